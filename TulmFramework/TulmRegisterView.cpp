@@ -12,6 +12,7 @@
 #include "TulmResource.h"
 #include "TulmRetry.h"
 #include "UIKit/UIFont.h"
+#include "UIKit/UIGestureRecognizer.h"
 #include "UIKit/UIImageView.h"
 
 #include <cctype>
@@ -80,6 +81,14 @@ TulmRegisterView::TulmRegisterView(CompleteBlock complete, bool landScape)
                                   UIColorFlat::rgb(8, 105, 185), "注册");
     m_registerButton->addTarget([this] { normalPressed(); }, UIControlEventTouchUpInside);
     content->addSubview(m_registerButton.get());
+
+    // A tap on the panel beside the fields puts the keyboard away, as on the login view.
+    auto tap = std::make_unique<UITapGestureRecognizer>([this](UIGestureRecognizer&) {
+        m_username->resignFirstResponder();
+        m_password->resignFirstResponder();
+    });
+    tap->setCancelsTouchesInView(false);
+    alertContainer()->addGestureRecognizer(std::move(tap));
 }
 
 TulmRegisterView::~TulmRegisterView() = default;

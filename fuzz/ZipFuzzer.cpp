@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         delete[] CCFileUtils::sharedFileUtils()->getFileDataFromZip(path.c_str(), name.c_str(), &length);
     }
     std::filesystem::create_directories(target);
-    unzipArchive(path, target, nullptr);
+    unzipArchive(path, target, 0, nullptr);
     std::error_code ignored;
     std::filesystem::remove_all(target, ignored);
     return 0;

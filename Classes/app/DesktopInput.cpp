@@ -9,10 +9,14 @@
 #include "tools/CCDialogStack.h"
 
 #include "UIKit/UIApplication.h"
+#include "UIKit/UIKeyboard.h"
 
 using namespace engine;
 
 namespace {
+
+// The on-screen keyboard's height as it was before the desktop's input was installed.
+CGFloat s_keyboardHeight = 0;
 
 // A window point as the scene sees it: the same conversion a touch takes.
 CCPoint scenePoint(const CGPoint& windowPoint) {
@@ -36,12 +40,17 @@ void DesktopInput::install() {
     UIApplication& application = UIApplication::sharedApplication();
     application.setWheelHandler(&DesktopInput::wheelTurned);
     application.setEscapeHandler(&DesktopInput::escapePressed);
+    // The player types on the desk's keyboard: no keyboard rises over the screen, so no field is
+    // covered and the scene stays where the player sees it.
+    s_keyboardHeight = UIKeyboard::shared().height();
+    UIKeyboard::shared().setHeight(0);
 }
 
 void DesktopInput::uninstall() {
     UIApplication& application = UIApplication::sharedApplication();
     application.setWheelHandler(nullptr);
     application.setEscapeHandler(nullptr);
+    UIKeyboard::shared().setHeight(s_keyboardHeight);
 }
 
 void DesktopInput::wheelTurned(const CGPoint& windowPoint, float notchesX, float notchesY) {

@@ -5,7 +5,8 @@ struct CGPoint;
 
 // What a desktop's mouse wheel and Escape key do in the game: the wheel scrolls the scroll view
 // under the pointer (in the top dialog when one is open, since its mask covers the page), and
-// Escape closes the top dialog where it has a close button.
+// Escape closes the top dialog where it has a close button; the desk's keyboard covers nothing of
+// the screen.
 class DesktopInput {
 public:
     static void install();

@@ -7,6 +7,7 @@
 #include "LoginHandler.h"
 #include "LoginWiring.h"
 #include "OSAlertManager.h"
+#include "UIKit/UIApplication.h"
 #include "PackageConfig.h"
 #include "GameServices.h"
 #include "ICommonUi.h"
@@ -53,6 +54,13 @@ ResourceUpdaterServices resourceUpdaterServices() {
     services.bundleVersion = [] { return bundleInfoValue("CFBundleVersion"); };
     services.packageType = packageType;
     services.showAlert = showAlert;
+    services.showChoice = [](const std::string& title, const std::string& message, const std::string& cancelButton,
+                             const std::string& otherButton, CCObject* target, SEL_CallFunc cancelCallback,
+                             SEL_CallFunc otherCallback) {
+        OSAlertManager::getInstance()->showAlert(title, message, cancelButton, otherButton, target, cancelCallback,
+                                                 otherCallback);
+    };
+    services.quit = [] { UIApplication::sharedApplication().terminate(); };
     return services;
 }
 

@@ -9,13 +9,20 @@ OSAlertManager* OSAlertManager::getInstance() {
 
 bool OSAlertManager::showAlert(const std::string& title, const std::string& message, const std::string& buttonTitle,
                                engine::CCObject* target, engine::SEL_CallFunc callback) {
+    return showAlert(title, message, buttonTitle, std::string(), target, callback, nullptr);
+}
+
+bool OSAlertManager::showAlert(const std::string& title, const std::string& message, const std::string& cancelTitle,
+                               const std::string& otherTitle, engine::CCObject* target,
+                               engine::SEL_CallFunc cancelCallback, engine::SEL_CallFunc confirmCallback) {
     const int id = ++m_counter;
     CallbackIndex entry;
     entry.id = id;
     entry.target = target;
-    entry.cancelCallback = callback;
+    entry.cancelCallback = cancelCallback;
+    entry.confirmCallback = confirmCallback;
     m_callbacks[id] = entry;
-    showNativeAlert(id, title, message, buttonTitle);
+    showNativeAlert(id, title, message, cancelTitle, otherTitle);
     return true;
 }
 

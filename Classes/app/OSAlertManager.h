@@ -21,6 +21,10 @@ public:
     // Shows an alert with one (cancel) button; its dismissal calls callback on target.
     bool showAlert(const std::string& title, const std::string& message, const std::string& buttonTitle,
                    engine::CCObject* target, engine::SEL_CallFunc callback);
+    // Shows an alert with its cancel button and one other button, each calling its callback.
+    bool showAlert(const std::string& title, const std::string& message, const std::string& cancelTitle,
+                   const std::string& otherTitle, engine::CCObject* target, engine::SEL_CallFunc cancelCallback,
+                   engine::SEL_CallFunc confirmCallback);
     // otherButton: a button other than the cancel button was pressed. Unknown ids are ignored.
     void onAlertDismissed(int id, bool otherButton);
     void clear();

@@ -50,7 +50,8 @@ public:
     void onHttpMessage(const char* tag, int code, const char* body, int length) override;
 
     // The game server.
-    void setLoginDelegate(ILoginOperatorDelegate* delegate) { m_pLoginDelegate = delegate; }
+    // The login page registers itself; a login refused in the game is told by the page that comes next.
+    void setLoginDelegate(ILoginOperatorDelegate* delegate);
     void connectGameServer();
     void sendLogin();
     void selectRole(int roleId);
@@ -104,6 +105,7 @@ private:
     void tokenRefused();
     void awaitLoginReply(bool on);
     void onRoleLess();
+    void onReloginRefused(int ret);
     void reportRole(int roleId, const std::string& roleName, bool created);
     bool networkAvailable() const;
     std::string currentSceneName() const;
@@ -125,6 +127,8 @@ private:
     std::time_t m_tServerListRequestTime = 0;
     // Server-list replies that could not be read, each asked again after a longer pause.
     int m_nServerListRetries = 0;
+    // The result of a login refused after a reconnect in the game, for the next login page; 0: none.
+    int m_nRefusedLogin = 0;
     bool m_bLoginReplyAwaited = false;
     LoginServices m_services;
 };

@@ -26,7 +26,6 @@ using namespace engine;
 
 namespace {
 
-const int kUserFrozen = 10140;
 const int kGivenUpText = 43097;
 const int kMaxConnectFailures = 3;
 
@@ -63,7 +62,10 @@ void LoginHandler::sendLogin() {
     }
     const bool sent =
         SenderWrapper::getInstance()->sendLogin(m_strToken, true, sp, version, mac.empty() ? nullptr : mac.c_str());
-    if (!sent) m_strToken.clear();
+    // A connection that closed before the login went out keeps the session: its close brings the
+    // network-broken dialog, whose retry logs in with the same token.
+    if (!sent && NetManager::getInstance()->isConnected(MessageDispatcher::getInstance()->currentServerId()))
+        m_strToken.clear();
     awaitLoginReply(sent);
     m_bLoggedIn = false;
 }
@@ -108,6 +110,7 @@ void LoginHandler::forgetSession() {
     m_nSelectedRoleId = -1;
     m_nConnectFailCount = 0;
     m_nServerListRetries = 0;
+    m_nRefusedLogin = 0;
 }
 
 void LoginHandler::recvKeepAlive(const char*, int) { m_fKeepAliveElapsed = 0; }
@@ -120,8 +123,8 @@ void LoginHandler::recvLogin(const char* body, int length) {
         hideLoadingPage();
         if (m_pLoginDelegate)
             m_pLoginDelegate->onLoginFailed(static_cast<int>(reply.ret()));
-        else if (reply.ret() == kUserFrozen)
-            SceneManager::getInstance()->relogin(true);
+        else
+            onReloginRefused(static_cast<int>(reply.ret()));
         return;
     }
     GameConfig::getInstance()->rememberDefaultServer();
@@ -144,6 +147,24 @@ void LoginHandler::recvLogin(const char* body, int length) {
     m_bLoggedIn = true;
     m_fKeepAliveElapsed = 0;
     setKeepAlive(true);
+}
+
+// Without the login page a refused login is the one sent again after a reconnect in the game: the
+// server no longer takes the session (it was started anew, or the account was frozen). The player
+// goes back to the login page, where enter fetches a new token, and is told why.
+void LoginHandler::onReloginRefused(int ret) {
+    m_strToken.clear();
+    m_bTokenReceived = false;
+    m_nRefusedLogin = ret;
+    SceneManager::getInstance()->relogin(true);
+}
+
+void LoginHandler::setLoginDelegate(ILoginOperatorDelegate* delegate) {
+    m_pLoginDelegate = delegate;
+    if (!delegate || m_nRefusedLogin == 0) return;
+    const int ret = m_nRefusedLogin;
+    m_nRefusedLogin = 0;
+    delegate->onLoginFailed(ret);
 }
 
 // A new player on this server: the opening animation, or straight to role creation.

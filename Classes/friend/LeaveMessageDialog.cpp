@@ -91,7 +91,7 @@ void LeaveMessageDialog::editBoxEditingDidBegin(CCEditBox* editBox) {
     TypedTextInput::beginEditing(editBox, m_pTextArea);
 }
 
-void LeaveMessageDialog::editBoxReturn(CCEditBox* editBox) { TypedTextInput::endEditing(editBox, m_pTextArea); }
+void LeaveMessageDialog::editBoxEditingDidEnd(CCEditBox* editBox) { TypedTextInput::endEditing(editBox, m_pTextArea); }
 
 void LeaveMessageDialog::onClickSendBtn(CCObject*) {
     const std::string text = m_pTextArea->getString();

@@ -32,7 +32,9 @@ public:
     void setTargetId(uint32_t targetId) { m_targetId = targetId; }
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void editBoxEditingDidBegin(engine::extension::CCEditBox* editBox) override;
-    void editBoxReturn(engine::extension::CCEditBox* editBox) override;
+    // However the editing ends: the return key, a touch beside the box or another field.
+    void editBoxEditingDidEnd(engine::extension::CCEditBox* editBox) override;
+    void editBoxReturn(engine::extension::CCEditBox*) override {}
 
     uint32_t getTargetId() const { return m_targetId; }
     TextArea* getTextArea() const { return m_pTextArea; }

@@ -101,7 +101,7 @@ void SearchFriendListLayer::createEditBox() {
 
 void SearchFriendListLayer::editBoxEditingDidBegin(CCEditBox* editBox) { editBox->setFont(kTypingFont, kFontSize); }
 
-void SearchFriendListLayer::editBoxReturn(CCEditBox* editBox) { editBox->setFont(kTypingFont, kFontSize); }
+void SearchFriendListLayer::editBoxEditingDidEnd(CCEditBox* editBox) { editBox->setFont(kTypingFont, kFontSize); }
 
 void SearchFriendListLayer::onEnter() {
     BasePage::onEnter();

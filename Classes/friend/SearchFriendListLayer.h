@@ -39,7 +39,9 @@ public:
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onNotification(NotificationMsg* message) override;
     void editBoxEditingDidBegin(engine::extension::CCEditBox* editBox) override;
-    void editBoxReturn(engine::extension::CCEditBox* editBox) override;
+    // However the editing ends: the return key, a touch beside the box or another field.
+    void editBoxEditingDidEnd(engine::extension::CCEditBox* editBox) override;
+    void editBoxReturn(engine::extension::CCEditBox*) override {}
 
     CCTableViewExt* getTableView() const { return m_pTableView; }
     engine::extension::CCEditBox* getEditBox() const { return m_pEditBox; }

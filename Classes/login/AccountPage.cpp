@@ -76,7 +76,8 @@ void AccountPage::editBoxEditingDidBegin(CCEditBox* box) { LoginEditBox::highlig
 
 // Return in the mail box goes on to the password.
 void AccountPage::editBoxReturn(CCEditBox* box) {
-    if (box == m_pMailBox) m_pPasswordBox->touchDownAction(nullptr, CCControlEventTouchUpInside);
+    CCEditBox* const fields[] = {m_pMailBox, m_pPasswordBox};
+    LoginEditBox::goOnToNextField(box, fields, 2);
 }
 
 void AccountPage::onClickLoginBtn(CCObject*) {

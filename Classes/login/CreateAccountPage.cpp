@@ -90,6 +90,11 @@ SEL_MenuHandler CreateAccountPage::onResolveCCBCCMenuItemSelector(CCObject* targ
 
 void CreateAccountPage::editBoxEditingDidBegin(CCEditBox* box) { LoginEditBox::highlightEditing(box); }
 
+// Return goes on to the next field, as a form of several fields does at a keyboard.
+void CreateAccountPage::editBoxReturn(CCEditBox* box) {
+    LoginEditBox::goOnToNextField(box, m_pEditBox, kInputBoxCount);
+}
+
 std::string CreateAccountPage::text(int index) const {
     return m_pEditBox[index] ? std::string(m_pEditBox[index]->getText()) : std::string();
 }

@@ -31,7 +31,7 @@ public:
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void editBoxEditingDidBegin(engine::extension::CCEditBox* box) override;
-    void editBoxReturn(engine::extension::CCEditBox*) override {}
+    void editBoxReturn(engine::extension::CCEditBox* box) override;
 
     engine::extension::CCEditBox* getEditBox(int index) const { return m_pEditBox[index]; }
 

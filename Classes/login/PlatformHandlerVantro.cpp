@@ -111,6 +111,9 @@ bool PlatformHandlerVantro::saveAccount(const std::string& uuid, const std::stri
     LocalSetting::setString(LocalSetting::kUuid, uuid);
     LocalSetting::setString(LocalSetting::kPassword, password);
     LocalSetting::setString(LocalSetting::kEmail, email);
+    // On disk at once, as the password in the keychain is: a client that ends before the game
+    // server's login (killed, or out of power) still knows the account at its next start.
+    LocalSetting::flush();
     const bool kept = getSavedUuid() == uuid && getSavedPassword() == password &&
                       LocalSetting::getString(LocalSetting::kEmail) == email;
     getInstance()->m_bAccountLost = !kept;

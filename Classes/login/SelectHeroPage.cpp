@@ -56,7 +56,6 @@ const int kAvatarMenuTag = 100;
 const int kIconHolderTag = 1001;
 const int kIconBackgroundTag = 1000;
 const int kNameFontSize = 24;
-const int kNameBoxMaxLength = 16;
 const int kCreateTimeout = 20;
 const float kSlideSeconds = 0.2f;
 const float kDiceSeconds = 0.6f;
@@ -188,7 +187,9 @@ void SelectHeroPage::createNameBox() {
     m_pNameBox->setFontColor(m_pLabelTTF->getColor());
     m_pNameBox->setPlaceholderFontColor(m_pLabelTTF->getColor());
     m_pNameBox->setPlaceHolder(m_pLabelTTF->getString());
-    m_pNameBox->setMaxLength(kNameBoxMaxLength);
+    // The box takes no more than the name rule accepts, so a name typed in full is never refused
+    // for its length after the fact.
+    m_pNameBox->setMaxLength(kMaxNameCharacters);
     m_pNameBox->setAnchorPoint(CCPoint(0, 0));
     m_pNameBox->setReturnType(kKeyboardReturnTypeDone);
     m_pInputNode->addChild(m_pNameBox);

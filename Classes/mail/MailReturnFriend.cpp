@@ -72,7 +72,7 @@ void MailReturnFriend::editBoxEditingDidBegin(CCEditBox* editBox) {
     TypedTextInput::beginEditing(editBox, m_pTextArea);
 }
 
-void MailReturnFriend::editBoxReturn(CCEditBox* editBox) { TypedTextInput::endEditing(editBox, m_pTextArea); }
+void MailReturnFriend::editBoxEditingDidEnd(CCEditBox* editBox) { TypedTextInput::endEditing(editBox, m_pTextArea); }
 
 void MailReturnFriend::onClickQuitBtn(CCObject*) { close(); }
 

@@ -25,7 +25,9 @@ public:
 
     std::string getText() const;
     void editBoxEditingDidBegin(engine::extension::CCEditBox* editBox) override;
-    void editBoxReturn(engine::extension::CCEditBox* editBox) override;
+    // However the editing ends: the return key, a touch beside the box or another field.
+    void editBoxEditingDidEnd(engine::extension::CCEditBox* editBox) override;
+    void editBoxReturn(engine::extension::CCEditBox*) override {}
 
     void onClickSendBtn(engine::CCObject* sender);
     void onClickQuitBtn(engine::CCObject* sender);

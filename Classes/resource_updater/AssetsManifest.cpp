@@ -10,6 +10,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
 
 using engine::CCArray;
 using engine::CCDictElement;
@@ -19,6 +21,8 @@ using engine::CCString;
 namespace {
 
 const char kVersionCodeKey[] = "current-version-code";
+// The size a file had on disk when it was installed, which the next starts check it against.
+const char kInstalledSizeKey[] = "installed-size";
 
 std::string text(CCDictionary* dict, const char* key) {
     if (dict == nullptr) return std::string();
@@ -43,7 +47,8 @@ std::string attribute(const tinyxml2::XMLElement* element, const char* name) {
 // not a dictionary.
 CCDictionary* recordEntry(CCDictElement* element) {
     auto* entry = dynamic_cast<CCDictionary*>(element->getObject());
-    if (entry == nullptr) engine::CCLogWarning("resource record entry %s is not a dictionary; left out", element->getStrKey());
+    if (entry == nullptr)
+        engine::CCLogWarning("resource record entry %s is not a dictionary; left out", element->getStrKey());
     return entry;
 }
 
@@ -78,6 +83,39 @@ std::string remotePathOf(const std::string& groupRemote, const std::string& rela
 
 long long decimal(const std::string& value) { return std::strtoll(value.c_str(), nullptr, 10); }
 
+// False, with a log line, for a file of the update that is too large to be read whole: it is taken
+// as damaged, as one that cannot be read, and the update goes on as without it.
+bool withinReadBound(const std::string& path, const char* what) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || static_cast<uint64_t>(info.st_size) <= AssetsManifest::kMostFileBytes)
+        return true;
+    engine::CCLogWarning(
+        "%s %s is %lld bytes, more than the %llu it may have: taken as damaged and not read; the update "
+        "starts from the next manifest",
+        what, path.c_str(), static_cast<long long>(info.st_size),
+        static_cast<unsigned long long>(AssetsManifest::kMostFileBytes));
+    return false;
+}
+
+bool isDecimal(const std::string& value) {
+    return !value.empty() && value.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// What is wrong with an installed file on disk, or nothing when it is whole: a regular file of the
+// size it was installed with (the manifest's when that was not recorded).
+std::string damageOf(const std::string& path, CCDictionary* file) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) return "missing";
+    if (S_ISDIR(info.st_mode)) return "a directory";
+    if (S_ISLNK(info.st_mode)) return "a link";
+    if (!S_ISREG(info.st_mode)) return "not a file";
+    std::string size = text(file, kInstalledSizeKey);
+    if (!isDecimal(size)) size = text(file, "size");
+    if (isDecimal(size) && std::strtoull(size.c_str(), nullptr, 10) != static_cast<unsigned long long>(info.st_size))
+        return std::to_string(static_cast<long long>(info.st_size)) + " bytes instead of " + size;
+    return std::string();
+}
+
 std::string directoryOf(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
@@ -105,13 +143,63 @@ bool AssetsManifest::loadLocal(const std::string& path) {
     CC_SAFE_RELEASE(m_local);
     m_local = nullptr;
     m_loaded = false;
+    if (!withinReadBound(path, "resource record")) return false;
     // The thread-safe reader hands over a reference of its own.
     CCDictionary* record = CCDictionary::createWithContentsOfFileThreadSafe(path.c_str());
     if (record == nullptr) return false;
     m_local = record;
     m_loaded = true;
     m_localPath = path;
+    checkInstalledFiles();
     return true;
+}
+
+std::vector<AssetsManifest::RecordedFile> AssetsManifest::recordedFiles() {
+    std::vector<RecordedFile> files;
+    CCDictionary* groups = child(m_local, "groups");
+    if (groups == nullptr) return files;
+    CCDictElement* element = nullptr;
+    CCDICT_FOREACH(groups, element) {
+        CCDictionary* group = recordEntry(element);
+        CCDictionary* groupFiles = child(group, "files");
+        if (groupFiles == nullptr) continue;
+        CCDictElement* item = nullptr;
+        CCDICT_FOREACH(groupFiles, item) {
+            CCDictionary* file = recordEntry(item);
+            if (file != nullptr && !text(file, "name").empty())
+                files.push_back(RecordedFile{group, file, fullPathOf(group, file)});
+        }
+    }
+    return files;
+}
+
+void AssetsManifest::checkInstalledFiles() {
+    const std::vector<RecordedFile> files = recordedFiles();
+    bool damaged = false;
+    for (const auto& [group, file, path] : files) {
+        if (text(file, "updated") != "true" || !isInsideWritablePath(path.c_str())) continue;
+        const std::string damage = damageOf(path, file);
+        if (damage.empty()) continue;
+        engine::CCLogWarning("resource %s is damaged (%s): it is fetched again", path.c_str(), damage.c_str());
+        setText(file, "updated", "false");
+        clearDamaged(path, files);
+        damaged = true;
+    }
+    if (damaged) saveLocal();
+}
+
+void AssetsManifest::clearDamaged(const std::string& path, const std::vector<RecordedFile>& files) {
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(path, ignored))) {
+        std::filesystem::remove(path, ignored);
+        return;
+    }
+    const std::string below = path + "/";
+    for (const std::string& kept : {m_localPath, m_manifestPath, m_storageDirectory + "/"})
+        if (kept.compare(0, below.size(), below) == 0) return;
+    for (const RecordedFile& other : files)
+        if (other.path.compare(0, below.size(), below) == 0) return;
+    std::filesystem::remove_all(path, ignored);
 }
 
 bool AssetsManifest::ensureLoaded() { return m_loaded || loadLocal(m_localPath); }
@@ -123,7 +211,8 @@ int AssetsManifest::loadRemote(const std::string& path) {
     m_remote->retain();
     m_parsed = false;
 
-    tinyxml2::XMLDocument* document = loadXmlDocument(path.c_str(), 0);
+    tinyxml2::XMLDocument* document =
+        withinReadBound(path, "resource manifest") ? loadXmlDocument(path.c_str(), 0) : nullptr;
     const tinyxml2::XMLElement* root = document != nullptr ? document->RootElement() : nullptr;
     if (root == nullptr || root->FirstChildElement() == nullptr) {
         if (document != nullptr) releaseXmlDocument(document);
@@ -244,20 +333,10 @@ void AssetsManifest::addPending(CCDictionary* group, CCDictionary* file) {
 void AssetsManifest::rebuildPending(CCArray* paths) {
     ensureLoaded();
     m_pending->removeAllObjects();
-    CCDictionary* groups = child(m_local, "groups");
-    if (child(m_local, "metadata") == nullptr || groups == nullptr) return;
-    CCDictElement* element = nullptr;
-    CCDICT_FOREACH(groups, element) {
-        CCDictionary* group = recordEntry(element);
-        CCDictionary* files = child(group, "files");
-        if (files == nullptr) continue;
-        CCDictElement* item = nullptr;
-        CCDICT_FOREACH(files, item) {
-            CCDictionary* file = recordEntry(item);
-            if (file == nullptr) continue;
-            if (paths != nullptr) paths->addObject(CCString::create(fullPathOf(group, file)));
-            if (text(file, "updated") != "true") addPending(group, file);
-        }
+    if (child(m_local, "metadata") == nullptr) return;
+    for (const RecordedFile& recorded : recordedFiles()) {
+        if (paths != nullptr) paths->addObject(CCString::create(recorded.path));
+        if (text(recorded.file, "updated") != "true") addPending(recorded.group, recorded.file);
     }
 }
 
@@ -301,6 +380,10 @@ void AssetsManifest::markInstalled(const std::string& fullPath) {
     CCDictionary* record = child(m_pending, fullPath);
     if (record == nullptr) return;
     setFileUpdated(text(record, "group-name"), text(record, "file-name"), true);
+    struct stat info {};
+    CCDictionary* file = localFile(text(record, "group-name"), text(record, "file-name"));
+    if (file != nullptr && stat(fullPath.c_str(), &info) == 0)
+        setText(file, kInstalledSizeKey, std::to_string(static_cast<long long>(info.st_size)));
     m_pending->removeObjectForKey(fullPath);
     saveLocal();
 }

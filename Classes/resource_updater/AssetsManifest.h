@@ -4,7 +4,9 @@
 #include "cocoa/CCArray.h"
 #include "cocoa/CCDictionary.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // The resource-update manifest, the local record of installed files, and the set of files still
 // to fetch (full local path -> pending record).
@@ -20,6 +22,8 @@ public:
     const std::string& getLocalPath() const { return m_localPath; }
     void setManifestPath(const std::string& path) { m_manifestPath = path; }
 
+    // Reads the local record, and checks each file it holds as installed against what is on disk:
+    // one that is missing, cut, grown or replaced by a directory or a link is fetched again.
     bool loadLocal(const std::string& path);
     int loadRemote(const std::string& path);
     int mergeRemote();
@@ -46,8 +50,24 @@ public:
     void reset(int deleteFiles);
     void releaseAll();
 
+    // The most bytes the local record and the manifest copy may have: either is read whole, and
+    // one larger is taken as damaged.
+    static constexpr uint64_t kMostFileBytes = 32 * 1024 * 1024;
+
 private:
     bool ensureLoaded();
+    // A file of the local record, its group and its full local path.
+    struct RecordedFile {
+        engine::CCDictionary* group;
+        engine::CCDictionary* file;
+        std::string path;
+    };
+    void checkInstalledFiles();
+    // Each named file of the record.
+    std::vector<RecordedFile> recordedFiles();
+    // Clears what lies at the path of a damaged file so that its download can take its place;
+    // a directory only when nothing else of the update lies below it.
+    void clearDamaged(const std::string& path, const std::vector<RecordedFile>& files);
     void addPending(engine::CCDictionary* group, engine::CCDictionary* file);
     std::string fullPathOf(engine::CCDictionary* group, engine::CCDictionary* file) const;
     engine::CCDictionary* localFile(const std::string& group, const std::string& file);

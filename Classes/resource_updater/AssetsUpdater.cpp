@@ -61,6 +61,34 @@ uint64_t expectedSize(engine::CCDictionary* record) {
     return size > 0 ? static_cast<uint64_t>(size) : 0;
 }
 
+// The error code of a failed download.
+int errorOfDownload(const net::stDownloadUrl& item) {
+    switch (item.cause) {
+        case net::stDownloadUrl::kNoSpace:
+            return AssetsUpdater::kNoSpace;
+        case net::stDownloadUrl::kUnreachable:
+            return AssetsUpdater::kUnreachable;
+        case net::stDownloadUrl::kTooLarge:
+            return AssetsUpdater::kTooLarge;
+        case net::stDownloadUrl::kCannotWrite:
+            return AssetsUpdater::kCannotWrite;
+        default:
+            return item.result == -1 ? AssetsUpdater::kCannotWrite : AssetsUpdater::kDownloadFailed;
+    }
+}
+
+// The error code of an archive that was not unpacked.
+int errorOfUnpack(UnpackResult result) {
+    switch (result) {
+        case UnpackResult::kNoSpace:
+            return AssetsUpdater::kNoSpace;
+        case UnpackResult::kCannotWrite:
+            return AssetsUpdater::kCannotWrite;
+        default:
+            return AssetsUpdater::kCannotUnpack;
+    }
+}
+
 }  // namespace
 
 AssetsUpdater::AssetsUpdater(const char* storageDirectory, const char* manifestUrl, const char* baseUrl)
@@ -160,6 +188,9 @@ int AssetsUpdater::startUpdate() {
         NetManager::getInstance()->downloadFile(tag.c_str(), url.c_str(), path.c_str(), expectedSize(record));
         m_queued += 1;
     }
+    // Nothing left to fetch (a try after everything arrived): the update is done at once, so a
+    // page opened for it never waits for an answer that no download will give.
+    if (m_queued == 0) checkCompletion();
     return 1;
 }
 
@@ -198,7 +229,7 @@ void AssetsUpdater::onDownloadFinished(const net::stDownloadUrl& item) {
     }
     if (!beginsWith(item.key, kFileTagPrefix)) return;
     if (item.result != 0) {
-        m_errorCode = item.result == -1 ? kCannotWrite : kDownloadFailed;
+        m_errorCode = errorOfDownload(item);
         m_failed += 1;
         if (allReported() && m_openUnzipJobs == 0 && m_delegate != nullptr) m_delegate->onUpdateError(m_errorCode);
         return;
@@ -238,12 +269,17 @@ void AssetsUpdater::queueUnzip(const std::string& archivePath) {
     if (m_unzipWorker == nullptr || m_unzipWorker->hasEnded()) m_unzipWorker.reset(new UnzipWorker(m_storageDirectory));
     if (m_openUnzipJobs == 0) scheduler()->scheduleSelector(schedule_selector(AssetsUpdater::update), this, 0, false);
     m_openUnzipJobs += 1;
-    m_unzipWorker->queue(archivePath);
+    engine::CCDictionary* record =
+        dynamic_cast<engine::CCDictionary*>(m_manifest->getPending()->objectForKey(archivePath));
+    m_unzipWorker->queue(archivePath, record != nullptr ? expectedSize(record) : 0);
 }
 
+// Everything the worker has for the main thread by now: its statuses coalesce, so that is at most
+// one percent and the ends of the jobs since the last frame.
 void AssetsUpdater::update(float) {
     UnzipWorker::Status status;
-    if (m_unzipWorker != nullptr && m_unzipWorker->takeStatus(&status)) deliverUnzipStatus(status);
+    while (m_openUnzipJobs > 0 && m_unzipWorker != nullptr && m_unzipWorker->takeStatus(&status))
+        deliverUnzipStatus(status);
 }
 
 void AssetsUpdater::deliverUnzipStatus(const UnzipWorker::Status& status) {
@@ -252,12 +288,16 @@ void AssetsUpdater::deliverUnzipStatus(const UnzipWorker::Status& status) {
         m_manifest->markInstalled(status.path);
         if (m_delegate != nullptr) m_delegate->onUnzipSuccess(name.c_str(), status.path.c_str());
     } else if (status.code == UnzipWorker::kFailed) {
-        m_errorCode = kCannotUnpack;
+        m_errorCode = errorOfUnpack(status.result);
         if (m_delegate != nullptr) m_delegate->onUnzipError(name.c_str(), status.path.c_str());
     } else {
         if (m_delegate != nullptr) m_delegate->onUnzipProgress(name.c_str(), status.percent, status.path.c_str());
         return;
     }
+    onUnzipJobEnded();
+}
+
+void AssetsUpdater::onUnzipJobEnded() {
     m_openUnzipJobs -= 1;
     if (m_openUnzipJobs > 0) return;
     scheduler()->unscheduleSelector(schedule_selector(AssetsUpdater::update), this);

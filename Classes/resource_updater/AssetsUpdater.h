@@ -20,7 +20,18 @@ class CCScheduler;
 // into the storage directory and unpacks the archives among them.
 class AssetsUpdater : public engine::CCObject, public net::DownloadDelegateProtocol {
 public:
-    enum ErrorCode { kNoError = 0, kCannotWrite = 1, kDownloadFailed = 2, kCannotUnpack = 8 };
+    // Why an update failed: a file cannot be written, a download failed (the server refused it or it
+    // never arrived whole), the device has no room left for it, the server cannot be reached, a
+    // file grew beyond its declared size, an archive is damaged.
+    enum ErrorCode {
+        kNoError = 0,
+        kCannotWrite = 1,
+        kDownloadFailed = 2,
+        kNoSpace = 3,
+        kUnreachable = 4,
+        kTooLarge = 5,
+        kCannotUnpack = 8
+    };
 
     AssetsUpdater(const char* storageDirectory, const char* manifestUrl, const char* baseUrl);
     ~AssetsUpdater() override;
@@ -58,6 +69,7 @@ private:
     void checkCompletion();
     bool allReported() const { return m_failed + m_succeeded >= m_queued; }
     void deliverUnzipStatus(const UnzipWorker::Status& status);
+    void onUnzipJobEnded();
     engine::CCScheduler* scheduler() const;
 
     std::string m_manifestUrl;

@@ -1,5 +1,6 @@
 #include "ResourceUpdater.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -27,6 +28,15 @@ const unsigned kFailureTitle = 43072;
 const unsigned kFailureMessage = 43074;
 const unsigned kCompleteText = 43070;
 const unsigned kUnpackingText = 99931;
+const unsigned kNoSpaceMessage = 43075;
+const unsigned kDamagedMessage = 43076;
+const unsigned kUnreachableMessage = 43077;
+const unsigned kCannotWriteMessage = 43079;
+const unsigned kQuitButton = 43080;
+const unsigned kRetryWaitText = 43081;
+const unsigned kRetryButton = 10018;
+const int kFirstRetryDelay = 2;
+const int kLongestRetryDelay = 60;
 const char kDevice[] = "1";
 
 const unsigned kKilo = 1024;
@@ -46,7 +56,15 @@ ResourceUpdater* ResourceUpdater::getInstance() {
     return g_instance;
 }
 
-void ResourceUpdater::destroyInstance() { CC_SAFE_RELEASE_NULL(g_instance); }
+void ResourceUpdater::destroyInstance() {
+    // The scheduler holds what it will call: a wait for the next try, or the end of an update.
+    if (g_instance) {
+        CCScheduler* scheduler = CCDirector::sharedDirector()->getScheduler();
+        scheduler->unscheduleSelector(schedule_selector(ResourceUpdater::retryTick), g_instance);
+        scheduler->unscheduleSelector(schedule_selector(ResourceUpdater::finishUpdate), g_instance);
+    }
+    CC_SAFE_RELEASE_NULL(g_instance);
+}
 
 ResourceUpdater::ResourceUpdater() { createAssetsUpdater(); }
 
@@ -149,13 +167,50 @@ void ResourceUpdater::onNewVersion(int fileCount, unsigned totalBytes) {
 }
 
 void ResourceUpdater::onConfirmUpdate() {
+    openPage();
+    m_pAssetsUpdater->startUpdate();
+}
+
+void ResourceUpdater::openPage() {
     closePage();
     m_pPage = ResourceUpdatePage::create();
     if (m_pPage) {
         m_pPage->retain();
         m_pPage->show();
     }
+}
+
+int ResourceUpdater::retryDelay(int failures) {
+    int delay = kFirstRetryDelay;
+    for (int i = 1; i < failures && delay < kLongestRetryDelay; ++i) delay *= 2;
+    return std::min(delay, kLongestRetryDelay);
+}
+
+void ResourceUpdater::onRetryUpdate() {
+    openPage();
+    m_nRetryWait = retryDelay(m_nFailures);
+    showRetryWait();
+    CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(ResourceUpdater::retryTick), this,
+                                                                   1.0f, false);
+}
+
+void ResourceUpdater::showRetryWait() {
+    if (!m_pPage) return;
+    const std::string seconds = std::to_string(m_nRetryWait);
+    m_pPage->setDescription(QorvLanguage::getInstance()->getTextWithStrings(kRetryWaitText, {seconds.c_str()}).c_str());
+}
+
+void ResourceUpdater::retryTick(float) {
+    m_nRetryWait -= 1;
+    if (m_nRetryWait > 0) return showRetryWait();
+    CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(ResourceUpdater::retryTick),
+                                                                     this);
+    if (m_pPage) m_pPage->setDescription("");
     m_pAssetsUpdater->startUpdate();
+}
+
+void ResourceUpdater::onQuitUpdate() {
+    if (m_services.quit) m_services.quit();
 }
 
 void ResourceUpdater::onNoNewVersion() {
@@ -163,10 +218,38 @@ void ResourceUpdater::onNoNewVersion() {
     NotificationManager::getInstance()->postNotification(kResourceCheckAnswered, nullptr, CCBool::create(false));
 }
 
-void ResourceUpdater::onUpdateError(int) {
+std::string ResourceUpdater::failureText(int errorCode) {
+    unsigned id = kFailureMessage;
+    switch (errorCode) {
+        case AssetsUpdater::kNoSpace:
+            id = kNoSpaceMessage;
+            break;
+        case AssetsUpdater::kUnreachable:
+            id = kUnreachableMessage;
+            break;
+        case AssetsUpdater::kTooLarge:
+        case AssetsUpdater::kCannotUnpack:
+            id = kDamagedMessage;
+            break;
+        case AssetsUpdater::kCannotWrite:
+            id = kCannotWriteMessage;
+            break;
+        default:
+            break;
+    }
+    return QorvLanguage::getInstance()->getText(id);
+}
+
+// Tells the cause, not the code; the player tries again, after a wait that grows with each failure,
+// or leaves.
+void ResourceUpdater::onUpdateError(int errorCode) {
     closePage();
-    showAlert(kFailureTitle, QorvLanguage::getInstance()->getText(kFailureMessage),
-              callfunc_selector(ResourceUpdater::onConfirmUpdate));
+    m_nFailures += 1;
+    if (!m_services.showChoice) return;
+    QorvLanguage* language = QorvLanguage::getInstance();
+    m_services.showChoice(language->getText(kFailureTitle), failureText(errorCode), language->getText(kQuitButton),
+                          language->getText(kRetryButton), this, callfunc_selector(ResourceUpdater::onQuitUpdate),
+                          callfunc_selector(ResourceUpdater::onRetryUpdate));
 }
 
 void ResourceUpdater::onUpdateProgress(int percent) {
@@ -178,6 +261,7 @@ void ResourceUpdater::onDownloadProgress(unsigned done, unsigned total, double b
 }
 
 void ResourceUpdater::onUpdateSuccess() {
+    m_nFailures = 0;
     if (m_pPage) m_pPage->setDescription(QorvLanguage::getInstance()->getText(kCompleteText).c_str());
     CCDirector* director = CCDirector::sharedDirector();
     director->getScheduler()->scheduleSelector(schedule_selector(ResourceUpdater::finishUpdate), this,

@@ -43,9 +43,20 @@ public:
     void onUnzipSuccess(const char*, const char*) override {}
     void onUnzipError(const char*, const char*) override {}
 
-    // The confirmation's and the failure alert's button.
+    // The confirmation's button: the page, and the downloads at once.
     void onConfirmUpdate();
+    // The failure alert's buttons. Trying again opens the page and starts once the wait that the
+    // failures so far call for has passed; quitting ends the app.
+    void onRetryUpdate();
+    void onQuitUpdate();
     void finishUpdate(float dt);
+    void retryTick(float dt);
+
+    // The seconds the next try waits after this many failed updates in a row: twice as long after
+    // each, from 2 s up to a minute.
+    static int retryDelay(int failures);
+    // The failure alert's message for the error code of a failed update.
+    static std::string failureText(int errorCode);
 
     // "1024B", "1.00KB", "1.00MB": the download size of the confirmation.
     static std::string sizeText(unsigned bytes);
@@ -66,7 +77,13 @@ private:
 
     AssetsUpdater* m_pAssetsUpdater = nullptr;
     ResourceUpdatePage* m_pPage = nullptr;
+    void openPage();
+    void showRetryWait();
+
     int m_nFileCount = 0;
     unsigned m_nTotalBytes = 0;
+    // Failed updates since the last success, and the seconds left before the next try starts.
+    int m_nFailures = 0;
+    int m_nRetryWait = 0;
     ResourceUpdaterServices m_services;
 };

@@ -18,4 +18,11 @@ struct ResourceUpdaterServices {
     std::function<void(const std::string& title, const std::string& message, const std::string& button,
                        engine::CCObject* target, engine::SEL_CallFunc callback)>
         showAlert;
+    // A system alert with its cancel button and one other button, each calling its callback.
+    std::function<void(const std::string& title, const std::string& message, const std::string& cancelButton,
+                       const std::string& otherButton, engine::CCObject* target, engine::SEL_CallFunc cancelCallback,
+                       engine::SEL_CallFunc otherCallback)>
+        showChoice;
+    // Ends the app as the system's own quit does.
+    std::function<void()> quit;
 };

@@ -1,16 +1,21 @@
 #include "UnzipArchive.h"
 
+#include "Foundation/NSFileManager.h"
 #include "platform/CCLog.h"
 #include "utilities/FilePath.h"
 
 #include <unzip.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
 
 const int kCopyBufferSize = 8192;
+const uint64_t kUnpackRatio = 32;
+const uint64_t kUnpackMargin = 1024 * 1024;
 
 bool hasParentPiece(const std::string& name) {
     size_t start = 0;
@@ -28,51 +33,110 @@ bool isSafeEntryName(const std::string& name) {
     return !hasParentPiece(name);
 }
 
-bool copyEntry(unzFile archive, const std::string& target) {
-    if (unzOpenCurrentFile(archive) != UNZ_OK) return false;
-    FILE* out = std::fopen(target.c_str(), "wb");
-    if (out == nullptr) {
-        unzCloseCurrentFile(archive);
-        return false;
-    }
-    char buffer[kCopyBufferSize];
-    bool ok = true;
-    for (;;) {
-        const int read = unzReadCurrentFile(archive, buffer, sizeof(buffer));
-        if (read < 0) {
-            ok = false;
-            break;
-        }
-        if (read == 0) break;
-        if (std::fwrite(buffer, 1, static_cast<size_t>(read), out) != static_cast<size_t>(read)) {
-            ok = false;
-            break;
-        }
-    }
-    std::fclose(out);
-    unzCloseCurrentFile(archive);
-    return ok;
+UnpackResult writeFailure(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG ? UnpackResult::kNoSpace : UnpackResult::kCannotWrite;
 }
 
-bool unpackEntry(unzFile archive, const std::string& targetDirectory) {
+uint64_t fileSize(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0 ? static_cast<uint64_t>(info.st_size) : 0;
+}
+
+// The entry's bytes into the open file; the archive's checksum has to agree with them.
+UnpackResult copyBytes(unzFile archive, FILE* out) {
+    char buffer[kCopyBufferSize];
+    for (;;) {
+        const int read = unzReadCurrentFile(archive, buffer, sizeof(buffer));
+        if (read < 0) return UnpackResult::kDamaged;
+        if (read == 0) return UnpackResult::kUnpacked;
+        if (std::fwrite(buffer, 1, static_cast<size_t>(read), out) != static_cast<size_t>(read))
+            return writeFailure(errno);
+    }
+}
+
+UnpackResult copyEntry(unzFile archive, const std::string& target) {
+    if (unzOpenCurrentFile(archive) != UNZ_OK) return UnpackResult::kDamaged;
+    FILE* out = std::fopen(target.c_str(), "wb");
+    if (out == nullptr) {
+        const int error = errno;
+        unzCloseCurrentFile(archive);
+        return writeFailure(error);
+    }
+    UnpackResult result = copyBytes(archive, out);
+    if (std::fclose(out) != 0 && result == UnpackResult::kUnpacked) result = writeFailure(errno);
+    // Only a whole entry is checked against its checksum; closing one cut short reports nothing.
+    if (unzCloseCurrentFile(archive) == UNZ_CRCERROR && result == UnpackResult::kUnpacked)
+        result = UnpackResult::kDamaged;
+    if (result != UnpackResult::kUnpacked) std::remove(target.c_str());
+    return result;
+}
+
+UnpackResult unpackEntry(unzFile archive, const std::string& targetDirectory) {
     std::string entry;
-    if (!currentEntryName(archive, entry)) return false;
+    if (!currentEntryName(archive, entry)) return UnpackResult::kDamaged;
     const std::string target = joinPath(targetDirectory.c_str(), entry.c_str(), nullptr);
     if (!isSafeEntryName(entry) || !isInsideWritablePath(target.c_str())) {
         engine::CCLogWarning("archive entry %s refused: outside the target directory", entry.c_str());
-        return false;
+        return UnpackResult::kDamaged;
     }
     // Most archives list files only: their directories are made as the files need them.
-    if (entry.back() == '/') return createDirectories(target.c_str());
-    const std::string directory = target.substr(0, target.rfind('/') + 1);
+    const std::string directory = entry.back() == '/' ? target : target.substr(0, target.rfind('/') + 1);
     if (!createDirectories(directory.c_str())) {
+        const int error = errno;
         engine::CCLogWarning("archive entry %s refused: its directory cannot be made", entry.c_str());
-        return false;
+        return writeFailure(error);
     }
-    return copyEntry(archive, target);
+    return entry.back() == '/' ? UnpackResult::kUnpacked : copyEntry(archive, target);
+}
+
+// The sum of the sizes the archive declares for its entries; false when its listing cannot be read.
+bool declaredContentSize(const std::string& archivePath, uint64_t& total) {
+    unzFile archive = unzOpen(archivePath.c_str());
+    if (archive == nullptr) return false;
+    unz_global_info global;
+    bool listed = unzGetGlobalInfo(archive, &global) == UNZ_OK;
+    total = 0;
+    for (unsigned long i = 0; listed && i < global.number_entry; ++i) {
+        unz_file_info info;
+        listed = unzGetCurrentFileInfo(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK &&
+                 (i + 1 == global.number_entry || unzGoToNextFile(archive) == UNZ_OK);
+        total += listed ? info.uncompressed_size : 0;
+    }
+    unzClose(archive);
+    return listed;
+}
+
+// Whether the archive's contents may be unpacked at all: not beyond its allowance, not beyond the
+// free space.
+UnpackResult checkContentSize(const std::string& archivePath, const std::string& targetDirectory,
+                              uint64_t declaredSize) {
+    uint64_t content = 0;
+    if (!declaredContentSize(archivePath, content)) return UnpackResult::kDamaged;
+    const uint64_t archiveBytes = declaredSize > 0 ? declaredSize : fileSize(archivePath);
+    const auto megabytes = [](uint64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); };
+    if (content > unpackAllowance(archiveBytes)) {
+        engine::CCLogError(
+            "archive %s refused as damaged: it declares %.1f MB of contents, more than the %.1f MB an "
+            "archive of %llu bytes may hold",
+            archivePath.c_str(), megabytes(content), megabytes(unpackAllowance(archiveBytes)),
+            static_cast<unsigned long long>(archiveBytes));
+        return UnpackResult::kDamaged;
+    }
+    const uint64_t freeBytes = NSFileManager::defaultManager().fileSystemFreeSizeAtPath(targetDirectory);
+    if (content > freeBytes) {
+        engine::CCLogError("archive %s not unpacked: its %.1f MB of contents do not fit in the %.1f MB free",
+                           archivePath.c_str(), megabytes(content), megabytes(freeBytes));
+        return UnpackResult::kNoSpace;
+    }
+    return UnpackResult::kUnpacked;
 }
 
 }  // namespace
+
+uint64_t unpackAllowance(uint64_t archiveBytes) {
+    const uint64_t most = (UINT64_MAX - kUnpackMargin) / kUnpackRatio;
+    return archiveBytes > most ? UINT64_MAX : archiveBytes * kUnpackRatio + kUnpackMargin;
+}
 
 bool currentEntryName(void* archive, std::string& name) {
     unz_file_info info;
@@ -85,23 +149,27 @@ bool currentEntryName(void* archive, std::string& name) {
     return true;
 }
 
-int unzipArchive(const std::string& archivePath, const std::string& targetDirectory,
-                 const std::function<void(int)>& progress) {
+UnpackResult unzipArchive(const std::string& archivePath, const std::string& targetDirectory, uint64_t declaredSize,
+                          const std::function<void(int)>& progress) {
+    const UnpackResult allowed = checkContentSize(archivePath, targetDirectory, declaredSize);
+    if (allowed != UnpackResult::kUnpacked) return allowed;
     unzFile archive = unzOpen(archivePath.c_str());
-    if (archive == nullptr) return 0;
     unz_global_info global;
-    if (unzGetGlobalInfo(archive, &global) != UNZ_OK) {
-        unzClose(archive);
-        return 0;
+    if (archive == nullptr || unzGetGlobalInfo(archive, &global) != UNZ_OK) {
+        if (archive != nullptr) unzClose(archive);
+        return UnpackResult::kDamaged;
     }
     const unsigned long count = global.number_entry;
     for (unsigned long i = 0; i < count; ++i) {
-        if (!unpackEntry(archive, targetDirectory) || (i + 1 < count && unzGoToNextFile(archive) != UNZ_OK)) {
+        UnpackResult result = unpackEntry(archive, targetDirectory);
+        if (result == UnpackResult::kUnpacked && i + 1 < count && unzGoToNextFile(archive) != UNZ_OK)
+            result = UnpackResult::kDamaged;
+        if (result != UnpackResult::kUnpacked) {
             unzClose(archive);
-            return 0;
+            return result;
         }
         if (progress) progress(static_cast<int>(static_cast<float>(i + 1) / static_cast<float>(count) * 100.0f));
     }
     unzClose(archive);
-    return 1;
+    return UnpackResult::kUnpacked;
 }

@@ -1,17 +1,35 @@
 #ifndef CLASSES_RESOURCE_UPDATER_UNZIPARCHIVE_H
 #define CLASSES_RESOURCE_UPDATER_UNZIPARCHIVE_H
 
+#include <cstdint>
 #include <functional>
 #include <string>
+
+// How the unpacking of an archive ended.
+enum class UnpackResult {
+    kUnpacked,     // every entry is written
+    kDamaged,      // the archive cannot be read, its data does not check out, it would unpack to far
+                   // more than its size can hold, or an entry would lead out of the target directory
+    kNoSpace,      // its contents do not fit in the free space, or a write ran out of it
+    kCannotWrite,  // an entry or its directory cannot be made (something is in the way)
+};
+
+// What an archive of that many bytes may unpack to at most: deflate packs resources (pictures,
+// sounds, enciphered tables) a few times at best, so this is far above any real archive and far
+// below what an archive made to fill the device unpacks to.
+uint64_t unpackAllowance(uint64_t archiveBytes);
 
 // The name of the archive's current entry (a minizip unzFile), whatever its length, up to its
 // first zero byte; false when the entry's information cannot be read.
 bool currentEntryName(void* archive, std::string& name);
 
-// Unpacks every entry of the zip archive below targetDirectory; 1 when all were written, 0 at
-// the first failure (entries written so far stay). An entry whose name is absolute or has a
-// ".." piece is refused as a failure. progress hears the percent after each entry.
-int unzipArchive(const std::string& archivePath, const std::string& targetDirectory,
-                 const std::function<void(int)>& progress);
+// Unpacks every entry of the zip archive below targetDirectory and stops at the first failure
+// (entries written whole so far stay; one cut short is removed). Before anything is written the
+// sizes the archive declares for its entries are added up: more than the allowance of
+// declaredSize (its size in the manifest; the file's own size when that is 0) is refused as
+// damaged, more than the free space as no space. An entry whose name is absolute or has a ".."
+// piece is refused as damaged. progress hears the percent after each entry.
+UnpackResult unzipArchive(const std::string& archivePath, const std::string& targetDirectory, uint64_t declaredSize,
+                          const std::function<void(int)>& progress);
 
 #endif

@@ -13,7 +13,6 @@
 #include "SettingConfigTable.h"
 #include "SettingDataManager.h"
 #include "SettingRows.h"
-#include "SocialShareDialog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCBOwner.h"
@@ -139,9 +138,6 @@ bool SettingListCell::act(int setType) {
                 SceneManager::getInstance()->addChild(dialog, kDialogZOrder, -1);
             }
             return true;
-        case kShare:
-            SocialShareDialog::open();
-            return false;
         default:
             if (platformOffers([](IPlatformBridge& platform) { return platform.isCommunityEnabled(); }))
                 GameServices::platform()->openCommunity();

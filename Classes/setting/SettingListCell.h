@@ -17,8 +17,7 @@ public:
         kNoticePad = 4,
         kStrategyGuide = 5,
         kBugFeedback = 6,
-        kGiftCode = 7,
-        kShare = 9
+        kGiftCode = 7
     };
     static const int kMusicRow = 1003;
 

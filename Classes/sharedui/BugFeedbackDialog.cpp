@@ -104,7 +104,7 @@ void BugFeedbackDialog::editBoxEditingDidBegin(CCEditBox* editBox) {
     TypedTextInput::beginEditing(editBox, m_pTextArea);
 }
 
-void BugFeedbackDialog::editBoxReturn(CCEditBox* editBox) { TypedTextInput::endEditing(editBox, m_pTextArea); }
+void BugFeedbackDialog::editBoxEditingDidEnd(CCEditBox* editBox) { TypedTextInput::endEditing(editBox, m_pTextArea); }
 
 void BugFeedbackDialog::onClickSendBtn(CCObject*) {
     const std::string text = getText();

@@ -30,7 +30,9 @@ public:
     void initView();
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void editBoxEditingDidBegin(engine::extension::CCEditBox* editBox) override;
-    void editBoxReturn(engine::extension::CCEditBox* editBox) override;
+    // However the editing ends: the return key, a touch beside the box or another field.
+    void editBoxEditingDidEnd(engine::extension::CCEditBox* editBox) override;
+    void editBoxReturn(engine::extension::CCEditBox*) override {}
 
     std::string getText() const;
     TextArea* getTextArea() const { return m_pTextArea; }

@@ -22,8 +22,18 @@ namespace {
 
 const int kDialogZOrder = 100;
 const GLubyte kMaskOpacity = 178;
-// The selector names the layouts bind their dialogs' close buttons to.
-const char* const kCloseSelectors[] = {"onClose", "onClickCloseBtn", "onCloseBtnClicked", "onClickedCloseBtn"};
+// The selector names the layouts bind their dialogs' close and back buttons to.
+const char* const kCloseSelectors[] = {"onClose",        "onClickCloseBtn", "onCloseBtnClicked", "onClickedCloseBtn",
+                                       "onClickBackBtn", "onBackClicked",   "onClickBack"};
+// The member names of the close and back buttons a dialog gives its target in code.
+const char* const kCloseMembers[] = {"m_pCloseBtn", "m_pBackBtn", "m_pCloseItem", "m_pExitBtn", "m_pQuitBtn"};
+
+// Whether the node and every node above it are visible.
+bool shownWithParents(CCNode* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -86,15 +96,26 @@ void CCDialog::close() { removeFromParentAndCleanup(true); }
 void CCDialog::onCloseClicked(CCObject*) { close(); }
 
 bool CCDialog::closeByKey() {
+    CCMenuItem* button = closeButtonBySelector();
+    if (!button) button = closeButtonByMember();
+    if (button) button->activate();
+    return button != nullptr;
+}
+
+CCMenuItem* CCDialog::closeButtonBySelector() {
     for (const char* name : kCloseSelectors) {
         const SEL_MenuHandler selector = onResolveCCBCCMenuItemSelector(this, name);
-        CCMenuItem* button = selector ? closeButton(m_pRootNode, selector) : nullptr;
-        if (button) {
-            button->activate();
-            return true;
-        }
+        if (CCMenuItem* button = selector ? closeButton(m_pRootNode, selector) : nullptr) return button;
     }
-    return false;
+    return nullptr;
+}
+
+CCMenuItem* CCDialog::closeButtonByMember() {
+    for (const char* name : kCloseMembers) {
+        CCMenuItem* item = m_pCCBOwner ? dynamic_cast<CCMenuItem*>(m_pCCBOwner->getMemberVariable(name)) : nullptr;
+        if (item && item->isEnabled() && item->isRunning() && shownWithParents(item)) return item;
+    }
+    return nullptr;
 }
 
 CCMenuItem* CCDialog::closeButton(CCNode* node, SEL_MenuHandler selector) {

@@ -34,9 +34,10 @@ public:
     // Called once the file is read and its root added.
     virtual void onLoaded();
     virtual void close();
-    // The Escape key of a desktop: the dialog's close button (a visible, enabled menu item bound to
-    // one of the close selectors of the dialog's layouts) is activated as a tap activates it, so
-    // the dialog closes its own way. False when the dialog has no such button.
+    // The Escape key of a desktop: the dialog's close or back button (a visible, enabled menu item
+    // bound to one of the close selectors of the dialog's layouts, or a close or back member its
+    // page gave a target) is activated as a tap activates it, so the dialog closes its own way.
+    // False when the dialog has no such button.
     bool closeByKey();
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* target,
@@ -54,6 +55,8 @@ public:
 private:
     void onCloseClicked(engine::CCObject* sender);
     engine::CCMenuItem* closeButton(engine::CCNode* node, engine::SEL_MenuHandler selector);
+    engine::CCMenuItem* closeButtonBySelector();
+    engine::CCMenuItem* closeButtonByMember();
 
     CCBOwner* m_pCCBOwner;
     bool m_bOpenActionEnabled;

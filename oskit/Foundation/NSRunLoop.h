@@ -40,6 +40,10 @@ public:
     // Passes for everything due up to the date, then waits until it.
     void runUntilDate(double date);
     void stop() { stopped_ = true; }
+    // Whether the loop was stopped since it last began to run, or since the stop was forgotten (a
+    // program that steps the loop itself starts each run of its app anew).
+    bool stopped() const { return stopped_; }
+    void forgetStop() { stopped_ = false; }
 
 private:
     NSRunLoop();

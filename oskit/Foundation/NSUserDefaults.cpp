@@ -3,6 +3,7 @@
 #include "Foundation/NSBundle.h"
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSLog.h"
+#include "Foundation/HomeFileRead.h"
 #include "Foundation/NSPathUtilities.h"
 #include "Foundation/NSPropertyListSerialization.h"
 
@@ -15,6 +16,9 @@ namespace {
 // instance synchronised) after every exit handler and static object of the code that keeps its
 // settings here, which all come later, so a value such a handler sets still reaches the file.
 std::unique_ptr<NSUserDefaults> g_standard;
+
+// The settings of a game are a few kilobytes; a file past this is damaged.
+const uint64_t kMostFileBytes = 8 * 1024 * 1024;
 
 // "zh_CN.UTF-8" becomes "zh-CN"; the C locale is English.
 std::string languageFromLocale(std::string locale) {
@@ -46,8 +50,8 @@ NSUserDefaults::NSUserDefaults() {
     std::string name = NSBundle::mainBundle().bundleIdentifier();
     if (name.empty()) name = "UserDefaults";
     path_ = NSHomeDirectory() + "/Library/Preferences/" + name + ".plist";
-    if (NSFileManager::defaultManager().fileExistsAtPath(path_))
-        values_ = NSPropertyListSerialization::propertyListWithContentsOfFile(path_);
+    if (const std::optional<std::string> stored = readHomeFile(path_, kMostFileBytes, "starting with empty settings"))
+        values_ = NSPropertyListSerialization::propertyListWithData(*stored);
     if (values_.kind() != NSPropertyList::Kind::Dictionary) {
         if (!values_.isNull())
             NSLog("user defaults: %s is not a property-list dictionary; starting empty", path_.c_str());

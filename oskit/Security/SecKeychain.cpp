@@ -10,6 +10,7 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include "Foundation/HomeFileRead.h"
 #include "Foundation/NSLog.h"
 #include "Foundation/NSPathUtilities.h"
 
@@ -20,6 +21,8 @@ const size_t kKeySize = 32;
 const size_t kIvSize = 12;
 const size_t kTagSize = 16;
 const size_t kHeaderSize = sizeof(kMagic) + kIvSize + kTagSize;
+// Items hold account names, passwords and tokens: a few hundred bytes.
+const uint64_t kMostItemBytes = 64 * 1024;
 
 std::string itemName(const std::string& service, const std::string& account) {
     const std::string joined = service + '\0' + account;
@@ -34,16 +37,9 @@ std::string itemName(const std::string& service, const std::string& account) {
     return name;
 }
 
-std::optional<std::string> readFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return std::nullopt;
-    std::string content;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) content.append(buffer, static_cast<size_t>(n));
-    ::close(fd);
-    if (n < 0) return std::nullopt;
-    return content;
+// A key or a sealed item; past its bound it is damaged, and read as missing.
+std::optional<std::string> readFile(const std::string& path, uint64_t maxBytes) {
+    return readHomeFile(path, maxBytes, "read as missing");
 }
 
 // Writes beside the target and renames over it, so a reader never sees half a file.
@@ -142,7 +138,7 @@ bool SecKeychain::ensureDirectory() const {
 
 std::optional<std::string> SecKeychain::key(bool create) const {
     const std::string path = directory_ + "/key";
-    std::optional<std::string> stored = readFile(path);
+    std::optional<std::string> stored = readFile(path, kKeySize);
     if (stored && stored->size() == kKeySize) return stored;
     if (!create) return std::nullopt;
     std::string fresh(kKeySize, '\0');
@@ -161,7 +157,7 @@ bool SecKeychain::setString(const std::string& service, const std::string& accou
 }
 
 std::optional<std::string> SecKeychain::stringFor(const std::string& service, const std::string& account) const {
-    std::optional<std::string> sealed = readFile(itemPath(service, account));
+    std::optional<std::string> sealed = readFile(itemPath(service, account), kMostItemBytes);
     if (!sealed) return std::nullopt;
     std::optional<std::string> k = key(false);
     std::optional<std::string> plain = k ? unseal(*k, itemName(service, account), *sealed) : std::nullopt;

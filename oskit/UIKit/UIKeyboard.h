@@ -23,6 +23,7 @@ public:
     static UIKeyboard& shared();
 
     // Settings: the keyboard's height in points and its animation duration.
+    CGFloat height() const { return height_; }
     void setHeight(CGFloat height) { height_ = height; }
     void setAnimationDuration(double duration) { duration_ = duration; }
 

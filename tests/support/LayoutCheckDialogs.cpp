@@ -104,7 +104,7 @@ unsigned openDialogs() { return CCDialogStack::sharedDialogStack()->count(); }
 }  // namespace
 
 LayoutCheckDialogs::LayoutCheckDialogs(UIDriver& driver, LayoutCheck& layout, std::string gallery)
-    : m_driver(driver), m_layout(layout), m_gallery(std::move(gallery)) {}
+    : m_driver(driver), m_layout(layout), m_gallery(std::move(gallery)), m_escape(driver) {}
 
 bool LayoutCheckDialogs::sweep(const std::string& page, const std::function<bool()>& reopen) {
     CCScene* shown = m_driver.runningScene();
@@ -159,6 +159,7 @@ void LayoutCheckDialogs::closeDialogsAbove(unsigned dialogsBefore) {
         m_driver.pressKey(UIWindowKeyEscape);
         m_driver.step(kFramesToClose);
         if (openDialogs() == open && CCDialogStack::sharedDialogStack()->dialogAtIndex(0) == top) {
+            m_escape.noteLeftOpen(top, kindOf(top));
             top->close();
             m_driver.step(kFramesToClose);
         }

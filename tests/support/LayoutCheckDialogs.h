@@ -1,5 +1,7 @@
 #pragma once
 
+#include "EscapeCheck.h"
+
 #include <functional>
 #include <set>
 #include <string>
@@ -29,6 +31,8 @@ public:
 
     // The kinds of dialog checked so far.
     const std::set<std::string>& checkedDialogs() const { return m_checked; }
+    // The dialogs the Escape key, which closes each, left open.
+    const EscapeCheck& escape() const { return m_escape; }
 
 private:
     // Whether a dialog opened over the page since the tap, checked when it is the first of its kind.
@@ -43,6 +47,7 @@ private:
     std::set<std::string> m_checked;
     // The main menu's buttons (member and call-back names) seen to leave a page.
     std::set<std::string> m_mainMenuLeaving;
+    EscapeCheck m_escape;
 };
 
 }  // namespace testsupport

@@ -3,6 +3,7 @@
 #include "GameConfig.h"
 #include "LoadingScene.h"
 #include "MessageDispatcher.h"
+#include "Foundation/NSRunLoop.h"
 #include "Foundation/NSUserDefaults.h"
 #include "base/net/NetManager.h"
 #include "platform/ios/CCUserDefault.h"
@@ -19,6 +20,8 @@ void resetProcessState() {
     GameConfig::getInstance()->reset();
     ServerTime::purgeInstance();
     SceneManager::getInstance()->forgetNavigation();
+    // An earlier client may have quit.
+    NSRunLoop::mainRunLoop().forgetStop();
 }
 
 void closeGameConnection() { NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId()); }

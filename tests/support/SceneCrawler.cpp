@@ -7,6 +7,7 @@
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIResponder.h"
 #include "UIKit/UITextField.h"
+#include "UIKit/UIView.h"
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -89,6 +90,14 @@ std::string sceneOf(const std::string& page) { return page.substr(0, page.find('
 UIResponder* focusedField() { return UIResponder::firstResponder(); }
 
 bool isAlertPage(const std::string& page) { return page.find(" alert ") != std::string::npos; }
+
+// Whether the field is a text field or view a player sees: its caret is in sight.
+bool fieldInSight(UIResponder* field) {
+    auto* view = dynamic_cast<UIView*>(field);
+    for (UIView* at = view; at; at = at->superview())
+        if (at->isHidden()) return false;
+    return view && view->window();
+}
 
 }  // namespace
 
@@ -273,11 +282,10 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
     }
     const bool resolved = m_driver.isSelectorResolved(node);
     const bool row = isRow(control);
-    std::string effect;
-    bool gone = false;
+    TapEffect tap;
     const size_t sent = requestsSent();
-    if (!tapAndWatch(control, effect, gone)) {
-        if (gone) {
+    if (!tapAndWatch(control, tap)) {
+        if (tap.gone) {
             m_outcomes.push_back({page.key, control, "not tried: gone while the page was watched"});
             return true;
         }
@@ -288,15 +296,19 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
         SceneCrawlerFrames::Purpose after(m_frames, "settling after a tap");
         settle();
     }
-    if (effect.empty() && !row && !quiet(page.key, control)) tapAgain(page, control, revealer, effect);
+    if (tap.effect.empty() && !row && !quiet(page.key, control)) tapAgain(page, control, revealer, tap);
     const std::string now = currentPage();
+    std::string& effect = tap.effect;
     if (effect.empty()) {
         if (const QuietControl* allowed = quiet(page.key, control)) {
             effect = "nothing, as allowed: " + std::string(allowed->reason);
         } else if (row) {
             effect = "nothing: a row of a list that is no button";
         } else {
-            const std::string what = resolved ? "no effect" : "no effect: its call-back is taken by no one";
+            const std::string what = !resolved ? "no effect: its call-back is taken by no one"
+                                     : tap.asked
+                                         ? "no effect: it asked the server, and nothing was shown after the answer"
+                                         : "no effect";
             m_dead.push_back(page.key + ": " + control + ": " + what);
             effect = "NOTHING (" + what + ")";
         }
@@ -341,17 +353,18 @@ void SceneCrawler::shortenRoad(const Page& from, const Step& step) {
     m_pages[step.page] = *waiting;
 }
 
-void SceneCrawler::tapAgain(const Page& page, const std::string& control, const std::string& revealer,
-                            std::string& effect) {
+void SceneCrawler::tapAgain(const Page& page, const std::string& control, const std::string& revealer, TapEffect& tap) {
     m_frames.count("taps again");
     if (!reach(Page{kHome, {}}) || !reach(page) || !reveal(control, revealer)) return;
-    bool gone = false;
-    if (!tapAndWatch(control, effect, gone)) return;
+    TapEffect again;
+    if (!tapAndWatch(control, again)) return;
+    tap.effect = again.effect;
+    tap.asked = tap.asked || again.asked;
     SceneCrawlerFrames::Purpose after(m_frames, "settling after a tap");
     settle();
 }
 
-bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool& gone) {
+bool SceneCrawler::tapAndWatch(const std::string& key, TapEffect& tap) {
     CCScene* scene = m_driver.runningScene();
     // The floating tip of the last tap fades first: the same tip again would show no change.
     {
@@ -360,43 +373,68 @@ bool SceneCrawler::tapAndWatch(const std::string& key, std::string& effect, bool
     }
     const std::string pageBefore = currentPage();
     const SceneCrawlerView::Snapshot before = watchDrift(pageBefore);
-    const std::set<std::string>& changing = m_changing[pageBefore];
     const std::set<std::string>& moved = m_moved[pageBefore];
     const std::set<std::string>& moving = m_settled.movingOnItsOwn(pageBefore);
     const size_t sent = requestsSent();
     UIResponder* field = focusedField();
     CCNode* control = findControl(key);
-    gone = control == nullptr;
-    if (gone) return false;
+    tap.gone = control == nullptr;
+    if (tap.gone) return false;
     if (!press(control)) return false;
     m_tappedAtFrame = framesStepped();
     SceneCrawlerFrames::Purpose watch(m_frames, "the effect watch");
     int frame = 0;
     m_driver.stepUntil(
         [&] {
-            m_scenes.insert(SceneManager::getInstance()->getCurrentSceneName());
-            if (m_driver.runningScene() != scene) {
-                effect = "opens the scene " + SceneManager::getInstance()->getCurrentSceneName();
-            } else if (currentPage() != pageBefore) {
-                effect = "opens " + currentPage();
-            } else if (requestsSent() > sent) {
-                effect = "sends a request";
-            } else if (focusedField() != field) {
-                effect = "focuses a text field";
-            } else if (++frame % 5 == 0) {
-                effect = SceneCrawlerView::changeNotBy(before, SceneCrawlerView::snapshot(scene), {&changing});
-            }
-            return !effect.empty();
+            tap.asked = requestsSent() > sent;
+            if (tap.asked) return true;
+            if (focusedField() != field && (fieldInSight(focusedField()) || fieldInSight(field)))
+                tap.effect = "moves the caret into or out of a text field in sight";
+            else
+                tap.effect = shownEffect(scene, pageBefore, before, ++frame % 5 == 0);
+            return !tap.effect.empty();
         },
         "an effect of the tap", kEffectFrames);
+    // A tap that asks the game server something has its effect once the answer is shown.
+    if (tap.asked && tap.effect.empty()) tap.effect = effectOfTheReply(scene, pageBefore, before);
     // What the tap moved counts where it comes to stand: a badge that hops now and then lands where
     // it stood.
-    if (effect.empty() && m_driver.runningScene() == scene && currentPage() == pageBefore) {
+    if (tap.effect.empty() && m_driver.runningScene() == scene && currentPage() == pageBefore) {
         SceneCrawlerFrames::Purpose standing(m_frames, "the tapped page standing still");
         m_settled.await(pageBefore);
-        effect = SceneCrawlerView::moveNotBy(before, SceneCrawlerView::snapshot(scene), {&moved, &moving});
+        tap.effect = SceneCrawlerView::moveNotBy(before, SceneCrawlerView::snapshot(scene), {&moved, &moving});
     }
     return true;
+}
+
+std::string SceneCrawler::shownEffect(CCScene* scene, const std::string& pageBefore,
+                                      const SceneCrawlerView::Snapshot& before, bool lookAtTheNodes) {
+    m_scenes.insert(SceneManager::getInstance()->getCurrentSceneName());
+    if (m_driver.runningScene() != scene)
+        return "opens the scene " + SceneManager::getInstance()->getCurrentSceneName();
+    if (currentPage() != pageBefore) return "opens " + currentPage();
+    // The spinner of a pending request is no answer a player gets.
+    if (!lookAtTheNodes || SceneCrawlerView::isWaiting(scene)) return "";
+    return SceneCrawlerView::changeNotBy(before, SceneCrawlerView::snapshot(scene), {&m_changing[pageBefore]});
+}
+
+std::string SceneCrawler::effectOfTheReply(CCScene* scene, const std::string& pageBefore,
+                                           const SceneCrawlerView::Snapshot& before) {
+    SceneCrawlerFrames::Purpose reply(m_frames, "the reply's effect");
+    m_frames.count("taps that asked the server");
+    std::string effect;
+    // Frames since the server answered all it was asked and the client stopped waiting for it.
+    int answered = 0;
+    m_driver.stepUntil(
+        [&] {
+            const bool pending = m_settings.serverBusy && m_settings.serverBusy();
+            // The scene the tap was on may be gone: the one running now tells whether it waits.
+            answered = pending || SceneCrawlerView::isWaiting(m_driver.runningScene()) ? 0 : answered + 1;
+            effect = shownEffect(scene, pageBefore, before, answered > 0 && answered % 5 == 0);
+            return !effect.empty() || answered >= kEffectFrames;
+        },
+        "the reply to the tap shown", kSettleFrames);
+    return effect.empty() ? "" : effect + ", once the server answered";
 }
 
 SceneCrawlerView::Snapshot SceneCrawler::watchDrift(const std::string& page) {

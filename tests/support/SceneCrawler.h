@@ -33,6 +33,9 @@ struct SceneCrawlSettings {
     std::string outputDir;
     // How many requests the game server has received so far.
     std::function<size_t()> requestsSent;
+    // Whether the game server has a request not answered yet, or an answer not sent; a tap that asked
+    // it something is judged by what shows once it answered. Never busy when unset.
+    std::function<bool()> serverBusy;
     // Starts the client again and walks it to the home page: the last way back from a page that
     // leaves the crawler no other.
     std::function<bool()> restartAtHome;
@@ -61,8 +64,9 @@ struct SceneCrawlSettings {
 
 // Walks the client breadth first from the home page, by taps on the window only, to every page and
 // dialog a player can open (a dialog over a page at once, while what opened it stands): on each it
-// taps every control in turn, tells what the tap did (a scene or dialog opened, an alert, a request
-// sent, a text field focused, something shown changed) and goes back to the page: by the dialog's
+// taps every control in turn, tells what a player sees of the tap (a scene or dialog opened, an
+// alert, the caret in a field, something shown changed), once the server answered what the tap asked
+// it (a request with nothing shown after its answer is no effect), and goes back to the page: by the dialog's
 // close button, the bottom menu's home button or a back button and the recorded taps from a page on
 // the way, or at last by starting the client again.
 class SceneCrawler {
@@ -107,6 +111,13 @@ private:
         std::string key;
         std::vector<Step> road;
     };
+    // What a tap did that a player sees, empty for nothing; whether it asked the game server
+    // something; whether the control left the page before it could be tapped.
+    struct TapEffect {
+        std::string effect;
+        bool asked = false;
+        bool gone = false;
+    };
     struct Outcome {
         std::string page;
         std::string control;
@@ -117,18 +128,27 @@ private:
     // False when the page could not be opened again to tap the control.
     // A control the page no longer shows is shown again by a tap on its revealer first.
     bool tryControl(const Page& page, const std::string& control, const std::string& revealer);
-    // Taps the control and tells what the tap did in `effect`, empty for nothing; false when it
-    // could not be tapped.
     // Taps the control with this key, found anew once the page has been watched standing still (a
-    // list may rebuild its rows meanwhile); false when it cannot be tapped, with `gone` set when it
-    // left the page meanwhile.
-    bool tapAndWatch(const std::string& key, std::string& effect, bool& gone);
+    // list may rebuild its rows meanwhile), and tells what a player sees of it: a scene, a dialog or
+    // alert, the caret in a field in sight, a changed text or picture; for a tap that asks the game
+    // server something, what shows once the answer has come. False when it cannot be tapped, with
+    // `gone` set when it left the page meanwhile.
+    bool tapAndWatch(const std::string& key, TapEffect& tap);
+    // What shows now that did not before the tap on the page: another scene, dialog or alert, and
+    // with `lookAtTheNodes` a change of a node that does not change by itself; never the spinner of
+    // a pending request. Empty for nothing.
+    std::string shownEffect(engine::CCScene* scene, const std::string& pageBefore,
+                            const SceneCrawlerView::Snapshot& before, bool lookAtTheNodes);
+    // Steps until the server has answered what the tap asked and the client shows it, and tells
+    // what shows then; empty when nothing shows within the frames a tap is given after the answer.
+    std::string effectOfTheReply(engine::CCScene* scene, const std::string& pageBefore,
+                                 const SceneCrawlerView::Snapshot& before);
     // Watches the page standing before a tap and adds what changes and what moves on it by itself
     // to what is known of it; what it shows at the end.
     SceneCrawlerView::Snapshot watchDrift(const std::string& page);
     // A control that showed nothing is tapped once more on the page opened anew: a tap lost to a
     // list still moving or a page still filling is no dead control.
-    void tapAgain(const Page& page, const std::string& control, const std::string& revealer, std::string& effect);
+    void tapAgain(const Page& page, const std::string& control, const std::string& revealer, TapEffect& tap);
     // The control with this key on the current page, shown first by taps on its revealer (one tap
     // moves a strip by one slot) when the page does not show it; null when it does not show.
     engine::CCNode* reveal(const std::string& key, const std::string& revealer);

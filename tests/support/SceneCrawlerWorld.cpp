@@ -74,7 +74,10 @@ const std::vector<QuietControl> kQuietControls = {
     {"* ChatDialog", "m_pAvatarBtn", "the avatar of the player's own line opens no chat"},
     // The demo player's strengthen page opens without a card chosen.
     {"strengthenpage", "onSelectAllClicked", "no card is chosen: there is no material list to select from"},
-    {"strengthenpage", "onForwardClick", "no card is chosen: the hint button needs a card to strengthen"},
+    // The task page's boss dialogue: its "!" is a blinking hint, no button, and the dialogue shows the
+    // first line of its conversation only; a tap on either leads nowhere.
+    {"taskscene", "m_pBossTips",
+     "the boss dialogue's \"!\" is a blinking hint, and the dialogue shows its first line only"},
     // The strategy table's refining row leads nowhere in this edition (destination code 33).
     {"strategyrefinestonepage", "onClickGotoBtn#1", "the refining row's destination code leads to no page"},
 };
@@ -189,6 +192,7 @@ SceneCrawlSettings demoWorldCrawl(UIDriver& driver, DevServerFixture& world, con
     SceneCrawlSettings settings;
     settings.outputDir = outputDir;
     settings.requestsSent = [&world] { return world.server().game().received().size(); };
+    settings.serverBusy = [&world] { return world.server().game().busy(); };
     settings.restartAtHome = [&driver, &world, options, player] {
         return startAtDemoHome(driver, world, options, player);
     };

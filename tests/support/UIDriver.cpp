@@ -301,12 +301,30 @@ bool UIDriver::pressKey(UIWindowKey key) {
 
 bool UIDriver::typeIntoBox(CCNode* box, const std::string& text) {
     if (!tap(box)) return false;
+    if (!dynamic_cast<UITextField*>(UIResponder::firstResponder()))
+        return fail("a click on the edit box gave no field the keyboard");
+    return clearFocusedField() && typeOnWindow(text) && pressKey(UIWindowKeyReturn) && step(2);
+}
+
+bool UIDriver::clickAndType(CCNode* box, const std::string& text) {
+    if (!tapOnWindow(box)) return false;
+    if (!dynamic_cast<UITextField*>(UIResponder::firstResponder()))
+        return fail("a click on the edit box gave no field the keyboard");
+    return text.empty() || typeOnWindow(text);
+}
+
+bool UIDriver::clearFocusedField() {
     auto* field = dynamic_cast<UITextField*>(UIResponder::firstResponder());
-    if (!field) return fail("a click on the edit box gave no field the keyboard");
+    if (!field) return fail("no field is being edited");
     for (size_t key = 0, held = field->text().size(); key < held && !field->text().empty(); ++key)
         if (!pressKey(UIWindowKeyBackspace)) return false;
-    if (!field->text().empty()) return fail("the backspace key left text in the field");
-    return typeOnWindow(text) && pressKey(UIWindowKeyReturn) && step(2);
+    return field->text().empty() || fail("the backspace key left text in the field");
+}
+
+bool UIDriver::tapBeside(CCNode* node) {
+    const CCRect box = node->boundingBox();
+    const CCPoint corner = node->getParent()->convertToWorldSpace(CCPoint(box.getMinX(), box.getMinY()));
+    return tapAt(CCPoint(corner.x + 4, corner.y - 12));
 }
 
 bool UIDriver::dragOnWindow(const CCPoint& from, const CCPoint& to) {

@@ -87,6 +87,13 @@ public:
     // A click on the edit box, which must then take the keyboard, what it holds taken back with the
     // backspace key, the text typed and Return.
     bool typeIntoBox(engine::CCNode* box, const std::string& text);
+    // A click on the edit box, which must then take the keyboard, and the text typed (none for an
+    // empty text), the box left editing.
+    bool clickAndType(engine::CCNode* box, const std::string& text);
+    // Backspace until the field being edited holds nothing.
+    bool clearFocusedField();
+    // A click just below the node's lower left corner: beside a field, on what holds it.
+    bool tapBeside(engine::CCNode* node);
     // The mouse's left button pressed at one design point, moved with it held to the other in a
     // few frames and let go there.
     bool dragOnWindow(const engine::CCPoint& from, const engine::CCPoint& to);

@@ -121,6 +121,24 @@ TEST(ProgramOptionsTest, AnswersHelpVersionAndBadOptions) {
     }
 }
 
+TEST(ProgramOptionsTest, DevServerRefusesAPortOutOfRange) {
+    const std::string server = TestPaths::binaryDir() + "/tools/devserver";
+    const struct {
+        std::vector<std::string> arguments;
+        const char* told;
+    } cases[] = {
+        {{"--game-port", "0"}, "devserver: --game-port needs a port from 1 to 65535, not 0"},
+        {{"--web-port", "65536"}, "devserver: --web-port needs a port from 1 to 65535, not 65536"},
+        {{"--game-port", "http"}, "devserver: --game-port needs a port from 1 to 65535, not http"},
+    };
+    for (const auto& c : cases) {
+        const Outcome outcome = run(server, c.arguments);
+        EXPECT_EQ(outcome.status, 2) << c.told;
+        EXPECT_EQ(outcome.err.rfind(c.told, 0), 0u) << outcome.err;
+        EXPECT_EQ(lineCount(outcome.err), "1") << outcome.err;
+    }
+}
+
 TEST(ProgramOptionsTest, ClientRefusesABadValue) {
     const std::string client = TestPaths::binaryDir() + "/Classes/app/cardclient";
     const struct {

@@ -111,6 +111,8 @@ void executeTask(const BattleResolver& resolver, World& world, const World::Mess
         gainExp(*role, uint32_t(row->exp));
         role->set_unsafe_money(role->unsafe_money() + uint32_t(row->money));
     }
+    // The role with what the task gave comes before the result, which the task page shows it by.
+    world.reply("S2C_GetRole", replies);
     world.reply(answer, replies);
     const BattleResolver::TaskRow* next = resolver.nextTask(request.id());
     if (task->progress() >= kFullProgress && next && !findTask(tasks, next->id)) {
@@ -122,7 +124,6 @@ void executeTask(const BattleResolver& resolver, World& world, const World::Mess
         *addition.add_task() = *added;
         world.reply(addition, replies);
     }
-    world.reply("S2C_GetRole", replies);
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ namespace {
 // The frame key is in brace-enclosed GUID form; only its first 16 bytes take part.
 const size_t kFrameKeyLength = 38;
 
+// The port asked for, in an error message; nothing for a free one.
+std::string portText(uint16_t port) { return port == 0 ? std::string() : ":" + std::to_string(port); }
+
 }  // namespace
 
 DemoWorldServer::DemoWorldServer() = default;
@@ -34,12 +37,12 @@ bool DemoWorldServer::start(const std::string& worldDirectory, const WorldSwitch
     m_game->setResponder([this](const Frame& request) { return m_world.answer(request); });
     m_game->setReplyDelay(switches.slowMs);
     m_game->setDropAfter(switches.dropAfter);
-    if (!m_game->start(switches.silent ? GameServer::Mode::Silent : GameServer::Mode::Answer)) {
-        error = "the game server cannot listen on 127.0.0.1";
+    if (!m_game->start(switches.silent ? GameServer::Mode::Silent : GameServer::Mode::Answer, switches.gamePort)) {
+        error = "the game server cannot listen on 127.0.0.1" + portText(switches.gamePort);
         return false;
     }
-    if (!m_web.start()) {
-        error = "the web endpoints cannot listen on 127.0.0.1";
+    if (!m_web.start(switches.webPort)) {
+        error = "the web endpoints cannot listen on 127.0.0.1" + portText(switches.webPort);
         return false;
     }
     {

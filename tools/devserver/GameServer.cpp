@@ -255,6 +255,13 @@ void GameServer::acceptClient() {
         return;
     }
     m_clients.push_back({fd, std::string(), std::string(), 0, State::Open});
+    if (!m_greeting.empty()) deliver(m_clients.back(), m_greeting);
+    m_greeting.clear();
+}
+
+void GameServer::greetNext(const std::string& bytes) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_greeting = bytes;
 }
 
 void GameServer::serveClients(const std::vector<pollfd>& fds, std::vector<Request>& requests) {

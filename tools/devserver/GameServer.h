@@ -63,6 +63,8 @@ public:
     // Writes to every connected client now (what a socket does not take waits in its client's output).
     bool sendFrame(const Frame& frame);
     bool sendRaw(const std::string& bytes);
+    // The next client accepted gets these bytes at once, before anything it sends is read.
+    void greetNext(const std::string& bytes);
     void closeClients();
 
     bool waitForClients(size_t count, int timeoutMs);
@@ -141,6 +143,7 @@ private:
     Responder m_responder;
     int m_replyDelayMs = 0;
     size_t m_dropAfter = 0;
+    std::string m_greeting;
     std::vector<Outgoing> m_outgoing;
     std::deque<Frame> m_received;
     size_t m_recordBytes = 0;

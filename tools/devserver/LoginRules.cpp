@@ -46,6 +46,22 @@ void select(World& world, const Message& message, Replies& replies) {
     world.replyWithState(answer, answer.ret() == brel::RET_OK, "S2C_Sept", replies);
 }
 
+// A role made with no card yet takes the hero its player picked as its first knight, in the
+// line-up's first slot and as its avatar.
+void giveThePickedHero(World& world, uint32_t knightInfoId) {
+    brel::S2C_GetCard& cards = world.state<brel::S2C_GetCard>();
+    if (knightInfoId == 0 || cards.equipped_knight_size() + cards.unequipped_knight_size() > 0) return;
+    out_base::Knight* hero = cards.add_equipped_knight();
+    hero->set_id(1);
+    hero->set_level(1);
+    hero->set_knight_info_id(knightInfoId);
+    brel::S2C_GetSlotList& slots = world.state<brel::S2C_GetSlotList>();
+    out_base::Slot* first = slots.slot_size() > 0 ? slots.mutable_slot(0) : slots.add_slot();
+    first->set_slot(1);
+    first->set_knight_id(hero->id());
+    world.state<brel::S2C_GetRole>().mutable_role()->set_default_avatar_id(knightInfoId);
+}
+
 // The demo player has one role: creating it names the role the world holds.
 void create(World& world, const Message& message, Replies& replies) {
     const auto& request = static_cast<const brel::C2S_Create&>(message);
@@ -57,6 +73,7 @@ void create(World& world, const Message& message, Replies& replies) {
         answer.set_ret(brel::RET_ERROR);
     } else {
         role->set_name(request.role_name());
+        giveThePickedHero(world, request.pick_card_info_id());
         player->roleIds.push_back(role->id());
         answer.set_ret(brel::RET_OK);
         answer.set_role_id(role->id());

@@ -17,6 +17,8 @@ const uint32_t kNormalTable = 1;
 const uint32_t kCellCount = 8;
 const uint32_t kGoldPerAward = 50;
 const uint32_t kScorePerTicket = 10;
+// What the second set of awards adds to the first's ids.
+const uint32_t kSecondDeal = 20;
 
 // The awards of the second table are the first's ids plus 10.
 brel::S2C_GetTurnTableInfo tableOf(World& world, uint32_t type) {
@@ -39,7 +41,11 @@ void getTable(World& world, const Message& message, Replies& replies) {
     world.reply(tableOf(world, static_cast<const brel::C2S_GetTurnTableInfo&>(message).type()), replies);
 }
 
+// A refresh deals the tables' other set of awards: ids 1-8 give way to 21-28 (the honour table's
+// 11-18 to 31-38), and the next refresh deals the first set again.
 void refreshTable(World& world, const Message& message, Replies& replies) {
+    for (uint32_t& id : *world.state<brel::S2C_GetTurnTableInfo>().mutable_award_list())
+        id = id > kSecondDeal ? id - kSecondDeal : id + kSecondDeal;
     const brel::S2C_GetTurnTableInfo table =
         tableOf(world, static_cast<const brel::C2S_RefreshTurnTableInfo&>(message).type());
     brel::S2C_RefreshTurnTableInfo answer;

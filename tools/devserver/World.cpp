@@ -1,6 +1,8 @@
 #include "devserver/World.h"
 
 #include "CommandTable.h"
+#include "brel.pb.h"
+#include "devserver/OwnRoleRows.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/io/tokenizer.h>
@@ -196,36 +198,31 @@ bool World::loadMessages(const std::string& folder, Messages& into, std::string&
 }
 
 bool World::loadPlayerStates(std::string& error) {
-    for (const WorldAccount& account : m_accounts) {
-        if (account.stateFolder.empty()) continue;
-        if (account.stateFolder.find('/') != std::string::npos || account.stateFolder[0] == '.') {
-            error = "the state folder of " + account.uuid + " must be a folder of the world";
+    std::vector<std::string> folders = {m_settings["new_account_state"].asString()};
+    for (const WorldAccount& account : m_accounts) folders.push_back(account.stateFolder);
+    for (const std::string& folder : folders) {
+        if (folder.empty() || m_playerStates.count(folder)) continue;
+        if (folder.find('/') != std::string::npos || folder[0] == '.') {
+            error = "the state folder " + folder + " must be a folder of the world";
             return false;
         }
-        if (!loadMessages(m_directory + "/" + account.stateFolder, m_playerStates[account.uuid], error)) return false;
+        if (!loadMessages(m_directory + "/" + folder, m_playerStates[folder], error)) return false;
     }
     return true;
 }
 
 void World::setPlayer(const std::string& uuid) {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
-    if (uuid == m_player) return;
-    for (auto& [name, shared] : m_covered) {
-        if (shared)
-            m_messages[name] = std::move(shared);
-        else
-            m_messages.erase(name);
-    }
-    m_covered.clear();
     m_player = uuid;
-    auto own = m_playerStates.find(uuid);
-    if (own == m_playerStates.end()) return;
-    for (const auto& [name, message] : own->second) {
-        std::unique_ptr<Message>& current = m_messages[name];
-        m_covered[name] = std::move(current);
-        current.reset(message->New());
-        current->CopyFrom(*message);
-    }
+}
+
+const World::Message* World::origin(const std::string& name) {
+    const WorldAccount* account = player();
+    auto own = account ? m_playerStates.find(account->stateFolder) : m_playerStates.end();
+    if (own != m_playerStates.end())
+        if (auto found = own->second.find(name); found != own->second.end()) return found->second.get();
+    auto shared = m_messages.find(name);
+    return shared == m_messages.end() ? nullptr : shared->second.get();
 }
 
 bool World::loadMessage(const std::string& path, Messages& into, std::string& error) {
@@ -270,21 +267,30 @@ World::Rule World::ruleFor(const std::string& request) {
 }
 
 World::Message* World::message(const std::string& name) {
-    auto found = m_messages.find(name);
-    if (found != m_messages.end()) return found->second.get();
+    // Before the first login the shared state is the one played (and set up for the accounts).
+    Messages& state = m_player.empty() ? m_messages : m_states[m_player];
+    auto found = state.find(name);
+    if (found != state.end()) return found->second.get();
     const CommandTable::Entry* entry = CommandTable::instance().find(CommandTable::instance().idOf(name));
     if (!entry || !entry->prototype) return nullptr;
+    // The player's first use of the message: its own folder's, else the shared one.
     std::unique_ptr<Message> made = entry->create();
-    fillRequired(*made);
+    if (const Message* written = origin(name))
+        made->CopyFrom(*written);
+    else
+        fillRequired(*made);
     Message* kept = made.get();
-    m_messages[name] = std::move(made);
+    state[name] = std::move(made);
     return kept;
 }
 
-void World::reply(const Message& message, Replies& replies) const {
+void World::reply(const Message& message, Replies& replies) {
+    std::unique_ptr<Message> shown(message.New());
+    shown->CopyFrom(message);
+    if (player()) showOwnRole(*shown, state<brel::S2C_GetRole>().role());
     Frame frame;
     frame.command = CommandTable::instance().idOf(message.GetDescriptor()->name());
-    frame.body = message.SerializePartialAsString();
+    frame.body = shown->SerializePartialAsString();
     replies.push_back(frame);
 }
 
@@ -342,6 +348,8 @@ WorldAccount* World::findAccountByEmail(const std::string& email) {
 WorldAccount& World::addAccount(const WorldAccount& account) {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     m_accounts.push_back(account);
+    if (m_accounts.back().stateFolder.empty())
+        m_accounts.back().stateFolder = m_settings["new_account_state"].asString();
     return m_accounts.back();
 }
 

@@ -30,6 +30,8 @@ struct WorldSwitches {
     int slowMs = 0;                // every answer, web and game, comes this much later
     bool silent = false;           // the game server accepts connections and never answers
     size_t dropAfter = 0;          // the game server drops a connection at its n-th request
+    uint16_t gamePort = 0;         // the game server's port; 0: a free one
+    uint16_t webPort = 0;          // the web endpoints' port; 0: a free one
 };
 
 // One account of the publisher's account service; the game server knows its roles.
@@ -39,7 +41,8 @@ struct WorldAccount {
     std::string password;
     std::vector<uint32_t> roleIds;
     // A folder of the world whose messages stand for this player's own state over the shared one;
-    // empty when the account plays the shared state.
+    // empty when the account plays the shared state. An account made while the server runs gets
+    // the new accounts' folder (world.json's "new_account_state").
     std::string stateFolder;
 };
 
@@ -82,7 +85,8 @@ public:
     T& state() {
         return *static_cast<T*>(message(T::descriptor()->name()));
     }
-    void reply(const Message& message, Replies& replies) const;
+    // The message as the current player is sent it: its own role's rows as its role is now.
+    void reply(const Message& message, Replies& replies);
     void reply(const std::string& name, Replies& replies);
     // The answer to a change, then, when the change succeeded, the state message it touched.
     void replyWithState(const Message& answer, bool succeeded, const std::string& state, Replies& replies);
@@ -100,8 +104,10 @@ public:
     WorldAccount* accountOfToken(const std::string& token);
     // The account that logged in to the game server last (the demo world has one player at a time).
     WorldAccount* player() { return m_player.empty() ? nullptr : findAccount(m_player); }
-    // Another player takes the world: the messages of the last player's own state folder give way
-    // to the shared ones again, and the new player's own messages, when it has some, come in fresh.
+    // Another player takes the world. Each account plays a state of its own, kept while the server
+    // runs: its own folder's messages, and copies of the shared ones for the rest, each taken when
+    // the account first uses it; what one player changes no other sees. Before the first login the
+    // shared messages themselves are played.
     void setPlayer(const std::string& uuid);
 
     std::recursive_mutex& mutex() { return m_mutex; }
@@ -114,13 +120,16 @@ private:
     bool loadMessage(const std::string& path, Messages& into, std::string& error);
     bool loadPlayerStates(std::string& error);
     void applySwitches();
+    // Where the current player's copy of the message comes from: its own folder's message, else the
+    // shared one as it stands; null when neither is there.
+    const Message* origin(const std::string& name);
 
     std::string m_directory;
     WorldSwitches m_switches;
     Json::Value m_settings;
-    Messages m_messages;
-    std::map<std::string, Messages> m_playerStates;  // account uuid -> its own messages
-    Messages m_covered;  // the shared messages the current player's own ones stand over (null: none)
+    Messages m_messages;                             // the shared messages
+    std::map<std::string, Messages> m_playerStates;  // state folder -> its messages, as written
+    std::map<std::string, Messages> m_states;        // account uuid -> its state as it plays
     std::map<std::string, std::vector<std::string>> m_requestReplies;
     std::map<std::string, Rule> m_rules;
     std::deque<WorldAccount> m_accounts;          // stable addresses: callers keep pointers

@@ -28,13 +28,15 @@ void HttpServer::handle(const std::string& path, Handler handler) {
     m_handlers[path] = std::move(handler);
 }
 
-bool HttpServer::start() {
+bool HttpServer::start(uint16_t port) {
     m_server->Get(".*",
                   [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); });
     // Form posts: their fields come to the handlers as the query parameters do.
     m_server->Post(".*",
                    [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); });
-    m_port = m_server->bind_to_any_port("127.0.0.1");
+    m_port = port == 0                                   ? m_server->bind_to_any_port("127.0.0.1")
+             : m_server->bind_to_port("127.0.0.1", port) ? port
+                                                         : -1;
     if (m_port <= 0) return false;
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
     for (int waited = 0; !m_server->is_running() && waited < kStartWaitMs; ++waited)

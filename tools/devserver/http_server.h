@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,8 +42,8 @@ public:
     using Handler = std::function<HttpRoute(const Query& query)>;
     void handle(const std::string& path, Handler handler);
 
-    // Binds a free port on 127.0.0.1 and serves on a thread of its own.
-    bool start();
+    // Binds the port (a free one when 0) on 127.0.0.1 and serves on a thread of its own.
+    bool start(uint16_t port = 0);
     void stop();
 
     int port() const { return m_port; }

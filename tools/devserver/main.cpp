@@ -6,6 +6,7 @@
 #include "utilities/CommandLine.h"
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <getopt.h>
@@ -20,6 +21,8 @@ const char kUsage[] =
     "Plays the demo world on 127.0.0.1 (game server and web endpoints) until SIGINT or SIGTERM.\n"
     "  --world DIR           the demo world (default: the source tree's world/)\n"
     "  --port-file FILE      writes the ports as JSON into FILE\n"
+    "  --game-port PORT      the game server listens on PORT (default: a free port)\n"
+    "  --web-port PORT       the web endpoints listen on PORT (default: a free port)\n"
     "  --platform-keys FILE  writes this run's platform keys (made fresh) into the new file FILE, readable\n"
     "                        by its owner only, for the client's keychain (tools/platform_keys)\n"
     "  --maintenance         every login is answered \"under maintenance\"\n"
@@ -36,6 +39,8 @@ const char kUsage[] =
 enum Option {
     kWorld = 1000,
     kPortFile,
+    kGamePort,
+    kWebPort,
     kPlatformKeys,
     kMaintenance,
     kWrongVersion,
@@ -50,6 +55,8 @@ enum Option {
 const option kOptions[] = {
     {"world", required_argument, nullptr, kWorld},
     {"port-file", required_argument, nullptr, kPortFile},
+    {"game-port", required_argument, nullptr, kGamePort},
+    {"web-port", required_argument, nullptr, kWebPort},
     {"platform-keys", required_argument, nullptr, kPlatformKeys},
     {"maintenance", no_argument, nullptr, kMaintenance},
     {"wrong-version", no_argument, nullptr, kWrongVersion},
@@ -77,6 +84,14 @@ bool number(const char* text, long* value) {
     return *text && !*end && *value >= 0;
 }
 
+// A TCP port, 1 to 65535.
+bool port(const char* text, uint16_t* value) {
+    long parsed = 0;
+    if (!number(text, &parsed) || parsed == 0 || parsed > 65535) return false;
+    *value = uint16_t(parsed);
+    return true;
+}
+
 // Empty when the server is to run; otherwise the status the program exits with.
 std::optional<int> parse(int argc, char** argv, const CommandLine& line, Options& options) {
     opterr = 0;
@@ -88,6 +103,14 @@ std::optional<int> parse(int argc, char** argv, const CommandLine& line, Options
                 break;
             case kPortFile:
                 options.portFile = optarg;
+                break;
+            case kGamePort:
+                if (!port(optarg, &options.switches.gamePort))
+                    return line.refuse(std::string("--game-port needs a port from 1 to 65535, not ") + optarg);
+                break;
+            case kWebPort:
+                if (!port(optarg, &options.switches.webPort))
+                    return line.refuse(std::string("--web-port needs a port from 1 to 65535, not ") + optarg);
                 break;
             case kPlatformKeys:
                 options.platformKeys = optarg;

@@ -85,7 +85,7 @@ void SeptChangeNotifyDialog::editBoxEditingDidBegin(CCEditBox* editBox) {
     m_pTextArea->setString("");
 }
 
-void SeptChangeNotifyDialog::editBoxReturn(CCEditBox* editBox) {
+void SeptChangeNotifyDialog::editBoxEditingDidEnd(CCEditBox* editBox) {
     m_pTextArea->setString(editBox->getText());
     editBox->setText("");
     editBox->setPlaceHolder("");

@@ -24,7 +24,9 @@ public:
 
     // Builds the text area and the edit box and shows the stored notice; true.
     virtual bool initNotice();
-    void editBoxReturn(engine::extension::CCEditBox* editBox) override;
+    // However the editing ends: the return key, a touch beside the box or another field.
+    void editBoxEditingDidEnd(engine::extension::CCEditBox* editBox) override;
+    void editBoxReturn(engine::extension::CCEditBox*) override {}
     void editBoxTextChanged(engine::extension::CCEditBox*, const std::string&) override {}
     void editBoxEditingDidBegin(engine::extension::CCEditBox* editBox) override;
 

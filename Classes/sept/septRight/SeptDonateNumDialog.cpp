@@ -83,7 +83,7 @@ void SeptDonateNumDialog::showNumber() {
     if (m_pEditBox) m_pEditBox->setText(std::to_string(m_nNumber).c_str());
 }
 
-void SeptDonateNumDialog::editBoxReturn(CCEditBox* editBox) {
+void SeptDonateNumDialog::editBoxEditingDidEnd(CCEditBox* editBox) {
     m_nNumber = typedNumber(editBox->getText() ? editBox->getText() : "", stackSize());
     showNumber();
 }

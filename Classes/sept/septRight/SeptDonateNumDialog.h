@@ -23,7 +23,9 @@ public:
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     // Builds the number field; true.
     virtual bool refresh();
-    void editBoxReturn(engine::extension::CCEditBox* editBox) override;
+    // However the editing ends: the return key, a touch beside the box or another field.
+    void editBoxEditingDidEnd(engine::extension::CCEditBox* editBox) override;
+    void editBoxReturn(engine::extension::CCEditBox*) override {}
 
     // The held stack to give from; the dialog keeps its own hold on the record.
     void setItem(std::shared_ptr<const ItemInfo> item);

@@ -124,7 +124,7 @@ bool SeptGiveContributeDialog::refresh() {
 
 int SeptGiveContributeDialog::readNumber(const char* text) { return text ? std::atoi(text) : 0; }
 
-void SeptGiveContributeDialog::editBoxReturn(CCEditBox* editBox) {
+void SeptGiveContributeDialog::editBoxEditingDidEnd(CCEditBox* editBox) {
     for (Cell& cell : m_cells) {
         if (cell.field != editBox) continue;
         const int amount = readNumber(editBox->getText());

@@ -30,7 +30,9 @@ public:
     virtual bool refresh();
     void onNotification(NotificationMsg* message) override;
     // The cell of the field gets its total: amount times members.
-    void editBoxReturn(engine::extension::CCEditBox* editBox) override;
+    // However the editing ends: the return key, a touch beside the box or another field.
+    void editBoxEditingDidEnd(engine::extension::CCEditBox* editBox) override;
+    void editBoxReturn(engine::extension::CCEditBox*) override {}
 
     engine::extension::CCEditBox* getAmountField(int tier) const { return m_cells[tier].field; }
     engine::CCLabelTTF* getTotalLabel(int tier) const { return m_cells[tier].total; }

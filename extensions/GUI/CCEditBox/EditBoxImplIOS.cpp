@@ -55,7 +55,9 @@ void EditBoxImplIOS::doAnimationWhenKeyboardMoveWithDuration(float duration, flo
 
 bool EditBoxImplIOS::textFieldShouldReturn(UITextField* sender) {
     if (sender == textField_.get()) {
+        returnPressed_ = true;
         sender->resignFirstResponder();
+        returnPressed_ = false;
     }
     return false;
 }
@@ -71,12 +73,14 @@ bool EditBoxImplIOS::textFieldShouldBeginEditing(UITextField*) {
     return true;
 }
 
+// The delegate hears the return key only when the editing ends by it: a touch beside the field,
+// another field taking the focus or the box leaving the scene end the editing and nothing more.
 bool EditBoxImplIOS::textFieldShouldEndEditing(UITextField*) {
     editState_ = false;
     editBox_->setText(editBox_->getText());
     if (CCEditBoxDelegate* delegate = editBox_->getDelegate()) {
         delegate->editBoxEditingDidEnd(editBox_->getCCEditBox());
-        delegate->editBoxReturn(editBox_->getCCEditBox());
+        if (returnPressed_) delegate->editBoxReturn(editBox_->getCCEditBox());
     }
     editBox_->onEndEditing();
     return true;

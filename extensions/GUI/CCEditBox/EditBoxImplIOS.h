@@ -51,6 +51,8 @@ private:
     std::unique_ptr<CustomUITextField> textField_;
     CCEditBoxImplIOS* editBox_;
     bool editState_ = false;
+    // While the return key ends the editing.
+    bool returnPressed_ = false;
     AnimationSelector animationSelector_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "Foundation/BackgroundWork.h"
+#include "Foundation/NSFileManager.h"
 #include "utilities/FilePath.h"
 
 namespace net {
@@ -43,6 +45,12 @@ bool parseNumber(const char* text, size_t length, uint64_t& number) {
 
 long microsecondsBetween(const timeval& from, const timeval& to) {
     return (to.tv_sec - from.tv_sec) * 1000000L + (to.tv_usec - from.tv_usec);
+}
+
+// A local file that cannot be made or written for want of room (the device is full, the user's
+// quota is used up, or the process may write no bigger file) or for another reason.
+int32_t causeOfWriteError(int error) {
+    return error == ENOSPC || error == EDQUOT || error == EFBIG ? stDownloadUrl::kNoSpace : stDownloadUrl::kCannotWrite;
 }
 
 uint64_t fileSize(const std::string& path) {
@@ -164,12 +172,19 @@ size_t Downloader::onWrite(char* data, size_t size, size_t count, void* userData
     auto* transfer = static_cast<Transfer*>(userData);
     const size_t bytes = size * count;
     const HeaderData& header = *transfer->header;
-    if (transfer->written + bytes > sizeLimit(transfer->expectedSize, header.contentLength, header.lengthKnown)) {
+    const uint64_t limit = sizeLimit(transfer->expectedSize, header.contentLength, header.lengthKnown);
+    // A length announced beyond the limit fails at once, as the body would when it got there.
+    if (transfer->written + bytes > limit || (header.lengthKnown && header.contentLength > limit)) {
         // A short count makes libcurl end the transfer with CURLE_WRITE_ERROR.
         transfer->overLimit = true;
         return 0;
     }
+    if (transfer->written == 0 && header.lengthKnown && header.contentLength > transfer->freeBytes) {
+        transfer->noSpace = true;
+        return 0;
+    }
     const size_t written = std::fwrite(data, 1, bytes, transfer->file);
+    if (written < bytes) transfer->writeError = errno;
     transfer->written += written;
     return written;
 }
@@ -238,13 +253,22 @@ void Downloader::fetch(void* handle, stDownloadUrl& item) {
     CURL* curl = static_cast<CURL*>(handle);
     if (item.attempts >= kMaxAttempts) {
         item.result = -2;
+        item.cause = stDownloadUrl::kIncomplete;
         finish(item);
         return;
     }
     const std::string partial = item.path + ".download";
     FILE* file = std::fopen(partial.c_str(), "wb");
-    if (!file) {
+    const uint64_t freeBytes = file ? NSFileManager::defaultManager().fileSystemFreeSizeAtPath(partial) : 0;
+    if (!file || item.expectedSize > freeBytes) {
         item.result = -1;
+        item.cause = !file ? causeOfWriteError(errno) : stDownloadUrl::kNoSpace;
+        if (file) {
+            std::printf("Downloader: %s needs %llu bytes, %llu are free; not fetched\n", item.url.c_str(),
+                        static_cast<unsigned long long>(item.expectedSize), static_cast<unsigned long long>(freeBytes));
+            std::fclose(file);
+            std::remove(partial.c_str());
+        }
         finish(item);
         return;
     }
@@ -253,6 +277,7 @@ void Downloader::fetch(void* handle, stDownloadUrl& item) {
     transfer.file = file;
     transfer.expectedSize = item.expectedSize;
     transfer.header = &m_header;
+    transfer.freeBytes = freeBytes;
     beginProgress(item.key);
     const long stall = g_stallSeconds;
     curl_easy_setopt(curl, CURLOPT_URL, item.url.c_str());
@@ -260,29 +285,47 @@ void Downloader::fetch(void* handle, stDownloadUrl& item) {
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, stall);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, stall);
-    const CURLcode code = curl_easy_perform(curl);
-    std::fclose(file);
+    int code = curl_easy_perform(curl);
+    // Bytes still buffered reach the disk here, and may not fit.
+    if (std::fclose(file) != 0 && code == CURLE_OK) {
+        transfer.writeError = errno;
+        code = CURLE_WRITE_ERROR;
+    }
     if (transfer.overLimit) std::printf("Downloader: %s grew beyond its declared size; stopped\n", item.url.c_str());
-    const uint64_t written = fileSize(partial);
-    if (code != CURLE_OK) {
-        item.result = code;
-    } else if (m_header.status != 200) {
-        item.result = m_header.status;
-    } else if (written != m_header.contentLength) {
+    if (transfer.noSpace) std::printf("Downloader: %s does not fit in the free space; stopped\n", item.url.c_str());
+    if (code == CURLE_OK && m_header.status == 200 && fileSize(partial) != m_header.contentLength) {
         std::remove(partial.c_str());
         ++item.attempts;
         retry(item);
         endProgress();
         return;
-    } else if (std::rename(partial.c_str(), item.path.c_str()) != 0) {
-        item.result = -1;
-    } else {
-        item.result = 0;
-        item.size = static_cast<uint32_t>(written);
     }
+    judge(item, code, transfer, partial);
     if (item.result != 0) std::remove(partial.c_str());
     finish(item);
     endProgress();
+}
+
+void Downloader::judge(stDownloadUrl& item, int code, const Transfer& transfer, const std::string& partial) {
+    if (code == CURLE_WRITE_ERROR) {
+        item.result = code;
+        item.cause = transfer.overLimit ? stDownloadUrl::kTooLarge
+                     : transfer.noSpace ? stDownloadUrl::kNoSpace
+                                        : causeOfWriteError(transfer.writeError);
+    } else if (code != CURLE_OK) {
+        item.result = code;
+        item.cause = stDownloadUrl::kUnreachable;
+    } else if (m_header.status != 200) {
+        item.result = m_header.status;
+        item.cause = stDownloadUrl::kRefused;
+    } else if (std::rename(partial.c_str(), item.path.c_str()) != 0) {
+        item.result = -1;
+        item.cause = causeOfWriteError(errno);
+    } else {
+        item.result = 0;
+        item.cause = stDownloadUrl::kNoFailure;
+        item.size = static_cast<uint32_t>(m_header.contentLength);
+    }
 }
 
 void Downloader::Run() { run(); }

@@ -13,6 +13,17 @@ namespace net {
 
 // One download and its outcome.
 struct stDownloadUrl {
+    // Why a download failed, in the terms a player is told.
+    enum Cause {
+        kNoFailure = 0,
+        kCannotWrite,  // the local file cannot be made or written
+        kNoSpace,      // the device has no room left for it (or the process may write no more)
+        kTooLarge,     // the body grew beyond its declared size
+        kUnreachable,  // the server cannot be reached, or the transfer broke off
+        kRefused,      // the server answered with another status than 200
+        kIncomplete,   // the body never matched its announced length
+    };
+
     // 0 success, -1 the file cannot be written, -2 given up after kMaxAttempts,
     // a positive libcurl code (CURLE_WRITE_ERROR also when the body outgrew its size limit),
     // or the HTTP status when it is not 200.
@@ -24,12 +35,14 @@ struct stDownloadUrl {
     std::string path;
     // The size the caller expects (a manifest's), 0 when it does not know.
     uint64_t expectedSize = 0;
+    int32_t cause = kNoFailure;
 };
 
 // Fetches queued files one after the other on a worker thread of its own. A body may not grow
 // beyond its declared size (the caller's expected size or the Content-Length, the smaller when
 // both are known, 0 when neither is) by more than a quarter of it and kSizeMargin: the transfer
-// stops there and fails, and its partial file is deleted.
+// stops there and fails, and its partial file is deleted. A body whose declared size is more than
+// the file system has free is not fetched (or stops at its first bytes) and fails for want of space.
 class Downloader : public thread_ex {
 public:
     static constexpr int kMaxAttempts = 4;
@@ -72,7 +85,11 @@ private:
         uint64_t written = 0;
         uint64_t expectedSize = 0;
         const HeaderData* header = nullptr;
+        // The file system's free bytes where the file goes, read before the first write.
+        uint64_t freeBytes = UINT64_MAX;
         bool overLimit = false;
+        bool noSpace = false;
+        int writeError = 0;  // errno of a failed write
     };
 
     static size_t onHeader(char* line, size_t size, size_t count, void* userData);
@@ -83,6 +100,8 @@ private:
     void finish(const stDownloadUrl& item);
     void retry(const stDownloadUrl& item);
     void fetch(void* curl, stDownloadUrl& item);
+    // Result and cause of a transfer that wrote into `partial`, after the file was closed.
+    void judge(stDownloadUrl& item, int code, const Transfer& transfer, const std::string& partial);
     void beginProgress(const std::string& key);
     void endProgress();
     void updateProgress(double received, double total);

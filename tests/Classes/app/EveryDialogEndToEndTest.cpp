@@ -2,7 +2,8 @@
 // opens, each button is tapped in turn, and each kind of dialog a tap opens is checked by the
 // layout check on its own (no text or buttons over one another, off the screen, wider than their
 // box or unreadable, no sprite without its image) and pictured in the build's screenshots/dialogs/
-// with the check's report beside them. The pages are split in groups, each started afresh. The
+// with the check's report beside them; each is closed by the Escape key where it shows a close or
+// back control. The pages are split in groups, each started afresh. The
 // dialogs no button opens are reached the way a player meets them.
 #include <iterator>
 
@@ -78,6 +79,7 @@ TEST_P(EveryDialogEndToEndTest, EachDialogAPageOpensIsLaidOutCleanly) {
         EXPECT_TRUE(dialogs.sweep(page, [&] { return goBack(page); })) << driver.lastError();
     }
     for (const testsupport::LayoutFinding& finding : layout.findings()) ADD_FAILURE() << finding.line();
+    for (const std::string& dialog : dialogs.escape().leftOpen()) ADD_FAILURE() << dialog;
     EXPECT_TRUE(layout.writeReport(gallery + "/layout-report-" + std::to_string(GetParam()) + ".txt"));
 }
 

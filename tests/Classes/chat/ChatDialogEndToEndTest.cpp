@@ -29,6 +29,7 @@
 #include "cocoa/CCDictionary.h"
 #include "tools/CCTableViewExt.h"
 #include "tools/CCTableViewItem.h"
+#include "UIKit/UIWindowInput.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -358,3 +359,22 @@ TEST_F(ChatDialogEndToEndTest, ALineWhileTheChatIsClosedMarksTheBubble) {
 }
 
 }  // namespace
+
+// One tap on Send while the line is still being typed sends it; Escape then closes the chat as its
+// close button does.
+TEST_F(ChatDialogEndToEndTest, SendWhileTypingSendsAtOnceAndEscapeClosesTheChat) {
+    ChatDialog* chat = openChat();
+    ASSERT_NE(chat, nullptr) << driver.lastError();
+    ASSERT_TRUE(driver.tap(dynamic_cast<CCNode*>(chat->getCCBOwner()->getMemberVariable("m_pEditBox"))))
+        << driver.lastError();
+    ASSERT_TRUE(driver.typeOnWindow("hello 你好")) << driver.lastError();
+    ASSERT_TRUE(tapIn(chat, "m_pSendBtn")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return sentLines().size() == 1; }, "the line sent")) << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    ASSERT_EQ(sentLines().size(), 1u);
+    EXPECT_EQ(sentLines().front().content().rfind("hello 你好", 0), 0u);
+
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([] { return !ChatDialogManager::getInstance()->isChatShowing(); }, "the chat closed"))
+        << driver.lastError();
+}

@@ -1,11 +1,14 @@
 // What a player sees when the game server lets the login down, in the client started in-process
 // against the demo world: a connection dropped after the login ends in the network-broken dialog,
 // whose button reconnects and logs in again; a server that goes silent is found out by the
-// keep-alive; a login refused for maintenance or an old version is told on the login page.
+// keep-alive; a login refused for maintenance or an old version is told on the login page; a server
+// started anew on the same ports, which does not know the session, takes the player back through the
+// login page; garbage before the login goes out does not cost the session.
 #include <gtest/gtest.h>
 
 #include "LoadingPage.h"
 #include "LoginHandler.h"
+#include "LoginLanguage.h"
 #include "SceneManager.h"
 #include "MessageDispatcher.h"
 #include "PlatformHandlerVantro.h"
@@ -13,6 +16,7 @@
 #include "SimpleAudioEngine.h"
 #include "base/net/NetManager.h"
 #include "brel.pb.h"
+#include "devserver/GameServer.h"
 #include "devserver/http_server.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/PlayerRoad.h"
@@ -24,6 +28,7 @@ namespace {
 using testsupport::UIDriver;
 
 const unsigned kBrokenMessage = 49010;
+const unsigned kLoginRefusedText = 910203;
 // The frames of 15 s of the manual clock at 30 frames a second.
 const int kFramesOf15Seconds = 450;
 
@@ -70,9 +75,10 @@ protected:
         world.stop();
         audio::SimpleAudioEngine::end();
     }
-    int sentCount(uint32_t command) {
+    int sentCount(uint32_t command) { return sentCount(world.server().game(), command); }
+    static int sentCount(devserver::GameServer& game, uint32_t command) {
         int count = 0;
-        for (const devserver::Frame& frame : world.server().game().received()) count += frame.command == command;
+        for (const devserver::Frame& frame : game.received()) count += frame.command == command;
         return count;
     }
     // The network-broken dialog's message on screen.
@@ -81,6 +87,12 @@ protected:
         return message && UIDriver::labelText(message) == QorvLanguage::getInstance()->getText(kBrokenMessage);
     }
     bool enter() { return testsupport::awaitLoginPage(driver) && testsupport::tapEnter(driver); }
+    bool retry() { return driver.tapOnWindow(driver.findByMember("m_pLeftBtn")); }
+    // The login page's enter button, then the home page with the demo role.
+    bool enterTheGame() {
+        return testsupport::tapEnter(driver) && testsupport::awaitHomePage(driver) &&
+               driver.stepUntil([] { return LoginHandler::getInstance()->isLoggedIn(); }, "the login");
+    }
 
     TempDirectory home;
     testsupport::DevServerFixture world;
@@ -257,6 +269,66 @@ TEST_F(LoginTroubleRoadTest, AConnectionLostAtAPagesRequestEndsInTheDialogAndIts
     ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pHomeBtn"))) << driver.lastError();
     ASSERT_TRUE(testsupport::awaitHomePage(driver)) << driver.lastError();
     EXPECT_EQ(UIDriver::labelText(driver.findByMember("lv")), "12");
+}
+
+// The game server stopped while the player plays, then started anew on the same ports: it knows
+// neither the connection nor the token of the session.
+TEST_F(LoginTroubleRoadTest, ANewServerOnTheSamePortsTakesThePlayerBackThroughTheLoginPage) {
+    ASSERT_NE(testsupport::awaitLoginPage(driver), nullptr) << driver.lastError();
+    ASSERT_TRUE(enterTheGame()) << driver.lastError();
+    ASSERT_TRUE(testsupport::enterGameFromNoticePad(driver)) << driver.lastError();
+
+    devserver::WorldSwitches samePorts;
+    samePorts.gamePort = world.server().gamePort();
+    samePorts.webPort = uint16_t(world.server().webPort());
+    world.stop();
+    ASSERT_TRUE(driver.stepUntil([&] { return brokenDialogShown(); }, "the network-broken dialog", 3000))
+        << driver.lastError();
+
+    testsupport::DevServerFixture again(samePorts);
+    ASSERT_TRUE(again.start()) << again.error();
+    ASSERT_TRUE(driver.step(10));  // the dialog's opening
+    ASSERT_TRUE(retry()) << driver.lastError();
+    EXPECT_FALSE(brokenDialogShown());
+    // The old token is refused: the login page with the account, no dialog again.
+    ASSERT_TRUE(driver.stepUntil([&] { return sentCount(again.server().game(), brel::ID_C2S_Login) == 1; },
+                                 "the login with the old token"))
+        << driver.lastError();
+    LoginPage* page = testsupport::awaitLoginPage(driver);
+    ASSERT_NE(page, nullptr) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil(
+        [&] { return driver.findByText(login::LoginLanguage::getInstance()->getText(kLoginRefusedText)) != nullptr; },
+        "the refusal told on the login page"))
+        << driver.lastError();
+    EXPECT_FALSE(brokenDialogShown());
+    EXPECT_EQ(UIDriver::labelText(driver.findByMember("m_pLabelAccount")), "demo@cardgame.local");
+    ASSERT_TRUE(enterTheGame()) << driver.lastError();
+    EXPECT_EQ(again.server().web().hits("/web/login.php"), 1) << "a new token";
+    EXPECT_EQ(sentCount(again.server().game(), brel::ID_C2S_Login), 2);
+    EXPECT_EQ(LoginHandler::getInstance()->getSelectedRoleId(), 10001);
+    LoginHandler::getInstance()->stopKeepAlive();
+    NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());
+    driver.stop();
+    again.stop();
+}
+
+// The first connection's first bytes are garbage: the connection closes before the login can go
+// out. The session is kept, and the dialog's button logs in with it.
+TEST_F(LoginTroubleRoadTest, GarbageBeforeTheLoginKeepsTheSessionForTheRetry) {
+    world.server().game().greetNext(std::string(16, '\xff'));
+    ASSERT_NE(testsupport::awaitLoginPage(driver), nullptr) << driver.lastError();
+    ASSERT_TRUE(testsupport::tapEnter(driver)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return brokenDialogShown(); }, "the network-broken dialog", 3000))
+        << driver.lastError();
+    EXPECT_EQ(sentCount(world.server().game(), brel::ID_C2S_Login), 0);
+    EXPECT_TRUE(LoginHandler::getInstance()->hasToken());
+
+    ASSERT_TRUE(driver.step(10));
+    ASSERT_TRUE(retry()) << driver.lastError();
+    ASSERT_TRUE(testsupport::awaitHomePage(driver)) << driver.lastError();
+    EXPECT_EQ(sentCount(world.server().game(), brel::ID_C2S_Login), 1);
+    EXPECT_EQ(world.server().web().hits("/web/login.php"), 1) << "no new token";
+    EXPECT_TRUE(LoginHandler::getInstance()->isLoggedIn());
 }
 
 }  // namespace

@@ -10,10 +10,19 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <set>
+#include <sstream>
 
 namespace {
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 struct FileLine {
     std::string name, version, type, size, url;
@@ -125,9 +134,11 @@ TEST_F(AssetsManifestTest, MergeChoosesChangedFilesOnly) {
         {{"f", "3", "", "5", "http://other.example/f"}, true},  // url changed
         {{"f", "3", "", "5", ""}, false},                       // unchanged
     };
+    std::filesystem::create_directories(storage + "ui");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.next.version + " " + c.next.size + " " + c.next.url);
         manifest.reset(0);
+        std::ofstream(storage + "ui/f") << "fffff";
         ASSERT_EQ(load(manifestXml("1", "", {{"f", "3", "", "5", ""}})), 1);
         manifest.setFileUpdated("ui", "f", true);
         manifest.saveLocal();
@@ -188,6 +199,71 @@ TEST_F(AssetsManifestTest, DamagedLocalRecordEntriesAreLeftOut) {
     reread.rebuildPending(paths);
     EXPECT_EQ(paths->count(), 0u);
     EXPECT_EQ(reread.getPendingCount(), 0);
+}
+
+// What the record holds as installed is checked against the disk when the record is read: a file
+// that is not there whole is fetched again, and whatever is in its place goes.
+TEST_F(AssetsManifestTest, DamagedInstalledFilesAreFetchedAgain) {
+    namespace fs = std::filesystem;
+    const std::string ui = storage + "ui/";
+    const std::map<std::string, std::function<void(const std::string&)>> damages = {
+        {"cut", [](const std::string& path) { fs::resize_file(path, 3); }},
+        {"emptied", [](const std::string& path) { fs::resize_file(path, 0); }},
+        {"grown", [](const std::string& path) { std::ofstream(path, std::ios::app) << "more"; }},
+        {"missing", [](const std::string& path) { fs::remove(path); }},
+        {"directory",
+         [](const std::string& path) {
+             fs::remove(path);
+             fs::create_directories(path + "/inside");
+         }},
+        {"loop",
+         [](const std::string& path) {
+             fs::remove(path);
+             fs::create_symlink(fs::path(path).filename(), path);
+         }},
+    };
+    std::vector<FileLine> files = {{"whole", "1", "", "10", ""}};
+    for (const auto& damage : damages) files.push_back({damage.first, "1", "", "10", ""});
+    ASSERT_EQ(load(manifestXml("1", "", files)), 1);
+    fs::create_directories(ui);
+    for (const FileLine& file : files) {
+        std::ofstream(ui + file.name) << "0123456789";
+        manifest.onFileDownloaded(ui + file.name);
+    }
+    ASSERT_TRUE(manifest.isAllUpdated());
+    for (const auto& damage : damages) damage.second(ui + damage.first);
+
+    AssetsManifest restarted;
+    restarted.setStorageDirectory(storage);
+    ASSERT_TRUE(restarted.loadLocal(storage + "version/version-file-stats.plist"));
+    restarted.rebuildPending();
+    std::set<std::string> pending;
+    for (const auto& damage : damages) {
+        EXPECT_EQ(restarted.getFileAttribute("ui", damage.first, "updated"), "false") << damage.first;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(ui + damage.first)))
+            << damage.first << " is cleared for its download";
+        pending.insert(damage.first);
+    }
+    EXPECT_EQ(restarted.getFileAttribute("ui", "whole", "updated"), "true");
+    EXPECT_EQ(restarted.getPendingCount(), static_cast<int>(damages.size()));
+    EXPECT_EQ(readFile(ui + "whole"), "0123456789");
+}
+
+// A record too large to be read whole is not read: the update starts as without a record.
+TEST_F(AssetsManifestTest, AnOversizedRecordIsTakenAsDamaged) {
+    ASSERT_EQ(load(manifestXml("7", "", {{"a.png", "1", "", "1", ""}})), 1);
+    const std::string recordPath = storage + "version/version-file-stats.plist";
+    std::string record = readFile(recordPath);
+    const size_t dict = record.find("<dict>") + 6;
+    record.insert(dict, std::string(AssetsManifest::kMostFileBytes, ' '));
+    std::ofstream(recordPath, std::ios::binary) << record;
+    engine::CCUserDefault::sharedUserDefault()->setStringForKey("current-version-code", "6");
+
+    AssetsManifest restarted;
+    restarted.setStorageDirectory(storage);
+    EXPECT_FALSE(restarted.loadLocal(recordPath));
+    restarted.setLocalPath(recordPath);
+    EXPECT_EQ(restarted.getLocalVersion(), "6") << "the record's own version is not read";
 }
 
 TEST_F(AssetsManifestTest, UnreadableManifestIsRefused) {

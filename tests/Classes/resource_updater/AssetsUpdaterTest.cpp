@@ -2,6 +2,7 @@
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "Foundation/BackgroundWork.h"
 #include "Foundation/NSPathUtilities.h"
 #include "ZipTestSupport.h"
 #include "platform/CCFileUtils.h"
@@ -78,6 +79,15 @@ protected:
         return true;
     }
 
+    // An updater of the manifest at /version.xml that has heard what the manifest holds.
+    AssetsUpdater* decidedUpdater() {
+        auto* updater = new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("/").c_str());
+        updater->setDelegate(&recorder);
+        EXPECT_EQ(updater->downloadVersionFile(), 1);
+        EXPECT_TRUE(runUntil([&] { return !recorder.events.empty(); }));
+        return updater;
+    }
+
     bool heard(const std::string& event) {
         return std::find(recorder.events.begin(), recorder.events.end(), event) != recorder.events.end();
     }
@@ -106,6 +116,11 @@ TEST_F(AssetsUpdaterTest, DownloadsTheManifestThenItsFilesAndUnpacksTheArchive) 
     EXPECT_EQ(engine::CCFileUtils::sharedFileUtils()->getSearchPaths().front(), storage);
     EXPECT_TRUE(updater->isAllUpdated());
     EXPECT_EQ(updater->getLocalVersion(), "2");
+
+    // Another try with nothing left to fetch ends at once.
+    recorder.events.clear();
+    ASSERT_EQ(updater->startUpdate(), 1);
+    EXPECT_EQ(recorder.events, std::vector<std::string>{"success"});
     updater->release();
 }
 
@@ -153,17 +168,41 @@ TEST_F(AssetsUpdaterTest, AFileIsCutOffAtItsManifestSize) {
                                "remotepath=\"\"><file name=\"a.txt\" version=\"1\" size=\"100\" url=\"" +
                                    endless.url() + "\"/></group></files>",
                                "text/xml"});
-    AssetsUpdater* updater = new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("/").c_str());
-    updater->setDelegate(&recorder);
-    ASSERT_EQ(updater->downloadVersionFile(), 1);
-    ASSERT_TRUE(runUntil([&] { return !recorder.events.empty(); }));
+    AssetsUpdater* updater = decidedUpdater();
     ASSERT_EQ(updater->startUpdate(), 1);
-    ASSERT_TRUE(runUntil([&] { return heard("success") || heard("error 2"); }));
-    EXPECT_EQ(recorder.events.back(), "error 2");
+    ASSERT_TRUE(runUntil([&] { return heard("success") || heard("error 2") || heard("error 5"); }));
+    EXPECT_EQ(recorder.events.back(), "error 5") << "a file larger than its declared size";
     EXPECT_FALSE(endless.reachedCap());
     EXPECT_EQ(updater->getPendingFileCount(), 1);
     EXPECT_FALSE(std::filesystem::exists(storage + "a.txt"));
     EXPECT_FALSE(std::filesystem::exists(storage + "a.txt.download"));
+    updater->release();
+}
+
+// The frames an update of one archive of many entries takes, each frame seeing what the other
+// threads had on its way by then: the unpacking's progress coalesces, and its end is taken in the
+// frame after it came.
+TEST_F(AssetsUpdaterTest, AnArchiveOfManyEntriesEndsWithinAFewFrames) {
+    std::vector<ZipEntry> entries;
+    for (int i = 0; i < 1000; ++i) entries.push_back({"many/" + std::to_string(i), "x"});
+    writeZip(home + "/many.zip", entries);
+    const std::string archive = readFile(home + "/many.zip");
+    web.route("/files/many.zip", {200, archive, "application/zip"});
+    web.route("/version.xml", {200,
+                               "<files version=\"2\" bundleversion=\"1.0\"><group name=\"g\" relativepath=\"\" "
+                               "remotepath=\"files/\"><file name=\"many.zip\" version=\"1\" type=\"archive\" size=\"" +
+                                   std::to_string(archive.size()) + "\"/></group></files>",
+                               "text/xml"});
+    AssetsUpdater* updater = decidedUpdater();
+    ASSERT_EQ(updater->startUpdate(), 1);
+    int frames = 0;
+    for (; frames < 2000 && !heard("success") && !heard("error 8"); ++frames) {
+        BackgroundWork::waitUntilSettled();
+        engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f / 60);
+    }
+    EXPECT_EQ(recorder.events.back(), "success");
+    EXPECT_LE(frames, 120) << "the download, at most a frame per percent, and the end";
+    EXPECT_TRUE(std::filesystem::exists(storage + "many/999"));
     updater->release();
 }
 
@@ -175,7 +214,8 @@ TEST_F(AssetsUpdaterTest, EmptyManifestUrlRequestsNothing) {
     updater->release();
 }
 
-// The archive's download succeeds but its directory cannot be made: a file is in the way.
+// The archive's download succeeds but its directory cannot be made: a file is in the way, and the
+// update cannot be written (error 1).
 class FailedUnpackTest : public AssetsUpdaterTest {
 protected:
     void SetUp() override {
@@ -197,8 +237,8 @@ protected:
         EXPECT_EQ(updater->downloadVersionFile(), 1);
         EXPECT_TRUE(runUntil([&] { return !recorder.events.empty(); }));
         EXPECT_EQ(updater->startUpdate(), 1);
-        EXPECT_TRUE(runUntil([&] { return heard("success") || heard("error 8"); }));
-        EXPECT_EQ(recorder.events.back(), "error 8");
+        EXPECT_TRUE(runUntil([&] { return heard("success") || heard("error 1"); }));
+        EXPECT_EQ(recorder.events.back(), "error 1");
         EXPECT_TRUE(heard("unzip error pack.zip"));
         EXPECT_EQ(updater->getPendingFileCount(), 1);
         EXPECT_FALSE(updater->isAllUpdated());

@@ -7,6 +7,8 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
+#include "AssetsUpdater.h"
+#include "QorvLanguage.h"
 #include "ObserverProtocol.h"
 #include "ResourceUpdater.h"
 #include "cocoa/CCBool.h"
@@ -62,6 +64,15 @@ protected:
             alertTarget = target;
             alertCallback = callback;
         };
+        services.showChoice = [this](const std::string&, const std::string& message, const std::string& cancel,
+                                     const std::string& other, engine::CCObject* target, engine::SEL_CallFunc quit,
+                                     engine::SEL_CallFunc retry) {
+            alerts.push_back(message);
+            buttons = {cancel, other};
+            alertTarget = target;
+            alertCallback = retry;
+            quitCallback = quit;
+        };
         ResourceUpdater::getInstance()->setServices(services);
     }
     void TearDown() override {
@@ -73,6 +84,8 @@ protected:
     std::vector<std::string> alerts;
     engine::CCObject* alertTarget = nullptr;
     engine::SEL_CallFunc alertCallback = nullptr;
+    engine::SEL_CallFunc quitCallback = nullptr;
+    std::vector<std::string> buttons;
 };
 
 TEST_F(ResourceUpdaterAnswerTest, ANewVersionIsAnnouncedAndConfirmedWithItsSize) {
@@ -98,13 +111,32 @@ TEST_F(ResourceUpdaterAnswerTest, NoUpdateAnswersFalseAndReportsWithoutAPageChan
     EXPECT_TRUE(alerts.empty());
 }
 
-TEST_F(ResourceUpdaterAnswerTest, AFailedUpdateOffersTheRetryWithoutItsCode) {
+// The failure alert tells the cause, never the code, and offers to try again or to quit.
+TEST_F(ResourceUpdaterAnswerTest, AFailedUpdateTellsItsCauseAndOffersRetryOrQuit) {
+    const struct {
+        int code;
+        unsigned text;
+    } cases[] = {{AssetsUpdater::kCannotWrite, 43079}, {AssetsUpdater::kDownloadFailed, 43074},
+                 {AssetsUpdater::kNoSpace, 43075},     {AssetsUpdater::kUnreachable, 43077},
+                 {AssetsUpdater::kTooLarge, 43076},    {AssetsUpdater::kCannotUnpack, 43076}};
     ResourceUpdater* updater = ResourceUpdater::getInstance();
-    updater->onUpdateError(2);
-    ASSERT_EQ(alerts.size(), 1u);
-    EXPECT_EQ(alerts[0].find('2'), std::string::npos) << "the code is not shown: " << alerts[0];
-    EXPECT_EQ(alertCallback, callfunc_selector(ResourceUpdater::onConfirmUpdate));
-    EXPECT_EQ(updater->getPage(), nullptr);
+    QorvLanguage* language = QorvLanguage::getInstance();
+    for (const auto& c : cases) {
+        alerts.clear();
+        updater->onUpdateError(c.code);
+        ASSERT_EQ(alerts.size(), 1u) << c.code;
+        EXPECT_EQ(alerts[0], language->getText(c.text)) << c.code;
+        EXPECT_EQ(buttons, (std::vector<std::string>{language->getText(43080), language->getText(10018)}));
+        EXPECT_EQ(alertCallback, callfunc_selector(ResourceUpdater::onRetryUpdate));
+        EXPECT_EQ(quitCallback, callfunc_selector(ResourceUpdater::onQuitUpdate));
+        EXPECT_EQ(updater->getPage(), nullptr);
+    }
+}
+
+TEST(ResourceUpdaterTest, EachFailureInARowWaitsTwiceAsLongUpToAMinute) {
+    const std::vector<int> expected = {2, 2, 4, 8, 16, 32, 60, 60};
+    for (int failures = 0; failures < static_cast<int>(expected.size()); ++failures)
+        EXPECT_EQ(ResourceUpdater::retryDelay(failures), expected[failures]) << failures;
 }
 
 }  // namespace

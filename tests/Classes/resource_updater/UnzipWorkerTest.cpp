@@ -65,20 +65,72 @@ TEST_F(UnzipWorkerTest, ArchivesUnpackInOrderOnTheWorkerIntoTheStorageDirectory)
     EXPECT_TRUE(std::filesystem::exists(first));
 }
 
-// A loop that waits for the other threads before each frame finds the final status of an archive
-// queued by then waiting for it: the worker's pause between jobs does not hold it back.
-TEST_F(UnzipWorkerTest, QueuedArchivesAreBackgroundWorkUntilTheirFinalStatusWaits) {
+// A loop that waits for the other threads before each frame finds a new status of an archive
+// queued by then waiting for it each time, up to its final one: the worker's pause between jobs
+// does not hold it back.
+TEST_F(UnzipWorkerTest, QueuedArchivesAreBackgroundWorkUntilTheirNextStatusWaits) {
     const std::string archive = storage + "/one.zip";
     writeZip(archive, {{"one.txt", std::string(50000, 'o')}});
     UnzipWorker worker(storage);
     worker.queue(archive);
-    ASSERT_TRUE(BackgroundWork::waitUntilSettled());
     UnzipWorker::Status status;
     UnzipWorker::Status last;
-    while (worker.takeStatus(&status)) last = status;
+    for (int frame = 0; frame < 3 && last.code == UnzipWorker::kRunning; ++frame) {
+        ASSERT_TRUE(BackgroundWork::waitUntilSettled());
+        ASSERT_TRUE(worker.takeStatus(&status)) << "frame " << frame;
+        last = status;
+        while (worker.takeStatus(&status)) last = status;
+    }
     EXPECT_EQ(last.path, archive);
     EXPECT_EQ(last.code, UnzipWorker::kFinished);
     EXPECT_EQ(readFile(storage + "/one.txt"), std::string(50000, 'o'));
+}
+
+std::vector<ZipEntry> manyEntries(int count) {
+    std::vector<ZipEntry> entries;
+    for (int i = 0; i < count; ++i) entries.push_back({"many/" + std::to_string(i), "x"});
+    return entries;
+}
+
+// Progress coalesces: an archive of many entries leaves at most its latest percent and its end for
+// the main thread, however long that thread takes to come by.
+TEST_F(UnzipWorkerTest, ProgressOfManyEntriesCoalesces) {
+    const std::string archive = storage + "/many.zip";
+    writeZip(archive, manyEntries(2000));
+    UnzipWorker worker(storage);
+    worker.queue(archive);
+    worker.requestStop();
+    while (!worker.hasEnded()) std::this_thread::yield();
+    std::vector<UnzipWorker::Status> statuses;
+    UnzipWorker::Status status;
+    while (worker.takeStatus(&status)) statuses.push_back(status);
+    ASSERT_FALSE(statuses.empty());
+    EXPECT_LE(statuses.size(), 3u) << "its start, its latest percent and its end";
+    EXPECT_EQ(statuses.back().code, UnzipWorker::kFinished);
+    EXPECT_TRUE(std::filesystem::exists(storage + "/many/1999"));
+}
+
+// A loop that waits for the other threads before each frame goes on drawing frames while an
+// archive unpacks: each frame waits for the next percent at most, never for the whole archive.
+TEST_F(UnzipWorkerTest, AFrameWaitsForTheNextPercentNotForTheWholeArchive) {
+    const std::string archive = storage + "/many.zip";
+    writeZip(archive, manyEntries(1000));
+    UnzipWorker worker(storage);
+    worker.queue(archive);
+    int frames = 0;
+    std::vector<int> percents;
+    UnzipWorker::Status status;
+    for (bool done = false; !done && frames < 1000; ++frames) {
+        ASSERT_TRUE(BackgroundWork::waitUntilSettled());
+        while (worker.takeStatus(&status)) {
+            percents.push_back(status.percent);
+            done = done || status.code != UnzipWorker::kRunning;
+        }
+    }
+    ASSERT_FALSE(percents.empty());
+    EXPECT_EQ(percents.back(), 100);
+    EXPECT_GT(frames, 2) << "frames went on while the entries were written";
+    EXPECT_LE(frames, 102) << "one percent a frame at least";
 }
 
 TEST_F(UnzipWorkerTest, EntriesLeadingOutOfTheStorageDirectoryAreRefused) {

@@ -385,7 +385,7 @@ TEST_F(SeptReceiversTest, TheDemoWorldsClanFillsTheStores) {
     SeptSenders::sendGetSeptList(0, 10);
     SeptSenders::sendGetSeptEventList(0, 10);
     world.answerAll(connection);
-    EXPECT_EQ(3u, SeptListDataManager::getInstance()->getSeptList()->size());
+    EXPECT_EQ(10u, SeptListDataManager::getInstance()->getSeptList()->size()) << "the first ten of the world's clans";
     EXPECT_EQ(1005,
               SeptListDataManager::getInstance()->getSeptSimpleInfo(2)->getPreviewKnightInfo()->getKnightInfoId());
     ASSERT_EQ(3u, SeptEventDataManager::getInstance()->getEventList().size());

@@ -38,6 +38,9 @@
 #include "tools/CCBOwner.h"
 #include "tools/CCTableViewExt.h"
 #include "tools/TextArea.h"
+#include "UIKit/UIResponder.h"
+#include "UIKit/UIWindowInput.h"
+#include "tools/CCDialog.h"
 
 #include <filesystem>
 #include <mutex>
@@ -91,7 +94,7 @@ TEST_F(SettingsEndToEndTest, TheSwitchesTurnOffAndAreReadBackFromTheSavedDefault
     SettingPage* page = openSettings();
     ASSERT_TRUE(page) << driver.lastError();
     EXPECT_EQ("settingpage", SceneManager::getInstance()->getCurrentSceneName());
-    EXPECT_EQ(9u, page->getTableView()->m_uRowCount);
+    EXPECT_EQ(8u, page->getTableView()->m_uRowCount);
     ASSERT_TRUE(SettingDataManager::getInstance()->isEnableMusic());
     ASSERT_TRUE(SettingDataManager::getInstance()->isEnableFx());
     EXPECT_EQ("m_pCloseBtn", shownSwitch(row(page, 0)));
@@ -352,5 +355,91 @@ TEST_F(WaitingGiftSettingsEndToEndTest, ClosingTheNoticePadLeadsOnToAWaitingSeve
         "the seven-day gifts after the notice pad"))
         << driver.lastError();
 }
+
+// The settings' two forms typed as a person types at the window: the gift code and the bug report.
+struct SettingsForm {
+    const char* name;
+    unsigned row;
+    const char* opener;
+    const char* button;
+};
+
+const SettingsForm kSettingsForms[] = {
+    {"GiftCode", 3, "m_pExchangeBtn", "m_pExchangeBtn"},
+    {"BugReport", 2, "m_pFeedbackBtn", "m_pSendBtn"},
+};
+
+class SettingsFormTest : public SettingsEndToEndTest, public ::testing::WithParamInterface<SettingsForm> {
+protected:
+    // The form's dialog, opened from its settings row; its edit box in `box`.
+    CCDialog* openForm(engine::extension::CCEditBox*& box) {
+        SettingPage* page = mainLayer<SettingPage>() ? mainLayer<SettingPage>() : openSettings();
+        if (!page || !driver.tap(button(row(page, GetParam().row), GetParam().opener)) ||
+            !driver.stepUntil([&] { return form() != nullptr; }, "the form") || !driver.step(5))
+            return nullptr;
+        if (auto* gift = dynamic_cast<ActiviteCodeGiftDialog*>(form())) box = gift->getEditBox();
+        if (auto* report = dynamic_cast<BugFeedbackDialog*>(form())) box = report->getEditBox();
+        return form();
+    }
+    CCDialog* form() {
+        if (std::string(GetParam().name) == "GiftCode") return findNode<ActiviteCodeGiftDialog>();
+        return findNode<BugFeedbackDialog>();
+    }
+    // What the form holds as typed: the bug report keeps it in its text area once editing ends.
+    std::string typed(engine::extension::CCEditBox* box) {
+        if (auto* report = dynamic_cast<BugFeedbackDialog*>(form())) return report->getText();
+        return box->getText();
+    }
+    size_t sent() {
+        if (std::string(GetParam().name) == "GiftCode") return received<brel::C2S_UseActiviteCode>().size();
+        return received<brel::C2S_SubmitBug>().size();
+    }
+};
+
+// Typed ASCII and Chinese stay in the form; Return ends the editing of its one field, and so does a
+// click beside the field, which changes nothing else: the form stays open and nothing is sent.
+TEST_P(SettingsFormTest, ReturnOrAClickBesideTheFieldEndsEditingAndChangesNothingElse) {
+    engine::extension::CCEditBox* box = nullptr;
+    CCDialog* dialog = openForm(box);
+    ASSERT_TRUE(dialog && box) << driver.lastError();
+    ASSERT_TRUE(driver.clickAndType(box, "ab")) << driver.lastError();
+    ASSERT_TRUE(driver.typeOnWindow("礼物")) << driver.lastError();
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
+    EXPECT_EQ(UIResponder::firstResponder(), nullptr) << "Return in the only field ends the editing";
+    EXPECT_EQ(typed(box), "ab礼物");
+
+    ASSERT_TRUE(driver.clickAndType(box, "c")) << driver.lastError();
+    ASSERT_TRUE(driver.tapBeside(box)) << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    EXPECT_EQ(UIResponder::firstResponder(), nullptr) << "a click beside the field ends the editing";
+    EXPECT_EQ(typed(box), "ab礼物c");
+    EXPECT_EQ(form(), dialog) << "the form stays open";
+    EXPECT_EQ(sent(), 0u);
+}
+
+// The form's button pressed while the field still has the keyboard sends what was typed, once; Escape
+// while typing closes the form.
+TEST_P(SettingsFormTest, TheButtonWhileTypingSendsOnceAndEscapeClosesTheForm) {
+    engine::extension::CCEditBox* box = nullptr;
+    CCDialog* dialog = openForm(box);
+    ASSERT_TRUE(dialog && box) << driver.lastError();
+    ASSERT_TRUE(driver.clickAndType(box, "DEMO 礼物")) << driver.lastError();
+    ASSERT_TRUE(driver.tap(dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(GetParam().button))))
+        << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return sent() == 1; }, "the form sent")) << driver.lastError();
+    ASSERT_TRUE(driver.step(30));
+    EXPECT_EQ(sent(), 1u);
+
+    if (!form()) ASSERT_TRUE(openForm(box)) << driver.lastError();
+    ASSERT_TRUE(driver.clickAndType(box, "x")) << driver.lastError();
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return form() == nullptr; }, "the form closed")) << driver.lastError();
+    EXPECT_EQ(UIResponder::firstResponder(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, SettingsFormTest, ::testing::ValuesIn(kSettingsForms),
+                         [](const ::testing::TestParamInfo<SettingsForm>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -1,6 +1,8 @@
-// The share dialog reached from the settings page's share row: the pictures' list comes from the
-// demo world's web endpoint, each picture is downloaded once into the writable folder and the
-// first is shown; within the hour a new opening asks nothing and shows it at once.
+// The settings page's last row, of a kind past the gift code, is the community's: without a platform
+// community it says so. The share dialog, which the level-up page opens where the platform offers
+// sharing (no platform of this build does, so no player's road leads to it): the pictures' list
+// comes from the demo world's web endpoint, each picture is downloaded once into the writable folder
+// and the first is shown; within the hour a new opening asks nothing and shows it at once.
 #include <gtest/gtest.h>
 
 #include "LoadingPage.h"
@@ -23,24 +25,24 @@ namespace {
 using namespace engine;
 
 const int kSetupIconTag = 9;
-const unsigned kShareRow = 8;
+const unsigned kCommunityRow = 7;
 const char* const kListPath = "/images/share/getimages.php";
 
 class ShareEndToEndTest : public testsupport::HomePageTest {
 protected:
-    SettingListCell* shareRow() {
+    SettingListCell* communityRow() {
         if (!testsupport::tapFunctionIcon(driver, kSetupIconTag)) return nullptr;
         if (!driver.stepUntil([&] { return mainLayer<SettingPage>() != nullptr; }, "the settings page")) return nullptr;
         SettingPage* page = mainLayer<SettingPage>();
         if (!driver.stepUntil([&] { return page->getTableView()->cellAtIndex(0) != nullptr; }, "the rows"))
             return nullptr;
-        CCTableViewExt::scrollToCell(page->getTableView(), kShareRow);
+        CCTableViewExt::scrollToCell(page->getTableView(), kCommunityRow);
         driver.step(20);
-        return dynamic_cast<SettingListCell*>(page->getTableView()->cellAtIndex(kShareRow));
+        return dynamic_cast<SettingListCell*>(page->getTableView()->cellAtIndex(kCommunityRow));
     }
-    SocialShareDialog* openShare(SettingListCell* row) {
-        CCNode* enter = row ? dynamic_cast<CCNode*>(row->getCCBOwner()->getMemberVariable("m_pEnterBtn")) : nullptr;
-        if (!driver.tap(enter)) return nullptr;
+    // The dialog opened as the level-up page's share button opens it.
+    SocialShareDialog* openShare() {
+        SocialShareDialog::open();
         if (!driver.stepUntil([&] { return findNode<SocialShareDialog>() != nullptr; }, "the share dialog"))
             return nullptr;
         return findNode<SocialShareDialog>();
@@ -50,10 +52,20 @@ protected:
     }
 };
 
-TEST_F(ShareEndToEndTest, ThePicturesAreFetchedOnceAndTheFirstIsShown) {
-    SettingListCell* row = shareRow();
+TEST_F(ShareEndToEndTest, TheCommunityRowSaysItIsNotAvailableAndOpensNoShareDialog) {
+    SettingListCell* row = communityRow();
     ASSERT_TRUE(row) << driver.lastError();
-    SocialShareDialog* dialog = openShare(row);
+    CCNode* enter = dynamic_cast<CCNode*>(row->getCCBOwner()->getMemberVariable("m_pEnterBtn"));
+    ASSERT_TRUE(driver.tap(enter)) << driver.lastError();
+    EXPECT_TRUE(
+        driver.stepUntil([&] { return driver.findByText("Not available in this edition") != nullptr; }, "the tip"))
+        << driver.lastError();
+    EXPECT_EQ(findNode<SocialShareDialog>(), nullptr);
+    EXPECT_EQ(0, world.server().web().hits(kListPath));
+}
+
+TEST_F(ShareEndToEndTest, ThePicturesAreFetchedOnceAndTheFirstIsShown) {
+    SocialShareDialog* dialog = openShare();
     ASSERT_TRUE(dialog) << driver.lastError();
     EXPECT_TRUE(LoadingPage::getInstance()->isShown());
     ASSERT_TRUE(driver.stepUntil([&] { return SocialShareModel::getInstance()->getLocalImageCount() == 2; },
@@ -84,7 +96,7 @@ TEST_F(ShareEndToEndTest, ThePicturesAreFetchedOnceAndTheFirstIsShown) {
         << driver.lastError();
 
     // Within the hour: no request, the stored picture at once.
-    dialog = openShare(row);
+    dialog = openShare();
     ASSERT_TRUE(dialog) << driver.lastError();
     EXPECT_FALSE(LoadingPage::getInstance()->isShown());
     EXPECT_TRUE(picture(dialog)->isVisible());

@@ -95,3 +95,24 @@ TEST_F(NSUserDefaultsTest, AFileThatIsNoDictionaryStartsEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// A settings file far larger than settings ever are is damaged: it is not read (its values are
+// gone, the memory it would take is not), and the settings start empty and are kept again.
+TEST_F(NSUserDefaultsTest, AnOversizedFileIsTakenAsDamagedAndTheSettingsStartAfresh) {
+    NSUserDefaults::standardUserDefaults().setBool(true, "has_hero");
+    const std::string path = NSUserDefaults::standardUserDefaults().filePath();
+    NSUserDefaults::resetStandardUserDefaults();
+    std::string plist = home_.read(path.substr(home_.path().size() + 1));
+    plist.insert(plist.find("<dict>") + 6, std::string(8 * 1024 * 1024, ' '));
+    home_.write(path.substr(home_.path().size() + 1), plist);
+
+    NSUserDefaults& damaged = NSUserDefaults::standardUserDefaults();
+    EXPECT_EQ(damaged.objectForKey("has_hero"), nullptr);
+    damaged.setInteger(7, "last_server_id");
+    NSUserDefaults::resetStandardUserDefaults();
+    EXPECT_EQ(NSUserDefaults::standardUserDefaults().integerForKey("last_server_id"), 7);
+}
+
+}  // namespace

@@ -64,3 +64,18 @@ TEST(SecKeychainTest, ATamperedOrMovedItemDoesNotOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// An item far larger than items ever are is damaged: it reads as missing, and the others stay.
+TEST(SecKeychainTest, AnOversizedItemReadsAsMissingAndTheOthersStay) {
+    TempDirectory home;
+    SecKeychain keychain(home.file("k"));
+    ASSERT_TRUE(keychain.setString("game", "pw", "kept"));
+    ASSERT_TRUE(keychain.setString("game", "big", std::string(70 * 1024, 'b')));
+    SecKeychain restarted(home.file("k"));
+    EXPECT_FALSE(restarted.stringFor("game", "big").has_value());
+    EXPECT_EQ(restarted.stringFor("game", "pw"), "kept");
+}
+
+}  // namespace

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 namespace {
@@ -33,13 +35,13 @@ protected:
         frame.body = request.SerializeAsString();
         return world.answer(frame);
     }
+    // The answer among the replies (the role the task changed comes before it).
     static brel::S2C_ExecuteTask reply(const World::Replies& replies) {
         brel::S2C_ExecuteTask answer;
-        EXPECT_FALSE(replies.empty());
-        if (!replies.empty()) {
-            EXPECT_EQ(replies[0].command, uint32_t(brel::ID_S2C_ExecuteTask));
-            EXPECT_TRUE(answer.ParseFromString(replies[0].body));
-        }
+        auto found = std::find_if(replies.begin(), replies.end(),
+                                  [](const Frame& frame) { return frame.command == brel::ID_S2C_ExecuteTask; });
+        EXPECT_NE(found, replies.end());
+        if (found != replies.end()) EXPECT_TRUE(answer.ParseFromString(found->body));
         return answer;
     }
     out_base::Task* task(uint32_t id) {
@@ -108,7 +110,8 @@ TEST_F(BattleRulesTest, AWonBattleTaskCarriesBothSidesAndOpensTheNextTask) {
     EXPECT_EQ(task(103)->progress(), 100u);
     ASSERT_NE(task(104), nullptr) << "the next chapter's first task is open";
     EXPECT_EQ(commands(replies),
-              (std::vector<uint32_t>{brel::ID_S2C_ExecuteTask, brel::ID_S2C_AddTask, brel::ID_S2C_GetRole}));
+              (std::vector<uint32_t>{brel::ID_S2C_GetRole, brel::ID_S2C_ExecuteTask, brel::ID_S2C_AddTask}))
+        << "the role with the task's experience comes before the answer the task page shows it by";
 }
 
 // Experience that fills the level's need (100 times the level squared) brings the next level
@@ -138,14 +141,16 @@ TEST_F(BattleRulesTest, AWonBattleWithADropGivesItsKnightBeforeTheAnswerNamesIt)
     const int before = cards.unequipped_knight_size();
     role().set_level(12);
     const World::Replies lost = execute(106);
-    ASSERT_EQ(commands(lost).front(), uint32_t(brel::ID_S2C_ExecuteTask)) << "no card for a lost battle";
+    EXPECT_EQ(commands(lost), (std::vector<uint32_t>{brel::ID_S2C_GetRole, brel::ID_S2C_ExecuteTask}))
+        << "no card for a lost battle";
     EXPECT_FALSE(reply(lost).has_card());
     EXPECT_EQ(cards.unequipped_knight_size(), before);
 
     role().set_level(30);
     const World::Replies won = execute(106);
-    ASSERT_GE(won.size(), 2u);
+    ASSERT_GE(won.size(), 3u);
     ASSERT_EQ(won[0].command, uint32_t(brel::ID_S2C_AddCard));
+    EXPECT_EQ(won[1].command, uint32_t(brel::ID_S2C_GetRole));
     brel::S2C_AddCard added;
     ASSERT_TRUE(added.ParseFromString(won[0].body));
     ASSERT_EQ(added.unequipped_knight_size(), 1);
@@ -153,8 +158,8 @@ TEST_F(BattleRulesTest, AWonBattleWithADropGivesItsKnightBeforeTheAnswerNamesIt)
     ASSERT_EQ(cards.unequipped_knight_size(), before + 1);
     EXPECT_EQ(cards.unequipped_knight(before).id(), added.unequipped_knight(0).id());
     brel::S2C_ExecuteTask answer;
-    ASSERT_EQ(won[1].command, uint32_t(brel::ID_S2C_ExecuteTask));
-    ASSERT_TRUE(answer.ParseFromString(won[1].body));
+    ASSERT_EQ(won[2].command, uint32_t(brel::ID_S2C_ExecuteTask));
+    ASSERT_TRUE(answer.ParseFromString(won[2].body));
     EXPECT_EQ(answer.progress(), 100u);
     EXPECT_EQ(answer.card().id(), added.unequipped_knight(0).id());
     EXPECT_EQ(answer.card().type(), 0u);

@@ -123,9 +123,9 @@ TEST_F(WorldTest, RulesAnswerInsteadOfFilesAndChangeTheWorld) {
 
 namespace {
 
-// An account with a state folder of its own plays its own messages over the shared ones, fresh at
-// each of its logins; the next account gets the shared messages back as they were.
-TEST_F(WorldTest, AnAccountsOwnStateStandsOverTheSharedOneWhileItPlays) {
+// Each account plays a state of its own: its folder's messages over copies of the shared ones. What
+// one player changes no other sees, and each keeps its changes across the others' logins.
+TEST_F(WorldTest, EachAccountKeepsAStateOfItsOwn) {
     write("world.json", R"({"accounts": [{"uuid": "U-1", "role_ids": [7]},
                                           {"uuid": "U-2", "role_ids": [7], "state": "veteran"}]})");
     write("messages/S2C_GetRole.txtpb", "role { id: 7 name: \"Ann\" level: 12 }");
@@ -139,20 +139,42 @@ TEST_F(WorldTest, AnAccountsOwnStateStandsOverTheSharedOneWhileItPlays) {
 
     world.setPlayer("U-1");
     EXPECT_EQ(world.state<brel::S2C_GetRole>().role().level(), 12u);
-    world.state<brel::S2C_GetItem>().mutable_item(0)->set_stack_size(9);  // a change of the shared state
+    world.state<brel::S2C_GetItem>().mutable_item(0)->set_stack_size(9);  // the first player waters its tree
 
     world.setPlayer("U-2");
     EXPECT_EQ(world.state<brel::S2C_GetRole>().role().level(), 45u);
-    EXPECT_EQ(world.state<brel::S2C_GetItem>().item(0).stack_size(), 9u) << "what it has not of its own is shared";
+    EXPECT_EQ(world.state<brel::S2C_GetItem>().item(0).stack_size(), 1u) << "another player's change shows";
     world.state<brel::S2C_GetRole>().mutable_role()->set_level(46);
-    world.setPlayer("U-2");
-    EXPECT_EQ(world.state<brel::S2C_GetRole>().role().level(), 46u) << "the same player keeps its changes";
 
     world.setPlayer("U-1");
     EXPECT_EQ(world.state<brel::S2C_GetRole>().role().level(), 12u);
-    EXPECT_EQ(world.state<brel::S2C_GetItem>().item(0).stack_size(), 9u);
+    EXPECT_EQ(world.state<brel::S2C_GetItem>().item(0).stack_size(), 9u) << "the first player lost its change";
     world.setPlayer("U-2");
-    EXPECT_EQ(world.state<brel::S2C_GetRole>().role().level(), 45u) << "a new login starts from the folder";
+    EXPECT_EQ(world.state<brel::S2C_GetRole>().role().level(), 46u) << "the second player lost its change";
+}
+
+// The player's own rows in the lists it is sent (a ranking's line, a clan member) read as its role
+// reads: the veteran's line is not the demo player's name and level.
+TEST_F(WorldTest, APlayersOwnRowsShowItsRoleAsItIsNow) {
+    write("world.json", R"({"accounts": [{"uuid": "U-1", "role_ids": [7], "state": "veteran"}]})");
+    write("messages/S2C_GetRole.txtpb", "role { id: 7 name: \"Ann\" level: 12 }");
+    write("messages/S2C_RoleLevelRankSort.txtpb",
+          "ret: 0 info { id: 3 name: \"Bea\" level: 40 rank: 1 max_attack: 1 min_attack: 1 pk { id: 1 } }"
+          " info { id: 7 name: \"Ann\" level: 12 rank: 2 max_attack: 1 min_attack: 1 pk { id: 1 } }");
+    fs::create_directories(directory / "veteran");
+    write("veteran/S2C_GetRole.txtpb", "role { id: 7 name: \"Ann\" level: 51 }");
+    std::string error;
+    ASSERT_TRUE(load(error)) << error;
+    world.setPlayer("U-1");
+    World::Replies replies;
+    world.reply("S2C_RoleLevelRankSort", replies);
+    ASSERT_EQ(replies.size(), 1u);
+    brel::S2C_RoleLevelRankSort sent;
+    ASSERT_TRUE(sent.ParseFromString(replies[0].body));
+    ASSERT_EQ(sent.info_size(), 2);
+    EXPECT_EQ(sent.info(1).level(), 51u) << "the player's own line";
+    EXPECT_EQ(sent.info(0).level(), 40u) << "another player's line";
+    EXPECT_EQ(sent.info(0).name(), "Bea");
 }
 
 TEST_F(WorldTest, AStateFolderMustBeAFolderOfTheWorldThatParses) {

@@ -398,6 +398,16 @@ TEST_F(ActivityPagesEndToEndTest, TheFourthTabWatersTheMoneyTreeAndVisitsAFriend
     EXPECT_EQ(UIDriver::labelText(page->getTreeName()), "Brenna's money tree");
     EXPECT_TRUE(page->getBackBtn()->isVisible());
     shot("activitypage_money_tree_friend.png");
+
+    // So does Corwin's, whose tree the player watered once.
+    CCNode* corwin = driver.findByText("Corwin");
+    ASSERT_NE(corwin, nullptr);
+    ASSERT_TRUE(driver.tap(corwin->getParent())) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetMoneyTreeInfo, asked + 2)) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(page->getTreeName()) == "Corwin's money tree"; },
+                                 "Corwin's tree"))
+        << driver.lastError();
+    EXPECT_EQ(std::string(page->getWaterCountLabel()->getString()), "1/10");
 }
 
 TEST_F(ActivityPagesEndToEndTest, TheTreasureBoxOpensTheFirstBoxAndTheNextFromItsResult) {

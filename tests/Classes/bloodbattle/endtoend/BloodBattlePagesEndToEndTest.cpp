@@ -199,7 +199,8 @@ TEST_F(BloodBattlePagesEndToEndTest, TheSecondModeShowsItsRankingAndBuysABuffAtI
     ASSERT_TRUE(press("m_pRankBtn")) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_DeadBattleSort)) << driver.lastError();
     ASSERT_TRUE(awaitText("Brennan  (LV 18)")) << driver.lastError();
-    for (const char* text : {"Aldric  (LV 12)", "40", "14", "8"}) EXPECT_TRUE(driver.findByText(text)) << text;
+    // The player's own row shows its role as it plays, at level 60.
+    for (const char* text : {"Aldric  (LV 60)", "40", "14", "8"}) EXPECT_TRUE(driver.findByText(text)) << text;
     // The first row's avatar: its hero's picture over the card frame of the hero's star.
     EXPECT_TRUE(driver.stepUntil(
         [&] {

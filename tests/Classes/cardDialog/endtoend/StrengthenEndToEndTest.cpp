@@ -34,6 +34,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
+#include "testsupport/FunctionStrip.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheck.h"
 #include "testsupport/ServerNoticePush.h"
@@ -42,6 +43,9 @@
 namespace {
 
 using testsupport::UIDriver;
+
+// The home page's function strip icon of the strengthen page.
+const int kStrengthenIconTag = 1;
 
 class StrengthenEndToEndTest : public testsupport::HomePageTest {
 protected:
@@ -81,6 +85,22 @@ protected:
         return dialog;
     }
 };
+
+// Opened from the home page without a card, the page asks for one and offers no "Buy cards": the
+// hint and its button show only once a chosen card has no material.
+TEST_F(StrengthenEndToEndTest, WithoutACardThePageShowsNoBuyCardsButton) {
+    ASSERT_TRUE(testsupport::tapFunctionIcon(driver, kStrengthenIconTag)) << driver.lastError();
+    StrengthenPage* page = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (page = onStage<StrengthenPage>()) != nullptr; }, "the page"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    EXPECT_EQ(page->getTarget(), nullptr);
+    engine::CCNode* choose = driver.findByMember("m_pNullCardInfo");
+    EXPECT_TRUE(choose && UIDriver::isShown(choose)) << "the ask for a card";
+    engine::CCNode* buy = driver.findByMember("m_pArrowButton");
+    ASSERT_NE(buy, nullptr);
+    EXPECT_FALSE(UIDriver::isShown(buy)) << "a button that needs a card";
+}
 
 TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformationDialog) {
     engine::CCNode* lineupButton = driver.findByMember("m_pLineupBtn");

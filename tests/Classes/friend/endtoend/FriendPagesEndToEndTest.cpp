@@ -433,4 +433,81 @@ TEST_F(FriendPagesEndToEndTest, TheRefreshRowWalksThroughTheSuggestionsAndAddAll
         EXPECT_EQ("Let us be friends!", sent.text());
 }
 
+// The friend pages' two forms typed as a person types at the window: the message left for a friend
+// and the search for a player by name.
+struct FriendForm {
+    const char* name;
+};
+
+const FriendForm kFriendForms[] = {{"LeaveMessage"}, {"Search"}};
+
+class FriendFormTest : public FriendPagesEndToEndTest, public ::testing::WithParamInterface<FriendForm> {
+protected:
+    bool leavesMessage() const { return std::string(GetParam().name) == "LeaveMessage"; }
+    // The form's edit box, its button in `button`.
+    engine::extension::CCEditBox* openForm(CCNode*& button) {
+        FriendListLayer* page = openFriendPage();
+        if (!page) return nullptr;
+        if (leavesMessage()) {
+            FriendInfoDialog* info = openInformation(page, 0);
+            if (!info || !driver.tap(dialogMember(info, "m_pLeaveMessageBtn"))) return nullptr;
+            LeaveMessageDialog* message = await<LeaveMessageDialog>("the leave-message dialog");
+            if (!message) return nullptr;
+            button = dialogMember(message, "m_pSendBtn");
+            return message->getEditBox();
+        }
+        if (!tapMember("m_pAddFriendBtn") ||
+            !driver.stepUntil([&] { return mainLayer<SearchFriendListLayer>() != nullptr; }, "the search page") ||
+            !driver.step(20))
+            return nullptr;
+        button = driver.findByMember("m_pSearchBtn");
+        return mainLayer<SearchFriendListLayer>()->getEditBox();
+    }
+    // What the form holds as typed: the message moves into its text area once editing ends.
+    std::string typed(engine::extension::CCEditBox* box) {
+        if (LeaveMessageDialog* message = leavesMessage() ? findNode<LeaveMessageDialog>() : nullptr)
+            return message->getTextArea()->getString();
+        return box->getText();
+    }
+    size_t sent() {
+        return leavesMessage() ? received<brel::C2S_LeaveMessage>().size() : received<brel::C2S_SearchFriend>().size();
+    }
+};
+
+// Typed ASCII and Chinese stay in the form; Return and a click beside the field end the editing and
+// change nothing else: nothing is sent and the form stays.
+TEST_P(FriendFormTest, ReturnOrAClickBesideTheFieldEndsEditingAndChangesNothingElse) {
+    CCNode* button = nullptr;
+    engine::extension::CCEditBox* box = openForm(button);
+    ASSERT_TRUE(box && button) << driver.lastError();
+    ASSERT_TRUE(driver.clickAndType(box, "ab")) << driver.lastError();
+    ASSERT_TRUE(driver.typeOnWindow("朋友")) << driver.lastError();
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
+    EXPECT_EQ(UIResponder::firstResponder(), nullptr) << "Return in the only field ends the editing";
+    EXPECT_EQ(typed(box), "ab朋友");
+
+    ASSERT_TRUE(driver.clickAndType(box, "c")) << driver.lastError();
+    ASSERT_TRUE(driver.tapBeside(box)) << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    EXPECT_EQ(UIResponder::firstResponder(), nullptr) << "a click beside the field ends the editing";
+    EXPECT_EQ(typed(box), "ab朋友c");
+    EXPECT_TRUE(UIDriver::isShown(button)) << "the form stays";
+    EXPECT_EQ(sent(), 0u);
+}
+
+// The form's button pressed while the field still has the keyboard sends what was typed, once.
+TEST_P(FriendFormTest, TheButtonWhileTypingSendsOnce) {
+    CCNode* button = nullptr;
+    engine::extension::CCEditBox* box = openForm(button);
+    ASSERT_TRUE(box && button) << driver.lastError();
+    ASSERT_TRUE(driver.clickAndType(box, "Hilda 你好")) << driver.lastError();
+    ASSERT_TRUE(driver.tap(button)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return sent() == 1; }, "the form sent")) << driver.lastError();
+    ASSERT_TRUE(driver.step(30));
+    EXPECT_EQ(sent(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, FriendFormTest, ::testing::ValuesIn(kFriendForms),
+                         [](const ::testing::TestParamInfo<FriendForm>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -228,6 +228,24 @@ TEST_F(HappyRotaryTablePageEndToEndTest, TheAwardTextsKeepWordsNumbersAndNamesAp
 
 // Clicked on the window: the help button opens the rules with their title and text on the screen,
 // and the close button takes them away.
+// The refresh deals the other set of awards onto the cells, and the next the first set again.
+TEST_F(HappyRotaryTablePageEndToEndTest, TheRefreshDealsTheOtherAwardsAndThenTheFirstAgain) {
+    HappyRotaryTablePage* page = openPage();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return text(page->getCellName(0)) == "Gold x500"; }, "the normal cells"));
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pRefreshBtn"))) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_RefreshTurnTableInfo)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return text(page->getCellName(0)) == "Gold x800"; }, "the second set"))
+        << driver.lastError();
+    EXPECT_EQ("Candle x3", text(page->getCellName(7)));
+    CCNode* refresh = driver.findByMember("m_pRefreshBtn");
+    ASSERT_TRUE(driver.stepUntil([&] { return !LoadingPage::getInstance()->isShown(); }, "the answer shown"));
+    ASSERT_TRUE(driver.tapOnWindow(refresh)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_RefreshTurnTableInfo, 2)) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return text(page->getCellName(0)) == "Gold x500"; }, "the first set again"))
+        << driver.lastError();
+}
+
 TEST_F(HappyRotaryTablePageEndToEndTest, TheHelpButtonShowsTheRulesUntilClosed) {
     HappyRotaryTablePage* page = openPage();
     ASSERT_TRUE(page) << driver.lastError();

@@ -58,4 +58,23 @@ TEST_F(MainMenuEndToEndTest, EachButtonLeadsToItsPageWhichHighlightsIt) {
     }
 }
 
+// On the bag page the bag button is the one framed as chosen: the adventure button's light, even
+// at its brightest, shows none of the selection's gold.
+TEST_F(MainMenuEndToEndTest, TheBagPageFramesTheBagButtonAndNotTheAdventuresLight) {
+    const uint32_t kSelectionGold = 0xffd23c;
+    ASSERT_TRUE(idle()) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(shownMenu()->getMenu()->getChildByTag(3))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "packagepage" && shownMenu() != nullptr; }, "the bag"))
+        << driver.lastError();
+    MainMenu* menu = shownMenu();
+    CCNode* adventure = driver.findByMember("m_pJianghuBtn");
+    ASSERT_NE(adventure, nullptr);
+    auto* light = dynamic_cast<engine::CCSprite*>(adventure->getChildByTag(MainMenu::kLightTag));
+    ASSERT_NE(light, nullptr);
+    ASSERT_TRUE(driver.stepUntil([&] { return light->getOpacity() > 240; }, "the light at its brightest", 900))
+        << driver.lastError();
+    EXPECT_GT(driver.presentedPixelsOver(menu->getHighlight(), kSelectionGold, 24), 500) << "the bag's frame";
+    EXPECT_EQ(driver.presentedPixelsOver(light, kSelectionGold, 24), 0) << "the adventure's light";
+}
+
 }  // namespace

@@ -150,8 +150,9 @@ TEST_F(SeptBossEndToEndTest, TheSleepingBossRefusesAttacksAndShowsTheLastRanking
     EXPECT_EQ(rankRows()->m_uRowCount, 6u);
     EXPECT_EQ(label("m_pLabelDesc3"), "The killer and the top three get extra awards.");
     ASSERT_TRUE(driver.step(4));
-    // The first rows are on screen; the fourth place is checked through the stored order below.
-    for (const char* text : {"Aldric  LV 12", "Brenna  LV 10", "Gareth  LV 9", "180-240", "5200"})
+    // The first rows are on screen; the fourth place is checked through the stored order below. The
+    // player's own rows show its role's level as it plays (the clan's level, 40), not the world's file's.
+    for (const char* text : {"Aldric  LV 40", "Brenna  LV 10", "Gareth  LV 9", "180-240", "5200"})
         EXPECT_NE(driver.findByText(text), nullptr) << text;
     // Rows in order: own (Aldric), killer (Brenna), first (Brenna), second (Aldric), third, fourth.
     const SeptBossBattleDataManager* store = SeptBossBattleDataManager::getInstance();

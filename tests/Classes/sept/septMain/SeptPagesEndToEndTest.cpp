@@ -17,6 +17,11 @@
 #include "SeptMainPage.h"
 #include "SeptUpgradeDialog.h"
 #include "SeptListDataManager.h"
+#include "SeptChangeNotifyDialog.h"
+#include "UIKit/UIResponder.h"
+#include "UIKit/UITextField.h"
+#include "UIKit/UIWindowInput.h"
+#include "tools/TextArea.h"
 #include "brel.pb.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCTableViewExt.h"
@@ -41,14 +46,14 @@ protected:
 TEST_F(SeptPagesEndToEndTest, AClanlessPlayerAppliesFoundsAClanDonatesAndEditsTheNotice) {
     enterHome(true);
 
-    // The clan list: the world's three clans and the refresh row, after the cool-down was asked for.
+    // The clan list: the world's first ten clans and the refresh row, after the cool-down was asked for.
     ASSERT_TRUE(pressClanButton()) << driver.lastError();
     ASSERT_TRUE(awaitScene("sept_list_page")) << driver.lastError();
     EXPECT_TRUE(awaitRequest(brel::ID_C2S_GetCreateSeptColdDownTime));
     ASSERT_TRUE(awaitText("Silver Elms   LV 1")) << driver.lastError();
     auto* table = dynamic_cast<CCTableViewExt*>(driver.findByMember("m_pTableView"));
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->m_uRowCount, 4u);
+    EXPECT_EQ(table->m_uRowCount, 11u);
     EXPECT_TRUE(driver.findByText("Hale") != nullptr);
     EXPECT_TRUE(driver.findByText("9/30") != nullptr);
     EXPECT_FALSE(driver.findByMember("m_pLabelTimer")->isVisible());
@@ -179,6 +184,31 @@ TEST_F(SeptDonationLimitEndToEndTest, TheGoldBlockShowsItsRebatedPriceAndIsRefus
     ASSERT_TRUE(driver.step(30));
     EXPECT_EQ(count(brel::ID_C2S_DonateGoldBlock), 0u);
     EXPECT_EQ(label("m_pLabelTipNum2"), "3");
+}
+
+// The list's last row brings the next ten clans, the world's last four here; after that short page
+// it brings the first ten again. (Which page a visit opens on depends on the pages fetched before in
+// the process: the list's place outlives the page.)
+TEST_F(SeptPagesEndToEndTest, TheClanListsLastRowBringsTheNextTenThenTheFirstTenAgain) {
+    enterHome(true);
+    ASSERT_TRUE(pressClanButton()) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_list_page")) << driver.lastError();
+    auto* table = dynamic_cast<CCTableViewExt*>(driver.findByMember("m_pTableView"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(driver.stepUntil([&] { return table->m_uRowCount == 11 || table->m_uRowCount == 5; }, "a page"))
+        << driver.lastError();
+    bool firstTen = table->m_uRowCount == 11;
+    for (int press = 0; press < 2; ++press) {
+        CCNode* button = nullptr;
+        ASSERT_TRUE(driver.scrollUntilShown(table, engine::CCPoint(0, 150), [&] {
+            return button = driver.findByMember("m_pBtnRefresh");
+        })) << driver.lastError();
+        ASSERT_TRUE(driver.tap(button)) << driver.lastError();
+        firstTen = !firstTen;
+        ASSERT_TRUE(awaitText(firstTen ? "Iron Oaks   LV 2" : "Frost Spears   LV 2")) << driver.lastError();
+        EXPECT_EQ(table->m_uRowCount, firstTen ? 11u : 5u);
+        EXPECT_EQ(driver.findByText(firstTen ? "Frost Spears   LV 2" : "Iron Oaks   LV 2"), nullptr);
+    }
 }
 
 // The creation dialog's recharge button: the first-charge offer for a player who never recharged,
@@ -472,5 +502,74 @@ TEST_F(SeptLeavingEndToEndTest, AMemberWhoLeavesTheClanIsBackHomeWithoutIt) {
 TEST_F(SeptLeavingEndToEndTest, AMasterWhoDisbandsTheClanIsBackHomeWithoutIt) {
     leaveThrough(false, "m_pDismissBtn", brel::ID_C2S_Disband);
 }
+
+// The clan's two forms typed as a person types at the window: the name of a clan to found and the
+// clan's notice.
+struct ClanForm {
+    const char* name;
+    bool clanless;
+    const char* opener;
+    const char* field;
+    const char* button;
+    uint32_t request;
+};
+
+const ClanForm kClanForms[] = {
+    {"ClanName", true, "m_pCreateSeptBtn", "m_pInputNode", "m_pCreateBtn", brel::ID_C2S_CreateSept},
+    {"ClanNotice", false, "m_pChangeNotifyBtn", "m_pEditBoxNode", "m_pConfirmBtn", brel::ID_C2S_SetNotify},
+};
+
+class ClanFormTest : public SeptEndToEndFixture, public ::testing::WithParamInterface<ClanForm> {
+protected:
+    engine::extension::CCEditBox* openForm() {
+        enterHome(GetParam().clanless);
+        if (!pressClanButton() || !awaitScene(GetParam().clanless ? "sept_list_page" : "sept_main_page") ||
+            !press(GetParam().opener) || !driver.stepUntil([&] { return box() != nullptr; }, "the form") ||
+            !driver.step(10))
+            return nullptr;
+        return box();
+    }
+    engine::extension::CCEditBox* box() { return editBoxIn(driver.findByMember(GetParam().field)); }
+    // What the form holds as typed: the notice moves into its text area once editing ends.
+    std::string typed() {
+        auto* notice = showing<SeptChangeNotifyDialog>();
+        return notice ? notice->getTextArea()->getString() : std::string(box()->getText());
+    }
+};
+
+// Typed ASCII and Chinese stay in the form; Return and a click beside the field end the editing and
+// change nothing else: nothing is sent and the form stays.
+TEST_P(ClanFormTest, ReturnOrAClickBesideTheFieldEndsEditingAndChangesNothingElse) {
+    engine::extension::CCEditBox* field = openForm();
+    ASSERT_TRUE(field) << driver.lastError();
+    ASSERT_TRUE(driver.clickAndType(field, "") && driver.clearFocusedField()) << driver.lastError();
+    ASSERT_TRUE(driver.typeOnWindow("ab氏族")) << driver.lastError();
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
+    EXPECT_EQ(UIResponder::firstResponder(), nullptr) << "Return in the only field ends the editing";
+    EXPECT_EQ(typed(), "ab氏族");
+
+    ASSERT_TRUE(driver.clickAndType(box(), "c")) << driver.lastError();
+    ASSERT_TRUE(driver.tapBeside(box())) << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    EXPECT_EQ(UIResponder::firstResponder(), nullptr) << "a click beside the field ends the editing";
+    EXPECT_EQ(typed(), "ab氏族c");
+    EXPECT_TRUE(UIDriver::isShown(driver.findByMember(GetParam().button))) << "the form stays";
+    EXPECT_EQ(count(GetParam().request), 0u);
+}
+
+// The form's button pressed while the field still has the keyboard sends what was typed, once.
+TEST_P(ClanFormTest, TheButtonWhileTypingSendsOnce) {
+    engine::extension::CCEditBox* field = openForm();
+    ASSERT_TRUE(field) << driver.lastError();
+    ASSERT_TRUE(driver.clickAndType(field, "") && driver.clearFocusedField()) << driver.lastError();
+    ASSERT_TRUE(driver.typeOnWindow("Oak氏族")) << driver.lastError();
+    ASSERT_TRUE(driver.tap(driver.findByMember(GetParam().button))) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(GetParam().request)) << driver.lastError();
+    ASSERT_TRUE(driver.step(30));
+    EXPECT_EQ(count(GetParam().request), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ClanFormTest, ::testing::ValuesIn(kClanForms),
+                         [](const ::testing::TestParamInfo<ClanForm>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -256,6 +256,9 @@ TEST_F(TaskPagesEndToEndTest, TaskPageShowsTheCurrentTaskAndExecutesIt) {
     EXPECT_TRUE(execute->isEnabled());
     EXPECT_FALSE(taskPage->getFloatingText()->isVisible());
     EXPECT_FALSE(taskPage->getDiskHolder()->isVisible());
+    // The experience shown is the role's with this task's 100, not the one before it.
+    const std::string shownExp = label(info, TaskPage::kExpTag);
+    EXPECT_EQ(shownExp.substr(0, shownExp.find('/')), "440");
 }
 
 TEST_F(TaskPagesEndToEndTest, ATapOnThePlayersNumbersOpensTheStatistics) {

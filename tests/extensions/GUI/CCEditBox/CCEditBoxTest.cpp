@@ -287,6 +287,7 @@ TEST_F(CCEditBoxTest, SecondBoxTappedWhileTheKeyboardShowsReplaysItsAnimationOnT
     NSNotificationCenter::defaultCenter().removeObserver(&shows);
 }
 
+// Leaving the scene ends the editing, and only that: the delegate hears no return key.
 TEST_F(CCEditBoxTest, LeavingTheSceneWhileEditingClosesTheKeyboard) {
     CCEditBox* box = makeBox();
     tap(box);
@@ -295,8 +296,19 @@ TEST_F(CCEditBoxTest, LeavingTheSceneWhileEditingClosesTheKeyboard) {
     box->removeFromParentAndCleanup(true);
     EXPECT_FALSE(box->getImpl()->isEditing());
     EXPECT_EQ(UIResponder::firstResponder(), nullptr);
-    EXPECT_EQ(log.events.back(), "return");
+    EXPECT_EQ(log.events, (std::vector<std::string>{"begin", "end "}));
     box->release();
+}
+
+// The field giving up the keyboard otherwise than by the return key (a touch beside it, another
+// field) ends the editing without a return.
+TEST_F(CCEditBoxTest, AnEndOfEditingOtherThanByTheReturnKeyIsNoReturn) {
+    CCEditBox* box = makeBox();
+    tap(box);
+    UIKeyboard::shared().typeText("h");
+    field(box)->resignFirstResponder();
+    EXPECT_EQ(log.events, (std::vector<std::string>{"begin", "changed h", "end h"}));
+    EXPECT_FALSE(box->getImpl()->isEditing());
 }
 
 }  // namespace

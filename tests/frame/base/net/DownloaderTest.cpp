@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Foundation/BackgroundWork.h"
+#include "Foundation/NSFileManager.h"
 #include "Foundation/NSPathUtilities.h"
 #include "platform/CCFileUtils.h"
 #include "devserver/http_server.h"
@@ -133,12 +134,13 @@ TEST_F(DownloaderTest, FailuresKeepTheOldFile) {
         std::string url;
         int result;
         int hits;
+        int cause;
     };
     const Case cases[] = {
-        {"gone", server.url("/gone"), 404, 1},
-        {"dead", "http://127.0.0.1:1/x", 7, 0},
-        {"never-sized", server.url("/never-sized"), -2, net::Downloader::kMaxAttempts},
-        {"stall", server.url("/stall"), 28, 1},
+        {"gone", server.url("/gone"), 404, 1, net::stDownloadUrl::kRefused},
+        {"dead", "http://127.0.0.1:1/x", 7, 0, net::stDownloadUrl::kUnreachable},
+        {"never-sized", server.url("/never-sized"), -2, net::Downloader::kMaxAttempts, net::stDownloadUrl::kIncomplete},
+        {"stall", server.url("/stall"), 28, 1, net::stDownloadUrl::kUnreachable},
     };
     for (const Case& c : cases) {
         writeFile(dir + "/" + c.name, "old contents");
@@ -151,6 +153,7 @@ TEST_F(DownloaderTest, FailuresKeepTheOldFile) {
     for (const Case& c : cases) {
         const std::string path = dir + "/" + c.name;
         EXPECT_EQ(byKey[path].result, c.result) << c.name;
+        EXPECT_EQ(byKey[path].cause, c.cause) << c.name;
         EXPECT_EQ(readFile(path), "old contents") << c.name;
         EXPECT_EQ(access((path + ".download").c_str(), F_OK), -1) << c.name;
         if (c.hits) {
@@ -194,12 +197,37 @@ TEST_F(DownloaderTest, ABodyThatDoesNotEndIsStoppedByItsDeclaredSize) {
         const std::vector<net::stDownloadUrl> items = collect(1);
         ASSERT_EQ(items.size(), 1u);
         EXPECT_EQ(items[0].result, CURLE_WRITE_ERROR);
+        EXPECT_EQ(items[0].cause, net::stDownloadUrl::kTooLarge);
         EXPECT_FALSE(endless.reachedCap());
         EXPECT_EQ(endless.connections(), 1);
         EXPECT_EQ(readFile(path), "old contents");
         EXPECT_EQ(access((path + ".download").c_str(), F_OK), -1);
         waitUntilIdle();
     }
+}
+
+// A file that does not fit in the free space fails for want of space: not fetched at all when its
+// expected size says so, stopped at its first bytes when its length does; the old file stays.
+TEST_F(DownloaderTest, AFileLargerThanTheFreeSpaceFailsForWantOfSpace) {
+    const struct {
+        const char* name;
+        uint64_t expectedSize;
+        int result;
+        int hits;
+    } cases[] = {{"expected", 70000, -1, 0}, {"announced", 0, CURLE_WRITE_ERROR, 1}};
+    NSFileManager::setFileSystemFreeSizeOverride(50000);
+    for (const auto& c : cases) {
+        writeFile(dir + "/" + c.name, "old contents");
+        ASSERT_EQ(add(c.name, server.url("/c.bin"), c.expectedSize), 1);
+        const std::vector<net::stDownloadUrl> items = collect(1);
+        ASSERT_EQ(items.size(), 1u);
+        EXPECT_EQ(items[0].result, c.result) << c.name;
+        EXPECT_EQ(items[0].cause, net::stDownloadUrl::kNoSpace) << c.name;
+        EXPECT_EQ(server.hits("/c.bin"), c.hits) << c.name;
+        EXPECT_EQ(readFile(dir + "/" + c.name), "old contents") << c.name;
+        waitUntilIdle();
+    }
+    NSFileManager::setFileSystemFreeSizeOverride(std::nullopt);
 }
 
 TEST_F(DownloaderTest, RefusedRequests) {

@@ -1,0 +1,186 @@
+// The platform SDK's forms typed as a person types at the window, one table of forms through the
+// same steps: a click on a field, ASCII and Chinese typed, Return along the form's fields, a click
+// on another field, a click beside the fields and the form's button pressed while a field has the
+// keyboard.
+#include "AccountViewController.h"
+#include "BindPhoneViewController.h"
+#include "ChangePasswordViewController.h"
+#include "FloatWindow.h"
+#include "PopwidowViewController.h"
+#include "TulmForgetView.h"
+#include "TulmLoginView.h"
+#include "TulmRegisterView.h"
+#include "TulmSdkImp.h"
+#include "TulmSettingViewController.h"
+#include "TulmWindowTouch.h"
+#include "UIKit/UIDevice.h"
+#include "UIKit/UIResponder.h"
+#include "UIKit/UITextField.h"
+#include "PlatformSdkTest.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::UIDriver;
+
+// The first view of the class in the view tree, depth first.
+template <class View>
+View* findView(UIView* root) {
+    if (auto* view = dynamic_cast<View*>(root)) return view;
+    for (UIView* child : root->subviews())
+        if (View* found = findView<View>(child)) return found;
+    return nullptr;
+}
+
+// The forms, each reached from the SDK's login view: the view itself, the registration and the
+// recovery it opens, and, once logged in, the phone binding and the password change of the
+// assistant's account page.
+enum class SdkRoad { kLogin, kRegistration, kRecovery, kBinding, kPasswordChange };
+
+struct SdkForm {
+    const char* name;
+    SdkRoad road;
+    // The form's button, and the platform request it sends.
+    const char* button;
+    const char* request;
+    // What the first two fields take for the button to send it.
+    const char* first;
+    const char* second;
+};
+
+// The form of the class on the SDK's views that show the text.
+template <class Form>
+Form* formShowing(UIDriver& driver, const std::string& text) {
+    UIView* root = driver.findNativeView(text);
+    while (root && root->superview()) root = root->superview();
+    return root ? findView<Form>(root) : nullptr;
+}
+
+const SdkForm kSdkForms[] = {
+    {"Login", SdkRoad::kLogin, "一键登录", "oauth2/login", "player01", "secret-99"},
+    {"Registration", SdkRoad::kRegistration, "注册", "oauth2/register", "player01", "secret-99"},
+    {"Recovery", SdkRoad::kRecovery, "获取验证码", "user/cp_phone", "player01", "secret-99"},
+    {"Binding", SdkRoad::kBinding, "确定", "user/active_phone", "13800138000", "1234"},
+    {"PasswordChange", SdkRoad::kPasswordChange, "确定", "user/change_password", "brandnew99", "brandnew99"},
+};
+
+class PlatformSdkFormsTest : public testsupport::PlatformSdkTest, public ::testing::WithParamInterface<SdkForm> {
+protected:
+    // The form's fields in the order Return goes through them.
+    std::vector<UITextField*> openForm() {
+        TulmSdkImp::sharedInstance()->addUser("demo", "demo-pass");
+        launch();
+        if (!testsupport::awaitLoginPage(driver) || !tapNative("切换账号") || !awaitGone("切换账号") ||
+            !awaitNative("一键登录"))
+            return {};
+        TulmLoginView* login = TulmSdkImp::sharedInstance()->currentLoginView();
+        switch (GetParam().road) {
+            case SdkRoad::kLogin:
+                return {login->username(), login->password()};
+            case SdkRoad::kRegistration: {
+                if (!tapNative("快速注册") ||
+                    !driver.stepUntil([&] { return formShowing<TulmRegisterView>(driver, "注册") != nullptr; },
+                                      "registration"))
+                    return {};
+                TulmRegisterView* form = formShowing<TulmRegisterView>(driver, "注册");
+                return {form->username(), form->password()};
+            }
+            case SdkRoad::kRecovery: {
+                if (!tapNative("点击这里找回") || !tapNative("手机找回") || !awaitNative("获取验证码")) return {};
+                TulmForgetView* form = formShowing<TulmForgetView>(driver, "获取验证码");
+                if (!form) return {};
+                return {form->username(), form->password(), form->verify()};
+            }
+            case SdkRoad::kBinding:
+            case SdkRoad::kPasswordChange:
+                return assistantFields(login);
+        }
+        return {};
+    }
+    // Logged in and in the game: the assistant's account page, then its phone binding or its
+    // password change.
+    std::vector<UITextField*> assistantFields(TulmLoginView* login) {
+        if (!retype(login->password(), "demo-pass") || !tapNative("一键登录") || !enterAfterThePlatformLogin())
+            return {};
+        // The assistant's button shows once the device tells its orientation.
+        UIDevice::currentDevice().setOrientation(UIDeviceOrientationPortrait);
+        if (!tapNative("助手") || !tapNative("账号") || !awaitNative("绑定手机")) return {};
+        AccountViewController* account =
+            FloatWindow::shareInstance()->popOverWindow()->popcontroller()->destionController()->accountController();
+        if (GetParam().road == SdkRoad::kBinding) {
+            if (!tapNative("绑定手机") || !awaitNative("验证码")) return {};
+            BindPhoneViewController* bind = account->bindPhoneViewController();
+            return {bind->phoneNumberField(), bind->verifyField()};
+        }
+        if (!tapNative("修改密码")) return {};
+        ChangePasswordViewController* change = account->changePasswordController();
+        if (!change || !driver.stepUntil([&] { return testsupport::NativeViews::isShown(change->nowPasswordField()); },
+                                         "the password change"))
+            return {};
+        return {change->nowPasswordField(), change->nowConfirmPasswordField()};
+    }
+    static std::vector<std::string> texts(const std::vector<UITextField*>& fields) {
+        std::vector<std::string> all;
+        for (UITextField* field : fields) all.push_back(field->text());
+        return all;
+    }
+    size_t requests() { return world.server().platform().received(GetParam().request).size(); }
+};
+
+// Each field takes ASCII and Chinese as typed; Return goes on along the form's fields.
+TEST_P(PlatformSdkFormsTest, ReturnGoesOnAlongTheFieldsAndTheTypedTextStays) {
+    const std::vector<UITextField*> fields = openForm();
+    ASSERT_FALSE(fields.empty()) << driver.lastError();
+    for (size_t index = 0; index + 1 < fields.size(); ++index) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(retype(fields[index], "ab")) << driver.lastError();
+        ASSERT_TRUE(driver.typeOnWindow("名字")) << driver.lastError();
+        EXPECT_EQ(fields[index]->text(), "ab名字");
+        ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
+        EXPECT_TRUE(fields[index + 1]->isFirstResponder()) << "Return goes on to the next field";
+    }
+}
+
+// A click on another field takes the keyboard there; a click beside the fields ends the editing and
+// changes nothing else: the texts stay, the form stays and nothing is sent.
+TEST_P(PlatformSdkFormsTest, AClickElsewhereMovesTheFocusOrEndsEditingAndChangesNothingElse) {
+    const std::vector<UITextField*> fields = openForm();
+    ASSERT_FALSE(fields.empty()) << driver.lastError();
+    ASSERT_TRUE(retype(fields.back(), "ab")) << driver.lastError();
+    ASSERT_TRUE(retype(fields.front(), "cd")) << driver.lastError();
+    EXPECT_FALSE(fields.back()->isFirstResponder());
+    EXPECT_EQ(fields.back()->text(), "ab");
+    const std::vector<std::string> before = texts(fields);
+    const size_t sent = requests();
+    const CGRect frame = testsupport::NativeViews::frameOnScreen(fields.front());
+    ASSERT_TRUE(driver.nativeViews().tapAt(CGPointMake(frame.origin.x - 4, frame.origin.y + frame.size.height / 2)));
+    ASSERT_TRUE(driver.step(5));
+    EXPECT_EQ(UIResponder::firstResponder(), nullptr) << "a click beside the fields ends the editing";
+    ASSERT_TRUE(driver.typeOnWindow("x")) << driver.lastError();
+    EXPECT_EQ(texts(fields), before) << "no field took the focus";
+    EXPECT_TRUE(testsupport::NativeViews::isShown(fields.front())) << "the form stays";
+    EXPECT_EQ(requests(), sent);
+}
+
+// The form's button pressed while a field still has the keyboard sends the form's request once.
+TEST_P(PlatformSdkFormsTest, TheButtonPressedWhileAFieldIsEditedSendsOnce) {
+    const std::vector<UITextField*> fields = openForm();
+    ASSERT_FALSE(fields.empty()) << driver.lastError();
+    const size_t sent = requests();
+    ASSERT_TRUE(retype(fields.front(), GetParam().first)) << driver.lastError();
+    if (fields.size() > 1) ASSERT_TRUE(retype(fields[1], GetParam().second)) << driver.lastError();
+    ASSERT_TRUE(driver.tapNativeView(driver.findNativeView(GetParam().button))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return requests() == sent + 1; }, "the form's request")) << driver.lastError();
+    ASSERT_TRUE(driver.step(30));
+    EXPECT_EQ(requests(), sent + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, PlatformSdkFormsTest, ::testing::ValuesIn(kSdkForms),
+                         [](const ::testing::TestParamInfo<SdkForm>& info) { return std::string(info.param.name); });
+
+}  // namespace

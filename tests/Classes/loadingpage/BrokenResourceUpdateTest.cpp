@@ -1,0 +1,187 @@
+// A resource update that fails, as the player meets it on the assembled client against the demo
+// world: the failure alert names the real cause, trying again waits longer after each failure,
+// and the player can quit instead.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CCDirector.h"
+#include "Foundation/NSFileManager.h"
+#include "Foundation/NSRunLoop.h"
+#include "AssetsUpdater.h"
+#include "QorvLanguage.h"
+#include "ResourceUpdatePage.h"
+#include "ResourceUpdater.h"
+#include "UIKit/UIAlertView.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "testsupport/DevServerFixture.h"
+#include "testsupport/TempDirectory.h"
+#include "testsupport/TestPaths.h"
+#include "testsupport/UIDriver.h"
+
+namespace {
+
+const char kManifestPath[] = "/app_package/resource/version/version-file.xml";
+const char kArchivePath[] = "/app_package/resource/update-2.zip";
+const unsigned kFailureTitle = 43072;
+
+std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
+
+// The world's manifest with its one archive at `url`, declared `size` bytes long.
+std::string manifest(const std::string& url, size_t size) {
+    return "<resources version=\"2\" bundleversion=\"1.0.0\"><group name=\"update\" relativepath=\"\" "
+           "remotepath=\"\"><file name=\"update-2.zip\" version=\"2\" type=\"archive\" size=\"" +
+           std::to_string(size) + "\" url=\"" + url + "\"/></group></resources>";
+}
+
+class BrokenResourceUpdateTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        while (!UIAlertView::visibleAlerts().empty())
+            UIAlertView::visibleAlerts().front()->dismissWithClickedButtonIndex(0);
+        driver.stop();
+        world.stop();
+        NSFileManager::setFileSystemFreeSizeOverride(std::nullopt);
+    }
+    // The world offers its update, whose manifest and archive are as given; the archive lies at
+    // its place in the world unless another address is given.
+    bool start(const std::string& archive, size_t declaredSize, const std::string& elsewhere = "") {
+        if (!world.start()) {
+            ADD_FAILURE() << world.error();
+            return false;
+        }
+        devserver::HttpServer& web = world.server().web();
+        const std::string url = elsewhere.empty() ? world.baseUrl() + kArchivePath : elsewhere;
+        web.route(kManifestPath, {200, manifest(url, declaredSize), "text/xml"});
+        web.route(kArchivePath, {200, archive, "application/zip"});
+        if (!driver.start(world.clientOptions(home.file("home")))) {
+            ADD_FAILURE() << driver.lastError();
+            return false;
+        }
+        return true;
+    }
+    int archiveHits() { return world.server().web().hits(kArchivePath); }
+    UIAlertView* failureAlert() {
+        UIAlertView* alert = driver.visibleAlert();
+        return alert && alert->title() == text(kFailureTitle) ? alert : nullptr;
+    }
+    // Confirms the update and waits for its failure alert; its message, or "" without one.
+    std::string confirmAndFail() {
+        if (!driver.stepUntil([&] { return driver.visibleAlert() != nullptr; }, "the update confirmation", 1000) ||
+            driver.visibleAlert()->title() != text(43164) || !driver.answerAlert(text(43165)) ||
+            !driver.stepUntil([&] { return failureAlert() != nullptr; }, "the failure alert", 1000)) {
+            ADD_FAILURE() << driver.lastError();
+            return "";
+        }
+        return failureAlert()->message();
+    }
+    std::string pageText() {
+        ResourceUpdatePage* page = ResourceUpdater::getInstance()->getPage();
+        return page && page->getDescription() ? page->getDescription()->getString() : "(no page)";
+    }
+
+    TempDirectory home;
+    testsupport::DevServerFixture world{[] {
+        devserver::WorldSwitches switches;
+        switches.resourceUpdate = true;
+        return switches;
+    }()};
+    testsupport::UIDriver driver;
+};
+
+struct Failure {
+    const char* name;
+    unsigned message;
+};
+
+class BrokenResourceUpdateCauseTest : public BrokenResourceUpdateTest, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(BrokenResourceUpdateCauseTest, TheAlertTellsTheCause) {
+    const std::string name = GetParam().name;
+    const std::string garbage(4096, 'z');
+    if (name == "damaged") {
+        ASSERT_TRUE(start(garbage, garbage.size()));
+    } else if (name == "larger than declared") {
+        ASSERT_TRUE(start(std::string(200000, 'z'), 100));
+    } else if (name == "unreachable") {
+        ASSERT_TRUE(start(garbage, garbage.size(), "http://127.0.0.1:1/update-2.zip"));
+    } else {
+        NSFileManager::setFileSystemFreeSizeOverride(1000);
+        ASSERT_TRUE(start(garbage, garbage.size()));
+    }
+    EXPECT_EQ(confirmAndFail(), text(GetParam().message));
+    ASSERT_NE(failureAlert(), nullptr);
+    EXPECT_EQ(failureAlert()->buttonTitles(), (std::vector<std::string>{text(43080), text(10018)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, BrokenResourceUpdateCauseTest,
+                         ::testing::Values(Failure{"damaged", 43076}, Failure{"larger than declared", 43076},
+                                           Failure{"unreachable", 43077}, Failure{"no space", 43075}),
+                         [](const ::testing::TestParamInfo<Failure>& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 if (c == ' ') c = '_';
+                             return name;
+                         });
+
+// Each try after a failure waits longer than the one before, the page saying how long; the player
+// may quit instead.
+TEST_F(BrokenResourceUpdateTest, TriesWaitLongerEachTimeAndThePlayerCanQuit) {
+    const std::string garbage(4096, 'z');
+    ASSERT_TRUE(start(garbage, garbage.size()));
+    ASSERT_EQ(confirmAndFail(), text(43076));
+    EXPECT_EQ(archiveHits(), 1);
+    ASSERT_TRUE(driver.saveFrame(TestPaths::binaryDir() + "/screenshots/resource_update_failure.png"))
+        << driver.lastError();
+    const int frameRate =
+        static_cast<int>(std::lround(1.0 / engine::CCDirector::sharedDirector()->getAnimationInterval()));
+    for (int wait : {2, 4}) {
+        SCOPED_TRACE(wait);
+        const int hits = archiveHits();
+        ASSERT_TRUE(driver.answerAlert(text(10018))) << driver.lastError();
+        ASSERT_TRUE(driver.step());
+        EXPECT_EQ(pageText(), "Trying again in " + std::to_string(wait) + " s");
+        if (wait == 2)
+            ASSERT_TRUE(driver.saveFrame(TestPaths::binaryDir() + "/screenshots/resource_update_retry_wait.png"))
+                << driver.lastError();
+        ASSERT_TRUE(driver.step((wait - 1) * frameRate));
+        EXPECT_EQ(archiveHits(), hits) << "nothing is fetched before the wait is over";
+        ASSERT_TRUE(driver.stepUntil([&] { return failureAlert() != nullptr; }, "the next failure", 2 * frameRate))
+            << driver.lastError();
+        EXPECT_EQ(archiveHits(), hits + 1);
+    }
+    EXPECT_FALSE(NSRunLoop::mainRunLoop().stopped());
+    ASSERT_TRUE(driver.answerAlert(text(43080))) << driver.lastError();
+    EXPECT_TRUE(NSRunLoop::mainRunLoop().stopped()) << "the app ends";
+}
+
+// An installed archive damaged between two runs is fetched again at the next start: the player
+// is asked to confirm the download again and the road goes on once it is whole.
+TEST_F(BrokenResourceUpdateTest, ADamagedInstalledResourceIsFetchedAgainAtTheNextStart) {
+    ASSERT_TRUE(world.start()) << world.error();
+    const auto updateDone = [&] {
+        return driver.stepUntil([&] { return driver.visibleAlert() != nullptr; }, "the update confirmation", 1000) &&
+               driver.visibleAlert()->title() == text(43164) && driver.answerAlert(text(43165)) &&
+               driver.stepUntil([&] { return ResourceUpdater::getInstance()->getAssetsUpdater()->isAllUpdated(); },
+                                "the update", 1000);
+    };
+    ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
+    ASSERT_TRUE(updateDone()) << driver.lastError();
+    std::string installed;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home.file("home")))
+        if (entry.path().filename() == "update-2.zip") installed = entry.path();
+    ASSERT_FALSE(installed.empty());
+    const uintmax_t size = std::filesystem::file_size(installed);
+    driver.stop();
+
+    std::filesystem::resize_file(installed, size / 2);
+    ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
+    ASSERT_TRUE(updateDone()) << driver.lastError();
+    EXPECT_EQ(std::filesystem::file_size(installed), size);
+    EXPECT_EQ(archiveHits(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+class CCDialog;
+
+namespace engine {
+class CCNode;
+}
+
+namespace testsupport {
+
+class UIDriver;
+
+// The Escape key on a dialog, as a person at a desktop uses it: a dialog that shows a close or back
+// control (a button whose name or caption says close, back, quit or exit) must close when Escape
+// is pressed over it.
+class EscapeCheck {
+public:
+    explicit EscapeCheck(UIDriver& driver) : m_driver(driver) {}
+
+    // The close or back control the dialog shows, as a person recognises it; null when none.
+    engine::CCNode* closeControl(CCDialog* dialog) const;
+    // Notes the dialog, of this kind, when Escape left it open although it shows a close control.
+    void noteLeftOpen(CCDialog* dialog, const std::string& kind);
+    // The kinds of dialog Escape left open, each with the control it should have pressed.
+    const std::set<std::string>& leftOpen() const { return m_leftOpen; }
+
+private:
+    engine::CCNode* findUnder(engine::CCNode* node) const;
+    bool looksLikeClose(engine::CCNode* button) const;
+
+    UIDriver& m_driver;
+    std::set<std::string> m_leftOpen;
+};
+
+}  // namespace testsupport

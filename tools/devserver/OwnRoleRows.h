@@ -1,0 +1,20 @@
+#pragma once
+
+namespace google {
+namespace protobuf {
+class Message;
+}
+}  // namespace google
+
+namespace out_base {
+class Role;
+}
+
+namespace devserver {
+
+// The rows of a message that stand for the player's own role (its line in a ranking, among a clan's
+// members: a row with the role's id, a name and a level) take the role's name and level as they
+// are now, whichever account plays.
+void showOwnRole(google::protobuf::Message& message, const out_base::Role& role);
+
+}  // namespace devserver
