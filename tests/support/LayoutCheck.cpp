@@ -13,6 +13,7 @@
 #include "tools/NodeClipping.h"
 #include "SceneCrawlerView.h"
 #include "UIDriver.h"
+#include "ServerNoticeInfo.h"
 #include "UIKit/UIAlertView.h"
 #include "base_nodes/CCNode.h"
 #include "base_nodes/CCRGBAProtocol.h"
@@ -244,6 +245,19 @@ double sameShare(const PresentedFrame& a, const PresentedFrame& b, const CCRect&
     return all > 0 ? double(same) / all : 0.0;
 }
 
+// The pixels of the box, given in points, where two frames differ: what is drawn in one and not
+// in the other.
+std::vector<std::pair<int, int>> inkPixels(const PresentedFrame& a, const PresentedFrame& b, const CCRect& designBox) {
+    std::vector<std::pair<int, int>> ink;
+    const CCRect box = intersection(designBox, CCRect(0, 0, kScreenWidth, kScreenHeight));
+    const float sx = a.width / kScreenWidth, sy = a.height / kScreenHeight;
+    for (int y = int(std::ceil((kScreenHeight - box.getMaxY()) * sy)); y < int((kScreenHeight - box.getMinY()) * sy);
+         ++y)
+        for (int x = int(std::ceil(box.getMinX() * sx)); x < int(box.getMaxX() * sx); ++x)
+            if (channelDistance(rgbAt(a, x, y), rgbAt(b, x, y)) > 24) ink.push_back({x, y});
+    return ink;
+}
+
 std::string points(const CCRect& r) {
     char text[96];
     std::snprintf(text, sizeof text, "(%.0f,%.0f %.0fx%.0f)", r.origin.x, r.origin.y, r.size.width, r.size.height);
@@ -291,10 +305,6 @@ std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
     const char* speech =
         "before the chapter's boss task the boss pops out over the task page with a line of speech in "
         "a bubble, over the task's figures and the boss tips, until the task is played";
-    const char* banner =
-        "the banner of the server's notices shows over whatever scene runs, a fifth of the way down from its "
-        "top: each notice passes across it once and the banner leaves; it takes no touch, so a tap on what "
-        "lies under it reaches that";
     const char* figures =
         "the blood-battle page's two figures slide in from beyond its edges once their pictures "
         "are in, and stand inside the screen when the slide ends";
@@ -302,10 +312,6 @@ std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
         {kOverlap, "in m_pTipNum", badge},
         {kOverlap, "in m_pTipsNum", badge},
         {kOverlap, "in TipsNum", badge},
-        {kOverlap, "", banner, nullptr, "in ServerNoticeInfo"},
-        {kCovered, "", banner, nullptr, "in ServerNoticeInfo"},
-        {kPictureUnderBox, "", banner, nullptr, "in ServerNoticeInfo"},
-        {kAcrossPicture, "", banner, nullptr, "in ServerNoticeInfo"},
         {kOffScreen, "m_pSpriteAvatar1 in BloodBattlePage", figures},
         {kOffScreen, "m_pSpriteAvatar2 in BloodBattlePage", figures},
         {kOverlap, "m_pLabelBook",
@@ -318,6 +324,10 @@ std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
          "a battle hero that is spent has its mark laid over its head while it is spent"},
         {kPictureUnderBox, "CCSprite#1000 in StrengthenAnimPage",
          "the strengthen result's title stands on the light the page loads behind it"},
+        {kCovered, "ActivitedHero under CCSprite",
+         "in a battle the striking card flies to the middle and meets the card it strikes: its stars pass over "
+         "that card's name while it strikes",
+         nullptr, "in m_pStarsNode"},
         {nullptr, "TempHero",
          "in a battle the next hero card flies from the bench to the fight and lands over the card it "
          "takes the place of"},
@@ -366,6 +376,8 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkTextAcrossPictures(shown, found);
     checkPicturesUnderBoxes(shown, found);
     checkButtonsOverLists(shown, found);
+    checkBannerBand(shown, found);
+    checkFileNames(shown, found);
     found.erase(std::remove_if(found.begin(), found.end(), [this](const LayoutFinding& f) { return allowed(f); }),
                 found.end());
     m_findings.insert(m_findings.end(), found.begin(), found.end());
@@ -406,29 +418,58 @@ void LayoutCheck::checkOverlaps(const std::vector<Shown>& shown, std::vector<Lay
             // A caption laid on a button inside its edges is the button's title.
             if (a.isText() != b.isText() && contains(a.isText() ? b.box : a.box, a.isText() ? a.box : b.box, kSlack))
                 continue;
-            const float common = area(intersection(a.box, b.box));
-            if (common > 0.2f * std::min(area(a.box), area(b.box)))
+            // Two buttons meet wherever they touch: a corner of one over the other takes its taps.
+            const CCRect meet = intersection(a.box, b.box);
+            const bool buttons = a.isButton() && b.isButton() && !a.isText() && !b.isText() &&
+                                 meet.size.width > kSlack && meet.size.height > kSlack;
+            if (buttons || area(meet) > 0.2f * std::min(area(a.box), area(b.box)))
                 out.push_back({m_page, kOverlap, describe(a.node) + " and " + describe(b.node),
                                points(a.box) + " " + points(b.box), describe(b.node)});
         }
     }
 }
 
-// Text that an image drawn after it hides in part: where they meet, the frame shows nothing of the
-// text (a frame that is only a rim lets it through and is no fault).
-void LayoutCheck::checkCovered(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
-    if (m_withText.empty() || m_behindText.empty()) return;
+// Text that an image drawn after it hides in part: the letters seen once the images over the
+// text are hidden, that do not show in the frame as it is drawn (a frame that is only a rim, or a
+// see-through plate, lets them through and is no fault). A tenth of the letters under a picture is
+// a text a person reads with a picture over it.
+void LayoutCheck::checkCovered(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) {
+    std::vector<std::pair<const Shown*, const Shown*>> pairs;
     for (size_t i = 0; i < shown.size(); ++i) {
         const Shown& text = shown[i];
-        if (!text.inRoot || !text.isText() || textContrasts(text.box).size() < 3) continue;
+        if (!text.inRoot || !text.isText()) continue;
         for (size_t j = i + 1; j < shown.size(); ++j) {
             const Shown& box = shown[j];
-            if (!box.inRoot || !box.isBox() || isAncestor(text.node, box.node)) continue;
-            const CCRect common = intersection(text.box, box.box);
-            if (area(common) > 0.2f * area(text.box) && textContrasts(common).empty())
-                out.push_back({m_page, kCovered, describe(text.node) + " under " + describe(box.node),
-                               points(text.box) + " " + points(box.box), describe(box.node)});
+            if (box.inRoot && box.isBox() && !isAncestor(text.node, box.node) && !isAncestor(box.node, text.node) &&
+                area(intersection(text.box, box.box)) > 0)
+                pairs.push_back({&text, &box});
         }
+    }
+    if (pairs.empty() || m_withText.empty() || m_behindText.empty()) return;
+    std::vector<CCNode*> covers, texts;
+    for (const auto& [text, box] : pairs) {
+        if (std::find(covers.begin(), covers.end(), box->node) == covers.end()) covers.push_back(box->node);
+        if (std::find(texts.begin(), texts.end(), text->node) == texts.end()) texts.push_back(text->node);
+    }
+    for (CCNode* cover : covers) cover->setVisible(false);
+    const PresentedFrame* drawn = m_driver.redrawnFrame();
+    const PresentedFrame open = drawn ? *drawn : PresentedFrame();
+    for (CCNode* text : texts) text->setVisible(false);
+    drawn = m_driver.redrawnFrame();
+    const PresentedFrame bare = drawn ? *drawn : PresentedFrame();
+    for (CCNode* text : texts) text->setVisible(true);
+    for (CCNode* cover : covers) cover->setVisible(true);
+    if (open.width != m_withText.width || open.height != m_withText.height || bare.width != open.width ||
+        bare.height != open.height)
+        return;
+    for (const auto& [text, box] : pairs) {
+        const size_t letters = inkPixels(open, bare, text->box).size();
+        size_t hidden = 0;
+        for (const auto& [x, y] : inkPixels(open, bare, intersection(text->box, box->box)))
+            hidden += channelDistance(rgbAt(m_withText, x, y), rgbAt(m_behindText, x, y)) <= 24;
+        if (letters >= 3 && hidden >= std::max<size_t>(3, letters / 10))
+            out.push_back({m_page, kCovered, describe(text->node) + " under " + describe(box->node),
+                           points(text->box) + " " + points(box->box), describe(box->node)});
     }
 }
 
@@ -870,6 +911,36 @@ void LayoutCheck::checkButtonsOverLists(const std::vector<Shown>& shown, std::ve
                                points(button.box) + " " + points(view)});
         }
     }
+}
+
+// The banner of the server's notices passes over whatever page runs, at any time, along a band of
+// its own: a fifth of the way down from the top, four fifths of the width wide. A page keeps that
+// band clear of its buttons and texts, or the band crosses them when a notice comes.
+void LayoutCheck::checkBannerBand(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    CCNode* scene = m_driver.runningScene();
+    ServerNoticeInfo* banner = ServerNoticeInfo::getInstance();
+    if (!scene || !banner) return;
+    const CCSize size = scene->getContentSize(), band = banner->getContentSize();
+    const CCRect bandBox(size.width / 2 - band.width / 2, size.height * 4 / 5 - band.height / 2, band.width,
+                         band.height);
+    CCNode* shownBanner = scene->getChildByTag(ServerNoticeInfo::kSceneTag);
+    for (const Shown& s : shown) {
+        if (!s.inRoot || !(s.isText() || s.isButton()) || (shownBanner && layerOf(s.node) == shownBanner)) continue;
+        const CCRect common = intersection(s.box, bandBox);
+        if (common.size.width > kSlack && common.size.height > kSlack)
+            out.push_back({m_page, kUnderBanner, describe(s.node), points(s.box) + " " + points(bandBox)});
+    }
+}
+
+// A text a person reads as the name of a file: words joined by underscores ("avatar_1", "cloud_",
+// "mask_frame"), a file's extension, or a lower-case word numbered after a space ("water 3"), as a
+// picture's or a table's name written out where its art or its text was to be.
+void LayoutCheck::checkFileNames(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    static const std::regex fileName(
+        "\\b[A-Za-z]+[0-9]*_[A-Za-z0-9_]*|\\.(png|jpg|plist|ccbi|mine|xml)\\b|^[a-z]{3,} [0-9]+$");
+    for (const Shown& s : shown)
+        if (s.inRoot && s.isText() && std::regex_search(s.text, fileName))
+            out.push_back({m_page, kFileName, describe(s.node), points(s.box)});
 }
 
 }  // namespace testsupport

@@ -40,8 +40,10 @@ struct LayoutAllowance {
 };
 
 // Looks at what the running scene shows, in screen space, as a player would: text or buttons of
-// different parents over one another by more than a fifth of the smaller one, text or a button under
-// an image drawn after it, a node leaving the
+// different parents over one another by more than a fifth of the smaller one, text whose letters
+// an image drawn after it hides in part, a text or a button of a page in the band the banner of the
+// server's notices passes along (whether a notice passes now or not: one may come at any time), a
+// text that reads like a file name ("avatar_1", "water 3"), a node leaving the
 // 640 x 960 screen in part, a label wider than the box it sits on, text whose contrast against what
 // is drawn behind it is below 3:1 (measured on the drawn frame, once with the text and once
 // without), a sprite sized for a picture that shows none, a plain label that shows rich-text tags
@@ -73,6 +75,8 @@ public:
     static constexpr const char* kAcrossPicture = "across a picture's edge";
     static constexpr const char* kPictureUnderBox = "picture under a box";
     static constexpr const char* kOverList = "over a list";
+    static constexpr const char* kUnderBanner = "in the notice banner's band";
+    static constexpr const char* kFileName = "reads like a file name";
 
     explicit LayoutCheck(UIDriver& driver, std::vector<LayoutAllowance> allowances = defaultAllowances());
 
@@ -97,7 +101,7 @@ private:
     struct Shown;
     void collect(engine::CCNode* node, const engine::CCRect& clip, bool inRoot, std::vector<Shown>& out) const;
     void checkOverlaps(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
-    void checkCovered(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void checkCovered(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
     void checkOverlaid(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
     void checkOffScreen(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkBoxes(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
@@ -125,6 +129,8 @@ private:
     bool onAPlate(const std::vector<Shown>& shown, size_t picture, size_t text) const;
     void checkPicturesUnderBoxes(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
     void checkButtonsOverLists(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void checkBannerBand(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void checkFileNames(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     std::string describe(engine::CCNode* node) const;
     bool allowed(const LayoutFinding& finding) const;
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -34,6 +35,13 @@ std::string rest(std::istringstream& fields) {
     return start == std::string::npos ? "" : text.substr(start);
 }
 
+// Words joined by underscores ("avatar_1", "cloud_"), a file's extension, or a lower-case word
+// numbered after a space ("water 3"): what a person reads as the name of a file.
+bool readsLikeAFileName(const std::string& caption) {
+    static const std::regex fileName("[A-Za-z0-9]_|_[A-Za-z0-9]|\\.(png|jpg|plist|mine)$|^[a-z]{3,} [0-9]+$");
+    return std::regex_search(caption, fileName);
+}
+
 bool parseLine(const std::string& line, ArtListKind kind, ArtEntry& entry, std::string& why) {
     std::istringstream fields(line);
     std::string dimension, hex;
@@ -48,7 +56,8 @@ bool parseLine(const std::string& line, ArtListKind kind, ArtEntry& entry, std::
         return why = "a size is <width>x<height> (1 to 4096), or <width>x<height>:<clear points on each side>", false;
     }
     if (!colour(hex, entry.colour)) return why = "a colour is #rrggbb", false;
-    if (entry.caption.empty()) entry.caption = entry.name.substr(entry.name.rfind('/') + 1);
+    if (kind == ArtListKind::Pictures && readsLikeAFileName(entry.caption))
+        return why = "a caption is what the picture shows, not a file's name: " + entry.caption, false;
     if (kind == ArtListKind::Pictures && entry.caption == ".") entry.caption.clear();
     return true;
 }

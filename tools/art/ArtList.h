@@ -6,8 +6,10 @@
 
 // One line of an art list: "<name> <width>x<height> #rrggbb [caption]" for frames and images,
 // "<name>.fnt <size> #rrggbb <fontconfig pattern>" for bitmap fonts. '#' at the start of a line
-// begins a comment. A picture's caption "." means a plain panel with nothing written on it, "[]" a rim clear
-// inside, "{0123456789}" a character map: each character in its own cell of equal width. A size
+// begins a comment. A picture without a caption has nothing written on it, and one whose caption
+// reads like a file's name ("avatar_1", "water 3") is refused. A picture's caption "." means a plain panel with nothing
+// written on it, "[]" a rim clear inside, "{0123456789}" a character map: each character in its own cell of equal
+// width. A size
 // "<width>x<height>:<n>" leaves n points clear on the left and on the right of the picture, as a
 // sign laid over the end of the text before it (an arrow between two values) has.
 struct ArtEntry {

@@ -1,6 +1,7 @@
 #include "Placeholder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fontconfig/fontconfig.h>
 
@@ -58,6 +59,124 @@ void drawGlyphStrip(cairo_t* cr, const ArtEntry& entry, double x, double y, doub
         drawGlyph(cr, entry, glyphs.substr(i, 1), x + cell * double(i), y, cell, h);
 }
 
+double lighter(double c, double share) { return c + (1 - c) * share; }
+
+// A figure of a person in its frame: a head and shoulders in a darker shade of the colour on a
+// ground a little darker than the colour, in a lighter rim, the figure's initial written light on its head, so that
+// light writing laid over a card's corners reads on it as on a plain panel.
+void drawFigure(cairo_t* cr, const ArtEntry& entry, double x, double y, double w, double h) {
+    const double r = channel(entry.colour, 16), g = channel(entry.colour, 8), b = channel(entry.colour, 0);
+    cairo_set_source_rgb(cr, r * 0.75, g * 0.75, b * 0.75);
+    cairo_paint(cr);
+    const double rim = std::max(2.0, std::min(w, h) / 24);
+    cairo_set_source_rgb(cr, lighter(r, 0.4), lighter(g, 0.4), lighter(b, 0.4));
+    cairo_set_line_width(cr, rim);
+    cairo_rectangle(cr, x + rim / 2, y + rim / 2, w - rim, h - rim);
+    cairo_stroke(cr);
+    cairo_set_source_rgb(cr, r * 0.45, g * 0.45, b * 0.45);
+    cairo_arc(cr, x + w / 2, y + h * 0.34, std::min(w, h) * 0.2, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x + w / 2, y + h);
+    cairo_scale(cr, w * 0.42, h * 0.42);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_fill(cr);
+    ArtEntry initial = entry;
+    initial.caption = entry.caption.substr(1);
+    initial.colour = 0;  // written light, as on a dark ground
+    drawCaption(cr, initial, x + w * 0.34, y + h * 0.2, w * 0.32, h * 0.28);
+}
+
+// A shape on a clear ground, as a cloud, a drop of water or a wave stands over what is behind it:
+// an oval of the colour with a lighter gleam.
+void drawShape(cairo_t* cr, const ArtEntry& entry, double x, double y, double w, double h) {
+    const double r = channel(entry.colour, 16), g = channel(entry.colour, 8), b = channel(entry.colour, 0);
+    cairo_save(cr);
+    cairo_translate(cr, x + w / 2, y + h / 2);
+    cairo_scale(cr, w / 2, h / 2);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, x + w * 0.38, y + h * 0.36);
+    cairo_scale(cr, w * 0.22, h * 0.16);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+    cairo_set_source_rgb(cr, lighter(r, 0.5), lighter(g, 0.5), lighter(b, 0.5));
+    cairo_fill(cr);
+}
+
+// A land under a sky: the sky lightening towards the horizon, a pale sun and two rows of hills
+// in darker shades of the colour.
+void drawLand(cairo_t* cr, const ArtEntry& entry, double x, double y, double w, double h) {
+    const double r = channel(entry.colour, 16), g = channel(entry.colour, 8), b = channel(entry.colour, 0);
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(sky, 0, r * 0.6, g * 0.6, b * 0.6);
+    cairo_pattern_add_color_stop_rgb(sky, 0.65, lighter(r, 0.35), lighter(g, 0.35), lighter(b, 0.35));
+    cairo_set_source(cr, sky);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sky);
+    cairo_set_source_rgb(cr, lighter(r, 0.7), lighter(g, 0.7), lighter(b, 0.5));
+    cairo_arc(cr, x + w * 0.72, y + h * 0.3, std::min(w, h) * 0.08, 0, 2 * M_PI);
+    cairo_fill(cr);
+    const double shades[] = {0.5, 0.3};
+    for (int row = 0; row < 2; ++row) {
+        cairo_set_source_rgb(cr, r * shades[row], g * shades[row], b * shades[row]);
+        for (int hill = -1; hill < 4; ++hill) {
+            cairo_save(cr);
+            cairo_translate(cr, x + w * (hill + 0.5 * row) / 2.5, y + h * (0.75 + 0.1 * row));
+            cairo_scale(cr, w * 0.32, h * 0.16);
+            cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+            cairo_restore(cr);
+            cairo_fill(cr);
+        }
+        cairo_rectangle(cr, x, y + h * (0.75 + 0.1 * row), w, h);
+        cairo_fill(cr);
+    }
+}
+
+// An ornamental bar, alike both ways up: the colour between two light lines along its long sides
+// and a row of diamonds along its middle.
+void drawBar(cairo_t* cr, const ArtEntry& entry, double x, double y, double w, double h) {
+    const double r = channel(entry.colour, 16), g = channel(entry.colour, 8), b = channel(entry.colour, 0);
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_paint(cr);
+    const double line = std::max(1.0, h / 8);
+    cairo_set_source_rgb(cr, lighter(r, 0.5), lighter(g, 0.5), lighter(b, 0.5));
+    cairo_rectangle(cr, x, y + line, w, line);
+    cairo_rectangle(cr, x, y + h - 2 * line, w, line);
+    cairo_fill(cr);
+    const double half = h / 2 - 2 * line;
+    for (double cx = x + h; half > 0 && cx < x + w; cx += 3 * h) {
+        cairo_move_to(cr, cx - half, y + h / 2);
+        cairo_line_to(cr, cx, y + h / 2 - half);
+        cairo_line_to(cr, cx + half, y + h / 2);
+        cairo_line_to(cr, cx, y + h / 2 + half);
+        cairo_close_path(cr);
+    }
+    cairo_fill(cr);
+}
+
+// The drawings a caption's first character asks for instead of writing.
+bool drawDrawing(cairo_t* cr, const ArtEntry& entry, double x, double y, double w, double h) {
+    const std::string& c = entry.caption;
+    if (c.size() > 2 && c.front() == kWordMark && c.back() == kWordMark)
+        drawGlyph(cr, entry, c.substr(1, c.size() - 2), x, y, w, h);
+    else if (c.size() >= 2 && c[0] == kFigureMark)
+        drawFigure(cr, entry, x, y, w, h);
+    else if (c == kShapeCaption)
+        drawShape(cr, entry, x, y, w, h);
+    else if (c == kLandCaption)
+        drawLand(cr, entry, x, y, w, h);
+    else if (c == kBarCaption)
+        drawBar(cr, entry, x, y, w, h);
+    else
+        return false;
+    return true;
+}
+
 }  // namespace
 
 void drawPlaceholder(cairo_t* cr, const ArtEntry& placed, double x, double y) {
@@ -72,6 +191,10 @@ void drawPlaceholder(cairo_t* cr, const ArtEntry& placed, double x, double y) {
     cairo_clip(cr);
     if (isGlyphStrip(entry.caption)) {
         drawGlyphStrip(cr, entry, x, y, w, h);
+        cairo_restore(cr);
+        return;
+    }
+    if (drawDrawing(cr, entry, x, y, w, h)) {
         cairo_restore(cr);
         return;
     }

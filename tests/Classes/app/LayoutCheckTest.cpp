@@ -1,8 +1,9 @@
 // The layout check on a page made for it, laid over the home page: each fault it is built with is
 // reported once, by its rule and its node, and nothing else is; an allowance keeps its overlap out.
-// A clear page, a bubble over a picture among its parts, has no findings. The banner of the
-// server's notices is allowed over a page and hides no fault of the page's or its own; what a list
-// row shows stays inside the row and on the slot of its grid it is laid on.
+// A clear page, a bubble over a picture among its parts, has no findings. The band the banner of the
+// server's notices passes along is kept clear by every page, with the banner there or not, and the
+// banner hides no fault of the page's or its own; what a list row shows stays inside the row and on
+// the slot of its grid it is laid on.
 #include "ServerNoticeInfo.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheck.h"
@@ -129,16 +130,23 @@ protected:
 
 TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
     CCNode* faults = page();
-    label(faults, "First words", CCPoint(200, 800));
-    label(faults, "Second words", CCPoint(215, 806));
+    label(faults, "First words", CCPoint(200, 850));
+    label(faults, "Second words", CCPoint(215, 856));
     label(faults, "Apart", CCPoint(200, 700));
     // A name running into the text beside it in one holder, as a row lays out its columns.
-    CCLabelTTF* name = label(faults, "Long combo name", CCPoint(110, 750));
+    CCLabelTTF* name = label(faults, "Long combo name", CCPoint(110, 650));
     CCLabelTTF* beside = CCLabelTTF::create("its text", "Helvetica", 24);
-    beside->setPosition(CCPoint(190, 752));
+    beside->setPosition(CCPoint(190, 652));
     name->getParent()->addChild(beside);
-    label(faults, "Badge", CCPoint(450, 800));
-    label(faults, "Under badge", CCPoint(460, 804));
+    label(faults, "Badge", CCPoint(450, 850));
+    label(faults, "Under badge", CCPoint(460, 854));
+    // A line in the band the notices pass along, a picture's file name written out, and a line
+    // whose last letters a small picture drawn after it hides.
+    label(faults, "In the band", CCPoint(320, 768));
+    label(faults, "avatar_1", CCPoint(100, 60));
+    CCLabelTTF* corner = label(faults, "Cornered words", CCPoint(420, 250));
+    const engine::CCRect cornerBox = corner->boundingBox();
+    panel(faults, {200, 160, 40, 255}, CCPoint(cornerBox.getMaxX() - 26, cornerBox.origin.y + 4), CCSize(26, 26));
     panel(faults, {60, 90, 120, 255}, CCPoint(590, 600), CCSize(100, 40));
     CCLayerColor* small = panel(faults, {60, 90, 120, 255}, CCPoint(160, 400), CCSize(80, 40));
     CCLabelTTF* wide = CCLabelTTF::create("A label far too long", "Helvetica", 24);
@@ -209,6 +217,9 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
         {LayoutCheck::kHiddenPicture, "under what is drawn after it"},
         {LayoutCheck::kEmptyCard, "CCSprite"},
         {LayoutCheck::kOutsideRow, "CCMenuItemImage in CCTableViewCell"},
+        {LayoutCheck::kUnderBanner, "\"In the band\""},
+        {LayoutCheck::kFileName, "\"avatar_1\""},
+        {LayoutCheck::kCovered, "\"Cornered words\""},
     };
     std::string all;
     for (const testsupport::LayoutFinding& f : found) all += f.line() + "\n";
@@ -226,7 +237,7 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
 
 TEST_F(LayoutCheckTest, AClearPageHasNoFindingsAndTheReportSaysSo) {
     CCNode* clear = page();
-    label(clear, "A title", CCPoint(320, 800));
+    label(clear, "A title", CCPoint(320, 850));
     CCLayerColor* button = panel(clear, {40, 120, 60, 255}, CCPoint(220, 400), CCSize(200, 60));
     CCLabelTTF* caption = CCLabelTTF::create("Go", "Helvetica", 24);
     caption->setPosition(CCPoint(100, 30));
@@ -253,8 +264,8 @@ TEST_F(LayoutCheckTest, AClearPageHasNoFindingsAndTheReportSaysSo) {
 
 TEST_F(LayoutCheckTest, AnAllowanceDoesNotHoldOnThePageLaidOutWithoutIt) {
     CCNode* crossed = page();
-    label(crossed, "Passing words", CCPoint(200, 800));
-    label(crossed, "Standing words", CCPoint(215, 806));
+    label(crossed, "Passing words", CCPoint(200, 850));
+    label(crossed, "Standing words", CCPoint(215, 856));
     LayoutCheck check(driver, {{LayoutCheck::kOverlap, "\"Passing words\"", "passes by", "clear page"}});
     EXPECT_TRUE(check.checkUnder(crossed, "any page").empty());
     const std::vector<testsupport::LayoutFinding> found = check.checkUnder(crossed, "clear page");
@@ -282,11 +293,11 @@ std::string linesOf(const std::vector<testsupport::LayoutFinding>& found) {
 // so is a plate the page lays over its own text.
 TEST_F(LayoutCheckTest, AStripOverEveryPageMustNotPassOverAPageText) {
     CCNode* card = page();
-    CCLabelTTF* needs = label(card, "Needs 25", CCPoint(240, 768));
+    CCLabelTTF* needs = label(card, "Needs 25", CCPoint(240, 425));
     CCLabelTTF* own = label(card, "Under its own plate", CCPoint(320, 500));
     const engine::CCRect plate = own->boundingBox();
     panel(own->getParent(), {0, 0, 0, 120}, plate.origin, plate.size);
-    CCLayerColor* strip = panel(driver.runningScene(), {0, 0, 0, 100}, CCPoint(64, 743), CCSize(512, 50));
+    CCLayerColor* strip = panel(driver.runningScene(), {0, 0, 0, 100}, CCPoint(64, 400), CCSize(512, 50));
     driver.runningScene()->reorderChild(strip, 10001);
 
     LayoutCheck check(driver);
@@ -295,7 +306,7 @@ TEST_F(LayoutCheckTest, AStripOverEveryPageMustNotPassOverAPageText) {
     EXPECT_EQ(found[0].rule, LayoutCheck::kCovered);
     EXPECT_NE(found[0].nodes.find("\"Needs 25\" under CCLayerColor"), std::string::npos) << found[0].line();
 
-    needs->setPositionY(700);
+    needs->setPositionY(300);
     const std::vector<testsupport::LayoutFinding> mended = check.checkUnder(card, "card");
     EXPECT_TRUE(mended.empty()) << linesOf(mended);
     strip->removeFromParentAndCleanup(true);
@@ -310,11 +321,10 @@ int countOf(const std::vector<testsupport::LayoutFinding>& found, const char* ru
 }
 
 // The banner of the server's notices over a page: what lies under its band (a button, a line of
-// text) is allowed, as the banner passes once and takes no touch; what the page gets wrong of its
-// own there (two lines over one another, a grey line on grey read above the band) is still found,
-// and so are the banner's own faults: its words unreadable on its backing, its band leaving the
-// screen.
-TEST_F(LayoutCheckTest, TheNoticeBannerMayPassOverAPageButHidesNoFaultOfEither) {
+// text) is found, as a person sees the banner cross it; what the page gets wrong of its own there
+// (two lines over one another, a grey line on grey read above the band) is found too, and so are
+// the banner's own faults: its words unreadable on its backing, its band leaving the screen.
+TEST_F(LayoutCheckTest, TheNoticeBannerCrossesNoPageAndHidesNoFaultOfEither) {
     CCNode* under = page();
     driver.runningScene()->reorderChild(under, ServerNoticeInfo::kSceneZOrder - 1);
     // The band runs from 743 to 793 and from 64 to 576: a line and a button under it, two lines and
@@ -362,15 +372,17 @@ TEST_F(LayoutCheckTest, TheNoticeBannerMayPassOverAPageButHidesNoFaultOfEither) 
     const std::vector<testsupport::LayoutFinding> found = check.checkRunningScene("under the notice");
     EXPECT_EQ(countOf(found, LayoutCheck::kOverlap, "\"First words\""), 1) << linesOf(found);
     EXPECT_EQ(countOf(found, LayoutCheck::kContrast, "\"Grey on grey\""), 1) << linesOf(found);
-    EXPECT_EQ(found.size(), 2u) << linesOf(found);
-    // Without the allowance the band's passing is found over the button and the line under it.
-    LayoutCheck unallowed(driver, {});
-    const std::vector<testsupport::LayoutFinding> all = unallowed.checkRunningScene("under the notice");
-    EXPECT_EQ(countOf(all, LayoutCheck::kCovered, "CCMenuItemImage under CCLayerColor#1 in ServerNoticeInfo"), 1)
-        << linesOf(all);
-    EXPECT_GE(countOf(all, nullptr, "\"Under the notice\""), 1) << linesOf(all);
-    EXPECT_EQ(countOf(all, LayoutCheck::kPictureUnderBox, "under CCLayerColor#1 in ServerNoticeInfo"), 1)
-        << linesOf(all);
+    EXPECT_EQ(countOf(found, LayoutCheck::kUnderBanner, "\"Under the notice\""), 1) << linesOf(found);
+    EXPECT_EQ(countOf(found, LayoutCheck::kUnderBanner, "CCMenuItemImage"), 1) << linesOf(found);
+    EXPECT_EQ(countOf(found, LayoutCheck::kCovered, "CCMenuItemImage under CCLayerColor#1 in ServerNoticeInfo"), 1)
+        << linesOf(found);
+    EXPECT_EQ(countOf(found, LayoutCheck::kPictureUnderBox, "under CCLayerColor#1 in ServerNoticeInfo"), 1)
+        << linesOf(found);
+    // The band is kept clear whether a notice passes or not.
+    banner->setVisible(false);
+    const std::vector<testsupport::LayoutFinding> waiting = check.checkRunningScene("before a notice");
+    EXPECT_EQ(countOf(waiting, LayoutCheck::kUnderBanner, "\"Under the notice\""), 1) << linesOf(waiting);
+    banner->setVisible(true);
 
     // The banner's white words on a pale backing, and its band pushed past the left edge.
     auto* backing = static_cast<CCLayerColor*>(

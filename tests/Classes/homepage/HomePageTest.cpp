@@ -545,12 +545,12 @@ TEST_F(HomePageTest, ActivityColumnRisesIntoTheGapsOfHiddenButtons) {
     CCNode* welfare = member("m_pWelfareActivityBtn");
     CCNode* vip = member("m_pVIPBtn");
     CCNode* daily = member("m_dailyLiveBtn");
-    // The layout's places: recharge 520, welfare 420, VIP 342, daily live 264.
+    // The layout's places: recharge 530, welfare 440, VIP 350, daily live 255.
     const struct {
         int level, rechargeCount;
         bool rechargeShown;
         float recharge, welfare, vip, daily;
-    } cases[] = {{2, 0, true, 600, 500, 422, 344}, {2, 1, false, 600, 600, 522, 444}};
+    } cases[] = {{2, 0, true, 610, 520, 430, 335}, {2, 1, false, 610, 620, 530, 435}};
     for (const auto& c : cases) {
         setRole(c.level, c.rechargeCount);
         page->updateActivityButtons();

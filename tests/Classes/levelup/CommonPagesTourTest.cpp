@@ -115,6 +115,10 @@ TEST_F(CommonPagesTourTest, ConfirmDialogAnswersWithTheClickedButton) {
         "a card that can be traded"))
         << driver.lastError();
     ASSERT_TRUE(driver.step(10));
+    // The row may stand below the list's end: scrolled up to it as a player scrolls.
+    ASSERT_TRUE(driver.scrollUntilShown(bag->getTableView(), engine::CCPoint(0, 120), [&]() -> engine::CCNode* {
+        return row->getExchangeButton();
+    })) << driver.lastError();
     struct Case {
         const char* button;
         size_t trades;

@@ -49,6 +49,14 @@ TEST(ArtListTest, BadLinesAreNamedByFileAndLine) {
         {ArtListKind::Pictures, "# nothing\n", ": lists nothing"},
         {ArtListKind::Fonts, "f.fnt 500 #ffffff DejaVu Sans\n", ":1: a font size is 4 to 256 pixels"},
         {ArtListKind::Fonts, "f.fnt 20 #ffffff\n", ":1: a font line ends with a fontconfig pattern"},
+        {ArtListKind::Pictures, "a.png 10x10 #ffffff avatar_1\n",
+         ":1: a caption is what the picture shows, not a file's name: avatar_1"},
+        {ArtListKind::Pictures, "a.png 10x10 #ffffff cloud_\n",
+         ":1: a caption is what the picture shows, not a file's name: cloud_"},
+        {ArtListKind::Pictures, "a.png 10x10 #ffffff\nb.png 10x10 #ffffff water 3\n",
+         ":2: a caption is what the picture shows, not a file's name: water 3"},
+        {ArtListKind::Pictures, "a.png 10x10 #ffffff frame.png\n",
+         ":1: a caption is what the picture shows, not a file's name: frame.png"},
     };
     for (const auto& c : cases) {
         TempDirectory dir;
@@ -60,7 +68,7 @@ TEST(ArtListTest, BadLinesAreNamedByFileAndLine) {
     }
 }
 
-TEST(ArtListTest, CaptionsDefaultToTheFileName) {
+TEST(ArtListTest, APictureWithoutACaptionHasNothingWrittenOnIt) {
     TempDirectory dir;
     std::vector<ArtEntry> entries;
     std::string error;
@@ -68,7 +76,7 @@ TEST(ArtListTest, CaptionsDefaultToTheFileName) {
                             ArtListKind::Pictures, entries, error))
         << error;
     ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0].caption, "gold.png");
+    EXPECT_EQ(entries[0].caption, "");
     EXPECT_EQ(entries[0].width, 48);
     EXPECT_EQ(entries[0].height, 32);
     EXPECT_EQ(entries[0].colour, 0xE0C020u);
@@ -113,6 +121,49 @@ TEST(PlaceholderTest, TheCaptionDecidesWhatTheCentreShows) {
     paint(entries[2], other, edge);
     EXPECT_EQ(other, 30 * 20) << "clear inside";
     EXPECT_EQ(edge, 0xFF204080u);
+}
+
+// The drawings a caption asks for look like art, not like a panel with writing: a figure shows a
+// darker head on its ground and its initial on the head; a shape leaves the corners of
+// its box clear; a land is darker at its foot than in its sky; a bar reads the same both ways up.
+TEST(PlaceholderTest, DrawingCaptionsDrawFiguresShapesLandsAndBars) {
+    const ArtEntry entries[] = {{"figure.png", 120, 160, 0x806050u, "@A"},
+                                {"shape.png", 80, 40, 0xe0e8f0u, "~"},
+                                {"land.png", 64, 96, 0x3a4a2au, "^"},
+                                {"bar.png", 320, 20, 0x806030u, "="}};
+    std::vector<std::vector<uint32_t>> drawn;
+    for (const ArtEntry& entry : entries) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width, entry.height);
+        cairo_t* cr = cairo_create(surface);
+        drawPlaceholder(cr, entry, 0, 0);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        const uint32_t* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+        const int stride = cairo_image_surface_get_stride(surface) / 4;
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < entry.height; ++y)
+            pixels.insert(pixels.end(), data + y * stride, data + y * stride + entry.width);
+        drawn.push_back(pixels);
+        cairo_surface_destroy(surface);
+    }
+    const auto green = [](uint32_t argb) { return int((argb >> 8) & 0xFF); };
+    const std::vector<uint32_t>& figure = drawn[0];
+    EXPECT_LT(green(figure[54 * 120 + 40]), green(figure[54 * 120 + 12])) << "the head is darker than the ground";
+    int light = 0;  // the initial's strokes on the head
+    for (int y = 32; y < 77; ++y)
+        for (int x = 41; x < 79; ++x) light += green(figure[y * 120 + x]) > 0xC0;
+    EXPECT_GT(light, 20);
+    const std::vector<uint32_t>& shape = drawn[1];
+    EXPECT_EQ(shape[0] >> 24, 0u);
+    EXPECT_EQ(shape[39 * 80 + 79] >> 24, 0u);
+    EXPECT_EQ(shape[20 * 80 + 40] >> 24, 0xFFu);
+    const std::vector<uint32_t>& land = drawn[2];
+    EXPECT_LT(green(land[94 * 64 + 32]), green(land[50 * 64 + 32]));
+    const std::vector<uint32_t>& bar = drawn[3];
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 320; x += 7)
+            EXPECT_NEAR(green(bar[y * 320 + x]), green(bar[(19 - y) * 320 + x]), 8) << x << "," << y;
+    releaseArtCaches();
 }
 
 // A sign with clear sides is drawn between them: nothing at its left and right ends, its colour

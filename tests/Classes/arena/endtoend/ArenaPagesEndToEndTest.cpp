@@ -115,14 +115,22 @@ protected:
         if (!driver.stepUntil([&] { return (node = driver.findByMember(member)) != nullptr; }, member)) return false;
         return driver.tap(node) && driver.step(2);
     }
-    // The row of the opponent with this name.
+    // The row of the opponent with this name, the list scrolled to it as a player scrolls.
     ArenaRoleItem* row(const std::string& name) {
         ArenaMain* arena = page<ArenaMain>();
-        for (unsigned i = 0; arena && i < rows(); ++i) {
-            auto* item = dynamic_cast<ArenaRoleItem*>(arena->getTableView()->cellAtIndex(i));
-            if (item && findBelow(item, [&](CCNode* node) { return UIDriver::labelText(node) == name; })) return item;
-        }
-        return nullptr;
+        const auto shown = [&]() -> ArenaRoleItem* {
+            for (unsigned i = 0; arena && i < rows(); ++i) {
+                auto* item = dynamic_cast<ArenaRoleItem*>(arena->getTableView()->cellAtIndex(i));
+                if (item && findBelow(item, [&](CCNode* node) { return UIDriver::labelText(node) == name; }))
+                    return item;
+            }
+            return nullptr;
+        };
+        ArenaRoleItem* found = shown();
+        if (!found && arena)
+            driver.scrollUntilShown(arena->getTableView(), engine::CCPoint(0, 120),
+                                    [&]() -> CCNode* { return found = shown(); });
+        return found;
     }
     bool challenge(const std::string& name) {
         ArenaRoleItem* item = row(name);

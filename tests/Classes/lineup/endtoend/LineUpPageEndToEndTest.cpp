@@ -90,7 +90,12 @@ TEST_F(LineUpPageEndToEndTest, ABagWeaponChosenForAnEmptyPlaceIsEquippedByTheWor
     // Lancelot's empty weapon place opens the chooser for weapons: the bag holds one, the Knight's Blade.
     auto* row = dynamic_cast<LineUpListTableViewCell*>(mainLayer<LineUpPage>()->getTableView()->cellAtIndex(1));
     ASSERT_NE(row, nullptr);
-    // The rows slide in as the page enters; the place is tapped once its row stands still.
+    // The rows slide in as the page enters; the place is tapped once its row stands still, the list
+    // scrolled up to it.
+    ASSERT_TRUE(awaitStill(row)) << driver.lastError();
+    ASSERT_TRUE(driver.scrollUntilShown(mainLayer<LineUpPage>()->getTableView(), engine::CCPoint(0, 120),
+                                        [&]() -> engine::CCNode* { return row->getPlaceButton(1); }))
+        << driver.lastError();
     ASSERT_TRUE(awaitStill(row)) << driver.lastError();
     ASSERT_TRUE(driver.tap(row->getPlaceButton(1))) << driver.lastError();
     ASSERT_TRUE(
@@ -142,6 +147,9 @@ TEST_F(LineUpPageEndToEndTest, TheRowsBroughtInByADragTakeTaps) {
     const engine::CCPoint stroke(0, view.height * 0.4f);
     ASSERT_TRUE(driver.dragOnWindow(middle - stroke, middle + stroke)) << driver.lastError();
     ASSERT_TRUE(driver.step(120));
+    ASSERT_TRUE(driver.scrollUntilShown(table, engine::CCPoint(0, 120), [&]() -> engine::CCNode* {
+        return table->cellAtIndex(3);
+    })) << driver.lastError();
     auto* third = dynamic_cast<LineUpListTableViewCell*>(table->cellAtIndex(2));
     auto* locked = dynamic_cast<LineUpListTableViewCell*>(table->cellAtIndex(3));
     ASSERT_NE(third, nullptr);

@@ -78,6 +78,10 @@ TEST_F(PackagePageEndToEndTest, TheBagListsTradesAndLeadsToStrengthening) {
     EXPECT_TRUE(row(bag, 4)->getExchangeButton()->isVisible());
     shoot("packagepage.png");
 
+    // Percival's row stands below the list's end: scrolled up to it as a player scrolls.
+    ASSERT_TRUE(driver.scrollUntilShown(bag->getTableView(), engine::CCPoint(0, 120), [&]() -> engine::CCNode* {
+        return row(bag, 4) ? row(bag, 4)->getExchangeButton() : nullptr;
+    })) << driver.lastError();
     ASSERT_TRUE(awaitStill(row(bag, 4))) << driver.lastError();
     ASSERT_TRUE(driver.tap(row(bag, 4)->getExchangeButton())) << driver.lastError();
     engine::CCNode* ok = nullptr;
@@ -140,11 +144,13 @@ TEST_F(PackagePageEndToEndTest, ANoticePassingOverTheStrengthenButtonLeavesItToT
     const engine::CCRect buttonBox = boxOf(button);
     const engine::CCPoint middle(buttonBox.origin.x + buttonBox.size.width / 2,
                                  buttonBox.origin.y + buttonBox.size.height / 2);
-    // The words come in from the banner's right end: they run over the button once they have
-    // passed its middle.
+    // The page keeps the banner's band clear, so the banner is laid over the button's row here to
+    // see that it takes no touch. The words come in from the banner's right end: they run over the
+    // button once they have passed its middle.
     ASSERT_TRUE(driver.stepUntil(
         [&] {
             banner = dynamic_cast<ServerNoticeInfo*>(driver.runningScene()->getChildByTag(ServerNoticeInfo::kSceneTag));
+            if (banner) banner->setPositionY(middle.y);
             const engine::CCRect words = banner ? boxOf(banner->getLabel()) : engine::CCRect();
             return banner && words.getMinX() < middle.x && words.getMaxX() > middle.x;
         },

@@ -68,17 +68,20 @@ protected:
             if (Node* found = below<Node>(static_cast<engine::CCNode*>(children->objectAtIndex(i)))) return found;
         return nullptr;
     }
-    // The row of a guide page's list, once the page stands.
+    // The row of a guide page's list, once the page stands, the list scrolled to it as a player
+    // scrolls.
     template <typename Page>
     StrategyPageCell* row(unsigned index) {
         StrategyPageCell* cell = nullptr;
-        driver.stepUntil(
-            [&] {
-                Page* shown = mainLayer<Page>();
-                cell = shown ? dynamic_cast<StrategyPageCell*>(shown->getTableView()->cellAtIndex(index)) : nullptr;
-                return cell != nullptr;
-            },
-            "a row of the guide");
+        Page* shown = nullptr;
+        const auto find = [&]() -> engine::CCNode* {
+            shown = mainLayer<Page>();
+            cell = shown ? dynamic_cast<StrategyPageCell*>(shown->getTableView()->cellAtIndex(index)) : nullptr;
+            return cell;
+        };
+        driver.stepUntil([&] { return mainLayer<Page>() != nullptr; }, "the guide page");
+        if ((!find() || !UIDriver::insideItsScrollView(cell)) && shown)
+            driver.scrollUntilShown(shown->getTableView(), engine::CCPoint(0, 120), find);
         return cell;
     }
     // The strengthening topics as a player comes back to them: the recharge dialog closed, the back
