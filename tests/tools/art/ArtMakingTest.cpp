@@ -163,7 +163,6 @@ TEST(PlaceholderTest, DrawingCaptionsDrawFiguresShapesLandsAndBars) {
     for (int y = 0; y < 20; ++y)
         for (int x = 0; x < 320; x += 7)
             EXPECT_NEAR(green(bar[y * 320 + x]), green(bar[(19 - y) * 320 + x]), 8) << x << "," << y;
-    releaseArtCaches();
 }
 
 // A sign with clear sides is drawn between them: nothing at its left and right ends, its colour
