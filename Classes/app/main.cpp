@@ -11,6 +11,15 @@
 
 #include "Foundation/NSRunLoop.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// In a sanitized build (the test tree) the leak check at exit passes over fontconfig's own blocks:
+// it keeps its patterns behind a shifted pointer the check cannot follow, and the text layout's
+// font-sorting threads still hold some when the program ends.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif
+#endif
+
 namespace {
 
 std::string usage() {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Foundation/NSLog.h"
+#include "platform/CCLog.h"
 #include "QuartzCore/CALayer.h"
 #include "shaders/CCShaderCache.h"
 #include "shaders/ccGLStateCache.h"
@@ -82,7 +83,7 @@ bool CCES2Renderer::init(GLenum depthFormat, GLenum pixelFormat, bool multiSampl
 }
 
 CCES2Renderer::~CCES2Renderer() {
-    NSLog("engine: deallocing %s", description().c_str());
+    CCLog("engine: deallocing %s", description().c_str());
     if (context_ && EAGLContext::setCurrentContext(context_.get())) {
         for (GLuint* framebuffer : {&defaultFramebuffer_, &msaaFramebuffer_}) {
             if (*framebuffer) {
@@ -110,7 +111,7 @@ bool CCES2Renderer::resizeFromLayer(const CAEAGLLayer* layer) {
     }
     glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &backingWidth_);
     glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &backingHeight_);
-    NSLog("engine: surface size: %dx%d", backingWidth_, backingHeight_);
+    CCLog("engine: surface size: %dx%d", backingWidth_, backingHeight_);
 
     if (multiSampling_ && !resizeMultisampleBuffer()) {
         return false;
