@@ -112,10 +112,11 @@ TEST_F(StopSignalTest, TheTourStopsAtOnceOnEachSignalWithItsStatus) {
 
 TEST_F(StopSignalTest, TheClientEndsThroughItsCleanUpOnAHangUp) {
     std::vector<std::string> arguments = clientArguments("/Classes/app/cardclient");
-    arguments.insert(arguments.end(), {"--headless", "--log-level", "info"});
+    arguments.insert(arguments.end(), {"--headless", "--log-level", "debug"});
     RunningProgram client(arguments);
     ASSERT_TRUE(client.started());
-    ASSERT_TRUE(client.awaitOutput("] info: ")) << client.output();
+    // Hung up once its GL surface stands, and with it the window system's handling of signals.
+    ASSERT_TRUE(client.awaitOutput("engine: surface size: ")) << client.output();
     EXPECT_EQ(client.stopWith(SIGHUP), 0) << client.output();
     EXPECT_NE(client.output().find("frames presented"), std::string::npos) << client.output();
 }
