@@ -54,6 +54,7 @@ bool InstallLinkFilter::isAllowed(const std::string& url) const {
     const std::string host = httpsHost(url);
     const bool allowed =
         !host.empty() && std::find(m_allowedHosts.begin(), m_allowedHosts.end(), host) != m_allowedHosts.end();
-    if (!allowed) engine::CCLogWarning("install link refused: not an https link to a host of the package configuration");
+    if (!allowed)
+        engine::CCLogWarning("install link refused: not an https link to a host of the package configuration");
     return allowed;
 }

@@ -114,7 +114,7 @@ bool CCGLProgram::compileShader(GLuint* shader, GLenum type, const GLchar* sourc
     glGetShaderiv(*shader, GL_COMPILE_STATUS, &status);
     if (status != GL_TRUE) {
         CCLogError("ERROR: Failed to compile %s shader: %s", type == GL_VERTEX_SHADER ? "vertex" : "fragment",
-              infoLog(*shader, true).c_str());
+                   infoLog(*shader, true).c_str());
         glDeleteShader(*shader);
         *shader = 0;
         return false;

@@ -95,7 +95,7 @@ void CCNodeLoader::parseProperties(CCNode* pNode, CCNode* pParent, CCBReader* pC
     // Counts past the signed range read as negative; their sum must stay in range too.
     if (numRegularProps < 0 || numExtraProps < 0 || numExtraProps > INT_MAX - numRegularProps) {
         CCLogWarning("CCBReader: Property counts out of range (%u + %u)", static_cast<unsigned int>(numRegularProps),
-              static_cast<unsigned int>(numExtraProps));
+                     static_cast<unsigned int>(numExtraProps));
         pCCBReader->fail();
         return;
     }
