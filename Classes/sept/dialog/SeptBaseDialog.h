@@ -16,6 +16,8 @@ public:
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
+    // False, with each missing member logged, when the layout read leaves a required member unbound.
+    bool layoutComplete(const char* layout) const { return m_members.allBound(layout); }
     // Adds the dialog to the running scene's main layer at z-order 10; nothing without one.
     void showDialog();
 
@@ -23,8 +25,6 @@ protected:
     // The owner names the dialog in log lines.
     SeptBaseDialog(const char* owner, std::vector<PageMember> members);
 
-    // False, with each missing member logged, when the layout read leaves a required member unbound.
-    bool membersBound(const char* layout) const { return m_members.allBound(layout); }
     // Removes the dialog from its parent; the clan dialogs' close buttons and their sent requests.
     void onClickCloseBtn(engine::CCObject* sender);
 
