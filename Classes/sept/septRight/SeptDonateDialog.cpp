@@ -41,7 +41,7 @@ SeptDonateDialog* SeptDonateDialog::open() {
     SeptDonateDialog* dialog = createWithCCBI(layoutFile());
     if (!dialog) return nullptr;
     dialog->refresh();
-    dialog->showDialog();
+    dialog->show();
     return dialog;
 }
 
