@@ -128,5 +128,5 @@ void SeptListPage::onClickCreateSeptBtn(CCObject*) {
     CreateSeptDialog* dialog = CreateSeptDialog::createWithCCBI(CreateSeptDialog::layoutFile());
     if (!dialog) return;
     dialog->initEditBox();
-    dialog->show();
+    dialog->showDialog();
 }

@@ -154,5 +154,5 @@ void SeptMainPage::onClickChangeNotifyBtn(CCObject*) {
 
 void SeptMainPage::onClickOperationBtn(CCObject*) {
     OperateSeptDialog* dialog = OperateSeptDialog::createWithCCBI(OperateSeptDialog::layoutFile());
-    if (dialog) dialog->show();
+    if (dialog) dialog->showDialog();
 }

@@ -123,7 +123,7 @@ void OperateSeptDialog::onClickLevelupBtn(CCObject*) {
     SeptUpgradeDialog* dialog = SeptUpgradeDialog::createWithCCBI(SeptUpgradeDialog::layoutFile());
     if (!dialog) return;
     dialog->initDialog();
-    dialog->show();
+    dialog->showDialog();
 }
 
 void OperateSeptDialog::onClickDonateBtn(CCObject*) { SeptDonateDialog::open(); }
@@ -134,7 +134,7 @@ void OperateSeptDialog::onClickGiveContributeBtn(CCObject*) {
     SeptGiveContributeDialog* dialog = SeptGiveContributeDialog::createWithCCBI(SeptGiveContributeDialog::layoutFile());
     if (!dialog) return;
     dialog->refresh();
-    dialog->show();
+    dialog->showDialog();
 }
 
 void OperateSeptDialog::onClickDismissBtn(CCObject*) {

@@ -41,7 +41,7 @@ SeptDonateDialog* SeptDonateDialog::open() {
     SeptDonateDialog* dialog = createWithCCBI(layoutFile());
     if (!dialog) return nullptr;
     dialog->refresh();
-    dialog->show();
+    dialog->showDialog();
     return dialog;
 }
 
