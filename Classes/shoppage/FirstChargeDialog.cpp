@@ -63,16 +63,6 @@ FirstChargeDialog::FirstChargeDialog()
     m_pImageLoader = new CCAsynImageLoader;
 }
 
-FirstChargeDialog* FirstChargeDialog::createWithCCBI(const char* file) {
-    FirstChargeDialog* dialog = new FirstChargeDialog;
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 FirstChargeDialog* FirstChargeDialog::open() {
     FirstChargeDialog* dialog = createWithCCBI(layoutFile());
     if (!dialog || !dialog->setupDialog()) return nullptr;
