@@ -1,9 +1,9 @@
 #include "FirstChargeDialog.h"
 
-#include "CallbackTable.h"
 #include <string>
 #include <vector>
 
+#include "CallbackTable.h"
 #include "ActivityConfigTable.h"
 #include "CardAttributeUnit.h"
 #include "ConfigDataManager.h"
