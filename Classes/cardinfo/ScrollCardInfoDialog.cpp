@@ -1,9 +1,9 @@
 #include "ScrollCardInfoDialog.h"
 
-#include "CallbackTable.h"
 #include <string>
 #include <vector>
 
+#include "CallbackTable.h"
 #include "CCBReader/CCBAnimationManager.h"
 #include "CardAvatarInfoNode.h"
 #include "CardComboSkillNode.h"

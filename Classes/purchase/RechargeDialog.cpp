@@ -1,8 +1,8 @@
 #include "RechargeDialog.h"
 
-#include "CallbackTable.h"
 #include <string>
 
+#include "CallbackTable.h"
 #include "ActivityConfigTable.h"
 #include "ActivityDataManager.h"
 #include "CardAttributeUnit.h"

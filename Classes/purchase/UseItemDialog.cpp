@@ -1,9 +1,9 @@
 #include "UseItemDialog.h"
 
-#include "CallbackTable.h"
 #include <algorithm>
 #include <string>
 
+#include "CallbackTable.h"
 #include "BuyItemPage.h"
 #include "ComPurchaseDialog.h"
 #include "ConfigDataManager.h"

@@ -1,7 +1,6 @@
 #include "BeautyRuleDialog.h"
 
 #include "CallbackTable.h"
-
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "SceneManager.h"
 #include "tools/CCDialogStack.h"
