@@ -16,7 +16,6 @@
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCBOwner.h"
@@ -58,21 +57,18 @@ NoticePadDialog* NoticePadDialog::showNoticePad() {
     return dialog && dialog->setupContent() ? dialog : nullptr;
 }
 
-NoticePadDialog* NoticePadDialog::createWithCCBI(const char* file) {
-    NoticePadDialog* dialog = new NoticePadDialog();
-    if (!dialog->initWithCCBI(file)) {
-        CCLogError("NoticePadDialog: %s cannot be read", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
-NoticePadDialog::NoticePadDialog() : m_pPages(CCArray::create()), m_pPageByPath(CCDictionary::create()) {
+NoticePadDialog::NoticePadDialog()
+    : m_pPages(CCArray::create()),
+      m_pPageByPath(CCDictionary::create()),
+      m_members("NoticePadDialog", {PageMember::optional("m_pContentView", &m_pContentView),
+                                    PageMember::optional("m_pAdNode", &m_pAdNode)}) {
     m_pPages->retain();
     m_pPageByPath->retain();
     setOpenActionEnabled(true);
+}
+
+bool NoticePadDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 NoticePadDialog::~NoticePadDialog() {
@@ -87,20 +83,19 @@ bool NoticePadDialog::setupContent() {
     CCBOwner* owner = getCCBOwner();
     owner->setMenuItemTarget("m_pCloseBtn", this, menu_selector(NoticePadDialog::closeNoticePad));
     owner->setMenuItemTarget("m_pEnterGameBtn", this, menu_selector(NoticePadDialog::closeNoticePad));
-    if (CCScrollView* view = dynamic_cast<CCScrollView*>(owner->getMemberVariable("m_pContentView")))
-        view->setTouchPriority(getTouchPriority());
+    if (CCScrollView* view = m_pContentView) view->setTouchPriority(getTouchPriority());
     setupAdPages();
     NoticePadModel::getInstance()->shown = true;
     return true;
 }
 
 CCNode* NoticePadDialog::getNoticeContainer() {
-    CCScrollView* view = dynamic_cast<CCScrollView*>(getCCBOwner()->getMemberVariable("m_pContentView"));
+    CCScrollView* view = m_pContentView;
     return view ? view->getContainer() : nullptr;
 }
 
 bool NoticePadDialog::buildNoticeList() {
-    CCScrollView* view = dynamic_cast<CCScrollView*>(getCCBOwner()->getMemberVariable("m_pContentView"));
+    CCScrollView* view = m_pContentView;
     if (!view) return false;
     NoticePadModel* model = NoticePadModel::getInstance();
     CCArray* cells = CCArray::create();
@@ -132,7 +127,7 @@ bool NoticePadDialog::buildNoticeList() {
 }
 
 void NoticePadDialog::setupAdPages() {
-    CCSlideShowNode* slides = dynamic_cast<CCSlideShowNode*>(getCCBOwner()->getMemberVariable("m_pAdNode"));
+    CCSlideShowNode* slides = m_pAdNode;
     if (!slides) return;
     m_pPages->removeAllObjects();
     m_nLoadedPictures = 0;
@@ -158,7 +153,7 @@ void NoticePadDialog::loadPage(unsigned index, const std::string& path) {
 }
 
 void NoticePadDialog::onAdImageLoaded(const char*, CCObject*) {
-    CCSlideShowNode* slides = dynamic_cast<CCSlideShowNode*>(getCCBOwner()->getMemberVariable("m_pAdNode"));
+    CCSlideShowNode* slides = m_pAdNode;
     if (!slides) return;
     ++m_nLoadedPictures;
     slides->setPages(m_pPages);

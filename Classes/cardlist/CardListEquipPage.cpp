@@ -1,8 +1,8 @@
 #include "CardListEquipPage.h"
 
-#include "CallbackTable.h"
 #include <vector>
 
+#include "CallbackTable.h"
 #include "CardInfoOpeners.h"
 #include "CardListRows.h"
 #include "ConfirmDialog.h"
@@ -27,6 +27,7 @@
 #include "menu_nodes/CCMenu.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCTableViewMenu.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCTabMenuItem.h"
@@ -75,7 +76,8 @@ CardListEquipPage::CardListEquipPage(const char* owner)
                 {"m_pArrowNode", &m_pArrowNode},
                 {"m_pArrowLabelDesc", &m_pArrowLabelDesc},
                 {"m_pArrowMenu", &m_pArrowMenu},
-                {"m_pTabBtn", &m_pTabBtn[0]}}),
+                {"m_pTabBtn", &m_pTabBtn[0]},
+                PageMember::optional("pTmpMenu", &m_pRowMenu)}),
       m_pImageLoader(new CCAsynImageLoader()) {
     NotificationManager::getInstance()->addObserver(this, {kFragmentsExchanged, kRefreshShown, kCardEquipped});
 }
@@ -132,12 +134,6 @@ void CardListEquipPage::onEnterTransitionDidFinish() {
     post(kPageShown);
 }
 
-bool CardListEquipPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target == this && name && std::string(name) == "pTmpMenu")
-        return ListPageSupport::bindRowMenu(node, m_pTableView);
-    return BasePage::onAssignCCBMemberVariable(target, name, node);
-}
-
 SEL_MenuHandler CardListEquipPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     static const CallbackTable<CardListEquipPage> callbacks(
         {{"onTabItemClick", &CardListEquipPage::onTabItemClick},
@@ -177,6 +173,7 @@ CCTableViewCell* CardListEquipPage::tableCellAtIndex(CCTableView* table, unsigne
         row = dynamic_cast<EquipCardListTableViewCell*>(createNodeFromCCBI(file, this, nullptr, "BagListTableViewCell",
                                                                            EquipCardListTableViewCellLoader::loader()));
         if (!row) return nullptr;
+        ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
         m_cellSize = row->getContentSize();
         row->setAnchorPoint(CCPoint(0, 0));
         row->setPosition(CCPoint(0, 0));

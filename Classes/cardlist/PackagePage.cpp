@@ -1,8 +1,8 @@
 #include "PackagePage.h"
 
-#include "CallbackTable.h"
 #include <string>
 
+#include "CallbackTable.h"
 #include "BagListTableViewCell.h"
 #include "CardInfo.h"
 #include "CardInfoOpeners.h"
@@ -25,6 +25,7 @@
 #include "cocoa/CCString.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "tools/CCTableViewMenu.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCTableViewAction.h"
 #include "tools/CCTableViewExt.h"
@@ -61,7 +62,8 @@ PackagePage::PackagePage(const char* owner, const char* layout)
                 PageMember::optional("m_pTabItemHorse", &m_pTabBtn[kTabMenuIndexHorse]),
                 PageMember::optional("m_pTabItemBook", &m_pTabBtn[kTabMenuIndexBook]),
                 PageMember::optional("m_pLabelDesc", &m_pLabelDesc),
-                PageMember::optional("m_pArrowForwardBtn", &m_pArrowForwardBtn)}) {}
+                PageMember::optional("m_pArrowForwardBtn", &m_pArrowForwardBtn),
+                PageMember::optional("pTmpMenu", &m_pRowMenu)}) {}
 
 PackagePage::~PackagePage() {
     CC_SAFE_RELEASE(m_pCardList);
@@ -100,12 +102,6 @@ void PackagePage::onExit() {
 void PackagePage::runEntryAction() {
     if (m_pTableView && m_pCardList && m_pCardList->count() > 0)
         m_pTableView->runAction(CCTableViewAction::create(0.12f, 0.05f, 1));
-}
-
-bool PackagePage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target == this && name && std::string(name) == "pTmpMenu")
-        return ListPageSupport::bindRowMenu(node, m_pTableView);
-    return BasePage::onAssignCCBMemberVariable(target, name, node);
 }
 
 SEL_MenuHandler PackagePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -148,6 +144,7 @@ BagListTableViewCell* PackagePage::loadRow() {
         createNodeFromCCBI(rowFile(), this, nullptr, "BagListTableViewCell", BagListTableViewCellLoader::loader(),
                            "CCTableViewMenu", CCTableViewMenuLoader::loader()));
     if (!row || !row->allBound(rowFile())) return nullptr;
+    ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
     m_cellSize = row->getContentSize();
     row->setAnchorPoint(CCPoint(0, 0));
     row->setPosition(CCPoint(0, 0));

@@ -6,6 +6,7 @@
 #include "cocoa/CCGeometry.h"
 #include "tools/CCAsynImageLoader.h"
 
+class CCTableViewMenu;
 class BagListTableViewCell;
 class CardInfo;
 namespace engine {
@@ -35,7 +36,6 @@ public:
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
     unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     virtual void loadCardList(int tab);
 
@@ -65,6 +65,8 @@ protected:
     int m_nPendingExchangeCard = -1;
     engine::CCArray* m_pCardList = nullptr;
     engine::extension::CCTableView* m_pTableView = nullptr;
+    // The menu of the row read last: it takes touches inside the table only.
+    CCTableViewMenu* m_pRowMenu = nullptr;
     engine::CCSize m_cellSize;
     CCAsynImageLoader m_imageLoader;
     engine::CCLabelTTF* m_pLabelDesc = nullptr;

@@ -11,7 +11,6 @@
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCAsynImageLoader.h"
@@ -48,17 +47,6 @@ MailCell::MailCell()
 }
 
 MailCell::~MailCell() { NotificationManager::getInstance()->removeObserver(this); }
-
-MailCell* MailCell::createWithCCBI(const char* file) {
-    MailCell* cell = new MailCell;
-    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLogError("MailCell: %s lacks one of its six members", file);
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
 
 bool MailCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
     return target == this && m_members.bind(memberName, node);

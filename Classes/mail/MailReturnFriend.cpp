@@ -7,7 +7,6 @@
 #include "QorvLanguage.h"
 #include "TypedTextInput.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
 #include "tools/TextArea.h"
 
 using namespace engine;
@@ -24,17 +23,7 @@ const unsigned kTooLongText = 28005;
 
 }  // namespace
 
-MailReturnFriend* MailReturnFriend::createWithCCBI(const char* file) {
-    MailReturnFriend* dialog = new MailReturnFriend;
-    dialog->setOpenActionEnabled(false);
-    if (!dialog->initWithCCBI(file) || !dialog->m_pEditBox) {
-        CCLogError("MailReturnFriend: %s lacks its prompt, input or edit-box holder", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+MailReturnFriend::MailReturnFriend() { setOpenActionEnabled(false); }
 
 void MailReturnFriend::onLoaded() {
     CCDialog::onLoaded();

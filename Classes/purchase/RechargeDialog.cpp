@@ -1,8 +1,8 @@
 #include "RechargeDialog.h"
 
-#include "CallbackTable.h"
 #include <string>
 
+#include "CallbackTable.h"
 #include "ActivityConfigTable.h"
 #include "ActivityDataManager.h"
 #include "CardAttributeUnit.h"
@@ -60,7 +60,7 @@ void RechargeDialog::setPlatform(IRechargePlatform* platform) { IRechargePlatfor
 
 IRechargePlatform* RechargeDialog::platform() { return IRechargePlatform::installed(); }
 
-RechargeDialog::RechargeDialog() { setOpenActionEnabled(true); }
+RechargeDialog::RechargeDialog() : m_pImageLoader(new CCAsynImageLoader) { setOpenActionEnabled(true); }
 
 RechargeDialog::~RechargeDialog() {
     CC_SAFE_RELEASE(m_pOffers);
@@ -73,17 +73,6 @@ RechargeDialog::~RechargeDialog() {
 RechargeDialog* RechargeDialog::showDialog() {
     RechargeDialog* dialog = createWithCCBI(layoutFile());
     if (dialog) dialog->setupDialog();
-    return dialog;
-}
-
-RechargeDialog* RechargeDialog::createWithCCBI(const char* file) {
-    RechargeDialog* dialog = new RechargeDialog;
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        dialog->release();
-        return nullptr;
-    }
-    dialog->m_pImageLoader = new CCAsynImageLoader;
-    dialog->autorelease();
     return dialog;
 }
 

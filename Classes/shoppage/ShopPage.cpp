@@ -1,9 +1,8 @@
 #include "ShopPage.h"
 
-#include "CallbackTable.h"
-#include <cstring>
 #include <string>
 
+#include "CallbackTable.h"
 #include "BuyItemPage.h"
 #include "CCDirector.h"
 #include "ChangeNameDialog.h"
@@ -47,6 +46,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "textures/CCTextureCache.h"
+#include "tools/CCTableViewMenu.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCCustomUtils.h"
@@ -124,7 +124,8 @@ ShopPage::ShopPage()
                 PageMember::optional("m_pTabBtnLottery", &m_pTabBtn[kTabMenuIndexLottery]),
                 {"m_pShopContentNode", &m_pShopContentNode},
                 PageMember::optional("m_pFlagRechargeGift", &m_pFlagRechargeGift),
-                PageMember::optional("m_pTipsNum", &m_pTipsNum)}) {}
+                PageMember::optional("m_pTipsNum", &m_pTipsNum),
+                PageMember::optional("pTmpMenu", &m_pRowMenu)}) {}
 
 CCScene* ShopPage::scene() { return BasePage::scene<ShopPage>(kOwner); }
 
@@ -132,12 +133,6 @@ ShopPage::~ShopPage() {
     CC_SAFE_RELEASE(m_pItemList);
     CC_SAFE_RELEASE(m_pImageLoader);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
-}
-
-bool ShopPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target == this && memberName && std::strcmp(memberName, "pTmpMenu") == 0)
-        return ListPageSupport::bindRowMenu(node, m_pTableView);
-    return BasePage::onAssignCCBMemberVariable(target, memberName, node);
 }
 
 SEL_MenuHandler ShopPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -282,6 +277,7 @@ CCTableViewCell* ShopPage::tableCellAtIndex(CCTableView* table, unsigned int ind
         cell = dynamic_cast<ShopItemTableViewCell*>(createNodeFromCCBI(
             kCellLayout, this, nullptr, "ShopItemTableViewCell", ShopItemTableViewCellLoader::loader()));
         if (!cell) return nullptr;
+        ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
         cell->setAnchorPoint(CCPointZero);
         cell->setPosition(CCPointZero);
         cell->setImageLoader(m_pImageLoader);

@@ -1,7 +1,6 @@
 #include "VipRechargeNode.h"
 
 #include "CallbackTable.h"
-
 #include "NotificationIds.h"
 #include "Payloads.h"
 #include "RechargeDialog.h"
