@@ -32,7 +32,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "particle_nodes/CCParticleSystemQuad.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
@@ -92,17 +91,6 @@ int levelupCost(const BeautyInfo& beauty) {
 }
 
 }  // namespace
-
-BeautyCell* BeautyCell::createWithCCBI(const char* file) {
-    BeautyCell* cell = new BeautyCell;
-    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLogError("BeautyCell: %s cannot be read or lacks a member", file ? file : "(null)");
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
 
 BeautyCell::BeautyCell()
     : m_members("BeautyCell", {{"m_pLabelFlower", &m_pLabelFlower},

@@ -30,8 +30,7 @@
 #include "tools/CCCustomUtils.h"
 #include "tools/CCTableViewActionShake.h"
 #include "tools/CCTableViewExt.h"
-
-#include <cstring>
+#include "tools/CCTableViewMenu.h"
 
 using namespace engine;
 using namespace engine::extension;
@@ -59,7 +58,8 @@ void post(int id, CCObject* sender = nullptr, CCObject* first = nullptr) {
 }  // namespace
 
 LineUpPage::LineUpPage()
-    : BasePage("LineUpPage", layoutFile(), {{"m_pSlotListNode", &m_pSlotListNode}}),
+    : BasePage("LineUpPage", layoutFile(),
+               {{"m_pSlotListNode", &m_pSlotListNode}, PageMember::optional("pTmpMenu", &m_pRowMenu)}),
       m_pImageLoader(new CCAsynImageLoader()) {
     NotificationManager::getInstance()->addObserver(this, {kCardEquipped, kCardPicked, kCardUnequipped, kRefreshShown});
 }
@@ -92,13 +92,6 @@ void LineUpPage::onEnter() {
     if (m_pTableView) m_pTableView->runAction(CCTableViewActionShake::create(1));
 }
 
-// The rows are read with the page as their owner: their menus take touches inside the table only.
-bool LineUpPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target == this && name && std::strcmp(name, "pTmpMenu") == 0)
-        return ListPageSupport::bindRowMenu(node, m_pTableView);
-    return BasePage::onAssignCCBMemberVariable(target, name, node);
-}
-
 SEL_MenuHandler LineUpPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     static const CallbackTable<LineUpPage> callbacks({{"onSlotKnightClicked", &LineUpPage::onSlotKnightClicked},
                                                       {"onSlotWeaponClicked", &LineUpPage::onSlotWeaponClicked},
@@ -121,6 +114,7 @@ CCTableViewCell* LineUpPage::tableCellAtIndex(CCTableView* table, unsigned int i
         row = dynamic_cast<LineUpListTableViewCell*>(createNodeFromCCBI(
             rowFile(), this, nullptr, "LineUpListTableViewCell", LineUpListTableViewCellLoader::loader()));
         if (!row) return nullptr;
+        ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
         m_cellSize = row->getContentSize();
         row->setAnchorPoint(CCPoint(0, 0));
         row->setPosition(CCPoint(0, 0));

@@ -22,9 +22,9 @@
 #include "tools/CCBLoading.h"
 #include "tools/CCTableViewActionShake.h"
 #include "tools/CCTableViewExt.h"
+#include "tools/CCTableViewMenu.h"
 #include "tools/CCTimerLabelTTF.h"
 
-#include <cstring>
 #include <string>
 
 using namespace engine;
@@ -49,6 +49,7 @@ void post(int id, CCObject* first = nullptr) {
 LootbookDetailLayer::LootbookDetailLayer()
     : BasePage(kOwner, kLayout,
                {{"m_pTableViewFrame", &m_pTableViewFrame},
+                PageMember::optional("pTmpMenu", &m_pRowMenu),
                 {"m_pLabelTimer", &m_pLabelTimer},
                 {"m_pFreeWarBtn", &m_pFreeWarBtn},
                 {"m_pFreeWarStateBtn", &m_pFreeWarStateBtn}}) {
@@ -97,17 +98,11 @@ void LootbookDetailLayer::createTableView() {
 LootbookTableViewCell* LootbookDetailLayer::loadBookCell() {
     CCNode* node =
         createNodeFromCCBI(kRowLayout, this, nullptr, "LootbookTableViewCell", LootbookTableViewCellLoader::loader());
+    ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
     LootbookTableViewCell* row = dynamic_cast<LootbookTableViewCell*>(node);
     if (row && row->allBound(kRowLayout)) return row;
     CCLogError("LootbookDetailLayer: %s cannot be read or lacks one of its members", kRowLayout);
     return nullptr;
-}
-
-bool LootbookDetailLayer::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    // Touches on a row's buttons outside the visible table are ignored.
-    if (target == this && memberName && std::strcmp(memberName, "pTmpMenu") == 0)
-        return ListPageSupport::bindRowMenu(node, m_pTableView);
-    return BasePage::onAssignCCBMemberVariable(target, memberName, node);
 }
 
 SEL_MenuHandler LootbookDetailLayer::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -38,6 +38,7 @@
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCCustomUtils.h"
+#include "tools/CCTableViewMenu.h"
 #include "tools/CCTableViewMenuLoader.h"
 
 using namespace engine;
@@ -97,6 +98,7 @@ void setButtonFrame(CCMenuItemImage* button, const char* frameName) {
 StrengthenPage::StrengthenPage()
     : BasePage("StrengthenPage", layoutFile(),
                {{"m_pContentNode", &m_pContentNode},
+                PageMember::optional("pTmpMenu", &m_pRowMenu),
                 PageMember::optional("m_pAvatarNode", &m_pAvatarNode),
                 PageMember::optional("m_pSelectAllBtn", &m_pSelectAllBtn),
                 PageMember::optional("m_pNullCardInfo", &m_pNullCardInfo),
@@ -144,13 +146,6 @@ bool StrengthenPage::onLoaded() {
 void StrengthenPage::onEnterTransitionDidFinish() {
     BasePage::onEnterTransitionDidFinish();
     post(kPageShown);
-}
-
-// The rows are read with the page as their owner: their menus take touches inside the table only.
-bool StrengthenPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target == this && name && std::strcmp(name, "pTmpMenu") == 0)
-        return ListPageSupport::bindRowMenu(node, m_pTableView);
-    return BasePage::onAssignCCBMemberVariable(target, name, node);
 }
 
 SEL_MenuHandler StrengthenPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -252,6 +247,7 @@ StrengthenTableViewCell* StrengthenPage::loadRow() {
         createNodeFromCCBI(rowFile(), this, nullptr, "CCTableViewMenu", CCTableViewMenuLoader::loader(),
                            "StrengthenTableViewCell", StrengthenTableViewCellLoader::loader()));
     if (!row || !row->allBound(rowFile())) return nullptr;
+    ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
     m_cellSize = row->getContentSize();
     row->setAnchorPoint(CCPoint(0, 0));
     row->setPosition(CCPoint(0, 0));

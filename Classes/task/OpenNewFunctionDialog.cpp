@@ -8,13 +8,10 @@
 #include "NotificationManager.h"
 #include "OpenFunctionConfig.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
-#include "tools/CCBOwner.h"
 
 #include <cstdio>
 #include <cstring>
@@ -40,38 +37,14 @@ std::string imagePath(const char* format, int number) {
 
 }  // namespace
 
-OpenNewFunctionDialog* OpenNewFunctionDialog::createWithCCBI(const char* file) {
-    OpenNewFunctionDialog* dialog = new OpenNewFunctionDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->m_bBound) {
-        CCLogError("OpenNewFunctionDialog: %s cannot be read or lacks its members", file ? file : "(null)");
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+OpenNewFunctionDialog::OpenNewFunctionDialog()
+    : m_members("OpenNewFunctionDialog", {{"m_pSpriteFun", &m_pSpriteFun},
+                                          {"m_pSpriteTitle", &m_pSpriteTitle},
+                                          {"m_pLabelDesc", &m_pLabelDesc},
+                                          {"m_pCloseItem", &m_pCloseItem}}) {}
 
-OpenNewFunctionDialog::~OpenNewFunctionDialog() {
-    CC_SAFE_RELEASE(m_pSpriteFun);
-    CC_SAFE_RELEASE(m_pSpriteTitle);
-    CC_SAFE_RELEASE(m_pLabelDesc);
-    CC_SAFE_RELEASE(m_pCloseItem);
-}
-
-bool OpenNewFunctionDialog::bindMembers() {
-    const char* owner = "OpenNewFunctionDialog";
-    CCBOwner* ccb = getCCBOwner();
-    auto bound = [&](auto*& member, const char* name) {
-        CCNode* node = dynamic_cast<CCNode*>(ccb->getMemberVariable(name));
-        return node && bindCCBMember(member, node, owner, name);
-    };
-    return bound(m_pSpriteFun, "m_pSpriteFun") && bound(m_pSpriteTitle, "m_pSpriteTitle") &&
-           bound(m_pLabelDesc, "m_pLabelDesc") && bound(m_pCloseItem, "m_pCloseItem");
-}
-
-void OpenNewFunctionDialog::onLoaded() {
-    CCDialog::onLoaded();
-    m_bBound = getRootNode() && bindMembers();
+bool OpenNewFunctionDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 SEL_MenuHandler OpenNewFunctionDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -89,7 +62,7 @@ void OpenNewFunctionDialog::showFunction(const OpenFunctionCfg* row) {
     m_imageLoader.loadImage(imagePath("mainresource/function/text/%d.png", row->icon_2), m_pSpriteTitle, true, nullptr,
                             nullptr);
     m_pLabelDesc->setString(row->desc.c_str());
-    SceneManager::getInstance()->addChild(this, kZOrder, -1);
+    show();
     m_pCloseItem->setVisible(row->is_show_close);
 }
 
