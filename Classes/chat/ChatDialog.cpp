@@ -1,12 +1,12 @@
 #include "ChatDialog.h"
 
 #include "ChatConfig.h"
-#include "ChatDialogManager.h"
 #include "ChatDialogParts.h"
 #include "ChatInfo.h"
 #include "ChatModel.h"
 #include "DataManager.h"
 #include "GameServices.h"
+#include "IChatWindows.h"
 #include "ICommonUi.h"
 #include "IGuideSteps.h"
 #include "LoadingPage.h"
@@ -131,7 +131,11 @@ void ChatDialog::onEnter() {
 void ChatDialog::onExit() {
     CCDialog::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-    ChatDialogManager::getInstance()->forgetChatDialog(this);
+    if (m_pWindows) m_pWindows->forgetChatDialog(this);
+}
+
+void ChatDialog::openConversation(CCString* partner) {
+    if (m_pWindows) m_pWindows->showPrivateChatDialog(partner);
 }
 
 bool ChatDialog::setInputText(const char* text) {
@@ -289,7 +293,7 @@ void ChatDialog::onNotification(NotificationMsg* message) {
         case kChatArrived:
             reloadChatList();
             if (first && first->getValue() == ChatModel::kPrivate &&
-                !ChatDialogManager::getInstance()->isPrivateChatShowing())
+                !(m_pWindows && m_pWindows->isPrivateChatShowing()))
                 setNewPrivateVisible(true);
             ChatModel::getInstance()->has_new_message = false;
             if (m_nCurrentTab == kPrivateTab) {

@@ -1,9 +1,9 @@
 #include "PrivateChatDialog.h"
 
-#include "ChatDialogManager.h"
 #include "ChatDialogParts.h"
 #include "ChatInfo.h"
 #include "ChatModel.h"
+#include "IChatWindows.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
@@ -88,7 +88,7 @@ void PrivateChatDialog::onEnter() {
 void PrivateChatDialog::onExit() {
     CCDialog::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-    ChatDialogManager::getInstance()->forgetPrivateChatDialog(this);
+    if (m_pWindows) m_pWindows->forgetPrivateChatDialog(this);
 }
 
 void PrivateChatDialog::setChatTarget(CCString* name) {
@@ -143,7 +143,13 @@ void PrivateChatDialog::onClickSendBtn(CCObject*) {
     box->setTextAndPlaceHolder("");
 }
 
-void PrivateChatDialog::onClickBackBtn(CCObject*) { ChatDialogManager::getInstance()->closePrivateChatDialog(); }
+void PrivateChatDialog::onClickBackBtn(CCObject*) {
+    if (m_pWindows) m_pWindows->closePrivateChatDialog();
+}
+
+void PrivateChatDialog::openConversation(CCString* partner) {
+    if (m_pWindows) m_pWindows->showPrivateChatDialog(partner);
+}
 
 void PrivateChatDialog::onClickDeleteBtn(CCObject*) {
     if (!m_pChatTarget) return;
