@@ -1,6 +1,6 @@
 #include "PackageScenes.h"
 
-#include "PackagePage.h"
+#include "BagListPage.h"
 #include "NotificationIds.h"
 #include "SceneManager.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PackagePage.h"
+#include "BagListPage.h"
 
 // The chooser of the card to strengthen: the bag's five tabs, each listing the player's cards of
 // that kind below their maximum level. A chosen card opens the strengthen page on it; back

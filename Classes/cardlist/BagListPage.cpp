@@ -1,4 +1,4 @@
-#include "PackagePage.h"
+#include "BagListPage.h"
 
 #include <string>
 
