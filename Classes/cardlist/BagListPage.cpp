@@ -49,9 +49,7 @@ int roleLevel() { return DataManager::getInstance()->getRoleInfo().level; }
 
 }  // namespace
 
-PackagePage::PackagePage() : PackagePage("PackagePage", layoutFile()) {}
-
-PackagePage::PackagePage(const char* owner, const char* layout)
+BagListPage::BagListPage(const char* owner, const char* layout)
     : BasePage(owner, layout,
                {{"m_pCardListNode", &m_pCardListNode},
                 PageMember::optional("m_pTabItemKnight", &m_pTabBtn[kTabMenuIndexKnight]),
@@ -62,16 +60,12 @@ PackagePage::PackagePage(const char* owner, const char* layout)
                 PageMember::optional("m_pLabelDesc", &m_pLabelDesc),
                 PageMember::optional("m_pArrowForwardBtn", &m_pArrowForwardBtn)}) {}
 
-PackagePage::~PackagePage() {
+BagListPage::~BagListPage() {
     CC_SAFE_RELEASE(m_pCardList);
     m_imageLoader.cancelAll();
 }
 
-PackagePage* PackagePage::create() { return ListPageSupport::create<PackagePage>(); }
-
-CCScene* PackagePage::scene() { return ListPageSupport::scene<PackagePage>("PackagePage"); }
-
-bool PackagePage::onLoaded() {
+bool BagListPage::onLoaded() {
     if (m_pLabelDesc) m_pLabelDesc->setVisible(false);
     if (m_pArrowForwardBtn) m_pArrowForwardBtn->setVisible(false);
     m_pTableView = ListPageSupport::createTable(this, m_pCardListNode, true);
@@ -84,44 +78,44 @@ bool PackagePage::onLoaded() {
     return true;
 }
 
-void PackagePage::onEnter() {
+void BagListPage::onEnter() {
     BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this,
                                                     {kOpenStrengthenAnimation, kRefreshShown, kFragmentsExchanged});
     runEntryAction();
 }
 
-void PackagePage::onExit() {
+void BagListPage::onExit() {
     BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
 }
 
-void PackagePage::runEntryAction() {
+void BagListPage::runEntryAction() {
     if (m_pTableView && m_pCardList && m_pCardList->count() > 0)
         m_pTableView->runAction(CCTableViewAction::create(0.12f, 0.05f, 1));
 }
 
-bool PackagePage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+bool BagListPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
     if (target == this && name && std::string(name) == "pTmpMenu")
         return ListPageSupport::bindRowMenu(node, m_pTableView);
     return BasePage::onAssignCCBMemberVariable(target, name, node);
 }
 
-SEL_MenuHandler PackagePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+SEL_MenuHandler BagListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     if (target != this || !name) return nullptr;
     const std::string selector = name;
-    if (selector == "onTabItemClick") return menu_selector(PackagePage::onTabItemClick);
-    if (selector == "onCellAvatarClick") return menu_selector(PackagePage::onCellAvatarClick);
-    if (selector == "onStrengthenButtonClick") return menu_selector(PackagePage::onStrengthenButtonClick);
-    if (selector == "onCellExchangeClick") return menu_selector(PackagePage::onCellExchangeClick);
-    if (selector == "onClickArrowForwardBtn") return menu_selector(PackagePage::onClickArrowForwardBtn);
+    if (selector == "onTabItemClick") return menu_selector(BagListPage::onTabItemClick);
+    if (selector == "onCellAvatarClick") return menu_selector(BagListPage::onCellAvatarClick);
+    if (selector == "onStrengthenButtonClick") return menu_selector(BagListPage::onStrengthenButtonClick);
+    if (selector == "onCellExchangeClick") return menu_selector(BagListPage::onCellExchangeClick);
+    if (selector == "onClickArrowForwardBtn") return menu_selector(BagListPage::onClickArrowForwardBtn);
     if (selector == "onClickReincarnateBtn" || selector == "onClickReincarnateEquipBtn")
-        return menu_selector(PackagePage::onClickReincarnateBtn);
-    if (selector == "onCellReincarnateGodClick") return menu_selector(PackagePage::onCellReincarnateGodClick);
+        return menu_selector(BagListPage::onClickReincarnateBtn);
+    if (selector == "onCellReincarnateGodClick") return menu_selector(BagListPage::onCellReincarnateGodClick);
     return nullptr;
 }
 
-void PackagePage::loadCardList(int tab) {
+void BagListPage::loadCardList(int tab) {
     CC_SAFE_RELEASE_NULL(m_pCardList);
     DataManager* cards = DataManager::getInstance();
     m_pCardList = tab == kTabMenuIndexKnight ? cards->getKnightArrayInLineupOrder(kOrderDescending, nullptr)
@@ -129,21 +123,21 @@ void PackagePage::loadCardList(int tab) {
     m_pCardList->retain();
 }
 
-std::string PackagePage::emptyTabText(int tab) {
+std::string BagListPage::emptyTabText(int tab) {
     return tab >= kTabMenuIndexWeapon && tab <= kTabMenuIndexBook ? text(static_cast<unsigned>(100000 + tab - 1)) : "";
 }
 
-CCSize PackagePage::cellSizeForTable(CCTableView*) { return m_cellSize; }
+CCSize BagListPage::cellSizeForTable(CCTableView*) { return m_cellSize; }
 
-unsigned int PackagePage::numberOfCellsInTableView(CCTableView*) { return m_pCardList ? m_pCardList->count() : 0; }
+unsigned int BagListPage::numberOfCellsInTableView(CCTableView*) { return m_pCardList ? m_pCardList->count() : 0; }
 
-bool PackagePage::isInLineup(const CardInfo& card) const {
+bool BagListPage::isInLineup(const CardInfo& card) const {
     DataManager* cards = DataManager::getInstance();
     return card.cfg && card.cfg->card_type == kCardTypeKnight ? cards->findEquippedKnightById(card.id) != nullptr
                                                               : cards->findEquippedEquipmentById(card.id) != nullptr;
 }
 
-BagListTableViewCell* PackagePage::loadRow() {
+BagListTableViewCell* BagListPage::loadRow() {
     auto* row = dynamic_cast<BagListTableViewCell*>(
         createNodeFromCCBI(rowFile(), this, nullptr, "BagListTableViewCell", BagListTableViewCellLoader::loader(),
                            "CCTableViewMenu", CCTableViewMenuLoader::loader()));
@@ -155,7 +149,7 @@ BagListTableViewCell* PackagePage::loadRow() {
     return row;
 }
 
-CCTableViewCell* PackagePage::tableCellAtIndex(CCTableView* table, unsigned int index) {
+CCTableViewCell* BagListPage::tableCellAtIndex(CCTableView* table, unsigned int index) {
     auto* row = dynamic_cast<BagListTableViewCell*>(table->dequeueCell());
     if (!row) row = loadRow();
     if (!row) return nullptr;
@@ -165,7 +159,7 @@ CCTableViewCell* PackagePage::tableCellAtIndex(CCTableView* table, unsigned int 
     return row;
 }
 
-const CardInfo* PackagePage::cardOfSender(CCObject* sender) const {
+const CardInfo* BagListPage::cardOfSender(CCObject* sender) const {
     CCNode* node = dynamic_cast<CCNode*>(sender);
     CCInteger* id = node ? dynamic_cast<CCInteger*>(node->getUserObject()) : nullptr;
     if (!id || id->getValue() < 0) return nullptr;
@@ -175,7 +169,7 @@ const CardInfo* PackagePage::cardOfSender(CCObject* sender) const {
                                                 : static_cast<const CardInfo*>(cards->findEquipmentById(cardId));
 }
 
-void PackagePage::onTabItemClick(CCObject* sender) {
+void BagListPage::onTabItemClick(CCObject* sender) {
     CCNode* tab = dynamic_cast<CCNode*>(sender);
     if (!tab || tab->getTag() < 1 || tab->getTag() > kTabCount) return;
     m_nCurrentTab = tab->getTag() - 1;
@@ -190,17 +184,17 @@ void PackagePage::onTabItemClick(CCObject* sender) {
     runEntryAction();
 }
 
-void PackagePage::onCellAvatarClick(CCObject* sender) {
+void BagListPage::onCellAvatarClick(CCObject* sender) {
     if (const CardInfo* card = cardOfSender(sender)) showCardInfoDialog(card, 0);
 }
 
-void PackagePage::onStrengthenButtonClick(CCObject* sender) {
+void BagListPage::onStrengthenButtonClick(CCObject* sender) {
     if (const CardInfo* card = cardOfSender(sender))
         post(kOpenStrengthenPage, this, CCInteger::create(m_nCurrentTab),
              CCInteger::create(static_cast<int>(card->id)));
 }
 
-void PackagePage::onCellExchangeClick(CCObject* sender) {
+void BagListPage::onCellExchangeClick(CCObject* sender) {
     const CardInfo* card = cardOfSender(sender);
     if (card && m_nCurrentTab != kTabMenuIndexKnight &&
         !DataManager::getInstance()->findUnequippedEquipmentById(card->id))
@@ -208,16 +202,16 @@ void PackagePage::onCellExchangeClick(CCObject* sender) {
     if (!card) return;
     m_nPendingExchangeCard = static_cast<int>(card->id);
     ConfirmDialog::showOkCancel(CardListRows::exchangeMessage(*card).c_str(), this,
-                                menu_selector(PackagePage::onExchangeConfirmed), nullptr);
+                                menu_selector(BagListPage::onExchangeConfirmed), nullptr);
 }
 
-void PackagePage::onExchangeConfirmed(CCObject*) {
+void BagListPage::onExchangeConfirmed(CCObject*) {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
     CardSenders::sendExchangeFragment(static_cast<uint32_t>(m_nCurrentTab),
                                       static_cast<uint32_t>(m_nPendingExchangeCard));
 }
 
-void PackagePage::onClickArrowForwardBtn(CCObject*) {
+void BagListPage::onClickArrowForwardBtn(CCObject*) {
     if (m_nCurrentTab != kTabMenuIndexBook) {
         post(kOpenSalesPage, nullptr, CCInteger::create(kShopCategory));
         return;
@@ -228,11 +222,11 @@ void PackagePage::onClickArrowForwardBtn(CCObject*) {
         post(kOpenLootPage);
 }
 
-void PackagePage::onClickReincarnateBtn(CCObject* sender) { reincarnate(sender, false); }
+void BagListPage::onClickReincarnateBtn(CCObject* sender) { reincarnate(sender, false); }
 
-void PackagePage::onCellReincarnateGodClick(CCObject* sender) { reincarnate(sender, true); }
+void BagListPage::onCellReincarnateGodClick(CCObject* sender) { reincarnate(sender, true); }
 
-void PackagePage::reincarnate(CCObject* sender, bool god) {
+void BagListPage::reincarnate(CCObject* sender, bool god) {
     const CardInfo* card = cardOfSender(sender);
     if (!card || !card->cfg) return;
     if (card->cfg->card_type != kCardTypeKnight && roleLevel() < kEquipmentReincarnateLevel) {
@@ -244,7 +238,7 @@ void PackagePage::reincarnate(CCObject* sender, bool god) {
          god ? CCString::create("god") : nullptr);
 }
 
-void PackagePage::onNotification(NotificationMsg* message) {
+void BagListPage::onNotification(NotificationMsg* message) {
     switch (message->id) {
         case kOpenStrengthenAnimation:
         case kRefreshShown:

@@ -1,6 +1,6 @@
 #include "PackageScenes.h"
 
-#include "BagListPage.h"
+#include "PackagePage.h"
 #include "NotificationIds.h"
 #include "SceneManager.h"
 

@@ -26,7 +26,7 @@ void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
 
 }  // namespace
 
-StrengthenChangeCardList::StrengthenChangeCardList() : PackagePage("StrengthenChangeCardList", changeLayoutFile()) {}
+StrengthenChangeCardList::StrengthenChangeCardList() : BagListPage("StrengthenChangeCardList", changeLayoutFile()) {}
 
 StrengthenChangeCardList* StrengthenChangeCardList::create() {
     return ListPageSupport::create<StrengthenChangeCardList>();
@@ -37,7 +37,7 @@ CCScene* StrengthenChangeCardList::scene() {
 }
 
 bool StrengthenChangeCardList::init() {
-    if (!PackagePage::init()) return false;
+    if (!BagListPage::init()) return false;
     SceneManager* scenes = SceneManager::getInstance();
     if (CCInteger* type = dynamic_cast<CCInteger*>(scenes->getSceneParam1())) m_nCallerType = type->getValue();
     if (CCInteger* id = dynamic_cast<CCInteger*>(scenes->getSceneParam2())) m_nCallerCardId = id->getValue();
@@ -52,7 +52,7 @@ SEL_MenuHandler StrengthenChangeCardList::onResolveCCBCCMenuItemSelector(CCObjec
         if (selector == "onCellButtonClick" || selector == "onStrengthenButtonClick")
             return menu_selector(StrengthenChangeCardList::onCellButtonClick);
     }
-    return PackagePage::onResolveCCBCCMenuItemSelector(target, name);
+    return BagListPage::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 void StrengthenChangeCardList::loadCardList(int tab) {

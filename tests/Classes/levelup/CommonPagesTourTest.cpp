@@ -17,7 +17,7 @@
 #include "HomePage.h"
 #include "LevelUp.h"
 #include "LoadingPage.h"
-#include "BagListPage.h"
+#include "PackagePage.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "devserver/World.h"

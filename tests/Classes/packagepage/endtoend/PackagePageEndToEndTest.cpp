@@ -10,7 +10,7 @@
 #include "BagListTableViewCell.h"
 #include "CardInfo.h"
 #include "DataManager.h"
-#include "BagListPage.h"
+#include "PackagePage.h"
 #include "SceneManager.h"
 #include "ServerNoticeInfo.h"
 #include "SimpleAudioEngine.h"

@@ -15,7 +15,7 @@
 #include "KnightInfo.h"
 #include "ScrollCardInfoDialog.h"
 #include "EquipCardListTableViewCell.h"
-#include "BagListPage.h"
+#include "PackagePage.h"
 #include "ReincarnateChangeCardList.h"
 #include "ReincarnatePage.h"
 #include "StrengthenChangeCardList.h"
