@@ -1,5 +1,6 @@
 #include "TreasureBoxAwardDialog.h"
 
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
@@ -54,7 +55,7 @@ void TreasureBoxAwardDialog::showResult(int goldWon, int goldChange, int boxesLe
 }
 
 void TreasureBoxAwardDialog::onClickConfirmBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenNextBox);
+    Notification::post<kOpenNextBox>();
     close();
 }
 

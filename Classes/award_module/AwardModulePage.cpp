@@ -7,6 +7,7 @@
 #include "ConfirmDialog.h"
 #include "CoreTableRecords.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -102,7 +103,7 @@ void AwardModulePage::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
 }
 
-void AwardModulePage::onBackClicked(CCObject*) { NotificationManager::getInstance()->postNotification(kOpenHomePage); }
+void AwardModulePage::onBackClicked(CCObject*) { Notification::post<kOpenHomePage>(); }
 
 void AwardModulePage::onTabItemClick(CCObject* sender) {
     CCNode* item = dynamic_cast<CCNode*>(sender);

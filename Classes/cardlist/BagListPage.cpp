@@ -14,6 +14,7 @@
 #include "ListPageSupport.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -40,10 +41,6 @@ const int kLootLevel = 5;
 const int kEquipmentReincarnateLevel = 20;
 
 std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
-
-void post(int id, CCObject* data = nullptr, CCObject* first = nullptr, CCObject* second = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, data, first, second);
-}
 
 int roleLevel() { return DataManager::getInstance()->getRoleInfo().level; }
 
@@ -190,8 +187,8 @@ void BagListPage::onCellAvatarClick(CCObject* sender) {
 
 void BagListPage::onStrengthenButtonClick(CCObject* sender) {
     if (const CardInfo* card = cardOfSender(sender))
-        post(kOpenStrengthenPage, this, CCInteger::create(m_nCurrentTab),
-             CCInteger::create(static_cast<int>(card->id)));
+        Notification::post<kOpenStrengthenPage>(this, CCInteger::create(m_nCurrentTab),
+                                                CCInteger::create(static_cast<int>(card->id)));
 }
 
 void BagListPage::onCellExchangeClick(CCObject* sender) {
@@ -213,13 +210,13 @@ void BagListPage::onExchangeConfirmed(CCObject*) {
 
 void BagListPage::onClickArrowForwardBtn(CCObject*) {
     if (m_nCurrentTab != kTabMenuIndexBook) {
-        post(kOpenSalesPage, nullptr, CCInteger::create(kShopCategory));
+        Notification::post<kOpenSalesPage>(nullptr, CCInteger::create(kShopCategory));
         return;
     }
     if (roleLevel() < kLootLevel)
         showMessageTips((std::to_string(kLootLevel) + text(99902)).c_str());
     else
-        post(kOpenLootPage);
+        Notification::post<kOpenLootPage>();
 }
 
 void BagListPage::onClickReincarnateBtn(CCObject* sender) { reincarnate(sender, false); }
@@ -233,9 +230,9 @@ void BagListPage::reincarnate(CCObject* sender, bool god) {
         showMessageTips((std::to_string(kEquipmentReincarnateLevel) + text(99929)).c_str());
         return;
     }
-    post(kOpenReincarnatePage, this,
-         CCString::createWithFormat("%d:%d", card->cfg->card_type, static_cast<int>(card->id)),
-         god ? CCString::create("god") : nullptr);
+    Notification::post<kOpenReincarnatePage>(
+        this, CCString::createWithFormat("%d:%d", card->cfg->card_type, static_cast<int>(card->id)),
+        god ? CCString::create("god") : nullptr);
 }
 
 void BagListPage::onNotification(NotificationMsg* message) {

@@ -11,6 +11,7 @@
 #include "IGuideSteps.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -284,7 +285,7 @@ void ChatDialog::onClickTabBtn(CCObject* sender) {
 
 void ChatDialog::onClickCloseBtn(CCObject*) {
     close();
-    NotificationManager::getInstance()->postNotification(kGuideProgress);
+    Notification::post<kGuideProgress>();
 }
 
 void ChatDialog::onNotification(NotificationMsg* message) {

@@ -6,6 +6,7 @@
 #include "IChatWindows.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -75,7 +76,7 @@ bool PrivateChatDialog::initWithCCBI(const char* file) {
     m_pTableView->setTouchPriority(priority);
     if (CCEditBoxExt* box = getEditBox()) box->setTouchPriority(priority);
     refreshSpeakerNum();
-    NotificationManager::getInstance()->postNotification(kPrivateChatOpened);
+    Notification::post<kPrivateChatOpened>();
     return true;
 }
 
@@ -155,7 +156,7 @@ void PrivateChatDialog::onClickDeleteBtn(CCObject*) {
     if (!m_pChatTarget) return;
     ChatModel::getInstance()->removeConversation(m_pChatTarget->getCString());
     reloadChatList();
-    NotificationManager::getInstance()->postNotification(kConversationDeleted);
+    Notification::post<kConversationDeleted>();
 }
 
 void PrivateChatDialog::onNotification(NotificationMsg* message) {

@@ -4,6 +4,7 @@
 #include "FriendInfoDialog.h"
 #include "FriendTableViewCell.h"
 #include "ListPageSupport.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -105,9 +106,7 @@ SEL_MenuHandler FriendListLayer::onResolveCCBCCMenuItemSelector(CCObject* target
     return nullptr;
 }
 
-void FriendListLayer::onClickAddFriendBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenFriendSearch);
-}
+void FriendListLayer::onClickAddFriendBtn(CCObject*) { Notification::post<kOpenFriendSearch>(); }
 
 void FriendListLayer::onNotification(NotificationMsg* message) {
     if (message->id != kFriendsChanged || !m_pTableView) return;

@@ -4,6 +4,7 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "MakeFriendDialog.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -108,6 +109,6 @@ void LeaveMessageDialog::onClickCloseBtn(CCObject*) { closeAndTell(); }
 void LeaveMessageDialog::closeAndTell() {
     retain();
     close();
-    NotificationManager::getInstance()->postNotification(kLeaveMessageClosed);
+    Notification::post<kLeaveMessageClosed>();
     release();
 }

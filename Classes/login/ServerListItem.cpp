@@ -1,6 +1,7 @@
 #include "ServerListItem.h"
 
 #include "GameConfig.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "ServerListPage.h"
@@ -58,5 +59,5 @@ SEL_MenuHandler ServerListItem::onResolveCCBCCMenuItemSelector(CCObject* target,
 void ServerListItem::onClickServerBtn(CCObject* sender) {
     CCNode* button = dynamic_cast<CCNode*>(sender);
     if (!button) return;
-    NotificationManager::getInstance()->postNotification(kServerChosen, nullptr, CCInteger::create(button->getTag()));
+    Notification::post<kServerChosen>(nullptr, CCInteger::create(button->getTag()));
 }

@@ -6,6 +6,7 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "LootDataManager.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "PreviewResult.h"
@@ -106,7 +107,7 @@ void LootPlayerTableViewCell::onClickLootBtn(CCObject*) {
         preview->setRole(roles[index]);
         preview->show();
     }
-    NotificationManager::getInstance()->postNotification(kGuideProgress);
+    Notification::post<kGuideProgress>();
 }
 
 void LootPlayerTableViewCell::onClickRefreshBtn(CCObject*) { LootDataManager::getInstance()->requestLootRoles(); }

@@ -6,6 +6,7 @@
 #include "IPlatformBridge.h"
 #include "MessageTips.h"
 #include "NoticePadDialog.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -31,8 +32,6 @@ const char* const kButtons[] = {"m_pBindBBSBtn", "m_pUnbindBBSBtn", "m_pCloseBtn
                                 "m_pWatchBtn",   "m_pFeedbackBtn",  "m_pExchangeBtn", "m_pEnterBtn"};
 const unsigned kNotAvailableText = 43123;
 const int kDialogZOrder = 100;
-
-void post(int id) { NotificationManager::getInstance()->postNotification(id); }
 
 void showNotAvailable() { showMessageTips(QorvLanguage::getInstance()->getText(kNotAvailableText).c_str()); }
 
@@ -117,17 +116,17 @@ bool SettingListCell::act(int setType) {
             return false;
         case kMusic:
             settings->setEnableMusic(!settings->isEnableMusic());
-            post(kMusicSwitched);
+            Notification::post<kMusicSwitched>();
             return true;
         case kSoundEffects:
             settings->setEnableFx(!settings->isEnableFx());
-            post(kEffectsSwitched);
+            Notification::post<kEffectsSwitched>();
             return true;
         case kNoticePad:
             NoticePadDialog::showNoticePad();
             return false;
         case kStrategyGuide:
-            post(kOpenStrategyPage);
+            Notification::post<kOpenStrategyPage>();
             return true;
         case kBugFeedback:
             openFeedback();

@@ -3,6 +3,7 @@
 #include "CoreTableRecords.h"
 #include "ItemShopRow.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -114,9 +115,7 @@ void ItemShopPage::onClickTabBtn(CCObject* sender) {
     m_pTableView->reloadData();
 }
 
-void ItemShopPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(backNotification());
-}
+void ItemShopPage::onClickBackBtn(CCObject*) { Notification::postEmpty(backNotification()); }
 
 void ItemShopPage::onSaleItemPurchased(NotificationMsg* message) {
     const int ret = integerOf(message->first, -1);
@@ -142,7 +141,7 @@ void ItemShopPage::onNotification(NotificationMsg* message) {
             if (ret == 0) ShopActions::showCardAward(dynamic_cast<CCDictionary*>(message->second));
             break;
         default:
-            NotificationManager::getInstance()->postNotification(kOpenHomePage);
+            Notification::post<kOpenHomePage>();
             break;
     }
 }

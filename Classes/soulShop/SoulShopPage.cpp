@@ -2,6 +2,7 @@
 
 #include "CoreTableRecords.h"
 #include "ListPageSupport.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SoulShopItem.h"
@@ -27,6 +28,5 @@ int SoulShopPage::backNotification() const { return kOpenActivityPage; }
 
 // The activity hub opens on the world boss's entry of its battle tab.
 void SoulShopPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(
-        backNotification(), nullptr, CCInteger::create(kWorldBossEntry), CCInteger::create(kBattleTab));
+    Notification::post<kOpenActivityPage>(nullptr, CCInteger::create(kWorldBossEntry), CCInteger::create(kBattleTab));
 }

@@ -8,6 +8,7 @@
 #include "EquipmentInfo.h"
 #include "KnightInfo.h"
 #include "ListPageSupport.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
@@ -18,13 +19,7 @@
 
 using namespace engine;
 
-namespace {
-
-void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first, second);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 StrengthenChangeCardList::StrengthenChangeCardList() : BagListPage("StrengthenChangeCardList", changeLayoutFile()) {}
 
@@ -63,9 +58,10 @@ void StrengthenChangeCardList::loadCardList(int tab) {
 
 void StrengthenChangeCardList::onBackClicked(CCObject*) {
     if (m_nCallerType >= 0 && m_nCallerCardId > 0)
-        post(kOpenStrengthenPage, CCInteger::create(m_nCallerType), CCInteger::create(m_nCallerCardId));
+        Notification::post<kOpenStrengthenPage>(nullptr, CCInteger::create(m_nCallerType),
+                                                CCInteger::create(m_nCallerCardId));
     else
-        post(kOpenStrengthenPage);
+        Notification::post<kOpenStrengthenPage>();
 }
 
 void StrengthenChangeCardList::onCellButtonClick(CCObject* sender) {
@@ -79,7 +75,9 @@ void StrengthenChangeCardList::onCellButtonClick(CCObject* sender) {
                                : static_cast<const CardInfo*>(cards->findKnightById(cardId));
     if (!card || !card->cfg) return;
     if (card->level < card->cfg->max_level)
-        post(kOpenStrengthenPage, CCInteger::create(card->cfg->card_type), CCInteger::create(int(card->id)));
+        Notification::post<kOpenStrengthenPage>(nullptr, CCInteger::create(card->cfg->card_type),
+                                                CCInteger::create(int(card->id)));
     else
-        post(kOpenReincarnatePage, CCString::createWithFormat("%d:%d", card->cfg->card_type, int(card->id)));
+        Notification::post<kOpenReincarnatePage>(
+            nullptr, CCString::createWithFormat("%d:%d", card->cfg->card_type, int(card->id)));
 }

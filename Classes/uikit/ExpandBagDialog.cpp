@@ -1,5 +1,6 @@
 #include "ExpandBagDialog.h"
 
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "tools/CCBOwner.h"
 #include "DataManager.h"
@@ -97,7 +98,7 @@ SEL_MenuHandler ExpandBagDialog::onResolveCCBCCMenuItemSelector(CCObject* target
 void ExpandBagDialog::onClickCloseBtn(CCObject*) { close(); }
 
 void ExpandBagDialog::onClickStrengthenBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenStrengthenPage);
+    Notification::post<kOpenStrengthenPage>();
     close();
 }
 

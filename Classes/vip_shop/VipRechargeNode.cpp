@@ -49,6 +49,6 @@ SEL_MenuHandler VipRechargeNode::onResolveCCBCCMenuItemSelector(CCObject* target
     return nullptr;
 }
 
-void VipRechargeNode::onClickShop(CCObject*) { Payloads::post(kOpenVipShop); }
+void VipRechargeNode::onClickShop(CCObject*) { Payloads::post<kOpenVipShop>(); }
 
 void VipRechargeNode::onClickRecharge(CCObject*) { RechargeDialog::showDialog(); }

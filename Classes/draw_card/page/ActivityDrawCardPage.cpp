@@ -6,6 +6,7 @@
 #include "ActivityDrawCardListCell.h"
 #include "DrawCardInfo.h"
 #include "DrawCardModel.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -119,8 +120,7 @@ void ActivityDrawCardPage::tableCellTouched(CCTableView* table, CCTableViewCell*
     ActivityDrawCardListCell* cell = dynamic_cast<ActivityDrawCardListCell*>(touched);
     DrawCardInfo* info = cell ? DrawCardModel::getInstance()->getInfoAt(cell->getIndex()) : nullptr;
     if (!info) return;
-    NotificationManager::getInstance()->postNotification(kOpenCardDrawOffer, nullptr, info,
-                                                         CCFloat::create(table->getContentOffset().y));
+    Notification::post<kOpenCardDrawOffer>(nullptr, info, CCFloat::create(table->getContentOffset().y));
 }
 
 bool ActivityDrawCardPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {

@@ -1,6 +1,7 @@
 #include "SeptBossBattleDialog.h"
 
 #include "ActivityCountdown.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 
 #include "ConfigDataManager.h"
@@ -158,7 +159,7 @@ void SeptBossBattleDialog::onClickCloseBtn(CCObject*) { close(); }
 
 void SeptBossBattleDialog::onClickEnterBtn(CCObject*) {
     close();
-    NotificationManager::getInstance()->postNotification(kOpenSeptBossBattlePage);
+    Notification::post<kOpenSeptBossBattlePage>();
 }
 
 void SeptBossBattleDialog::onClickCallBtn(CCObject*) {
@@ -175,6 +176,4 @@ void SeptBossBattleDialog::onConfirmCall(CCObject*) {
     SeptWarSenders::sendOpenSeptBossBattle(kBossTechnology);
 }
 
-void SeptBossBattleDialog::onClickEnterSeptBattleBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenPointBattlePage);
-}
+void SeptBossBattleDialog::onClickEnterSeptBattleBtn(CCObject*) { Notification::post<kOpenPointBattlePage>(); }

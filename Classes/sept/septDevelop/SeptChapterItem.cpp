@@ -1,6 +1,7 @@
 #include "SeptChapterItem.h"
 
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -98,5 +99,5 @@ void SeptChapterItem::onClickEnterBtn(CCObject*) {
         return;
     }
     tasks->selectOpenTaskOfChapter(cfg->id);
-    NotificationManager::getInstance()->postNotification(kOpenSeptTaskPage, nullptr, CCInteger::create(1));
+    Notification::post<kOpenSeptTaskPage>(nullptr, CCInteger::create(1));
 }

@@ -1,6 +1,7 @@
 #include "SeptDevelopPage.h"
 
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -81,7 +82,7 @@ void SeptDevelopPage::onNotification(NotificationMsg* message) {
             break;
         case kNoSept:
             if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-            NotificationManager::getInstance()->postNotification(kOpenHomePage);
+            Notification::post<kOpenHomePage>();
             break;
         case kSeptTasksChanged:
             reloadChapters();
@@ -99,6 +100,4 @@ void SeptDevelopPage::onClickRefreshBtn(CCObject*) {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }
 
-void SeptDevelopPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptMainPage);
-}
+void SeptDevelopPage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }

@@ -3,6 +3,7 @@
 #include "DataManager.h"
 #include "KnightInfo.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -73,7 +74,7 @@ void SeptCardListEquipPage::onNotification(NotificationMsg* message) {
     switch (message->id) {
         case kSeptSlotEquipped:
         case kSeptSlotUnequipped:
-            NotificationManager::getInstance()->postNotification(kCloseSeptCardChooser);
+            Notification::post<kCloseSeptCardChooser>();
             break;
         case kSeptCardChosen:
             equipCard(message->first);
@@ -94,6 +95,4 @@ void SeptCardListEquipPage::equipCard(CCObject* cardId) {
     SeptWarSenders::sendEquipSeptSlot(uint32_t(m_nSlotNumber), uint32_t(own->slot), uint32_t(m_nLineupType));
 }
 
-void SeptCardListEquipPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kCloseSeptCardChooser);
-}
+void SeptCardListEquipPage::onClickBackBtn(CCObject*) { Notification::post<kCloseSeptCardChooser>(); }

@@ -1,6 +1,7 @@
 #include "SeptEventPage.h"
 
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -50,7 +51,7 @@ SEL_MenuHandler SeptEventPage::onResolveCCBCCMenuItemSelector(CCObject* target, 
 void SeptEventPage::onNotification(NotificationMsg* message) {
     if (message->id != kNoSept) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-    NotificationManager::getInstance()->postNotification(kOpenHomePage);
+    Notification::post<kOpenHomePage>();
 }
 
 CCLayer* SeptEventPage::currentLayer() const {
@@ -75,6 +76,4 @@ void SeptEventPage::onClickTabBtn(CCObject* sender) {
     showTab(m_nCurrentTab);
 }
 
-void SeptEventPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptMainPage);
-}
+void SeptEventPage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }

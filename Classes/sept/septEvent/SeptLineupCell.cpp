@@ -5,6 +5,7 @@
 #include "KnightInfo.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -149,8 +150,8 @@ void SeptLineupCell::showState(State state, const SeptSlotInfo* shown) {
 }
 
 void SeptLineupCell::postCardChoice() {
-    NotificationManager::getInstance()->postNotification(
-        kOpenSeptCardChooser, nullptr, CCInteger::create(m_nSlotNumber), CCInteger::create(m_nLineupType), 0);
+    Notification::post<kOpenSeptCardChooser>(nullptr, CCInteger::create(m_nSlotNumber),
+                                             CCInteger::create(m_nLineupType));
 }
 
 void SeptLineupCell::onClickAvatarBtn(CCObject*) {
