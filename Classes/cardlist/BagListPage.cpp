@@ -1,5 +1,6 @@
 #include "BagListPage.h"
 
+#include "CallbackTable.h"
 #include <string>
 
 #include "BagListTableViewCell.h"
@@ -99,17 +100,16 @@ bool BagListPage::onAssignCCBMemberVariable(CCObject* target, const char* name, 
 }
 
 SEL_MenuHandler BagListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onTabItemClick") return menu_selector(BagListPage::onTabItemClick);
-    if (selector == "onCellAvatarClick") return menu_selector(BagListPage::onCellAvatarClick);
-    if (selector == "onStrengthenButtonClick") return menu_selector(BagListPage::onStrengthenButtonClick);
-    if (selector == "onCellExchangeClick") return menu_selector(BagListPage::onCellExchangeClick);
-    if (selector == "onClickArrowForwardBtn") return menu_selector(BagListPage::onClickArrowForwardBtn);
-    if (selector == "onClickReincarnateBtn" || selector == "onClickReincarnateEquipBtn")
-        return menu_selector(BagListPage::onClickReincarnateBtn);
-    if (selector == "onCellReincarnateGodClick") return menu_selector(BagListPage::onCellReincarnateGodClick);
-    return nullptr;
+    static const CallbackTable<BagListPage> callbacks(
+        {{"onTabItemClick", &BagListPage::onTabItemClick},
+         {"onCellAvatarClick", &BagListPage::onCellAvatarClick},
+         {"onStrengthenButtonClick", &BagListPage::onStrengthenButtonClick},
+         {"onCellExchangeClick", &BagListPage::onCellExchangeClick},
+         {"onClickArrowForwardBtn", &BagListPage::onClickArrowForwardBtn},
+         {"onClickReincarnateBtn", &BagListPage::onClickReincarnateBtn},
+         {"onClickReincarnateEquipBtn", &BagListPage::onClickReincarnateBtn},
+         {"onCellReincarnateGodClick", &BagListPage::onCellReincarnateGodClick}});
+    return callbacks.menu(target, this, name);
 }
 
 void BagListPage::loadCardList(int tab) {
