@@ -1,6 +1,7 @@
 #include "TreasureBoxAwardDialog.h"
 
 #include "CallbackTable.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -39,7 +40,7 @@ void TreasureBoxAwardDialog::showResult(int goldWon, int goldChange, int boxesLe
 }
 
 void TreasureBoxAwardDialog::onClickConfirmBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenNextBox);
+    Notification::post<kOpenNextBox>();
     close();
 }
 

@@ -6,6 +6,7 @@
 #include "NoticePadItemCell.h"
 #include "NoticePadItemCellLoader.h"
 #include "NoticePadModel.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -40,10 +41,6 @@ const float kCellGap = 5;
 const float kSlidePeriod = 5;
 const int kActivityGuide = 11;
 const int kSecondActivityGuide = 13;
-
-void post(int id, CCObject* first = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first);
-}
 
 bool guideFinished() {
     IGuideSteps* guide = GameServices::guide();
@@ -192,14 +189,15 @@ void NoticePadDialog::followLink(const std::string& link) {
     const size_t colon = link.find(':');
     if (colon == std::string::npos) return;
     const std::string kind = link.substr(0, colon);
-    if (kind == "2") return post(kOpenSalesPage);
+    if (kind == "2") return Notification::post<kOpenSalesPage>();
     if (kind != "1") return;
     const int activity = std::atoi(link.c_str() + colon + 1);
     if (guideFinished()) {
-        if (activity == 0 || activity == 4) post(kStartWeakGuide, CCInteger::create(kActivityGuide));
-        if (activity == 2) post(kStartWeakGuide, CCInteger::create(kSecondActivityGuide));
+        if (activity == 0 || activity == 4)
+            Notification::post<kStartWeakGuide>(nullptr, CCInteger::create(kActivityGuide));
+        if (activity == 2) Notification::post<kStartWeakGuide>(nullptr, CCInteger::create(kSecondActivityGuide));
     }
-    post(kOpenActivityPage, activity < 1 ? nullptr : CCInteger::create(activity));
+    Notification::post<kOpenActivityPage>(nullptr, activity < 1 ? nullptr : CCInteger::create(activity));
 }
 
 // Closing the pad leads on to the seven-day gifts while one of them waits to be received.

@@ -16,6 +16,7 @@
 #include "LoadingPage.h"
 #include "ItemInfo.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "QorvLanguage.h"
 #include "NotificationManager.h"
@@ -327,7 +328,7 @@ void BeautyCell::onClickPlayBtn(CCObject*) {
         const bool flowers = guide == kGuidePlayFlowers;
         showMessageTips(getBeautyItemRewardText(flowers ? kFlowerItem : kCandleItem, flowers ? 50 : 10).c_str());
         playEffect();
-        NotificationManager::getInstance()->postNotification(kGuideProgress);
+        Notification::post<kGuideProgress>();
         return;
     }
     const BeautyInfo* beauty = currentBeauty();
@@ -349,7 +350,7 @@ void BeautyCell::useExtraPlaysItem(CCObject*) {
 void BeautyCell::onClickLevelupBtn(CCObject*) {
     if (currentGuideId() == kGuideLevelup) {
         m_pLevelupBtn->setEnabled(false);
-        NotificationManager::getInstance()->postNotification(kGuideProgress);
+        Notification::post<kGuideProgress>();
         levelupEffect();
         return;
     }

@@ -4,6 +4,7 @@
 
 #include "CoreTableRecords.h"
 #include "DataManager.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -68,7 +69,7 @@ void ItemInfoDialog::onLeftButton() {
         close();
         return;
     }
-    NotificationManager::getInstance()->postNotification(kGuideProgress);
+    Notification::post<kGuideProgress>();
 }
 
 void ItemInfoDialog::onRightButton() {

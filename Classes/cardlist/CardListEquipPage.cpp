@@ -14,6 +14,7 @@
 #include "ListPageSupport.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -50,10 +51,6 @@ const int kLootLevel = 5;
 QorvLanguage* language() { return QorvLanguage::getInstance(); }
 
 std::string text(unsigned id) { return language()->getText(id); }
-
-void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first, second);
-}
 
 int intOf(CCObject* object) {
     CCInteger* value = dynamic_cast<CCInteger*>(object);
@@ -131,7 +128,7 @@ void CardListEquipPage::onEnter() {
 
 void CardListEquipPage::onEnterTransitionDidFinish() {
     BasePage::onEnterTransitionDidFinish();
-    post(kPageShown);
+    Notification::post<kPageShown>();
 }
 
 SEL_MenuHandler CardListEquipPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -231,7 +228,7 @@ CardInfo* CardListEquipPage::findCard(int id) const {
 
 void CardListEquipPage::onTabItemClick(CCObject*) {}
 
-void CardListEquipPage::onBackItemClick(CCObject*) { post(kCloseCardChooser); }
+void CardListEquipPage::onBackItemClick(CCObject*) { Notification::post<kCloseCardChooser>(); }
 
 void CardListEquipPage::onCellAvatarClick(CCObject* sender) {
     if (const CardInfo* card = findCard(getCardIdOfSender(sender))) showCardInfoDialog(card, 0);
@@ -240,7 +237,7 @@ void CardListEquipPage::onCellAvatarClick(CCObject* sender) {
 void CardListEquipPage::onCellButtonClick(CCObject* sender) {
     const int id = getCardIdOfSender(sender);
     if (id < 0) return;
-    post(kCardPicked, CCInteger::create(id), CCInteger::create(m_nSlotType));
+    Notification::post<kCardPicked>(nullptr, CCInteger::create(id), CCInteger::create(m_nSlotType));
 }
 
 void CardListEquipPage::onCellExchangeClick(CCObject* sender) {
@@ -258,11 +255,11 @@ void CardListEquipPage::onExchangeConfirmed(CCObject*) {
 
 void CardListEquipPage::onForwardClick(CCObject*) {
     if (m_nSlotType != kBookType) {
-        post(kOpenSalesPage, CCInteger::create(kShopCategory));
+        Notification::post<kOpenSalesPage>(nullptr, CCInteger::create(kShopCategory));
         return;
     }
     if (DataManager::getInstance()->getRoleInfo().level >= kLootLevel) {
-        post(kOpenLootPage);
+        Notification::post<kOpenLootPage>();
         return;
     }
     showMessageTips((std::to_string(kLootLevel) + text(99902)).c_str());
@@ -281,7 +278,7 @@ void CardListEquipPage::onNotification(NotificationMsg* message) {
             if (m_pTableView) m_pTableView->reloadData();
             break;
         case kCardEquipped:
-            if (intOf(message->first) == 0) post(kCloseCardChooser);
+            if (intOf(message->first) == 0) Notification::post<kCloseCardChooser>();
             break;
         default:
             break;

@@ -5,6 +5,7 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "MakeFriendDialog.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -94,6 +95,6 @@ void LeaveMessageDialog::onClickCloseBtn(CCObject*) { closeAndTell(); }
 void LeaveMessageDialog::closeAndTell() {
     retain();
     close();
-    NotificationManager::getInstance()->postNotification(kLeaveMessageClosed);
+    Notification::post<kLeaveMessageClosed>();
     release();
 }

@@ -13,6 +13,7 @@
 #include "LineUpListTableViewCell.h"
 #include "ListPageSupport.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -50,10 +51,6 @@ int intOf(CCObject* object, int fallback = -1) {
 }
 
 int entry(CCDictionary* dictionary, const char* key) { return intOf(dictionary->objectForKey(key), -1); }
-
-void post(int id, CCObject* sender = nullptr, CCObject* first = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, sender, first, nullptr);
-}
 
 }  // namespace
 
@@ -149,16 +146,16 @@ void LineUpPage::onPlaceClicked(CCObject* sender, int slotType) {
         if (filled) {
             showCardOperateDialog(cards->findEquippedKnightById(static_cast<uint32_t>(places[0])), nullptr, nullptr,
                                   nullptr, nullptr, 0);
-            post(kGuideProgress);
-            post(kKnightDialogOpened);
+            Notification::post<kGuideProgress>();
+            Notification::post<kKnightDialogOpened>();
         } else {
-            post(kGuideProgress);
-            post(kOpenCardEquipPage, this, CCInteger::create(0));
+            Notification::post<kGuideProgress>();
+            Notification::post<kOpenCardEquipPage>(this, CCInteger::create(0));
         }
         return;
     }
     if (!filled) {
-        post(kOpenCardEquipPage, this, CCInteger::create(slotType));
+        Notification::post<kOpenCardEquipPage>(this, CCInteger::create(slotType));
         return;
     }
     const SEL_MenuHandler takeOff = slotType == kBookPlace ? menu_selector(LineUpPage::onTakeOffBook)

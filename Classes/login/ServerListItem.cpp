@@ -2,6 +2,7 @@
 
 #include "CallbackTable.h"
 #include "GameConfig.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "ServerListPage.h"
@@ -45,5 +46,5 @@ SEL_MenuHandler ServerListItem::onResolveCCBCCMenuItemSelector(CCObject* target,
 void ServerListItem::onClickServerBtn(CCObject* sender) {
     CCNode* button = dynamic_cast<CCNode*>(sender);
     if (!button) return;
-    NotificationManager::getInstance()->postNotification(kServerChosen, nullptr, CCInteger::create(button->getTag()));
+    Notification::post<kServerChosen>(nullptr, CCInteger::create(button->getTag()));
 }

@@ -7,6 +7,7 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "LootDataManager.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "PreviewResult.h"
@@ -94,7 +95,7 @@ void LootPlayerTableViewCell::onClickLootBtn(CCObject*) {
         preview->setRole(roles[index]);
         preview->show();
     }
-    NotificationManager::getInstance()->postNotification(kGuideProgress);
+    Notification::post<kGuideProgress>();
 }
 
 void LootPlayerTableViewCell::onClickRefreshBtn(CCObject*) { LootDataManager::getInstance()->requestLootRoles(); }

@@ -10,6 +10,7 @@
 #include "IGuideSteps.h"
 #include "LootDataManager.h"
 #include "LootbookTableViewCell.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -39,10 +40,6 @@ const int kBookType = 4;
 const float kRowGap = 10.0f;
 const int kNoCompoundDialogGuideStep = 60;
 const char* const kCompoundDialogLayout = "ui_ccb/compound_book_dialog.ccbi";
-
-void post(int id, CCObject* first = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first);
-}
 
 }  // namespace
 
@@ -157,12 +154,12 @@ void LootbookDetailLayer::onBookClick(CCObject* sender) {
     m_pieceId = piece->getValue();
     if (const GameItemCfg* config = ConfigDataManager::getInstance()->getGameItemCfg(m_pieceId))
         showItemInfoDialog(config, this, menu_selector(LootbookDetailLayer::onPieceChosen), nullptr, nullptr);
-    post(kGuideProgress);
+    Notification::post<kGuideProgress>();
 }
 
 void LootbookDetailLayer::onPieceChosen(CCObject*) {
-    post(kGuideProgress);
-    post(kPieceChosen, CCInteger::create(m_pieceId));
+    Notification::post<kGuideProgress>();
+    Notification::post<kPieceChosen>(nullptr, CCInteger::create(m_pieceId));
     if (const GameItemCfg* config = ConfigDataManager::getInstance()->getGameItemCfg(m_pieceId))
         BattleDataModel::getInstance()->setAwardName(config->name);
     LootDataManager::getInstance()->setLootItemId(uint32_t(m_pieceId));
@@ -172,7 +169,7 @@ void LootbookDetailLayer::onFreeWarClick(CCObject*) { FreewarControls::offerShie
 
 void LootbookDetailLayer::onClickFreewarStateBtn(CCObject*) { FreewarControls::showShieldRunningTip(); }
 
-void LootbookDetailLayer::onBackHomeClick(CCObject*) { post(kOpenHomePage); }
+void LootbookDetailLayer::onBackHomeClick(CCObject*) { Notification::post<kOpenHomePage>(); }
 
 void LootbookDetailLayer::onShieldTimerEnd(CCNode*) { m_shield.showEnded(); }
 

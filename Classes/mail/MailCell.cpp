@@ -5,6 +5,7 @@
 #include "CoreTableRecords.h"
 #include "MailConfigTable.h"
 #include "MailDataManager.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -97,7 +98,7 @@ void MailCell::setHeadIcon(uint32_t heroId) {
 void MailCell::onDealBtnClick(CCObject* sender) {
     CCNode* button = dynamic_cast<CCNode*>(sender);
     if (!button) return;
-    NotificationManager::getInstance()->postNotification(kMailDealPressed, nullptr, button->getUserObject());
+    Notification::post<kMailDealPressed>(nullptr, dynamic_cast<CCInteger*>(button->getUserObject()));
 }
 
 void MailCell::onNotification(NotificationMsg* message) {

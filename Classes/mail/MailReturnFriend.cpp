@@ -2,6 +2,7 @@
 
 #include "CallbackTable.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -68,5 +69,5 @@ void MailReturnFriend::onClickSendBtn(CCObject*) {
     if (text.empty()) return showMessageTips(QorvLanguage::getInstance()->getText(kEmptyText).c_str());
     if (TypedTextInput::characterCount(text) > kMaxLength)
         return showMessageTips(QorvLanguage::getInstance()->getText(kTooLongText).c_str());
-    NotificationManager::getInstance()->postNotification(kMailReplyReady, static_cast<CCObject*>(this));
+    Notification::post<kMailReplyReady>(static_cast<CCObject*>(this));
 }

@@ -12,6 +12,7 @@
 #include "IRechargePlatform.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -204,6 +205,6 @@ void RechargeDialog::onClickRecevieFirstChargeBtn(CCObject* sender) {
     if (auto* button = dynamic_cast<CCMenuItem*>(sender)) button->setEnabled(false);
 }
 
-void RechargeDialog::onClickViewVIP(CCObject*) { NotificationManager::getInstance()->postNotification(kOpenVipPage); }
+void RechargeDialog::onClickViewVIP(CCObject*) { Notification::post<kOpenVipPage>(); }
 
 void RechargeDialog::onClickCloseBtn(CCObject*) { close(); }

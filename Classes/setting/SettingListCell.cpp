@@ -7,6 +7,7 @@
 #include "IPlatformBridge.h"
 #include "MessageTips.h"
 #include "NoticePadDialog.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -32,8 +33,6 @@ const char* const kButtons[SettingListCell::kButtonCount] = {"m_pBindBBSBtn",  "
                                                              "m_pExchangeBtn", "m_pEnterBtn"};
 const unsigned kNotAvailableText = 43123;
 const int kDialogZOrder = 100;
-
-void post(int id) { NotificationManager::getInstance()->postNotification(id); }
 
 void showNotAvailable() { showMessageTips(QorvLanguage::getInstance()->getText(kNotAvailableText).c_str()); }
 
@@ -119,17 +118,17 @@ bool SettingListCell::act(int setType) {
             return false;
         case kMusic:
             settings->setEnableMusic(!settings->isEnableMusic());
-            post(kMusicSwitched);
+            Notification::post<kMusicSwitched>();
             return true;
         case kSoundEffects:
             settings->setEnableFx(!settings->isEnableFx());
-            post(kEffectsSwitched);
+            Notification::post<kEffectsSwitched>();
             return true;
         case kNoticePad:
             NoticePadDialog::showNoticePad();
             return false;
         case kStrategyGuide:
-            post(kOpenStrategyPage);
+            Notification::post<kOpenStrategyPage>();
             return true;
         case kBugFeedback:
             openFeedback();

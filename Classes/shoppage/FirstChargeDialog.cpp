@@ -164,4 +164,4 @@ void FirstChargeDialog::onClickGotoChargeBtn(CCObject*) {
 
 void FirstChargeDialog::onClickCloseBtn(CCObject*) { close(); }
 
-void FirstChargeDialog::onClickViewVIP(CCObject*) { Payloads::post(kOpenVipPage); }
+void FirstChargeDialog::onClickViewVIP(CCObject*) { Payloads::post<kOpenVipPage>(); }

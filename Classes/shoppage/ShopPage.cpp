@@ -20,6 +20,7 @@
 #include "KnightInfo.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -94,9 +95,6 @@ void tip(unsigned text) { showMessageTips(words()->getText(text).c_str()); }
 void levelTip(int level, unsigned text) { showMessageTips((std::to_string(level) + words()->getText(text)).c_str()); }
 void namedTip(unsigned text, const std::string& name) {
     showMessageTips(words()->getTextWithStrings(text, {name.c_str()}).c_str());
-}
-void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first, second);
 }
 void showLoading() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
@@ -222,7 +220,7 @@ void ShopPage::onTabItemClick(CCObject* sender) {
         if (tab && tab != button) tab->unselected();
     button->selected();
     if (button->getTag() == kTabMenuIndexLottery + 1) {
-        post(kGuideProgress);
+        Notification::post<kGuideProgress>();
         showLotteryPanel();
     } else if (CCNode* lottery = getRootNode()->getChildByTag(kLotteryPanelTag)) {
         lottery->removeFromParentAndCleanup(true);
@@ -367,7 +365,7 @@ void ShopPage::useItem(const ItemCfg* cfg, unsigned int heldId, int value) {
             if (FunctionSwitch::isDisabled(FunctionSwitch::kBeauty))
                 tip(kBeautyOffText);
             else if (level >= 10)
-                post(kOpenBeautyPage);
+                Notification::post<kOpenBeautyPage>();
             else
                 tip(kBeautyLevelText);
             return;
@@ -395,12 +393,12 @@ void ShopPage::useItem(const ItemCfg* cfg, unsigned int heldId, int value) {
             return;
         case 22:
             if (HappyTableManager::getInstance()->isOpen())
-                post(kOpenRotaryTable);
+                Notification::post<kOpenRotaryTable>();
             else
                 tip(kRotaryClosedText);
             return;
         case 23:
-            post(kOpenActivityPage);
+            Notification::post<kOpenActivityPage>();
             return;
         default:
             showLoading();
@@ -416,7 +414,7 @@ void ShopPage::onCellExchangeBtnClick(CCObject* sender) {
     DataManager::Item held = DataManager::getInstance()->findItemByInfoId(record->itemId);
     if (!held || !held->cfg) return;
     if (held->cfg->type == 23) {
-        post(kOpenActivityPage);
+        Notification::post<kOpenActivityPage>();
         return;
     }
     const ExchangeCardCfg* exchange = ConfigDataManager::getInstance()->getExchangeCardCfg(held->cfg->value);
@@ -444,19 +442,19 @@ void ShopPage::onCellGainBtnClick(CCObject* sender) {
     switch (item->type) {
         case 25:
             if (level >= 35)
-                post(kOpenActivityPage, CCInteger::create(301), CCInteger::create(4));
+                Notification::post<kOpenActivityPage>(nullptr, CCInteger::create(301), CCInteger::create(4));
             else
                 tip(kActivityLevelText);
             return;
         case 7:
             if (level >= 20)
-                post(kOpenTaskMapPage);
+                Notification::post<kOpenTaskMapPage>();
             else
                 tip(kTaskMapLevelText);
             return;
         case 10:
             if (level >= 20)
-                post(kOpenBloodBattlePage);
+                Notification::post<kOpenBloodBattlePage>();
             else
                 levelTip(20, kCompoundLevelText);
             return;
@@ -464,7 +462,7 @@ void ShopPage::onCellGainBtnClick(CCObject* sender) {
             if (level < 40)
                 levelTip(40, kClanLevelText);
             else if (SeptDataManager::getInstance()->hasSept())
-                post(kOpenSeptDevelopPage);
+                Notification::post<kOpenSeptDevelopPage>();
             else
                 tip(kNoClanText);
             return;

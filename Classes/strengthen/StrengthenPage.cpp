@@ -18,6 +18,7 @@
 #include "ListPageSupport.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -59,10 +60,6 @@ const int kEquipmentSaleItem = 2;
 std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
 
 void tip(unsigned id) { showMessageTips(text(id).c_str()); }
-
-void post(int id, CCObject* data = nullptr, CCObject* first = nullptr, CCObject* second = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, data, first, second);
-}
 
 int intOf(CCObject* object, int fallback) {
     if (CCInteger* number = dynamic_cast<CCInteger*>(object)) return number->getValue();
@@ -145,7 +142,7 @@ bool StrengthenPage::onLoaded() {
 
 void StrengthenPage::onEnterTransitionDidFinish() {
     BasePage::onEnterTransitionDidFinish();
-    post(kPageShown);
+    Notification::post<kPageShown>();
 }
 
 SEL_MenuHandler StrengthenPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -349,7 +346,7 @@ void StrengthenPage::onMaterialClicked(CCObject* sender) {
     }
     if (!toggleMaterial(card, select, true, false)) return;
     if (mark) mark->setVisible(select);
-    post(kGuideProgress);
+    Notification::post<kGuideProgress>();
 }
 
 void StrengthenPage::onMaterialConfirmed(CCObject* sender) {
@@ -441,12 +438,12 @@ void StrengthenPage::onStrengthenCardReply(CCObject* result, CCObject* reply) {
     m_nSelectedCost = 0;
     updateExpAndCost();
     m_pTableView->reloadData();
-    if (m_pOldCardInfo) post(kOpenStrengthenAnimation, this, values, m_pOldCardInfo);
+    if (m_pOldCardInfo) Notification::post<kOpenStrengthenAnimation>(this, values, m_pOldCardInfo);
     if (m_pSelectAllBtn) selectAllMark()->setVisible(false);
     CC_SAFE_RELEASE_NULL(m_pOldCardInfo);
 }
 
-void StrengthenPage::onBackClicked(CCObject*) { post(kOpenLineupPage); }
+void StrengthenPage::onBackClicked(CCObject*) { Notification::post<kOpenLineupPage>(); }
 
 void StrengthenPage::onAvatarClicked(CCObject*) {
     if (m_pTarget) showCardInfoDialog(m_pTarget, 0);
@@ -454,11 +451,11 @@ void StrengthenPage::onAvatarClicked(CCObject*) {
 
 void StrengthenPage::onChangeClicked(CCObject*) {
     if (!m_pTarget) {
-        post(kOpenStrengthenCardChooser);
+        Notification::post<kOpenStrengthenCardChooser>();
         return;
     }
-    post(kOpenStrengthenCardChooser, nullptr, CCInteger::create(m_pTarget->cfg->card_type),
-         CCInteger::create(static_cast<int>(m_pTarget->id)));
+    Notification::post<kOpenStrengthenCardChooser>(nullptr, CCInteger::create(m_pTarget->cfg->card_type),
+                                                   CCInteger::create(static_cast<int>(m_pTarget->id)));
 }
 
 void StrengthenPage::onForwardClick(CCObject*) {
@@ -467,7 +464,7 @@ void StrengthenPage::onForwardClick(CCObject*) {
         if (DataManager::getInstance()->getRoleInfo().level < kLootLevel)
             showMessageTips((std::to_string(kLootLevel) + text(99902)).c_str());
         else
-            post(kOpenLootPage);
+            Notification::post<kOpenLootPage>();
         return;
     }
     const int saleItem = targetIsKnight() ? kKnightSaleItem : kEquipmentSaleItem;

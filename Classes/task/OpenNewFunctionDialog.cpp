@@ -4,6 +4,7 @@
 #include "FunctionSwitch.h"
 #include "GuideManager.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "OpenFunctionConfig.h"
@@ -24,9 +25,17 @@ const int kActivityTab = 4;
 const int kHiddenWeakGroup = 16;
 const unsigned kUnavailableText = 43123;
 
-void post(int id, int first = -1, int second = -1) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first < 0 ? nullptr : CCInteger::create(first),
-                                                         second < 0 ? nullptr : CCInteger::create(second));
+template <int Id>
+void post() {
+    Notification::post<Id>();
+}
+template <int Id>
+void post(int first) {
+    Notification::post<Id>(nullptr, CCInteger::create(first));
+}
+template <int Id>
+void post(int first, int second) {
+    Notification::post<Id>(nullptr, CCInteger::create(first), CCInteger::create(second));
 }
 
 std::string imagePath(const char* format, int number) {
@@ -69,33 +78,33 @@ void OpenNewFunctionDialog::showFunction(const OpenFunctionCfg* row) {
 bool OpenNewFunctionDialog::goToFunction(int funcId) {
     switch (funcId) {
         case 1:
-            post(kOpenActivityPage, 4, kActivityTab);
+            post<kOpenActivityPage>(4, kActivityTab);
             return true;
         case 2:
-            post(kOpenActivityPage, 2, kActivityTab);
+            post<kOpenActivityPage>(2, kActivityTab);
             return true;
         case 3:
             if (FunctionSwitch::isDisabled(FunctionSwitch::kBeauty)) {
                 showMessageTips(QorvLanguage::getInstance()->getText(kUnavailableText).c_str());
                 return false;
             }
-            post(kOpenBeautyPage);
+            post<kOpenBeautyPage>();
             return true;
         case 4:
-            if (GuideManager::getInstance()->isFinished()) post(kStartWeakGuide, kHiddenWeakGroup);
-            post(kOpenTaskMapPage);
+            if (GuideManager::getInstance()->isFinished()) post<kStartWeakGuide>(kHiddenWeakGroup);
+            post<kOpenTaskMapPage>();
             return true;
         case 5:
-            post(kOpenArenaPage);
+            post<kOpenArenaPage>();
             return true;
         case 7:
-            post(kOpenActivityPage, 7, kActivityTab);
+            post<kOpenActivityPage>(7, kActivityTab);
             return true;
         case 8:
-            post(kOpenSeptListPage);
+            post<kOpenSeptListPage>();
             return true;
         default:
-            post(kOpenBloodBattlePage);
+            post<kOpenBloodBattlePage>();
             return true;
     }
 }

@@ -1,6 +1,7 @@
 #include "ExpandBagDialog.h"
 
 #include "CallbackTable.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "DataManager.h"
 #include "GameServices.h"
@@ -70,7 +71,7 @@ SEL_MenuHandler ExpandBagDialog::onResolveCCBCCMenuItemSelector(CCObject* target
 void ExpandBagDialog::onClickCloseBtn(CCObject*) { close(); }
 
 void ExpandBagDialog::onClickStrengthenBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenStrengthenPage);
+    Notification::post<kOpenStrengthenPage>();
     close();
 }
 

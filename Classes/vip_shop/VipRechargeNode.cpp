@@ -47,6 +47,6 @@ SEL_MenuHandler VipRechargeNode::onResolveCCBCCMenuItemSelector(CCObject* target
     return callbacks.menu(target, this, name);
 }
 
-void VipRechargeNode::onClickShop(CCObject*) { Payloads::post(kOpenVipShop); }
+void VipRechargeNode::onClickShop(CCObject*) { Payloads::post<kOpenVipShop>(); }
 
 void VipRechargeNode::onClickRecharge(CCObject*) { RechargeDialog::showDialog(); }

@@ -152,7 +152,7 @@ void VipShopPage::onTabItemClick(CCObject* sender) {
         m_pTableView->runAction(CCTableViewAction::create(0.12f, 0.05f, CCTableViewAction::kFromRight));
 }
 
-void VipShopPage::onClickBack(CCObject*) { Payloads::post(kOpenVipPage); }
+void VipShopPage::onClickBack(CCObject*) { Payloads::post<kOpenVipPage>(); }
 
 void VipShopPage::onCellBuyBtnClick(CCObject* sender) {
     auto* button = dynamic_cast<CCMenuItem*>(sender);

@@ -7,6 +7,7 @@
 #include "ActivityDrawCardListCell.h"
 #include "DrawCardInfo.h"
 #include "DrawCardModel.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -123,8 +124,7 @@ void ActivityDrawCardPage::tableCellTouched(CCTableView* table, CCTableViewCell*
     ActivityDrawCardListCell* cell = dynamic_cast<ActivityDrawCardListCell*>(touched);
     DrawCardInfo* info = cell ? DrawCardModel::getInstance()->getInfoAt(cell->getIndex()) : nullptr;
     if (!info) return;
-    NotificationManager::getInstance()->postNotification(kOpenCardDrawOffer, nullptr, info,
-                                                         CCFloat::create(table->getContentOffset().y));
+    Notification::post<kOpenCardDrawOffer>(nullptr, info, CCFloat::create(table->getContentOffset().y));
 }
 
 SEL_MenuHandler ActivityDrawCardPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -5,6 +5,7 @@
 #include "DataManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -164,11 +165,11 @@ void OperateSeptDialog::onConfirmResetTask(CCObject*) {
 }
 
 void OperateSeptDialog::onClickAdjustPositionBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptAppointPage, nullptr, CCBool::create(false));
+    Notification::post<kOpenSeptAppointPage>(nullptr, CCBool::create(false));
 }
 
 void OperateSeptDialog::onClickChangeMasterBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptAppointPage, nullptr, CCBool::create(true));
+    Notification::post<kOpenSeptAppointPage>(nullptr, CCBool::create(true));
 }
 
 void OperateSeptDialog::onClickExitSeptBtn(CCObject*) {
