@@ -3,6 +3,7 @@
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "KnightInfo.h"
+#include "SeptSlotInfo.h"
 #include "SeptSlotManager.h"
 
 namespace {
@@ -18,6 +19,10 @@ SeptLineupCalculator* SeptLineupCalculator::getInstance() {
     static SeptLineupCalculator calculator;
     return &calculator;
 }
+
+SeptLineupCalculator::SeptLineupCalculator() { SeptSlotInfo::setClanFactionBonus(this); }
+
+SeptLineupCalculator::~SeptLineupCalculator() { SeptSlotInfo::setClanFactionBonus(nullptr); }
 
 void SeptLineupCalculator::calculate(int type) {
     m_lineupType = type;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "EquipmentInfo.h"
+#include "IClanCards.h"
 #include "IClanLineups.h"
 #include "KnightInfo.h"
 #include "SeptSlotInfo.h"
@@ -17,7 +18,7 @@ class SeptSlot;
 
 // The clan's attack (type 1) and defence line-ups and copies of the cards shown in them. A type
 // other than 1 selects the defence lists. It is where the combos of the clan line-ups look.
-class SeptSlotManager : public IClanLineups {
+class SeptSlotManager : public IClanLineups, public IClanCards {
 public:
     static SeptSlotManager* getInstance();
     ~SeptSlotManager() override;
@@ -31,8 +32,8 @@ public:
     SeptSlotInfo* findSlotByCard(const CardInfo* card, uint32_t type) const;
     void addKnight(const out_base::Knight& message, uint32_t type);
     void addEquipment(const out_base::Equipment& message, uint32_t type);
-    KnightInfo* findKnight(int id, uint32_t type) const;
-    EquipmentInfo* findEquipment(int id, uint32_t type) const;
+    KnightInfo* findKnight(int id, uint32_t type) const override;
+    EquipmentInfo* findEquipment(int id, uint32_t type) const override;
     const std::vector<KnightInfo*>& getKnights(uint32_t type) const;
     // Puts the player's own line-up slot into the clan slot, with copies of its cards.
     void equipSlot(int number, int roleSlot, uint32_t type);

@@ -1,18 +1,24 @@
 #include "SeptSlotInfo.h"
 
-#include "KnightInfo.h"
-#include "SeptLineupCalculator.h"
-#include "SeptSlotManager.h"
+#include "IClanCards.h"
 #include "out_base.pb.h"
 
 namespace {
 const int kReservedSlots = 8;
+const IClanCards* g_clanCards = nullptr;
+const IFactionBonus* g_clanFactions = nullptr;
+}  // namespace
+
+void SeptSlotInfo::setClanCards(const IClanCards* cards) { g_clanCards = cards; }
+
+void SeptSlotInfo::setClanFactionBonus(const IFactionBonus* bonus) { g_clanFactions = bonus; }
+
+KnightInfo* SeptSlotInfo::getKnightInfo() const {
+    return g_clanCards ? g_clanCards->findKnight(knight_id, type) : nullptr;
 }
 
-KnightInfo* SeptSlotInfo::getKnightInfo() const { return SeptSlotManager::getInstance()->findKnight(knight_id, type); }
-
 EquipmentInfo* SeptSlotInfo::equipmentCopy(int id) const {
-    return SeptSlotManager::getInstance()->findEquipment(id, type);
+    return g_clanCards ? g_clanCards->findEquipment(id, type) : nullptr;
 }
 
 EquipmentInfo* SeptSlotInfo::getWeaponInfo() const { return equipmentCopy(weapon_id); }
@@ -20,13 +26,7 @@ EquipmentInfo* SeptSlotInfo::getArmorInfo() const { return equipmentCopy(armor_i
 EquipmentInfo* SeptSlotInfo::getHorseInfo() const { return equipmentCopy(horse_id); }
 EquipmentInfo* SeptSlotInfo::getBookInfo() const { return equipmentCopy(book_id); }
 
-void SeptSlotInfo::applyFactionBonus() {
-    const KnightInfo* knight = getKnightInfo();
-    const int faction = knight ? knight->getFaction() : 0;
-    if (faction < 1 || faction > SeptLineupCalculator::kFactions) return;
-    faction_rate_attack = SeptLineupCalculator::getInstance()->getAttackRate(faction);
-    faction_rate_defend = SeptLineupCalculator::getInstance()->getDefenceRate(faction);
-}
+void SeptSlotInfo::applyFactionBonus() { applyFactionRates(g_clanFactions); }
 
 void SeptSlotInfo::initWithMessage(const out_base::SeptSlot& message) {
     SlotInfo::initWithMessage(message.slot());

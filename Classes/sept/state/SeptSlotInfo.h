@@ -5,6 +5,7 @@
 
 #include "SlotInfo.h"
 
+class IClanCards;
 namespace out_base {
 class SeptSlot;
 }
@@ -37,6 +38,11 @@ public:
     uint32_t role_id = 0;
     std::string role_name;
     int position = 0;
+
+    // Where the clan line-ups' card copies and faction rates come from: their slot manager and
+    // their calculator; none until those exist.
+    static void setClanCards(const IClanCards* cards);
+    static void setClanFactionBonus(const IFactionBonus* bonus);
 
 private:
     EquipmentInfo* equipmentCopy(int id) const;

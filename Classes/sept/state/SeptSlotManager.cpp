@@ -65,10 +65,14 @@ SeptSlotManager* SeptSlotManager::getInstance() {
     return instance;
 }
 
-SeptSlotManager::SeptSlotManager() { IClanLineups::setSource(this); }
+SeptSlotManager::SeptSlotManager() {
+    IClanLineups::setSource(this);
+    SeptSlotInfo::setClanCards(this);
+}
 
 SeptSlotManager::~SeptSlotManager() {
     IClanLineups::setSource(nullptr);
+    SeptSlotInfo::setClanCards(nullptr);
     clear();
 }
 
