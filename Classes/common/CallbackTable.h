@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBSelectorResolver.h"
+#include "actions/CCCallFunc.h"
 
 #include <cstring>
 #include <initializer_list>
@@ -14,6 +15,7 @@ class CallbackTable {
 public:
     using MenuCallback = void (Owner::*)(engine::CCObject*);
     using ControlCallback = void (Owner::*)(engine::CCObject*, engine::extension::CCControlEvent);
+    using TimelineCallback = void (Owner::*)(engine::CCNode*);
 
     struct Menu {
         const char* name;
@@ -23,9 +25,14 @@ public:
         const char* name;
         ControlCallback callback;
     };
+    struct Timeline {
+        const char* name;
+        TimelineCallback callback;
+    };
 
-    CallbackTable(std::initializer_list<Menu> menus, std::initializer_list<Control> controls = {})
-        : m_menus(menus), m_controls(controls) {}
+    CallbackTable(std::initializer_list<Menu> menus, std::initializer_list<Control> controls = {},
+                  std::initializer_list<Timeline> timelines = {})
+        : m_menus(menus), m_controls(controls), m_timelines(timelines) {}
 
     // The menu item's handler of the name; null when the target is not the owner or no row has the
     // name.
@@ -38,6 +45,11 @@ public:
                                                     const char* name) const {
         const Control* row = find(m_controls, target, owner, name);
         return row ? static_cast<engine::extension::SEL_CCControlHandler>(row->callback) : nullptr;
+    }
+    // The handler of a call-back an animation's timeline names (third list), as for menu items.
+    engine::SEL_CallFuncN timeline(const engine::CCObject* target, const Owner* owner, const char* name) const {
+        const Timeline* row = find(m_timelines, target, owner, name);
+        return row ? static_cast<engine::SEL_CallFuncN>(row->callback) : nullptr;
     }
 
 private:
@@ -52,4 +64,5 @@ private:
 
     std::vector<Menu> m_menus;
     std::vector<Control> m_controls;
+    std::vector<Timeline> m_timelines;
 };

@@ -17,13 +17,14 @@ struct Owner : CCObject {
     void onClickCloseBtn(CCObject*) { last = "close"; }
     void onClickUseBtn(CCObject*) { last = "use"; }
     void onValueChanged(CCObject*, extension::CCControlEvent) { last = "changed"; }
+    void onIntroEnded(CCNode*) { last = "ended"; }
     std::string last;
 };
 
 const CallbackTable<Owner>& callbacks() {
     static const CallbackTable<Owner> table(
         {{"onClickCloseBtn", &Owner::onClickCloseBtn}, {"onClickUseBtn", &Owner::onClickUseBtn}},
-        {{"onValueChanged", &Owner::onValueChanged}});
+        {{"onValueChanged", &Owner::onValueChanged}}, {{"onIntroEnded", &Owner::onIntroEnded}});
     return table;
 }
 
@@ -65,6 +66,19 @@ TEST(CallbackTableTest, ControlsHaveTheirOwnRows) {
     (owner.*handler)(nullptr, 0);
     EXPECT_EQ(owner.last, "changed");
     EXPECT_EQ(callbacks().control(&owner, &owner, "onClickUseBtn"), nullptr);
+}
+
+// The call-backs an animation's timeline names: their own rows, for the owner only.
+TEST(CallbackTableTest, TimelineCallbacksHaveTheirOwnRows) {
+    Owner owner;
+    Owner other;
+    SEL_CallFuncN handler = callbacks().timeline(&owner, &owner, "onIntroEnded");
+    ASSERT_NE(handler, nullptr);
+    (owner.*handler)(nullptr);
+    EXPECT_EQ(owner.last, "ended");
+    EXPECT_EQ(callbacks().timeline(&other, &owner, "onIntroEnded"), nullptr);
+    EXPECT_EQ(callbacks().timeline(&owner, &owner, "onClickUseBtn"), nullptr);
+    EXPECT_EQ(callbacks().menu(&owner, &owner, "onIntroEnded"), nullptr);
 }
 
 // An object of a layout whose reading and completeness the test decides.
