@@ -3,6 +3,7 @@
 #include "CoreTableRecords.h"
 #include "EquipmentInfo.h"
 #include "IEquippedCards.h"
+#include "ILineupSlots.h"
 #include "KnightInfo.h"
 #include "StrengthenSkillConfig.h"
 #include "out_base.pb.h"
@@ -86,7 +87,7 @@ void SlotInfo::updateCombos(int) {
 }
 
 void SlotInfo::refreshComboSkills() {
-    buildSlotComboSkills(comboSkills, slot, comboLineup());
+    ILineupSlots::lineups().fillSlotCombos(comboSkills, slot, comboLineup());
     updateCombos(0);
 }
 
