@@ -26,7 +26,7 @@ void recvGetMoneyTreeInfo(const char* body, int length) {
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     for (const auto& tree : message.money_tree_datas())
         RoleMoneyTreeDataManager::getInstance()->updateMoneyTreeInfo(tree);
-    Payloads::post(kMoneyTreesReported);
+    Payloads::post<kMoneyTreesReported>();
     recountBadges();
 }
 
@@ -38,7 +38,7 @@ void recvWaterMoneyTree(const char* body, int length) {
     Payloads::putInteger(watering, "role_id", int(message.dst_role_id()));
     if (message.has_left_count()) Payloads::putInteger(watering, "left_count", int(message.left_count()));
     if (message.has_money()) Payloads::putInteger(watering, "money", int(message.money()));
-    Payloads::post(kMoneyTreeWatered, watering);
+    Payloads::post<kMoneyTreeWatered>(watering);
     recountBadges();
 }
 
@@ -48,7 +48,7 @@ void recvGetMoneyTreeAward(const char* body, int length) {
     if (!parse(body, length, message)) return;
     if (message.ret() == 0)
         RoleMoneyTreeDataManager::getInstance()->resetMoneyTree(DataManager::getInstance()->getRoleInfo().id);
-    Payloads::post(kActivityFinished, engine::CCInteger::create(int(message.ret())));
+    Payloads::post<kActivityFinished>(engine::CCInteger::create(int(message.ret())));
     recountBadges();
 }
 

@@ -18,7 +18,7 @@ void recvGetHandbook(const char* body, int length) {
     if (!parse(body, length, message)) return;
     HandBookDataManager::getInstance()->setCollectedIds(
         std::vector<int>(message.handbook_info_id().begin(), message.handbook_info_id().end()));
-    Payloads::post(kHandbookChanged, engine::CCArray::create());
+    Payloads::post<kHandbookChanged>(engine::CCArray::create());
 }
 
 // A newly collected entry: the next full list carries it.

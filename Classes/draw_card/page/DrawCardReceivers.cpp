@@ -15,7 +15,7 @@ void recvGetDrawCardStatus(const char* body, int length) {
     brel::S2C_GetDrawCardStatus message;
     if (!parse(body, length, message)) return;
     if (succeeded(int(message.ret()))) DrawCardModel::getInstance()->setStatus(message);
-    Payloads::post(kCardDrawStatusesApplied, engine::CCInteger::create(int(message.ret())));
+    Payloads::post<kCardDrawStatusesApplied>(engine::CCInteger::create(int(message.ret())));
 }
 
 }  // namespace GameHandler

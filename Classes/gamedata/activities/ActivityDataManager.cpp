@@ -178,8 +178,8 @@ int ActivityDataManager::countClaimableForTag(int tag) {
             sum += countClaimableActivities(type, tag);
         }
     }
-    Payloads::post(kActivityStatesCounted, engine::CCInteger::create(sum), nullptr, true);
-    Payloads::post(kActivityStatesChanged, engine::CCInteger::create(sum), nullptr, true);
+    Payloads::post<kActivityStatesCounted>(engine::CCInteger::create(sum), nullptr, true);
+    Payloads::post<kActivityStatesChanged>(engine::CCInteger::create(sum), nullptr, true);
     return sum;
 }
 

@@ -66,21 +66,21 @@ void recvAddActivity(const char* body, int length) {
     brel::S2C_AddActivity message;
     if (!parse(body, length, message) || !message.has_activity()) return;
     ActivityDataManager::getInstance()->applyActivity(message.activity(), 1);
-    Payloads::post(kActivityStatesChanged);
+    Payloads::post<kActivityStatesChanged>();
 }
 
 void recvDelActivity(const char* body, int length) {
     brel::S2C_DelActivity message;
     if (!parse(body, length, message) || !message.has_activity_id()) return;
     ActivityDataManager::getInstance()->removeActivity(message.activity_id(), 1);
-    Payloads::post(kActivityStatesChanged);
+    Payloads::post<kActivityStatesChanged>();
 }
 
 void recvFinishActivity(const char* body, int length) {
     brel::S2C_FinishActivity message;
     if (!parse(body, length, message)) return;
     engine::CCDictionary* award = succeeded(int(message.ret())) ? finishedAward(message) : nullptr;
-    Payloads::post(kActivityFinished, engine::CCInteger::create(int(message.ret())), award);
+    Payloads::post<kActivityFinished>(engine::CCInteger::create(int(message.ret())), award);
 }
 
 void recvGetActivityFlags(const char* body, int length) {
@@ -93,7 +93,7 @@ void recvGetActivityFlags(const char* body, int length) {
         else
             ActivityConfigTable::getInstance()->setActivityTime(int(flag.id()), flag.start_time(), flag.end_time());
     }
-    Payloads::post(kActivityWindows);
+    Payloads::post<kActivityWindows>();
 }
 
 void recvGetActivityNotify(const char* body, int length) {
@@ -107,7 +107,7 @@ void recvGetActivityNotify(const char* body, int length) {
         if (message.has_remain_time()) Payloads::putInteger(notice, "remainTime", int(message.remain_time()));
         if (message.type() == kWorldBossNotice) WorldBossSenders::sendGetWorldBossBattleInfo();
     }
-    Payloads::post(kActivityNotice, notice);
+    Payloads::post<kActivityNotice>(notice);
 }
 
 }  // namespace GameHandler

@@ -71,14 +71,14 @@ void recvDrawCard(const char* body, int length) {
     brel::S2C_DrawCard message;
     if (!parse(body, length, message)) return;
     engine::CCDictionary* draw = succeeded(int(message.ret())) ? drawOf(message) : nullptr;
-    Payloads::post(kCardDrawn, engine::CCInteger::create(int(message.ret())), draw);
+    Payloads::post<kCardDrawn>(engine::CCInteger::create(int(message.ret())), draw);
 }
 
 void recvUseActiviteCode(const char* body, int length) {
     GameServices::ui().hideLoadingPage();
     brel::S2C_UseActiviteCode message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
-    Payloads::post(kGiftCodeAccepted);
+    Payloads::post<kGiftCodeAccepted>();
     GameServices::ui().showMessageTips(QorvLanguage::getInstance()->getText(kCodeUsedText));
 }
 
@@ -86,7 +86,7 @@ void recvOpenTreasureBox(const char* body, int length) {
     brel::S2C_OpenTreasureBox message;
     if (!parse(body, length, message)) return;
     engine::CCArray* awards = succeeded(int(message.ret())) ? treasureOf(message) : nullptr;
-    Payloads::post(kTreasureBoxOpened, engine::CCInteger::create(int(message.ret())), awards);
+    Payloads::post<kTreasureBoxOpened>(engine::CCInteger::create(int(message.ret())), awards);
 }
 
 }  // namespace GameHandler

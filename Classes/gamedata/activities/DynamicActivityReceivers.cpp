@@ -11,12 +11,12 @@
 namespace {
 
 // A failed result is shown and not applied; the result is announced either way.
-template <class Reply, class Apply>
-void receive(const char* body, int length, int notification, Apply apply) {
+template <int Id, class Reply, class Apply>
+void receive(const char* body, int length, Apply apply) {
     Reply message;
     if (!GameHandler::parse(body, length, message)) return;
     if (GameHandler::succeeded(int(message.ret()))) apply(*DynamicActivityModel::getInstance(), message);
-    Payloads::post(notification, engine::CCInteger::create(int(message.ret())));
+    Payloads::post<Id>(engine::CCInteger::create(int(message.ret())));
 }
 
 }  // namespace
@@ -24,26 +24,23 @@ void receive(const char* body, int length, int notification, Apply apply) {
 namespace GameHandler {
 
 void recvEnterActivitiesUI(const char* body, int length) {
-    receive<brel::S2C_EnterActivitiesUI>(
-        body, length, kActivitiesListed,
-        [](DynamicActivityModel& model, const auto& m) { model.updateActivityList(m); });
+    receive<kActivitiesListed, brel::S2C_EnterActivitiesUI>(
+        body, length, [](DynamicActivityModel& model, const auto& m) { model.updateActivityList(m); });
 }
 
 void recvEnterActivityUI(const char* body, int length) {
-    receive<brel::S2C_EnterActivityUI>(body, length, kActivityDetailed, [](DynamicActivityModel& model, const auto& m) {
-        model.updateActivityDetail(m);
-    });
+    receive<kActivityDetailed, brel::S2C_EnterActivityUI>(
+        body, length, [](DynamicActivityModel& model, const auto& m) { model.updateActivityDetail(m); });
 }
 
 void recvConfigurableActivityState(const char* body, int length) {
-    receive<brel::S2C_ConfigurableActivityState>(
-        body, length, kActivityStated,
-        [](DynamicActivityModel& model, const auto& m) { model.updateActivityState(m); });
+    receive<kActivityStated, brel::S2C_ConfigurableActivityState>(
+        body, length, [](DynamicActivityModel& model, const auto& m) { model.updateActivityState(m); });
 }
 
 void recvGetConfigurableActivityReward(const char* body, int length) {
-    receive<brel::S2C_GetConfigurableActivityReward>(
-        body, length, kActivityRewarded, [](DynamicActivityModel& model, const auto& m) { model.onGetReward(m); });
+    receive<kActivityRewarded, brel::S2C_GetConfigurableActivityReward>(
+        body, length, [](DynamicActivityModel& model, const auto& m) { model.onGetReward(m); });
 }
 
 }  // namespace GameHandler

@@ -33,14 +33,14 @@ void recvGetMonthCardConfig(const char* body, int length) {
     brel::S2C_GetMonthCardConfig message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     MonthCardModel::getInstance()->initWithMessage(message);
-    Payloads::post(kMonthCardListed);
+    Payloads::post<kMonthCardListed>();
 }
 
 void recvBuyMonthCard(const char* body, int length) {
     brel::S2C_BuyMonthCard message;
     if (!parse(body, length, message)) return;
     if (succeeded(int(message.ret()))) MonthCardModel::getInstance()->setMonthCard(message.month_card());
-    Payloads::post(kMonthCardBought, engine::CCInteger::create(int(message.ret())));
+    Payloads::post<kMonthCardBought>(engine::CCInteger::create(int(message.ret())));
 }
 
 void recvGetAwardMonthCard(const char* body, int length) {
@@ -51,7 +51,7 @@ void recvGetAwardMonthCard(const char* body, int length) {
         award = awardOf(message);
         MonthCardModel::getInstance()->setAwardTime(ServerTime::getInstance()->getCurrentTime());
     }
-    Payloads::post(kMonthCardAwardTaken, engine::CCInteger::create(int(message.ret())), award);
+    Payloads::post<kMonthCardAwardTaken>(engine::CCInteger::create(int(message.ret())), award);
 }
 
 }  // namespace GameHandler

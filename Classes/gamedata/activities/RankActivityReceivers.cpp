@@ -14,7 +14,7 @@ void recvGetRankActivity(const char* body, int length) {
     brel::S2C_GetRankActivity message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     RankingActivityModel::getInstance()->updateActivityList(message);
-    Payloads::post(kRankActivitiesListed);
+    Payloads::post<kRankActivitiesListed>();
 }
 
 // The claim's page waits for this answer, so a body cut short is announced with the result as
@@ -23,7 +23,7 @@ void recvReceiveRankActivityAward(const char* body, int length) {
     brel::S2C_ReceiveRankActivityAward message;
     if (parse(body, length, message) && succeeded(int(message.ret())))
         RankingActivityModel::getInstance()->onReceiveAward(message);
-    Payloads::post(kRankActivityAwardReceived, engine::CCInteger::create(int(message.ret())));
+    Payloads::post<kRankActivityAwardReceived>(engine::CCInteger::create(int(message.ret())));
 }
 
 }  // namespace GameHandler

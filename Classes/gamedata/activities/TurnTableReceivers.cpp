@@ -25,7 +25,7 @@ void recvGetTurnTableInfo(const char* body, int length) {
     if (!parse(body, length, message)) return;
     succeeded(int(message.ret()));
     HappyTableManager::getInstance()->setTableInfo(message);
-    Payloads::post(kRotaryTableChanged);
+    Payloads::post<kRotaryTableChanged>();
 }
 
 void recvRefreshTurnTableInfo(const char* body, int length) {
@@ -34,7 +34,7 @@ void recvRefreshTurnTableInfo(const char* body, int length) {
     if (!parse(body, length, message)) return;
     succeeded(int(message.ret()));
     HappyTableManager::getInstance()->refreshTableInfo(message);
-    Payloads::post(kRotaryTableChanged);
+    Payloads::post<kRotaryTableChanged>();
 }
 
 void recvDrawTurnTableInfo(const char* body, int length) {
@@ -45,7 +45,7 @@ void recvDrawTurnTableInfo(const char* body, int length) {
     table->setDrawResult(message);
     table->setPoint(message.point());
     table->setScore(message.score());
-    Payloads::post(kRotaryTableDrawn);
+    Payloads::post<kRotaryTableDrawn>();
 }
 
 }  // namespace GameHandler

@@ -36,7 +36,7 @@ void recvGetWorldBossBattleInfo(const char* body, int length) {
     }
     store()->setBattleInfo(message);
     engine::CCLog("%s", "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!,we receive world boss battle info, becareful");
-    Payloads::post(kWorldBossInfo);
+    Payloads::post<kWorldBossInfo>();
 }
 
 void recvUpdateWorldBossBattleInfo(const char* body, int length) {
@@ -44,7 +44,7 @@ void recvUpdateWorldBossBattleInfo(const char* body, int length) {
     brel::S2C_UpdateWorldBossBattleInfo message;
     if (!parse(body, length, message)) return;
     store()->updateBattleInfo(message);
-    Payloads::post(kWorldBossInfo);
+    Payloads::post<kWorldBossInfo>();
 }
 
 void recvKillWorldBossBattle(const char* body, int length) {
@@ -53,7 +53,7 @@ void recvKillWorldBossBattle(const char* body, int length) {
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     store()->getWorldBossBattleInfo()->setBattleCd(message.battle_cd());
     if (IBattleStarter* battles = GameServices::battles()) battles->playKillWorldBossBattle(message);
-    Payloads::post(kWorldBossFought);
+    Payloads::post<kWorldBossFought>();
 }
 
 void recvGetWorldBossBattleStatic(const char* body, int length) {
@@ -63,7 +63,7 @@ void recvGetWorldBossBattleStatic(const char* body, int length) {
     store()->clearFinalRanking();
     for (const auto& sort : message.sort_info()) store()->addFinalRanking(sort);
     store()->sortFinalRanking();
-    Payloads::post(kWorldBossStatistics);
+    Payloads::post<kWorldBossStatistics>();
 }
 
 // Observers hear of the end on the next frame, once the store has changed.
@@ -77,7 +77,7 @@ void recvEndWorldBossBattleInfo(const char* body, int length) {
     info->setBattleFlag(0);
     store()->setBattleEnded(true);
     info->setIsAward(message.is_award() != 0);
-    Payloads::post(kWorldBossEnded, nullptr, nullptr, true);
+    Payloads::post<kWorldBossEnded>(nullptr, nullptr, true);
 }
 
 // The claimed award of the last battle, in the dialog with only its OK button.
@@ -87,7 +87,7 @@ void recvGetWorldBossBattleLastAward(const char* body, int length) {
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     GameServices::ui().showConfirmDialog(worldBossLastAwardText(message));
     store()->getWorldBossBattleInfo()->setIsAward(false);
-    Payloads::post(kWorldBossLastAwardClaimed);
+    Payloads::post<kWorldBossLastAwardClaimed>();
 }
 
 void recvWorldBossBattleNotify(const char* body, int length) {

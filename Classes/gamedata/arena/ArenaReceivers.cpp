@@ -28,14 +28,14 @@ void recvGetArena(const char* body, int length) {
     brel::S2C_GetArena message;
     if (!parse(body, length, message)) return;
     ArenaDataManager::getInstance()->updateArenaInfo(message.arena());
-    Payloads::post(kArenaChanged);
+    Payloads::post<kArenaChanged>();
 }
 
 void recvGetArenaRole(const char* body, int length) {
     brel::S2C_GetArenaRole message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     ArenaDataManager::getInstance()->updateOpponents(message);
-    Payloads::post(kOpponentsChanged);
+    Payloads::post<kOpponentsChanged>();
 }
 
 void recvArena(const char* body, int length) {
@@ -46,7 +46,7 @@ void recvArena(const char* body, int length) {
         return;
     }
     if (IBattleStarter* battles = GameServices::battles()) battles->playArena(message);
-    Payloads::post(kArenaFought);
+    Payloads::post<kArenaFought>();
 }
 
 void recvReceiveArenaAward(const char* body, int length) {
@@ -55,27 +55,27 @@ void recvReceiveArenaAward(const char* body, int length) {
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     if (message.has_card() && message.card_size() == 1)
         GameServices::ui().showAwardScene(int(message.card().type()), int(message.card().id()), int(message.item_id()));
-    Payloads::post(kArenaAwardReceived, ArenaAwardInfo::create(message));
+    Payloads::post<kArenaAwardReceived>(ArenaAwardInfo::create(message));
 }
 
 void recvGetRanking(const char* body, int length) {
     brel::S2C_GetRanking message;
     if (!parse(body, length, message)) return;
     ArenaDataManager::getInstance()->updateRanking(message);
-    Payloads::post(kArenaRankingChanged);
+    Payloads::post<kArenaRankingChanged>();
 }
 
 void recvGetArenaAward(const char* body, int length) {
     brel::S2C_GetArenaAward message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     if (message.has_arena_award_info_id())
-        Payloads::post(kArenaAwardState, engine::CCInteger::create(int(message.arena_award_info_id())));
+        Payloads::post<kArenaAwardState>(engine::CCInteger::create(int(message.arena_award_info_id())));
 }
 
 void recvGetRemainingArenaAwardDuration(const char* body, int length) {
     brel::S2C_GetRemainingArenaAwardDuration message;
     if (!parse(body, length, message) || message.ret() != 0 || !message.has_duration()) return;
-    Payloads::post(kArenaAwardDuration, engine::CCInteger::create(int(message.duration())));
+    Payloads::post<kArenaAwardDuration>(engine::CCInteger::create(int(message.duration())));
 }
 
 void recvGetResetArenaCooldownPrice(const char* body, int length) {
@@ -92,7 +92,7 @@ void recvResetArenaCooldown(const char* body, int length) {
         return;
     }
     ArenaDataManager::getInstance()->resetCooldown();
-    Payloads::post(kArenaCooldownReset);
+    Payloads::post<kArenaCooldownReset>();
 }
 
 }  // namespace GameHandler

@@ -19,7 +19,7 @@ void receiveBuff(const char* body, int length) {
     Reply message;
     if (!GameHandler::parse(body, length, message) || !GameHandler::succeeded(int(message.ret()))) return;
     store()->setChosenBuffId(int(message.id()));
-    Payloads::post(kBloodBattleBuffChosen);
+    Payloads::post<kBloodBattleBuffChosen>();
 }
 
 // The battle is handed to the builder, and the win is kept for the pages.
@@ -39,14 +39,14 @@ void recvDeadBattleInfo(const char* body, int length) {
     brel::S2C_DeadBattleInfo message;
     if (!parse(body, length, message)) return;
     store()->updateInfo(message);
-    Payloads::post(kBloodBattleRecordChanged);
+    Payloads::post<kBloodBattleRecordChanged>();
 }
 
 void recvDeadBattleInfoEx(const char* body, int length) {
     brel::S2C_DeadBattleInfoEx message;
     if (!parse(body, length, message)) return;
     store()->updateInfoEx(message);
-    Payloads::post(kBloodBattleRecordExChanged);
+    Payloads::post<kBloodBattleRecordExChanged>();
 }
 
 void recvSetDeadBattleBuffId(const char* body, int length) { receiveBuff<brel::S2C_SetDeadBattleBuffId>(body, length); }
@@ -60,7 +60,7 @@ void recvDeadBattleSort(const char* body, int length) {
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     store()->clearRankList();
     for (const auto& info : message.info()) store()->addRankRoleInfo(info);
-    Payloads::post(kBloodBattleRankingChanged);
+    Payloads::post<kBloodBattleRankingChanged>();
 }
 
 void recvDeadBattleResult(const char* body, int length) {
@@ -78,7 +78,7 @@ void recvUseDeadBattleBraveToken(const char* body, int length) {
     GameServices::ui().hideLoadingPage();
     brel::S2C_UseDeadBattleBraveToken message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
-    Payloads::post(kBraveTokenUsed);
+    Payloads::post<kBraveTokenUsed>();
 }
 
 }  // namespace GameHandler

@@ -17,7 +17,7 @@ void recvGGBattleInfo(const char* body, int length) {
     brel::S2C_GGBattleInfo message;
     if (!parse(body, length, message)) return;
     GuardGodnessDataManager::getInstance()->updateBattleInfo(message);
-    Payloads::post(kGuardGoddessInfo);
+    Payloads::post<kGuardGoddessInfo>();
 }
 
 // The battle builder shows a failed result itself.
@@ -25,7 +25,7 @@ void recvGGBattleResult(const char* body, int length) {
     brel::S2C_GGBattleResult message;
     if (!parse(body, length, message)) return;
     if (IBattleStarter* battles = GameServices::battles()) battles->playGGBattleResult(message);
-    Payloads::post(kGuardGoddessFought);
+    Payloads::post<kGuardGoddessFought>();
     GameServices::ui().hideLoadingPage();
 }
 

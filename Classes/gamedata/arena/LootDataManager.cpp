@@ -5,6 +5,7 @@
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "LootSenders.h"
@@ -54,7 +55,7 @@ void LootDataManager::setLootRoles(const brel::S2C_GetLootRole& message) {
         m_lootKnights.emplace_back();
         if (i < message.knight_size()) m_lootKnights.back().initWithMessage(message.knight(i));
     }
-    NotificationManager::getInstance()->postNotification(kLootRolesChanged);
+    Notification::post<kLootRolesChanged>();
 }
 
 float LootDataManager::getLootChance(int ownLevel, int targetLevel) {

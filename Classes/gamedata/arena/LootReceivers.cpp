@@ -21,7 +21,7 @@ void recvLoot(const char* body, int length) {
     brel::S2C_Loot message;
     if (!parse(body, length, message)) return;
     if (message.ret() == brel::RET_PHYSICAL_IS_NOT_ENOUGH) {
-        Payloads::post(kPhysicalTooLow);
+        Payloads::post<kPhysicalTooLow>();
         return;
     }
     if (!succeeded(int(message.ret()))) return;

@@ -46,15 +46,15 @@ std::string playText(const brel::S2C_PlayBeauty& message) {
 }
 
 // Level-up and love: the beauty is replaced (or added) and its name reported.
-template <class Message>
-void applyBeautyChange(const char* body, int length, int notification) {
+template <int Id, class Message>
+void applyBeautyChange(const char* body, int length) {
     GameServices::ui().hideLoadingPage();
     Message message;
     if (!GameHandler::parse(body, length, message) || !GameHandler::succeeded(int(message.ret()))) return;
     BeautyDataManager::getInstance()->updateBeauty(message.beauty());
     const int nameId = nameIdOf(message.beauty().id());
     refreshBeautyBonus();
-    Payloads::post(notification, engine::CCInteger::create(nameId));
+    Payloads::post<Id>(engine::CCInteger::create(nameId));
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void recvGetBeautyList(const char* body, int length) {
     beauties->setPlayNum(int(message.play_num()));
     beauties->setNiceNum(int(message.nice_num()));
     refreshBeautyBonus();
-    Payloads::post(kBeautiesChanged);
+    Payloads::post<kBeautiesChanged>();
 }
 
 void recvPlayBeauty(const char* body, int length) {
@@ -79,27 +79,27 @@ void recvPlayBeauty(const char* body, int length) {
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     GameServices::ui().showMessageTips(playText(message));
     BeautyDataManager::getInstance()->setPlayNum(int(message.play_num()));
-    Payloads::post(kBeautyPlayed);
+    Payloads::post<kBeautyPlayed>();
 }
 
 void recvLevelupBeauty(const char* body, int length) {
-    applyBeautyChange<brel::S2C_LevelupBeauty>(body, length, kBeautyLevelledUp);
+    applyBeautyChange<kBeautyLevelledUp, brel::S2C_LevelupBeauty>(body, length);
 }
 
 void recvLoveBeauty(const char* body, int length) {
-    applyBeautyChange<brel::S2C_LoveBeauty>(body, length, kBeautyLoved);
+    applyBeautyChange<kBeautyLoved, brel::S2C_LoveBeauty>(body, length);
 }
 
 void recvOpenBeauty(const char* body, int length) {
     brel::S2C_OpenBeauty message;
     if (!parse(body, length, message)) return;
     if (message.ret() == brel::RET_BEAUTY_CONDITION_NOT_ARRIVE) {
-        Payloads::post(kBeautyNotYetOpen, engine::CCInteger::create(int(message.info_id())));
+        Payloads::post<kBeautyNotYetOpen>(engine::CCInteger::create(int(message.info_id())));
         return;
     }
     if (!succeeded(int(message.ret()))) return;
     BeautyDataManager::getInstance()->addBeauty(message.beauty());
-    Payloads::post(kBeautyOpened, engine::CCInteger::create(nameIdOf(message.beauty().id())));
+    Payloads::post<kBeautyOpened>(engine::CCInteger::create(nameIdOf(message.beauty().id())));
 }
 
 void recvBeautyRankSort(const char* body, int length) {
@@ -108,7 +108,7 @@ void recvBeautyRankSort(const char* body, int length) {
     BeautyDataManager* beauties = BeautyDataManager::getInstance();
     beauties->clearRankRoleInfos();
     for (const auto& info : message.info()) beauties->addRankRoleInfo(info);
-    Payloads::post(kBeautyRankingChanged);
+    Payloads::post<kBeautyRankingChanged>();
 }
 
 void recvUseBeautyNice(const char* body, int length) {
@@ -116,7 +116,7 @@ void recvUseBeautyNice(const char* body, int length) {
     brel::S2C_UseBeautyNice message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     BeautyDataManager::getInstance()->setNiceNum(int(message.nice_num()));
-    Payloads::post(kBeautyNiceUsed);
+    Payloads::post<kBeautyNiceUsed>();
 }
 
 }  // namespace GameHandler

@@ -34,7 +34,7 @@ void refreshLineupBonuses() {
     if (ILineupBonuses* bonuses = GameServices::lineupBonuses()) bonuses->refresh();
 }
 
-void* handler() { return GameHandler::getInstance(); }
+GameHandler::Instance* handler() { return GameHandler::getInstance(); }
 
 engine::CCString* decimal(unsigned value) { return engine::CCString::createWithFormat("%u", value); }
 
@@ -110,8 +110,11 @@ void applySlotChange(const char* body, int length, bool equip) {
         }
         refreshLineupBonuses();
     }
-    Payloads::post(equip ? kCardEquipped : kCardUnequipped, engine::CCInteger::create(int(message.ret())), change, true,
-                   handler());
+    engine::CCInteger* result = engine::CCInteger::create(int(message.ret()));
+    if (equip)
+        Payloads::post<kCardEquipped>(result, change, true, handler());
+    else
+        Payloads::post<kCardUnequipped>(result, change, true, handler());
 }
 
 }  // namespace
@@ -164,7 +167,7 @@ void recvGetSlotList(const char* body, int length) {
     if (first && DataManager::getInstance()->getRoleInfo().is_picked &&
         LocalSetting::getInteger(LocalSetting::kPickCardId) == 0)
         LocalSetting::setInteger(LocalSetting::kPickCardId, first->knight_id);
-    Payloads::post(kSlotsListed, nullptr, nullptr, false, handler());
+    Payloads::post<kSlotsListed>(nullptr, nullptr, false, handler());
 }
 
 void recvStrengthenCard(const char* body, int length) {
@@ -178,7 +181,7 @@ void recvStrengthenCard(const char* body, int length) {
         for (uint32_t id : message.source_card_info_id()) sources->addObject(decimal(id));
         result->setObject(sources, "source_card_info_id");
     }
-    Payloads::post(kCardStrengthened, decimal(message.ret()), result, true, handler());
+    Payloads::post<kCardStrengthened>(decimal(message.ret()), result, true, handler());
 }
 
 void recvReincarnate(const char* body, int length) {
@@ -186,14 +189,14 @@ void recvReincarnate(const char* body, int length) {
     if (!parse(body, length, message)) return;
     engine::CCDictionary* result =
         succeeded(int(message.ret())) ? transformResult(message) : engine::CCDictionary::create();
-    Payloads::post(kReincarnated, engine::CCInteger::create(int(message.ret())), result, true, handler());
+    Payloads::post<kReincarnated>(engine::CCInteger::create(int(message.ret())), result, true, handler());
 }
 
 void recvCompound(const char* body, int length) {
     brel::S2C_Compound message;
     if (!parse(body, length, message)) return;
     engine::CCDictionary* result = succeeded(int(message.ret())) ? transformResult(message) : nullptr;
-    Payloads::post(kCardsCompounded, engine::CCInteger::create(int(message.ret())), result, true, handler());
+    Payloads::post<kCardsCompounded>(engine::CCInteger::create(int(message.ret())), result, true, handler());
 }
 
 void recvEquipCard(const char* body, int length) { applySlotChange<brel::S2C_EquipCard>(body, length, true); }
@@ -211,7 +214,7 @@ void recvPick(const char* body, int length) {
         LocalSetting::setInteger(LocalSetting::kPickCardId, int(message.knight_id()));
         CardSenders::sendEquipCard(knight->id, knight->cfg ? uint32_t(knight->cfg->card_type) : 0, slot);
     }
-    Payloads::post(kHeroPicked, engine::CCInteger::create(int(message.knight_id())));
+    Payloads::post<kHeroPicked>(engine::CCInteger::create(int(message.knight_id())));
 }
 
 void recvExchangeFragment(const char* body, int length) {
@@ -226,7 +229,7 @@ void recvExchangeFragment(const char* body, int length) {
         GameServices::ui().showMessageTips(QorvLanguage::getInstance()->getTextWithStrings(
             kFragmentExchangeText, {item->cfg->name.c_str(), count.c_str(), worth.c_str()}));
     }
-    Payloads::post(kFragmentsExchanged, engine::CCInteger::create(int(message.ret())));
+    Payloads::post<kFragmentsExchanged>(engine::CCInteger::create(int(message.ret())));
 }
 
 void recvExchangeCard(const char* body, int length) {
@@ -234,7 +237,7 @@ void recvExchangeCard(const char* body, int length) {
     if (!parse(body, length, message)) return;
     const bool done = succeeded(int(message.ret()));
     engine::CCDictionary* card = done && message.has_card() ? Payloads::cardDictionary(message.card()) : nullptr;
-    Payloads::post(kCardExchanged, engine::CCInteger::create(int(message.ret())), card);
+    Payloads::post<kCardExchanged>(engine::CCInteger::create(int(message.ret())), card);
 }
 
 }  // namespace GameHandler

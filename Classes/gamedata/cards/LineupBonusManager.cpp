@@ -7,6 +7,7 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "KnightInfo.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SlotInfoList.h"
@@ -33,7 +34,7 @@ void LineupBonusManager::refresh() {
     refreshSkillBonus();
     SlotInfoList::refreshAll();
     refreshRoleTotals();
-    NotificationManager::getInstance()->postNotification(kRoleChanged);
+    Notification::post<kRoleChanged>();
 }
 
 void LineupBonusManager::refreshBeautyBonus() {

@@ -290,7 +290,7 @@ bool VipModel::updateVipStatus(const brel::S2C_VipStatus& message) {
         m_buyCounts.clear();
         for (const auto& gift : message.bought_gifts().list()) m_buyCounts[gift.id()] = {gift.id(), gift.count()};
     }
-    Payloads::post(kVipStatusChanged);
+    Payloads::post<kVipStatusChanged>();
     return true;
 }
 

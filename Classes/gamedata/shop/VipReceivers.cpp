@@ -40,22 +40,22 @@ engine::CCDictionary* boxOf(const Box& message) {
     return box;
 }
 
-template <class Box>
-void receiveBox(const char* body, int length, int notification) {
+template <int Id, class Box>
+void receiveBox(const char* body, int length) {
     Box message;
     if (!GameHandler::parse(body, length, message)) return;
     engine::CCDictionary* box = GameHandler::succeeded(int(message.ret())) ? boxOf(message) : nullptr;
-    Payloads::post(notification, engine::CCInteger::create(int(message.ret())), box);
+    Payloads::post<Id>(engine::CCInteger::create(int(message.ret())), box);
 }
 
 }  // namespace
 
 namespace GameHandler {
 
-void recvBuyVipBox(const char* body, int length) { receiveBox<brel::S2C_BuyVipBox>(body, length, kVipBoxBought); }
+void recvBuyVipBox(const char* body, int length) { receiveBox<kVipBoxBought, brel::S2C_BuyVipBox>(body, length); }
 
 void recvGetVipDailyBox(const char* body, int length) {
-    receiveBox<brel::S2C_GetVipDailyBox>(body, length, kVipDailyBoxTaken);
+    receiveBox<kVipDailyBoxTaken, brel::S2C_GetVipDailyBox>(body, length);
 }
 
 void recvVipStatus(const char* body, int length) {

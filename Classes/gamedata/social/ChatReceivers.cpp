@@ -15,14 +15,14 @@ namespace GameHandler {
 void recvChat_Request(const char* body, int length) {
     brel::S2C_Chat_Request message;
     if (!parse(body, length, message)) return;
-    Payloads::post(kChatAnswered, engine::CCInteger::create(int(message.ret())));
+    Payloads::post<kChatAnswered>(engine::CCInteger::create(int(message.ret())));
 }
 
 void recvChat(const char* body, int length) {
     brel::S2C_Chat message;
     if (!parse(body, length, message)) return;
     engine::CCString* line = ChatModel::getInstance()->addChat(message);
-    Payloads::post(kChatArrived, engine::CCInteger::create(int(message.type())), line);
+    Payloads::post<kChatArrived>(engine::CCInteger::create(int(message.type())), line);
 }
 
 }  // namespace GameHandler

@@ -44,11 +44,11 @@ void replaceSearchResults(const Messages& friends) {
 }
 
 // A role record handed to the page (an empty one when the reply carries none).
-template <class Message>
-void postRole(const char* body, int length, int notification) {
+template <int Id, class Message>
+void postRole(const char* body, int length) {
     Message message;
     if (!GameHandler::parse(body, length, message) || !GameHandler::succeeded(int(message.ret()))) return;
-    Payloads::post(notification, BuddyRoleInfo::create(message.role()));
+    Payloads::post<Id>(BuddyRoleInfo::create(message.role()));
 }
 
 }  // namespace
@@ -70,7 +70,7 @@ void recvRequestAddFriend(const char* body, int length) {
     if (!parse(body, length, message)) return;
     succeeded(int(message.ret()));  // the suggestion goes either way
     BuddyDataManager::getInstance()->removeSearchResult(int(message.id()));
-    Payloads::post(kFriendRequestAnswered);
+    Payloads::post<kFriendRequestAnswered>();
     tip(kRequestSentText);
 }
 
@@ -78,14 +78,14 @@ void recvRequestDeleteFriend(const char* body, int length) {
     brel::S2C_RequestDeleteFriend message;
     if (!parse(body, length, message)) return;
     succeeded(int(message.ret()));
-    Payloads::post(kFriendDeleteRequested, integer(message.ret()));
+    Payloads::post<kFriendDeleteRequested>(integer(message.ret()));
 }
 
 void recvConfirmAddFriend(const char* body, int length) {
     brel::S2C_ConfirmAddFriend message;
     if (!parse(body, length, message)) return;
     if (message.ret() != 0) tip(kConfirmRefusedText);
-    Payloads::post(kFriendConfirmed, integer(message.ret()));
+    Payloads::post<kFriendConfirmed>(integer(message.ret()));
 }
 
 void recvAddFriend(const char* body, int length) {
@@ -93,21 +93,21 @@ void recvAddFriend(const char* body, int length) {
     if (!parse(body, length, message)) return;
     BuddyDataManager::getInstance()->addFriend(message.friend_());
     RoleSenders::sendFlush(kFlushSlots);
-    Payloads::post(kFriendsChanged);
+    Payloads::post<kFriendsChanged>();
 }
 
 void recvDeleteFriend(const char* body, int length) {
     brel::S2C_DeleteFriend message;
     if (!parse(body, length, message)) return;
     BuddyDataManager::getInstance()->removeFriend(int(message.id()));
-    Payloads::post(kFriendsChanged);
+    Payloads::post<kFriendsChanged>();
 }
 
 void recvSearchFriend(const char* body, int length) {
     brel::S2C_SearchFriend message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     replaceSearchResults(message.friend_());
-    Payloads::post(kFriendSearchAnswered);
+    Payloads::post<kFriendSearchAnswered>();
 }
 
 void recvGetSearchFriendList(const char* body, int length) {
@@ -120,26 +120,26 @@ void recvGetSearchFriendList(const char* body, int length) {
         BuddyDataManager::getInstance()->setSearchRange(end, end + kPage);
     else
         BuddyDataManager::getInstance()->setSearchRange(0, kPage);
-    Payloads::post(kFriendSuggestions);
+    Payloads::post<kFriendSuggestions>();
 }
 
 void recvGetFriendRole(const char* body, int length) {
-    postRole<brel::S2C_GetFriendRole>(body, length, kFriendRoleArrived);
+    postRole<kFriendRoleArrived, brel::S2C_GetFriendRole>(body, length);
 }
 
 void recvLeaveMessage(const char* body, int length) {
     brel::S2C_LeaveMessage message;
     if (!parse(body, length, message)) return;
     if (!succeeded(int(message.ret()))) {
-        Payloads::post(kMessageLeft, integer(message.ret()));
+        Payloads::post<kMessageLeft>(integer(message.ret()));
         return;
     }
-    Payloads::post(kMessageLeft, integer(message.ret()), integer(message.id()));
+    Payloads::post<kMessageLeft>(integer(message.ret()), integer(message.id()));
     tip(kMessageLeftText);
 }
 
 void recvGetArenaRoleLineUp(const char* body, int length) {
-    postRole<brel::S2C_GetArenaRoleLineUp>(body, length, kArenaRoleLineUp);
+    postRole<kArenaRoleLineUp, brel::S2C_GetArenaRoleLineUp>(body, length);
 }
 
 }  // namespace GameHandler

@@ -44,7 +44,7 @@ void recvGetSimpleMail(const char* body, int length) {
     std::vector<uint32_t> ids;
     for (const MailDataManager::Entry& mail : mails->getMailsByTag(0)) ids.push_back(mail->getId());
     MailSenders::sendGetMail(ids);
-    Payloads::post(kMailsChanged);
+    Payloads::post<kMailsChanged>();
 }
 
 void recvAddSimpleMail(const char* body, int length) {
@@ -54,21 +54,21 @@ void recvAddSimpleMail(const char* body, int length) {
     std::vector<uint32_t> ids;
     for (const auto& summary : message.mail()) ids.push_back(summary.id());
     MailSenders::sendGetMail(ids);
-    Payloads::post(kMailsChanged);
+    Payloads::post<kMailsChanged>();
 }
 
 void recvDelSimpleMail(const char* body, int length) {
     brel::S2C_DelSimpleMail message;
     if (!parse(body, length, message)) return;
     for (uint32_t id : message.id()) MailDataManager::getInstance()->removeMail(id);
-    Payloads::post(kMailsChanged);
+    Payloads::post<kMailsChanged>();
 }
 
 void recvGetMailCount(const char* body, int length) {
     brel::S2C_GetMailCount message;
     if (!parse(body, length, message)) return;
     MailDataManager::getInstance()->setNewMailCount(int(std::min<uint32_t>(message.new_mail_count(), INT32_MAX)));
-    Payloads::post(kMailCountChanged);
+    Payloads::post<kMailCountChanged>();
 }
 
 // The mail replies below apply whatever their result says.
@@ -80,21 +80,21 @@ void recvGetMail(const char* body, int length) {
         mail.initWithMail(record);
         MailDataManager::getInstance()->updateMail(mail);
     }
-    Payloads::post(kMailsChanged);
+    Payloads::post<kMailsChanged>();
 }
 
 void recvReadMail(const char* body, int length) {
     brel::S2C_ReadMail message;
     if (!parse(body, length, message)) return;
     for (uint32_t id : message.id()) setState(id, kReadMail);
-    Payloads::post(kMailsChanged);
+    Payloads::post<kMailsChanged>();
 }
 
 void recvProcessMail(const char* body, int length) {
     brel::S2C_ProcessMail message;
     if (!parse(body, length, message)) return;
     setState(message.id(), kProcessedMail);
-    Payloads::post(kMailProcessed, engine::CCInteger::create(int(message.id())));
+    Payloads::post<kMailProcessed>(engine::CCInteger::create(int(message.id())));
 }
 
 }  // namespace GameHandler

@@ -2,6 +2,7 @@
 
 #include "NoticePadImageInfo.h"
 #include "NoticePadInfo.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "base/net/Downloader.h"
@@ -98,8 +99,7 @@ void NoticePadModel::onDownloadFinished(const net::stDownloadUrl& item) { onDown
 
 void NoticePadModel::onDownloadSuccess(const net::stDownloadUrl& item) {
     if (item.result != 0 || !m_pPending->objectForKey(item.path)) return;
-    NotificationManager::getInstance()->postNotification(kPictureDownloaded, nullptr, CCInteger::create(item.result),
-                                                         CCString::create(item.path));
+    Notification::post<kPictureDownloaded>(nullptr, CCInteger::create(item.result), CCString::create(item.path));
     m_pPending->removeObjectForKey(item.path);
     if (m_pPending->count() > 0) return;
     NetManager::getInstance()->removeDownloadDelegate(this);

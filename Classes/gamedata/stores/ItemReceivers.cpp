@@ -21,15 +21,15 @@ const int kBookCardType = 4;
 engine::CCInteger* integer(uint32_t value) { return engine::CCInteger::create(int(value)); }
 
 // Posts the reply's result, with what it bought or used after a success.
-template <class Message, class Detail>
-void postPurchase(const char* body, int length, int notification, Detail detail) {
+template <int Id, class Message, class Detail>
+void postPurchase(const char* body, int length, Detail detail) {
     Message message;
     if (!GameHandler::parse(body, length, message)) return;
     if (!GameHandler::succeeded(int(message.ret()))) {
-        Payloads::post(notification, integer(message.ret()));
+        Payloads::post<Id>(integer(message.ret()));
         return;
     }
-    Payloads::post(notification, integer(message.ret()), detail(message));
+    Payloads::post<Id>(integer(message.ret()), detail(message));
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void recvSetItem(const char* body, int length) {
     brel::S2C_SetItem message;
     if (!parse(body, length, message)) return;
     if (message.has_item()) DataManager::getInstance()->setItem(message.item());
-    Payloads::post(kItemsChanged);
+    Payloads::post<kItemsChanged>();
 }
 
 void recvAddItem(const char* body, int length) {
@@ -56,7 +56,7 @@ void recvAddItem(const char* body, int length) {
     if (!parse(body, length, message)) return;
     bool all = true;
     for (const auto& item : message.item()) all = DataManager::getInstance()->addItem(item) && all;
-    if (all) Payloads::post(kItemsChanged);
+    if (all) Payloads::post<kItemsChanged>();
 }
 
 void recvDelItem(const char* body, int length) {
@@ -64,11 +64,11 @@ void recvDelItem(const char* body, int length) {
     if (!parse(body, length, message)) return;
     bool all = true;
     for (uint32_t id : message.item_id()) all = DataManager::getInstance()->removeItem(id) && all;
-    if (all) Payloads::post(kItemsChanged);
+    if (all) Payloads::post<kItemsChanged>();
 }
 
 void recvPurchaseSaleItem(const char* body, int length) {
-    postPurchase<brel::S2C_PurchaseSaleItem>(body, length, kSaleItemPurchased, [](const auto& message) {
+    postPurchase<kSaleItemPurchased, brel::S2C_PurchaseSaleItem>(body, length, [](const auto& message) {
         engine::CCDictionary* purchase = engine::CCDictionary::create();
         Payloads::putInteger(purchase, "sale_item_info_id", int(message.sale_item_info_id()));
         if (message.has_card()) purchase->setObject(Payloads::cardDictionary(message.card()), "card");
@@ -78,13 +78,13 @@ void recvPurchaseSaleItem(const char* body, int length) {
 }
 
 void recvPurchaseItem(const char* body, int length) {
-    postPurchase<brel::S2C_PurchaseItem>(body, length, kItemPurchased,
-                                         [](const auto& message) { return integer(message.item_info_id()); });
+    postPurchase<kItemPurchased, brel::S2C_PurchaseItem>(
+        body, length, [](const auto& message) { return integer(message.item_info_id()); });
 }
 
 void recvUseItem(const char* body, int length) {
-    postPurchase<brel::S2C_UseItem>(body, length, kItemUsed,
-                                    [](const auto& message) { return integer(message.item_info_id()); });
+    postPurchase<kItemUsed, brel::S2C_UseItem>(body, length,
+                                               [](const auto& message) { return integer(message.item_info_id()); });
 }
 
 void recvStartSynthesis(const char* body, int length) {
@@ -95,16 +95,16 @@ void recvStartSynthesis(const char* body, int length) {
         GameServices::ui().showMessageTips(QorvLanguage::getInstance()->getText(kSynthesisFailedText));
         return;
     }
-    Payloads::post(kSynthesisStarted, integer(message.equipment_info_id()));
+    Payloads::post<kSynthesisStarted>(integer(message.equipment_info_id()));
 }
 
 void recvEndSynthesis(const char* body, int length) {
     GameServices::ui().hideLoadingPage();
     brel::S2C_EndSynthesis message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
-    Payloads::post(kSynthesisAward, Payloads::awardDictionary(kBookCardType, int(message.equipment_id()), 0));
+    Payloads::post<kSynthesisAward>(Payloads::awardDictionary(kBookCardType, int(message.equipment_id()), 0));
     LootDataManager::getInstance()->removeSynthesis(message.id());
-    Payloads::post(kSynthesisEnded, integer(message.id()));
+    Payloads::post<kSynthesisEnded>(integer(message.id()));
 }
 
 void recvGetSynthesis(const char* body, int length) {
@@ -112,14 +112,14 @@ void recvGetSynthesis(const char* body, int length) {
     brel::S2C_GetSynthesis message;
     if (!parse(body, length, message) || message.synthesis_size() == 0) return;
     LootDataManager::getInstance()->setSyntheses(message);
-    Payloads::post(kSynthesesChanged);
+    Payloads::post<kSynthesesChanged>();
 }
 
 void recvBuyDailyGift(const char* body, int length) {
     brel::S2C_BuyDailyGift message;
     if (!parse(body, length, message)) return;
     succeeded(int(message.ret()));
-    Payloads::post(kDailyGiftBought, integer(message.ret()));
+    Payloads::post<kDailyGiftBought>(integer(message.ret()));
 }
 
 }  // namespace GameHandler

@@ -50,7 +50,7 @@ void tellPlatformOfLevelUp(const out_base::Role& role) {
 void applyLevelUp(const out_base::Role& role) {
     GameServices::ui().setLevelUpPending(true);
     RoleSenders::sendFlush(kFlushSlots);
-    Payloads::post(kRoleLevelRose);
+    Payloads::post<kRoleLevelRose>();
     tellPlatformOfLevelUp(role);
 }
 
@@ -75,7 +75,7 @@ void recvFlush(const char* body, int length) {
     if (message.is_get_activity()) ActivityDataManager::getInstance();
     if (message.is_get_role() && message.is_get_card() && message.is_get_slot() && message.is_get_item() &&
         message.is_get_mail() && message.is_get_arena() && message.is_get_activity())
-        Payloads::post(kFullRefreshDone);
+        Payloads::post<kFullRefreshDone>();
     RewardSenders::sendGetSevendayGiftList();
     FriendSenders::sendGetFriendList();
     RewardSenders::sendGetAwardModuleList();
@@ -97,7 +97,7 @@ void recvGetRole(const char* body, int length) {
         guide->initWithGuideId(held.guide_info_id);
         guide->setWeakGuideGroups(role.weak_guide_group());
     }
-    Payloads::post(kRoleChanged);
+    Payloads::post<kRoleChanged>();
 }
 
 // The server's fight-role push carries nothing the client keeps.
@@ -114,14 +114,14 @@ void recvGetRemainingDuration(const char* body, int length) {
                          "physical_recover_duration");
     durations->setObject(engine::CCInteger::create(int(message.grant_exploit_duration())), "grant_exploit_duration");
     LootDataManager::getInstance()->setPeaceDuration(int(message.peace_duration()));
-    Payloads::post(kRemainingDurations, durations);
+    Payloads::post<kRemainingDurations>(durations);
 }
 
 void recvGuide(const char* body, int length) {
     brel::S2C_Guide message;
     if (!parse(body, length, message)) return;
     if (message.ret() != 0) {
-        Payloads::post(kGuideFailed);
+        Payloads::post<kGuideFailed>();
         succeeded(int(message.ret()));
         return;
     }
@@ -131,7 +131,7 @@ void recvGuide(const char* body, int length) {
     handGuideStepOn(message, award);
     engine::CCLog("%s", message.weak_guide_group().c_str());
     if (IGuideSteps* guide = GameServices::guide()) guide->setWeakGuideGroups(message.weak_guide_group());
-    Payloads::post(kGuideStepConfirmed);
+    Payloads::post<kGuideStepConfirmed>();
 }
 
 void recvGetTime(const char* body, int length) {
@@ -145,7 +145,7 @@ void recvGetTime(const char* body, int length) {
 void recvProcessOrder(const char* body, int length) {
     brel::S2C_ProcessOrder message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
-    Payloads::post(kOrderProcessed);
+    Payloads::post<kOrderProcessed>();
 }
 
 void recvProcessAppGift(const char* body, int length) {
@@ -156,8 +156,8 @@ void recvProcessAppGift(const char* body, int length) {
 void recvGetExtraServerStatus(const char* body, int length) {
     brel::S2C_GetExtraServerStatus message;
     if (!parse(body, length, message)) return;
-    Payloads::post(kExtraServerStatus, engine::CCBool::create(message.double_exp_open()),
-                   engine::CCInteger::create(int(message.double_exp_time())));
+    Payloads::post<kExtraServerStatus>(engine::CCBool::create(message.double_exp_open()),
+                                       engine::CCInteger::create(int(message.double_exp_time())));
 }
 
 void recvSubmitBug(const char* body, int length) {
@@ -172,7 +172,7 @@ void recvChangeName(const char* body, int length) {
     brel::S2C_ChangeName message;
     if (!parse(body, length, message)) return;
     succeeded(int(message.ret()));
-    Payloads::post(kNameChanged, engine::CCInteger::create(int(message.ret())));
+    Payloads::post<kNameChanged>(engine::CCInteger::create(int(message.ret())));
 }
 
 void recvAddMaxCardSize(const char* body, int length) {

@@ -5,6 +5,7 @@
 #include "DungeonTaskInfo.h"
 #include "MapData.h"
 #include "MonsterConfigTable.h"
+#include "Notification.h"
 #include "NotificationManager.h"
 #include "brel.pb.h"
 #include "cocoa/CCDictionary.h"
@@ -74,7 +75,7 @@ void DungeonProgress<Mode>::setDungeonList(const typename Mode::ListReply& messa
     for (const auto& record : message.dungeon()) updateTaskInfo(record);
     if (!m_loaded) {
         m_loaded = true;
-        NotificationManager::getInstance()->postNotification(Mode::kListLoaded);
+        Notification::post<Mode::kListLoaded>();
     }
 }
 
@@ -100,7 +101,7 @@ int DungeonProgress<Mode>::nextChapterOfCompleteCurrent() const {
 template <typename Mode>
 void DungeonProgress<Mode>::moveToChapter(int chapterId) {
     selectChapter(chapterId);
-    if (Mode::kChapterMoved) NotificationManager::getInstance()->postNotification(Mode::kChapterMoved);
+    if constexpr (Mode::kChapterMoved != 0) Notification::post<Mode::kChapterMoved>();
 }
 
 template <typename Mode>
@@ -119,7 +120,7 @@ void DungeonProgress<Mode>::setDungeons(const typename Mode::SetReply& message) 
 
 template <typename Mode>
 void DungeonProgress<Mode>::notifyResetDone() {
-    NotificationManager::getInstance()->postNotification(Mode::kResetDone);
+    Notification::post<Mode::kResetDone>();
 }
 
 template <typename Mode>

@@ -7,6 +7,7 @@
 #include "IBattleStarter.h"
 #include "ICommonUi.h"
 #include "MessageDispatcher.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -30,7 +31,7 @@ void receiveChanges(const char* body, int length, Manager* manager, void (Progre
     Reply message;
     if (!GameHandler::parse(body, length, message)) return;
     (manager->*apply)(message);
-    NotificationManager::getInstance()->postNotification(notification);
+    Notification::postEmpty(notification);
 }
 
 template <typename Reply, typename Manager>
@@ -54,7 +55,7 @@ void receiveBattle(const char* body, int length, void (IBattleStarter::*play)(co
     Reply message;
     if (!GameHandler::parse(body, length, message) || !GameHandler::succeeded(int(message.ret()))) return;
     if (IBattleStarter* battles = GameServices::battles()) (battles->*play)(message);
-    NotificationManager::getInstance()->postNotification(notification);
+    Notification::postEmpty(notification);
 }
 
 qorv::DungeonManager* normal() { return qorv::DungeonManager::getInstance(); }

@@ -27,7 +27,7 @@ void destroyInstance() {
     g_instance = nullptr;
 }
 
-void postFreePicks(int count) { Payloads::post(kFreePicksChanged, engine::CCInteger::create(count)); }
+void postFreePicks(int count) { Payloads::post<kFreePicksChanged>(engine::CCInteger::create(count)); }
 
 }  // namespace
 

@@ -62,7 +62,7 @@ void recvGetAchievement(const char* body, int length) {
     if (!parse(body, length, message) || message.ret() != 0) return;
     engine::CCArray* ids = engine::CCArray::createWithCapacity(unsigned(message.achievement_info_id_size()));
     for (uint32_t id : message.achievement_info_id()) ids->addObject(engine::CCInteger::create(int(id)));
-    Payloads::post(kAchievementsListed, ids);
+    Payloads::post<kAchievementsListed>(ids);
 }
 
 void recvAddAchievement(const char* body, int length) {
@@ -78,13 +78,13 @@ void recvGetAchievementAward(const char* body, int length) {
         Payloads::putInteger(award, "achievement_number", int(message.achievement_number()));
     if (message.has_achievement_award_info_id())
         Payloads::putInteger(award, "achievement_award_info_id", int(message.achievement_award_info_id()));
-    Payloads::post(kAchievementAwardShown, award);
+    Payloads::post<kAchievementAwardShown>(award);
 }
 
 void recvReceiveAchievementAward(const char* body, int length) {
     brel::S2C_ReceiveAchievementAward message;
     if (!parse(body, length, message)) return;
-    Payloads::post(kAchievementAwardReceived, message.ret() == 0 ? awardOf(message) : nullptr);
+    Payloads::post<kAchievementAwardReceived>(message.ret() == 0 ? awardOf(message) : nullptr);
 }
 
 void recvLoginReward(const char* body, int length) {
@@ -95,28 +95,28 @@ void recvLoginReward(const char* body, int length) {
         reward = loginRewardOf(message);
         FreePickCardModel::getInstance()->setFreeTimes(reward);
     }
-    Payloads::post(kLoginRewarded, engine::CCInteger::create(int(message.ret())), reward);
+    Payloads::post<kLoginRewarded>(engine::CCInteger::create(int(message.ret())), reward);
 }
 
 void recvLoginRewardBranch(const char* body, int length) {
     brel::S2C_LoginRewardBranch message;
     if (!parse(body, length, message)) return;
     engine::CCDictionary* draw = succeeded(int(message.ret())) ? drawOf(message) : nullptr;
-    Payloads::post(kLoginDrawn, engine::CCInteger::create(int(message.ret())), draw);
+    Payloads::post<kLoginDrawn>(engine::CCInteger::create(int(message.ret())), draw);
 }
 
 void recvGetAwardModuleList(const char* body, int length) {
     brel::S2C_GetAwardModuleList message;
     if (!parse(body, length, message)) return;
     AwardModel::getInstance()->initWithMessage(message);
-    Payloads::post(kAwardModulesListed, engine::CCInteger::create(int(message.ret())));
+    Payloads::post<kAwardModulesListed>(engine::CCInteger::create(int(message.ret())));
 }
 
 void recvReceiveAwardModuleAward(const char* body, int length) {
     brel::S2C_ReceiveAwardModuleAward message;
     if (!parse(body, length, message)) return;
     engine::CCDictionary* award = succeeded(int(message.ret())) ? awardOf(message) : nullptr;
-    Payloads::post(kAwardModuleAwardReceived, engine::CCInteger::create(int(message.ret())), award);
+    Payloads::post<kAwardModuleAwardReceived>(engine::CCInteger::create(int(message.ret())), award);
 }
 
 void recvGetSevendayGiftList(const char* body, int length) {
@@ -125,14 +125,14 @@ void recvGetSevendayGiftList(const char* body, int length) {
     SevenGiftDataManager* gifts = SevenGiftDataManager::getInstance();
     gifts->clear();
     for (const auto& gift : message.giftlist()) gifts->addGift(gift);
-    Payloads::post(kSevenGiftsListed);
+    Payloads::post<kSevenGiftsListed>();
 }
 
 void recvReceiveSevendayGift(const char* body, int length) {
     brel::S2C_ReceiveSevendayGift message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     SevenGiftDataManager::getInstance()->markReceived(message.id());
-    Payloads::post(kSevenGiftReceived, engine::CCInteger::create(int(message.id())));
+    Payloads::post<kSevenGiftReceived>(engine::CCInteger::create(int(message.id())));
 }
 
 }  // namespace GameHandler

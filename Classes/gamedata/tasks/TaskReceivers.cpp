@@ -27,7 +27,7 @@ void recvTaskList(const char* body, int length) {
     for (const auto& task : message.tasks()) tasks->updateTaskFromMessage(task);
     tasks->onTaskListLoaded();
     tasks->refreshChapterAndMapStatus();
-    Payloads::post(kTaskListLoaded);
+    Payloads::post<kTaskListLoaded>();
 }
 
 void recvExecuteTask(const char* body, int length) {
@@ -35,17 +35,17 @@ void recvExecuteTask(const char* body, int length) {
     if (!parse(body, length, message)) return;
     if (message.ret() == kRetError) {
         GameServices::ui().showMessageTips(QorvLanguage::getInstance()->getText(kTaskFailedText));
-        Payloads::post(kTaskExecuteFailed);
+        Payloads::post<kTaskExecuteFailed>();
         return;
     }
     if (!succeeded(int(message.ret()))) {
-        Payloads::post(kTaskExecuteFailed);
+        Payloads::post<kTaskExecuteFailed>();
         return;
     }
     bool bossAtFirstDifficulty = false;
     TaskModel::getInstance()->applyExecuteResult(message, bossAtFirstDifficulty);
     if (IBattleStarter* battles = GameServices::battles()) battles->playExecuteTask(message, bossAtFirstDifficulty);
-    Payloads::post(kTaskExecuted);
+    Payloads::post<kTaskExecuted>();
 }
 
 void recvAddTask(const char* body, int length) {

@@ -60,7 +60,7 @@ void refreshMembersAndHide(const char* body, int length, int notification = 0) {
     if (!parse(body, length, message)) return;
     if (GameHandler::succeeded(int(message.ret()))) {
         requestAllMembers();
-        if (notification) Payloads::post(notification);
+        if (notification) Notification::postEmpty(notification);
     }
     ui().hideLoadingPage();
 }
@@ -68,7 +68,7 @@ void refreshMembersAndHide(const char* body, int length, int notification = 0) {
 template <class Tasks>
 void addTasks(const Tasks& tasks) {
     for (const auto& task : tasks) SeptTaskDataManager::getInstance()->addOrUpdateTask(task);
-    Payloads::post(kSeptTasksChanged);
+    Payloads::post<kSeptTasksChanged>();
 }
 
 // The result of a task reset as its own text; the loading page goes either way.
@@ -89,20 +89,20 @@ namespace GameHandler {
 void recvCreateSept(const char* body, int length) {
     brel::S2C_CreateSept message;
     if (!parseSucceeded(body, length, message)) return;
-    Payloads::post(kSeptCreated, zero(), engine::CCString::create(message.name()));
+    Payloads::post<kSeptCreated>(zero(), engine::CCString::create(message.name()));
 }
 
 void recvRequestAddSept(const char* body, int length) {
     brel::S2C_RequestAddSept message;
     if (!parseSucceeded(body, length, message)) return;
-    Payloads::post(kSeptApplied, zero(), engine::CCString::create(message.name()));
+    Payloads::post<kSeptApplied>(zero(), engine::CCString::create(message.name()));
 }
 
 void recvConfirmAddSept(const char* body, int length) {
     brel::S2C_ConfirmAddSept message;
     if (!parseSucceeded(body, length, message)) return;
     ui().hideLoadingPage();
-    Payloads::post(kSeptJoinConfirmed, zero());
+    Payloads::post<kSeptJoinConfirmed>(zero());
 }
 
 void recvGetSeptList(const char* body, int length) {
@@ -112,14 +112,14 @@ void recvGetSeptList(const char* body, int length) {
     list->clear();
     for (const auto& sept : message.sept()) list->addSeptInfo(sept);
     list->nextPage();
-    Payloads::post(kSeptsListed);
+    Payloads::post<kSeptsListed>();
 }
 
 void recvLookSeptInfo(const char* body, int length) {
     brel::S2C_LookSeptInfo message;
     if (!parseSucceeded(body, length, message)) return;
     SeptListDataManager::getInstance()->updateSeptInfo(message.sept());
-    Payloads::post(kSeptLookedAt, zero());
+    Payloads::post<kSeptLookedAt>(zero());
 }
 
 void recvFindSeptByName(const char* body, int length) {
@@ -131,7 +131,7 @@ void recvGetCreateSeptColdDownTime(const char* body, int length) {
     brel::S2C_GetCreateSeptColdDownTime message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     SeptDataManager::getInstance()->setCreateCooldown(int(message.time()));
-    Payloads::post(kSeptCreateCooldown);
+    Payloads::post<kSeptCreateCooldown>();
 }
 
 void recvSept(const char* body, int length) {
@@ -140,7 +140,7 @@ void recvSept(const char* body, int length) {
     SeptDataManager* septs = SeptDataManager::getInstance();
     septs->setSeptInfo(message.sm());
     if (!septs->hasSept()) {
-        Payloads::post(kNoSept, zero());
+        Payloads::post<kNoSept>(zero());
         SeptSenders::sendGetCreateSeptColdDownTime();
         return;
     }
@@ -148,7 +148,7 @@ void recvSept(const char* body, int length) {
     RoleSenders::sendGetRemainingDuration();
     requestAllMembers();
     SeptSenders::sendGetSeptTask();
-    Payloads::post(kInSept);
+    Payloads::post<kInSept>();
 }
 
 void recvGetSeptMemberList(const char* body, int length) {
@@ -158,7 +158,7 @@ void recvGetSeptMemberList(const char* body, int length) {
     septs->clearMembers();
     for (const auto& member : message.sm()) septs->addOrUpdateMember(member);
     septs->sortMembers();
-    Payloads::post(kSeptMembers);
+    Payloads::post<kSeptMembers>();
 }
 
 void recvGetNotify(const char* body, int length) {
@@ -166,19 +166,19 @@ void recvGetNotify(const char* body, int length) {
     if (!parse(body, length, message)) return;
     std::string text = message.notify();
     SeptDataManager::getInstance()->setNotify(text);
-    Payloads::post(kSeptNotifyChanged);
+    Payloads::post<kSeptNotifyChanged>();
 }
 
 void recvUpLevel(const char* body, int length) {
     brel::S2C_UpLevel message;
-    if (parseSucceeded(body, length, message)) Payloads::post(kSeptLevelledUp, zero());
+    if (parseSucceeded(body, length, message)) Payloads::post<kSeptLevelledUp>(zero());
 }
 
 void recvGrantContribute(const char* body, int length) {
     brel::S2C_GrantContribute message;
     if (!parseSucceeded(body, length, message)) return;
     RoleSenders::sendGetRemainingDuration();
-    Payloads::post(kContributeGranted, zero());
+    Payloads::post<kContributeGranted>(zero());
 }
 
 void recvSetPosition(const char* body, int length) {
@@ -186,7 +186,7 @@ void recvSetPosition(const char* body, int length) {
     if (!parseSucceeded(body, length, message)) return;
     requestAllMembers();
     ui().hideLoadingPage();
-    Payloads::post(kSeptPositionsChanged);
+    Payloads::post<kSeptPositionsChanged>();
 }
 
 void recvResetPosition(const char* body, int length) {
@@ -199,7 +199,7 @@ void recvDeleteMember(const char* body, int length) { refreshMembersAndHide<brel
 
 void recvDisband(const char* body, int length) {
     brel::S2C_Disband message;
-    if (parseSucceeded(body, length, message)) Payloads::post(kNoSept, zero());
+    if (parseSucceeded(body, length, message)) Payloads::post<kNoSept>(zero());
 }
 
 void recvSetNotify(const char* body, int length) {
@@ -209,13 +209,13 @@ void recvSetNotify(const char* body, int length) {
 
 void recvQuitSept(const char* body, int length) {
     brel::S2C_QuitSept message;
-    if (parseSucceeded(body, length, message)) Payloads::post(kSeptQuit, zero());
+    if (parseSucceeded(body, length, message)) Payloads::post<kSeptQuit>(zero());
 }
 
 void recvDonateGoldBlock(const char* body, int length) {
     ui().hideLoadingPage();
     brel::S2C_DonateGoldBlock message;
-    if (parse(body, length, message) && succeeded(int(message.ret()))) Payloads::post(kGoldBlockDonated);
+    if (parse(body, length, message) && succeeded(int(message.ret()))) Payloads::post<kGoldBlockDonated>();
 }
 
 void recvGetSeptBattleMoney(const char* body, int length) {
@@ -232,7 +232,7 @@ void recvSetSeptTask(const char* body, int length) {
     brel::S2C_SetSeptTask message;
     if (!parse(body, length, message)) return;
     for (const auto& task : message.sept_task()) SeptTaskDataManager::getInstance()->updateTask(task);
-    Payloads::post(kSeptTasksChanged);
+    Payloads::post<kSeptTasksChanged>();
 }
 
 void recvAddSeptTask(const char* body, int length) {
@@ -244,29 +244,29 @@ void recvExecuteSeptTask(const char* body, int length) {
     brel::S2C_ExecuteSeptTask message;
     if (!parse(body, length, message)) return;
     if (message.ret() != 0) {
-        Payloads::post(kTaskExecuteFailed);
+        Payloads::post<kTaskExecuteFailed>();
         return;
     }
     SeptTaskDataManager::getInstance()->setExecuteResult(message);
     if (ISeptBattles* battles = SeptServices::battles()) battles->playExecuteSeptTask(message);
-    Payloads::post(kTaskExecuted);
+    Payloads::post<kTaskExecuted>();
 }
 
 void recvGetResetSeptTaskPrice(const char* body, int length) {
     brel::S2C_GetResetSeptTaskPrice message;
     if (!parseSucceeded(body, length, message)) return;
     SeptTaskDataManager::getInstance()->setResetPrice(int(message.gold()));
-    Payloads::post(kSeptTaskResetPrice);
+    Payloads::post<kSeptTaskResetPrice>();
 }
 
 void recvResetSeptTask(const char* body, int length) {
     if (!resetResult<brel::S2C_ResetSeptTask>(body, length)) return;
-    Payloads::post(kSeptTasksReset);
+    Payloads::post<kSeptTasksReset>();
     if (SeptTaskDataManager::getInstance()->takeResetAsked()) SeptSenders::sendGetResetSeptTaskPrice();
 }
 
 void recvMemberResetSeptTask(const char* body, int length) {
-    if (resetResult<brel::S2C_MemberResetSeptTask>(body, length)) Payloads::post(kSeptTasksMemberReset);
+    if (resetResult<brel::S2C_MemberResetSeptTask>(body, length)) Payloads::post<kSeptTasksMemberReset>();
 }
 
 void recvResetSeptTaskNotify(const char* body, int length) {
@@ -286,7 +286,7 @@ void recvGetSeptEventList(const char* body, int length) {
     events->setPaging(int(message.start_index()), int(message.end_index()), message.is_end());
     for (const auto& event : message.list()) events->addEvent(event);
     events->sortEventsByTime();
-    Payloads::post(kSeptEvents);
+    Payloads::post<kSeptEvents>();
 }
 
 }  // namespace GameHandler

@@ -106,12 +106,12 @@ void recvSeptBattlePreview(const char* body, int length) {
     putString(preview, "name", message.name());
     Payloads::putInteger(preview, "win_con", int(message.win_con()));
     Payloads::putInteger(preview, "lost_con", int(message.lost_con()));
-    Payloads::post(kSeptBattlePreview, preview);
+    Payloads::post<kSeptBattlePreview>(preview);
 }
 
 void recvSeptBattleApply(const char* body, int length) {
     brel::S2C_SeptBattleApply message;
-    if (parseSucceeded(body, length, message)) Payloads::post(kSeptBattleApplied);
+    if (parseSucceeded(body, length, message)) Payloads::post<kSeptBattleApplied>();
 }
 
 void recvSeptBattlePoint(const char* body, int length) {
@@ -124,14 +124,14 @@ void recvSeptBattlePoint(const char* body, int length) {
     engine::CCArray* entries = engine::CCArray::createWithCapacity(unsigned(message.info_size()));
     for (const auto& info : message.info()) entries->addObject(pointEntry(info));
     point->setObject(entries, "info");
-    Payloads::post(kSeptBattlePoint, point);
+    Payloads::post<kSeptBattlePoint>(point);
 }
 
 void recvSeptBattleChallenge(const char* body, int length) {
     brel::S2C_SeptBattleChallenge message;
     if (!parseSucceeded(body, length, message)) return;
     if (ISeptBattles* battles = SeptServices::battles()) battles->playSeptBattleChallenge(message);
-    Payloads::post(kSeptBattleChallenge);
+    Payloads::post<kSeptBattleChallenge>();
 }
 
 void recvSeptBattleNotice(const char*, int) {}
@@ -143,14 +143,14 @@ void recvGetSeptTechnologyList(const char* body, int length) {
     technologies->clear();
     for (const auto& technology : message.techlist()) technologies->add(technology);
     technologies->setCallNum(int(message.call_num()));
-    Payloads::post(kSeptTechnologies);
+    Payloads::post<kSeptTechnologies>();
 }
 
 void recvUpgradeSeptTechnology(const char* body, int length) {
     brel::S2C_UpgradeSeptTechnology message;
     if (!hideAndSucceed(body, length, message)) return;
     SeptTechnologyDataManager::getInstance()->addOrUpdate(message.tech());
-    Payloads::post(kSeptTechnologies);
+    Payloads::post<kSeptTechnologies>();
 }
 
 void recvActivateSeptTechnology(const char* body, int length) {
@@ -182,7 +182,7 @@ void recvGetSeptSlotCardList(const char* body, int length) {
     for (const auto& knight : message.defend_equipped_knight()) slots->addKnight(knight, kDefence);
     for (const auto& piece : message.defend_equipped_equipment()) slots->addEquipment(piece, kDefence);
     arrangeBoth();
-    Payloads::post(kSeptSlotCards);
+    Payloads::post<kSeptSlotCards>();
 }
 
 void recvEquipSeptSlot(const char* body, int length) {
@@ -190,8 +190,8 @@ void recvEquipSeptSlot(const char* body, int length) {
     if (!hideAndSucceed(body, length, message)) return;
     SeptSlotManager::getInstance()->equipSlot(int(message.slot()), int(message.role_slot()), message.type());
     arrangeBoth();
-    Payloads::post(kSeptSlotsChanged);
-    Payloads::post(kSeptSlotEquipped);
+    Payloads::post<kSeptSlotsChanged>();
+    Payloads::post<kSeptSlotEquipped>();
 }
 
 void recvUnEquipSeptSlot(const char* body, int length) {
@@ -199,8 +199,8 @@ void recvUnEquipSeptSlot(const char* body, int length) {
     if (!hideAndSucceed(body, length, message)) return;
     SeptSlotManager::getInstance()->unEquipSlot(int(message.slot()), message.type());
     arrangeBoth();
-    Payloads::post(kSeptSlotsChanged);
-    Payloads::post(kSeptSlotUnequipped);
+    Payloads::post<kSeptSlotsChanged>();
+    Payloads::post<kSeptSlotUnequipped>();
 }
 
 void recvOpenSeptBossBattle(const char* body, int length) {
@@ -211,7 +211,7 @@ void recvOpenSeptBossBattle(const char* body, int length) {
     SeptTechnologyDataManager::getInstance()->setCallNum(int(message.call_num()));
     placeholderTip(kBossCalledText, message.name());
     SeptWarSenders::sendGetSeptBossBattleInfo();
-    Payloads::post(kSeptBossOpened);
+    Payloads::post<kSeptBossOpened>();
 }
 
 void recvSeptBossBattleNotify(const char* body, int length) {
@@ -226,7 +226,7 @@ void recvGetSeptBossBattleInfo(const char* body, int length) {
     brel::S2C_GetSeptBossBattleInfo message;
     if (!hideAndSucceed(body, length, message)) return;
     boss()->setBattleInfo(message);
-    Payloads::post(kSeptBossInfo);
+    Payloads::post<kSeptBossInfo>();
 }
 
 void recvUpdateSeptBossBattleInfo(const char* body, int length) {
@@ -234,14 +234,14 @@ void recvUpdateSeptBossBattleInfo(const char* body, int length) {
     brel::S2C_UpdateSeptBossBattleInfo message;
     if (!parse(body, length, message)) return;
     boss()->updateBattleInfo(message);
-    Payloads::post(kSeptBossInfo);
+    Payloads::post<kSeptBossInfo>();
 }
 
 void recvKillSeptBossBattle(const char* body, int length) {
     brel::S2C_KillSeptBossBattle message;
     if (!hideAndSucceed(body, length, message)) return;
     boss()->getSeptBossBattleInfo()->setBattleCd(message.battle_cd());
-    Payloads::post(kSeptBossCooldown);
+    Payloads::post<kSeptBossCooldown>();
     if (ISeptBattles* battles = SeptServices::battles()) battles->playKillSeptBossBattle(message);
 }
 
@@ -249,7 +249,7 @@ void recvClearSeptBossBattleCD(const char* body, int length) {
     brel::S2C_ClearSeptBossBattleCD message;
     if (!hideAndSucceed(body, length, message)) return;
     boss()->getSeptBossBattleInfo()->setBattleCd(0);
-    Payloads::post(kSeptBossCooldown);
+    Payloads::post<kSeptBossCooldown>();
 }
 
 void recvGetSeptBossBattleStatic(const char* body, int length) {
@@ -258,7 +258,7 @@ void recvGetSeptBossBattleStatic(const char* body, int length) {
     boss()->clearFinalRanking();
     for (const auto& entry : message.sort_info()) boss()->addFinalRanking(entry);
     boss()->sortFinalRanking();
-    Payloads::post(kSeptBossRanking);
+    Payloads::post<kSeptBossRanking>();
 }
 
 void recvEndSeptBossBattleInfo(const char* body, int length) {
@@ -273,7 +273,7 @@ void recvEndSeptBossBattleInfo(const char* body, int length) {
     info->setRemainTime(0);
     boss()->setEndResult(message.result() == 1);
     info->setIsAward(message.is_award() != 0);
-    Payloads::post(kSeptBossEnded);
+    Payloads::post<kSeptBossEnded>();
 }
 
 void recvGetSeptBossBattleLastAward(const char* body, int length) {
@@ -281,7 +281,7 @@ void recvGetSeptBossBattleLastAward(const char* body, int length) {
     if (!hideAndSucceed(body, length, message)) return;
     ui().showConfirmDialog(septBossLastAwardText(message));
     boss()->getSeptBossBattleInfo()->setIsAward(false);
-    Payloads::post(kSeptBossAwarded);
+    Payloads::post<kSeptBossAwarded>();
 }
 
 void recvSeptPointBattleNotify(const char* body, int length) {
@@ -290,7 +290,7 @@ void recvSeptPointBattleNotify(const char* body, int length) {
     tip(kOpenedText);
     battle()->reset();
     SeptWarSenders::sendGetSeptPointBattleInfo();
-    Payloads::post(kPointBattleOpened);
+    Payloads::post<kPointBattleOpened>();
 }
 
 void recvJoinSeptPointBattle(const char* body, int length) {
@@ -304,30 +304,30 @@ void recvGetSeptPointBattleInfo(const char* body, int length) {
     brel::S2C_GetSeptPointBattleInfo message;
     if (!hideAndSucceed(body, length, message)) return;
     battle()->initWithBattleInfo(message);
-    Payloads::post(kPointBattleInfo);
+    Payloads::post<kPointBattleInfo>();
 }
 
 void recvUpdateSeptPointBattleInfo(const char* body, int length) {
     brel::S2C_UpdateSeptPointBattleInfo message;
     if (!parse(body, length, message)) return;
     battle()->updateWithBattleInfo(message);
-    Payloads::post(kPointBattleInfo);
-    Payloads::post(kPointBattleRanking);
+    Payloads::post<kPointBattleInfo>();
+    Payloads::post<kPointBattleRanking>();
 }
 
 void recvUpdateSeptPointBattleOwnInfo(const char* body, int length) {
     brel::S2C_UpdateSeptPointBattleOwnInfo message;
     if (!parse(body, length, message)) return;
     battle()->updateOwnInfo(message);
-    Payloads::post(kPointBattleInfo);
+    Payloads::post<kPointBattleInfo>();
 }
 
 void recvUpdateSeptPointBattleScore(const char* body, int length) {
     brel::S2C_UpdateSeptPointBattleScore message;
     if (!parse(body, length, message)) return;
     battle()->updateScores(message);
-    Payloads::post(kPointBattleScores);
-    Payloads::post(kPointBattleRanking);
+    Payloads::post<kPointBattleScores>();
+    Payloads::post<kPointBattleRanking>();
 }
 
 void recvGetSeptPointInfo(const char* body, int length) {
@@ -335,7 +335,7 @@ void recvGetSeptPointInfo(const char* body, int length) {
     if (!hideAndSucceed(body, length, message)) return;
     battle()->clearPointPreviews();
     for (const auto& preview : message.preview_list()) battle()->addPointPreview(preview);
-    Payloads::post(kPointBattlePreviews);
+    Payloads::post<kPointBattlePreviews>();
 }
 
 void recvSetSeptPointBattleBuff(const char* body, int length) {
@@ -345,7 +345,7 @@ void recvSetSeptPointBattleBuff(const char* body, int length) {
     info->setAttBuff(int(message.att_buff()));
     info->setDefBuff(int(message.def_buff()));
     tip(kBuffsText);
-    Payloads::post(kPointBattleBuffs);
+    Payloads::post<kPointBattleBuffs>();
 }
 
 // An empty city is taken at once; a fight is played, and a won city becomes the player's.
@@ -355,7 +355,7 @@ void recvKillSeptPoint(const char* body, int length) {
     if (message.has_battle_cd()) battle()->setBattleCd(int(message.battle_cd()));
     if (message.empty() != 0) {
         if (message.has_point_index()) takePoint(message.point_index());
-        Payloads::post(kEmptyPointTaken, engine::CCInteger::create(int(message.score())));
+        Payloads::post<kEmptyPointTaken>(engine::CCInteger::create(int(message.score())));
         return;
     }
     if (message.has_point_index() && message.is_win())
@@ -371,7 +371,7 @@ void recvGetSeptPointBattleStatic(const char* body, int length) {
     battle()->clearRankInfos();
     for (const auto& row : message.sort_info()) battle()->addRankInfo(row);
     if (message.all_flag() == 0) battle()->sortRankInfos();
-    Payloads::post(kPointBattleRanking);
+    Payloads::post<kPointBattleRanking>();
 }
 
 void recvRecvSeptPointAward(const char* body, int length) {
@@ -395,7 +395,7 @@ void recvEndSeptPointBattleInfo(const char* body, int length) {
     info->setBattleFlag(0);
     battle()->setPointIndex(0);
     info->setIsJoin(false);
-    Payloads::post(kPointBattleEnded);
+    Payloads::post<kPointBattleEnded>();
 }
 
 }  // namespace GameHandler

@@ -1,9 +1,7 @@
-#include "PackagePage.h"
-
-#include "CallbackTable.h"
-#include <string>
+#include "BagListPage.h"
 
 #include "BagListTableViewCell.h"
+#include "CallbackTable.h"
 #include "CardInfo.h"
 #include "CardInfoOpeners.h"
 #include "CardListRows.h"
@@ -15,6 +13,7 @@
 #include "ListPageSupport.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -25,6 +24,7 @@
 #include "cocoa/CCString.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "tools/CCTableViewMenu.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCTableViewAction.h"
 #include "tools/CCTableViewExt.h"
@@ -42,17 +42,11 @@ const int kEquipmentReincarnateLevel = 20;
 
 std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
 
-void post(int id, CCObject* data = nullptr, CCObject* first = nullptr, CCObject* second = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, data, first, second);
-}
-
 int roleLevel() { return DataManager::getInstance()->getRoleInfo().level; }
 
 }  // namespace
 
-PackagePage::PackagePage() : PackagePage("PackagePage", layoutFile()) {}
-
-PackagePage::PackagePage(const char* owner, const char* layout)
+BagListPage::BagListPage(const char* owner, const char* layout)
     : BasePage(owner, layout,
                {{"m_pCardListNode", &m_pCardListNode},
                 PageMember::optional("m_pTabItemKnight", &m_pTabBtn[kTabMenuIndexKnight]),
@@ -61,18 +55,15 @@ PackagePage::PackagePage(const char* owner, const char* layout)
                 PageMember::optional("m_pTabItemHorse", &m_pTabBtn[kTabMenuIndexHorse]),
                 PageMember::optional("m_pTabItemBook", &m_pTabBtn[kTabMenuIndexBook]),
                 PageMember::optional("m_pLabelDesc", &m_pLabelDesc),
-                PageMember::optional("m_pArrowForwardBtn", &m_pArrowForwardBtn)}) {}
+                PageMember::optional("m_pArrowForwardBtn", &m_pArrowForwardBtn),
+                PageMember::optional("pTmpMenu", &m_pRowMenu)}) {}
 
-PackagePage::~PackagePage() {
+BagListPage::~BagListPage() {
     CC_SAFE_RELEASE(m_pCardList);
     m_imageLoader.cancelAll();
 }
 
-PackagePage* PackagePage::create() { return ListPageSupport::create<PackagePage>(); }
-
-CCScene* PackagePage::scene() { return ListPageSupport::scene<PackagePage>("PackagePage"); }
-
-bool PackagePage::onLoaded() {
+bool BagListPage::onLoaded() {
     if (m_pLabelDesc) m_pLabelDesc->setVisible(false);
     if (m_pArrowForwardBtn) m_pArrowForwardBtn->setVisible(false);
     m_pTableView = ListPageSupport::createTable(this, m_pCardListNode, true);
@@ -85,43 +76,37 @@ bool PackagePage::onLoaded() {
     return true;
 }
 
-void PackagePage::onEnter() {
+void BagListPage::onEnter() {
     BasePage::onEnter();
     NotificationManager::getInstance()->addObserver(this,
                                                     {kOpenStrengthenAnimation, kRefreshShown, kFragmentsExchanged});
     runEntryAction();
 }
 
-void PackagePage::onExit() {
+void BagListPage::onExit() {
     BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
 }
 
-void PackagePage::runEntryAction() {
+void BagListPage::runEntryAction() {
     if (m_pTableView && m_pCardList && m_pCardList->count() > 0)
         m_pTableView->runAction(CCTableViewAction::create(0.12f, 0.05f, 1));
 }
 
-bool PackagePage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target == this && name && std::string(name) == "pTmpMenu")
-        return ListPageSupport::bindRowMenu(node, m_pTableView);
-    return BasePage::onAssignCCBMemberVariable(target, name, node);
-}
-
-SEL_MenuHandler PackagePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<PackagePage> callbacks(
-        {{"onTabItemClick", &PackagePage::onTabItemClick},
-         {"onCellAvatarClick", &PackagePage::onCellAvatarClick},
-         {"onStrengthenButtonClick", &PackagePage::onStrengthenButtonClick},
-         {"onCellExchangeClick", &PackagePage::onCellExchangeClick},
-         {"onClickArrowForwardBtn", &PackagePage::onClickArrowForwardBtn},
-         {"onClickReincarnateBtn", &PackagePage::onClickReincarnateBtn},
-         {"onClickReincarnateEquipBtn", &PackagePage::onClickReincarnateBtn},
-         {"onCellReincarnateGodClick", &PackagePage::onCellReincarnateGodClick}});
+SEL_MenuHandler BagListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    static const CallbackTable<BagListPage> callbacks(
+        {{"onTabItemClick", &BagListPage::onTabItemClick},
+         {"onCellAvatarClick", &BagListPage::onCellAvatarClick},
+         {"onStrengthenButtonClick", &BagListPage::onStrengthenButtonClick},
+         {"onCellExchangeClick", &BagListPage::onCellExchangeClick},
+         {"onClickArrowForwardBtn", &BagListPage::onClickArrowForwardBtn},
+         {"onClickReincarnateBtn", &BagListPage::onClickReincarnateBtn},
+         {"onClickReincarnateEquipBtn", &BagListPage::onClickReincarnateBtn},
+         {"onCellReincarnateGodClick", &BagListPage::onCellReincarnateGodClick}});
     return callbacks.menu(target, this, name);
 }
 
-void PackagePage::loadCardList(int tab) {
+void BagListPage::loadCardList(int tab) {
     CC_SAFE_RELEASE_NULL(m_pCardList);
     DataManager* cards = DataManager::getInstance();
     m_pCardList = tab == kTabMenuIndexKnight ? cards->getKnightArrayInLineupOrder(kOrderDescending, nullptr)
@@ -129,25 +114,26 @@ void PackagePage::loadCardList(int tab) {
     m_pCardList->retain();
 }
 
-std::string PackagePage::emptyTabText(int tab) {
+std::string BagListPage::emptyTabText(int tab) {
     return tab >= kTabMenuIndexWeapon && tab <= kTabMenuIndexBook ? text(static_cast<unsigned>(100000 + tab - 1)) : "";
 }
 
-CCSize PackagePage::cellSizeForTable(CCTableView*) { return m_cellSize; }
+CCSize BagListPage::cellSizeForTable(CCTableView*) { return m_cellSize; }
 
-unsigned int PackagePage::numberOfCellsInTableView(CCTableView*) { return m_pCardList ? m_pCardList->count() : 0; }
+unsigned int BagListPage::numberOfCellsInTableView(CCTableView*) { return m_pCardList ? m_pCardList->count() : 0; }
 
-bool PackagePage::isInLineup(const CardInfo& card) const {
+bool BagListPage::isInLineup(const CardInfo& card) const {
     DataManager* cards = DataManager::getInstance();
     return card.cfg && card.cfg->card_type == kCardTypeKnight ? cards->findEquippedKnightById(card.id) != nullptr
                                                               : cards->findEquippedEquipmentById(card.id) != nullptr;
 }
 
-BagListTableViewCell* PackagePage::loadRow() {
+BagListTableViewCell* BagListPage::loadRow() {
     auto* row = dynamic_cast<BagListTableViewCell*>(
         createNodeFromCCBI(rowFile(), this, nullptr, "BagListTableViewCell", BagListTableViewCellLoader::loader(),
                            "CCTableViewMenu", CCTableViewMenuLoader::loader()));
     if (!row || !row->allBound(rowFile())) return nullptr;
+    ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
     m_cellSize = row->getContentSize();
     row->setAnchorPoint(CCPoint(0, 0));
     row->setPosition(CCPoint(0, 0));
@@ -155,7 +141,7 @@ BagListTableViewCell* PackagePage::loadRow() {
     return row;
 }
 
-CCTableViewCell* PackagePage::tableCellAtIndex(CCTableView* table, unsigned int index) {
+CCTableViewCell* BagListPage::tableCellAtIndex(CCTableView* table, unsigned int index) {
     auto* row = dynamic_cast<BagListTableViewCell*>(table->dequeueCell());
     if (!row) row = loadRow();
     if (!row) return nullptr;
@@ -165,7 +151,7 @@ CCTableViewCell* PackagePage::tableCellAtIndex(CCTableView* table, unsigned int 
     return row;
 }
 
-const CardInfo* PackagePage::cardOfSender(CCObject* sender) const {
+const CardInfo* BagListPage::cardOfSender(CCObject* sender) const {
     CCNode* node = dynamic_cast<CCNode*>(sender);
     CCInteger* id = node ? dynamic_cast<CCInteger*>(node->getUserObject()) : nullptr;
     if (!id || id->getValue() < 0) return nullptr;
@@ -175,7 +161,7 @@ const CardInfo* PackagePage::cardOfSender(CCObject* sender) const {
                                                 : static_cast<const CardInfo*>(cards->findEquipmentById(cardId));
 }
 
-void PackagePage::onTabItemClick(CCObject* sender) {
+void BagListPage::onTabItemClick(CCObject* sender) {
     CCNode* tab = dynamic_cast<CCNode*>(sender);
     if (!tab || tab->getTag() < 1 || tab->getTag() > kTabCount) return;
     m_nCurrentTab = tab->getTag() - 1;
@@ -190,17 +176,17 @@ void PackagePage::onTabItemClick(CCObject* sender) {
     runEntryAction();
 }
 
-void PackagePage::onCellAvatarClick(CCObject* sender) {
+void BagListPage::onCellAvatarClick(CCObject* sender) {
     if (const CardInfo* card = cardOfSender(sender)) showCardInfoDialog(card, 0);
 }
 
-void PackagePage::onStrengthenButtonClick(CCObject* sender) {
+void BagListPage::onStrengthenButtonClick(CCObject* sender) {
     if (const CardInfo* card = cardOfSender(sender))
-        post(kOpenStrengthenPage, this, CCInteger::create(m_nCurrentTab),
-             CCInteger::create(static_cast<int>(card->id)));
+        Notification::post<kOpenStrengthenPage>(this, CCInteger::create(m_nCurrentTab),
+                                                CCInteger::create(static_cast<int>(card->id)));
 }
 
-void PackagePage::onCellExchangeClick(CCObject* sender) {
+void BagListPage::onCellExchangeClick(CCObject* sender) {
     const CardInfo* card = cardOfSender(sender);
     if (card && m_nCurrentTab != kTabMenuIndexKnight &&
         !DataManager::getInstance()->findUnequippedEquipmentById(card->id))
@@ -208,43 +194,43 @@ void PackagePage::onCellExchangeClick(CCObject* sender) {
     if (!card) return;
     m_nPendingExchangeCard = static_cast<int>(card->id);
     ConfirmDialog::showOkCancel(CardListRows::exchangeMessage(*card).c_str(), this,
-                                menu_selector(PackagePage::onExchangeConfirmed), nullptr);
+                                menu_selector(BagListPage::onExchangeConfirmed), nullptr);
 }
 
-void PackagePage::onExchangeConfirmed(CCObject*) {
+void BagListPage::onExchangeConfirmed(CCObject*) {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
     CardSenders::sendExchangeFragment(static_cast<uint32_t>(m_nCurrentTab),
                                       static_cast<uint32_t>(m_nPendingExchangeCard));
 }
 
-void PackagePage::onClickArrowForwardBtn(CCObject*) {
+void BagListPage::onClickArrowForwardBtn(CCObject*) {
     if (m_nCurrentTab != kTabMenuIndexBook) {
-        post(kOpenSalesPage, nullptr, CCInteger::create(kShopCategory));
+        Notification::post<kOpenSalesPage>(nullptr, CCInteger::create(kShopCategory));
         return;
     }
     if (roleLevel() < kLootLevel)
         showMessageTips((std::to_string(kLootLevel) + text(99902)).c_str());
     else
-        post(kOpenLootPage);
+        Notification::post<kOpenLootPage>();
 }
 
-void PackagePage::onClickReincarnateBtn(CCObject* sender) { reincarnate(sender, false); }
+void BagListPage::onClickReincarnateBtn(CCObject* sender) { reincarnate(sender, false); }
 
-void PackagePage::onCellReincarnateGodClick(CCObject* sender) { reincarnate(sender, true); }
+void BagListPage::onCellReincarnateGodClick(CCObject* sender) { reincarnate(sender, true); }
 
-void PackagePage::reincarnate(CCObject* sender, bool god) {
+void BagListPage::reincarnate(CCObject* sender, bool god) {
     const CardInfo* card = cardOfSender(sender);
     if (!card || !card->cfg) return;
     if (card->cfg->card_type != kCardTypeKnight && roleLevel() < kEquipmentReincarnateLevel) {
         showMessageTips((std::to_string(kEquipmentReincarnateLevel) + text(99929)).c_str());
         return;
     }
-    post(kOpenReincarnatePage, this,
-         CCString::createWithFormat("%d:%d", card->cfg->card_type, static_cast<int>(card->id)),
-         god ? CCString::create("god") : nullptr);
+    Notification::post<kOpenReincarnatePage>(
+        this, CCString::createWithFormat("%d:%d", card->cfg->card_type, static_cast<int>(card->id)),
+        god ? CCString::create("god") : nullptr);
 }
 
-void PackagePage::onNotification(NotificationMsg* message) {
+void BagListPage::onNotification(NotificationMsg* message) {
     switch (message->id) {
         case kOpenStrengthenAnimation:
         case kRefreshShown:

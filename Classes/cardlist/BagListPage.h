@@ -6,27 +6,26 @@
 #include "cocoa/CCGeometry.h"
 #include "tools/CCAsynImageLoader.h"
 
+class CCTableViewMenu;
 class BagListTableViewCell;
 class CardInfo;
 namespace engine {
 class CCArray;
 class CCLabelTTF;
 class CCMenuItem;
-class CCScene;
 }  // namespace engine
 
-// The bag: every card of the player in five tabs (knights, weapons, armour, horses, books), one row
-// a card, leading to its information, strengthening, exchange for fragments and reincarnation.
-class PackagePage : public BasePage, public engine::extension::CCTableViewDataSource, public ObserverProtocol {
+// The bag's card list: the player's cards in five tabs (knights, weapons, armour, horses, books),
+// one row a card, leading to its information, strengthening, exchange for fragments and
+// reincarnation. The bag page and the strengthen chooser are built on it, each with its layout;
+// the chooser with its own list and row action.
+class BagListPage : public BasePage, public engine::extension::CCTableViewDataSource, public ObserverProtocol {
 public:
-    static const char* layoutFile() { return "ui_ccb/baglistpage.ccbi"; }
     static const char* rowFile() { return "ui_ccb/cardlistcell.ccbi"; }
     enum Tab { kTabMenuIndexKnight, kTabMenuIndexWeapon, kTabMenuIndexArmor, kTabMenuIndexHorse, kTabMenuIndexBook };
     static constexpr int kTabCount = 5;
 
-    static PackagePage* create();
-    static engine::CCScene* scene();
-    ~PackagePage() override;
+    ~BagListPage() override;
 
     void onEnter() override;
     void onExit() override;
@@ -35,7 +34,6 @@ public:
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
     unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     virtual void loadCardList(int tab);
 
@@ -49,10 +47,8 @@ public:
     engine::CCMenuItem* getArrowForwardButton() const { return m_pArrowForwardBtn; }
 
 protected:
-    friend class ListPageSupport;
-    PackagePage();
-    // A page built on the bag brings its own layout.
-    PackagePage(const char* owner, const char* layout);
+    // The page's class name and its layout.
+    BagListPage(const char* owner, const char* layout);
     // The table under the card list's holder, filled with the current tab's cards.
     bool onLoaded() override;
     int rootZOrder() const override { return 10; }
@@ -65,6 +61,8 @@ protected:
     int m_nPendingExchangeCard = -1;
     engine::CCArray* m_pCardList = nullptr;
     engine::extension::CCTableView* m_pTableView = nullptr;
+    // The menu of the row read last: it takes touches inside the table only.
+    CCTableViewMenu* m_pRowMenu = nullptr;
     engine::CCSize m_cellSize;
     CCAsynImageLoader m_imageLoader;
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
