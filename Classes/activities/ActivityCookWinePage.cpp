@@ -3,6 +3,7 @@
 #include "ActivityConfigTable.h"
 #include "ActivityDataInfo.h"
 #include "ActivityDataManager.h"
+#include "CallbackTable.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
@@ -77,8 +78,9 @@ void ActivityCookWinePage::onEnterTransitionDidFinish() {
 }
 
 SEL_MenuHandler ActivityCookWinePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    return std::string(name) == "onClickDrinkBtn" ? menu_selector(ActivityCookWinePage::onClickDrinkBtn) : nullptr;
+    static const CallbackTable<ActivityCookWinePage> callbacks(
+        {{"onClickDrinkBtn", &ActivityCookWinePage::onClickDrinkBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 std::vector<int> ActivityCookWinePage::observedNotifications() const {

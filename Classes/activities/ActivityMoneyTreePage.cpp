@@ -3,6 +3,7 @@
 #include "ActivityWaterEffect.h"
 #include "BuddyDataManager.h"
 #include "BuddyInfo.h"
+#include "CallbackTable.h"
 #include "DataManager.h"
 #include "GuideManager.h"
 #include "LoadingPage.h"
@@ -89,13 +90,12 @@ ActivityMoneyTreePage::ActivityMoneyTreePage()
                         {"m_pLabelAddFriendDesc", &m_pLabelAddFriendDesc}}) {}
 
 SEL_MenuHandler ActivityMoneyTreePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickWaterBtn") return menu_selector(ActivityMoneyTreePage::onClickWaterBtn);
-    if (selector == "onClickBackBtn") return menu_selector(ActivityMoneyTreePage::onClickBackBtn);
-    if (selector == "onClickPickGoldBtn") return menu_selector(ActivityMoneyTreePage::onClickPickGoldBtn);
-    if (selector == "onClickAddFriendBtn") return menu_selector(ActivityMoneyTreePage::onClickAddFriendBtn);
-    return nullptr;
+    static const CallbackTable<ActivityMoneyTreePage> callbacks(
+        {{"onClickWaterBtn", &ActivityMoneyTreePage::onClickWaterBtn},
+         {"onClickBackBtn", &ActivityMoneyTreePage::onClickBackBtn},
+         {"onClickPickGoldBtn", &ActivityMoneyTreePage::onClickPickGoldBtn},
+         {"onClickAddFriendBtn", &ActivityMoneyTreePage::onClickAddFriendBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCNode* ActivityMoneyTreePage::readLayout(const char* layout) {

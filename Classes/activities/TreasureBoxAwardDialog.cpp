@@ -1,5 +1,6 @@
 #include "TreasureBoxAwardDialog.h"
 
+#include "CallbackTable.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
@@ -38,12 +39,11 @@ bool TreasureBoxAwardDialog::onAssignCCBMemberVariable(CCObject*, const char* na
     return m_members.bind(name, node);
 }
 
-SEL_MenuHandler TreasureBoxAwardDialog::onResolveCCBCCMenuItemSelector(CCObject*, const char* name) {
-    if (!name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickConfirmBtn") return menu_selector(TreasureBoxAwardDialog::onClickConfirmBtn);
-    if (selector == "onClickCloseBtn") return menu_selector(TreasureBoxAwardDialog::onClickCloseBtn);
-    return nullptr;
+SEL_MenuHandler TreasureBoxAwardDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    static const CallbackTable<TreasureBoxAwardDialog> callbacks(
+        {{"onClickConfirmBtn", &TreasureBoxAwardDialog::onClickConfirmBtn},
+         {"onClickCloseBtn", &TreasureBoxAwardDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void TreasureBoxAwardDialog::showResult(int goldWon, int goldChange, int boxesLeft) {

@@ -1,5 +1,6 @@
 #include "SevenDayAwardDialog.h"
 
+#include "CallbackTable.h"
 #include "ConfirmDialog.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
@@ -76,13 +77,12 @@ void SevenDayAwardDialog::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
 }
 
-SEL_MenuHandler SevenDayAwardDialog::onResolveCCBCCMenuItemSelector(CCObject*, const char* name) {
-    if (!name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickReceiveBtn") return menu_selector(SevenDayAwardDialog::onClickReceiveBtn);
-    if (selector == "onClickAwardCell") return menu_selector(SevenDayAwardDialog::onClickAwardCell);
-    if (selector == "onClickCloseBtn") return menu_selector(SevenDayAwardDialog::onClickCloseBtn);
-    return nullptr;
+SEL_MenuHandler SevenDayAwardDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    static const CallbackTable<SevenDayAwardDialog> callbacks(
+        {{"onClickReceiveBtn", &SevenDayAwardDialog::onClickReceiveBtn},
+         {"onClickAwardCell", &SevenDayAwardDialog::onClickAwardCell},
+         {"onClickCloseBtn", &SevenDayAwardDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SevenDayAwardDialog::onClickReceiveBtn(CCObject*) {

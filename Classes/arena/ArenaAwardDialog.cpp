@@ -1,6 +1,7 @@
 #include "ArenaAwardDialog.h"
 
 #include "ArenaAwardInfo.h"
+#include "CallbackTable.h"
 #include "CardInfo.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
@@ -70,8 +71,9 @@ void ArenaAwardDialog::onLoaded() {
 }
 
 SEL_MenuHandler ArenaAwardDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickConfirmBtn")
-        return menu_selector(ArenaAwardDialog::onClickConfirmBtn);
+    static const CallbackTable<ArenaAwardDialog> callbacks(
+        {{"onClickConfirmBtn", &ArenaAwardDialog::onClickConfirmBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

@@ -7,6 +7,7 @@
 #include "ArenaDataManager.h"
 #include "ArenaRoleItem.h"
 #include "AreanAwardConfigTable.h"
+#include "CallbackTable.h"
 #include "ConfigDataManager.h"
 #include "ConfirmDialog.h"
 #include "CoreTableRecords.h"
@@ -143,13 +144,11 @@ void ArenaMain::onExit() {
 }
 
 SEL_MenuHandler ArenaMain::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickArrowMenuItem") return menu_selector(ArenaMain::onClickArrowMenuItem);
-    if (selector == "onClickMoreRewardBtn") return menu_selector(ArenaMain::onClickMoreRewardBtn);
-    if (selector == "onClickReceiveRewardBtn") return menu_selector(ArenaMain::onClickReceiveRewardBtn);
-    if (selector == "onClickCoolDownBtn") return menu_selector(ArenaMain::onClickCoolDownBtn);
-    return nullptr;
+    static const CallbackTable<ArenaMain> callbacks({{"onClickArrowMenuItem", &ArenaMain::onClickArrowMenuItem},
+                                                     {"onClickMoreRewardBtn", &ArenaMain::onClickMoreRewardBtn},
+                                                     {"onClickReceiveRewardBtn", &ArenaMain::onClickReceiveRewardBtn},
+                                                     {"onClickCoolDownBtn", &ArenaMain::onClickCoolDownBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* ArenaMain::createTableViewItem(CCTableViewExt*, unsigned int) {

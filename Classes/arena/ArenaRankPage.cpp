@@ -3,6 +3,7 @@
 #include "ArenaArrow.h"
 #include "ArenaDataManager.h"
 #include "ArenaRankItem.h"
+#include "CallbackTable.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -63,9 +64,8 @@ void ArenaRankPage::onExit() {
 }
 
 SEL_MenuHandler ArenaRankPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickArrowItem")
-        return menu_selector(ArenaRankPage::onClickArrowItem);
-    return nullptr;
+    static const CallbackTable<ArenaRankPage> callbacks({{"onClickArrowItem", &ArenaRankPage::onClickArrowItem}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* ArenaRankPage::createTableViewItem(CCTableViewExt*, unsigned int) {

@@ -1,6 +1,7 @@
 #include "ArenaRoleItem.h"
 
 #include "ArenaDataManager.h"
+#include "CallbackTable.h"
 #include "CardAttributeUnit.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
@@ -59,9 +60,8 @@ bool ArenaRoleItem::onAssignCCBMemberVariable(CCObject* target, const char* memb
 }
 
 SEL_MenuHandler ArenaRoleItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickChallengeBtn")
-        return menu_selector(ArenaRoleItem::onClickChallengeBtn);
-    return nullptr;
+    static const CallbackTable<ArenaRoleItem> callbacks({{"onClickChallengeBtn", &ArenaRoleItem::onClickChallengeBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void ArenaRoleItem::updateItem(CCTableViewExt* table, unsigned int index) {

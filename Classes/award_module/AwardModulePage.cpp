@@ -3,6 +3,7 @@
 #include "AwardInfo.h"
 #include "AwardModel.h"
 #include "AwardModuleCell.h"
+#include "CallbackTable.h"
 #include "ConfigDataManager.h"
 #include "ConfirmDialog.h"
 #include "CoreTableRecords.h"
@@ -73,11 +74,9 @@ unsigned AwardModulePage::goalTypeOfTab(int tab) {
 }
 
 SEL_MenuHandler AwardModulePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onTabItemClick") return menu_selector(AwardModulePage::onTabItemClick);
-    if (selector == "onBackClicked") return menu_selector(AwardModulePage::onBackClicked);
-    return nullptr;
+    static const CallbackTable<AwardModulePage> callbacks(
+        {{"onTabItemClick", &AwardModulePage::onTabItemClick}, {"onBackClicked", &AwardModulePage::onBackClicked}});
+    return callbacks.menu(target, this, name);
 }
 
 CCNode* AwardModulePage::readLayout(const char* layout) {

@@ -3,6 +3,7 @@
 #include "AudioManager.h"
 #include "CCBReader/CCBAnimationManager.h"
 #include "CCDirector.h"
+#include "CallbackTable.h"
 #include "CardAttributeUnit.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -115,9 +116,8 @@ bool AwardScene::onLoaded() {
 }
 
 SEL_CallFuncN AwardScene::onResolveCCBCCCallFuncSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "playAwardMusic")
-        return callfuncN_selector(AwardScene::playAwardMusic);
-    return nullptr;
+    static const CallbackTable<AwardScene> callbacks({}, {}, {{"playAwardMusic", &AwardScene::playAwardMusic}});
+    return callbacks.timeline(target, this, name);
 }
 
 void AwardScene::playAwardMusic(CCNode*) { AudioManager::getInstance()->playMusic(kAwardMusic); }

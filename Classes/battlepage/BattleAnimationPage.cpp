@@ -8,6 +8,7 @@
 #include "BattleUnit.h"
 #include "BattleUnitLoader.h"
 #include "CCBReader/CCBAnimationManager.h"
+#include "CallbackTable.h"
 #include "CardAttributeUnit.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
@@ -144,12 +145,12 @@ BattleAnimationPage::~BattleAnimationPage() {
 }
 
 SEL_CallFuncN BattleAnimationPage::onResolveCCBCCCallFuncSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onWinEffectShown") return callfuncN_selector(BattleAnimationPage::onWinEffectShown);
-    if (selector == "onElementsEnter") return callfuncN_selector(BattleAnimationPage::onElementsEnter);
-    if (selector == "onBattleUnitEnter") return callfuncN_selector(BattleAnimationPage::onBattleUnitEnter);
-    return nullptr;
+    static const CallbackTable<BattleAnimationPage> callbacks(
+        {}, {},
+        {{"onWinEffectShown", &BattleAnimationPage::onWinEffectShown},
+         {"onElementsEnter", &BattleAnimationPage::onElementsEnter},
+         {"onBattleUnitEnter", &BattleAnimationPage::onBattleUnitEnter}});
+    return callbacks.timeline(target, this, name);
 }
 
 CCNode* BattleAnimationPage::readLayout(const char* layout) {

@@ -1,5 +1,6 @@
 #include "BeautyCell.h"
 
+#include "CallbackTable.h"
 #include <string>
 
 #include "AudioManager.h"
@@ -130,13 +131,11 @@ bool BeautyCell::onAssignCCBMemberVariable(CCObject* target, const char* memberN
 }
 
 SEL_MenuHandler BeautyCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickPlayBtn") return menu_selector(BeautyCell::onClickPlayBtn);
-    if (selector == "onClickLevelupBtn") return menu_selector(BeautyCell::onClickLevelupBtn);
-    if (selector == "onClickLoveBtn") return menu_selector(BeautyCell::onClickLoveBtn);
-    if (selector == "onClickOpenBtn") return menu_selector(BeautyCell::onClickOpenBtn);
-    return nullptr;
+    static const CallbackTable<BeautyCell> callbacks({{"onClickPlayBtn", &BeautyCell::onClickPlayBtn},
+                                                      {"onClickLevelupBtn", &BeautyCell::onClickLevelupBtn},
+                                                      {"onClickLoveBtn", &BeautyCell::onClickLoveBtn},
+                                                      {"onClickOpenBtn", &BeautyCell::onClickOpenBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void BeautyCell::onEnter() {

@@ -1,5 +1,6 @@
 #include "BeautyInfoPage.h"
 
+#include "CallbackTable.h"
 #include <string>
 
 #include "BeautyConfigTable.h"
@@ -96,14 +97,12 @@ void BeautyInfoPage::onExit() {
 }
 
 SEL_MenuHandler BeautyInfoPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickInfoBtn") return menu_selector(BeautyInfoPage::onClickInfoBtn);
-    if (selector == "onClickAttrBtn") return menu_selector(BeautyInfoPage::onClickAttrBtn);
-    if (selector == "onClickBackBtn") return menu_selector(BeautyInfoPage::onClickBackBtn);
-    if (selector == "onClickHelpBtn") return menu_selector(BeautyInfoPage::onClickHelpBtn);
-    if (selector == "onClickRankBtn") return menu_selector(BeautyInfoPage::onClickRankBtn);
-    return nullptr;
+    static const CallbackTable<BeautyInfoPage> callbacks({{"onClickInfoBtn", &BeautyInfoPage::onClickInfoBtn},
+                                                          {"onClickAttrBtn", &BeautyInfoPage::onClickAttrBtn},
+                                                          {"onClickBackBtn", &BeautyInfoPage::onClickBackBtn},
+                                                          {"onClickHelpBtn", &BeautyInfoPage::onClickHelpBtn},
+                                                          {"onClickRankBtn", &BeautyInfoPage::onClickRankBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void BeautyInfoPage::onNotification(NotificationMsg* message) {

@@ -1,5 +1,6 @@
 #include "BeautyPage.h"
 
+#include "CallbackTable.h"
 #include <string>
 
 #include "BeautyCell.h"
@@ -104,11 +105,9 @@ bool BeautyPage::onLoaded() {
 }
 
 SEL_MenuHandler BeautyPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickLeftBtn") return menu_selector(BeautyPage::onClickLeftBtn);
-    if (selector == "onClickRightBtn") return menu_selector(BeautyPage::onClickRightBtn);
-    return nullptr;
+    static const CallbackTable<BeautyPage> callbacks(
+        {{"onClickLeftBtn", &BeautyPage::onClickLeftBtn}, {"onClickRightBtn", &BeautyPage::onClickRightBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void BeautyPage::onEnter() {

@@ -1,6 +1,6 @@
 #include "BeautyRankPage.h"
 
-#include <cstring>
+#include "CallbackTable.h"
 
 #include "BeautyDataManager.h"
 #include "BeautyRankItem.h"
@@ -76,9 +76,8 @@ void BeautyRankPage::onExit() {
 }
 
 SEL_MenuHandler BeautyRankPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickCloseBtn") == 0)
-        return menu_selector(BeautyRankPage::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<BeautyRankPage> callbacks({{"onClickCloseBtn", &BeautyRankPage::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void BeautyRankPage::onClickCloseBtn(CCObject*) { close(); }

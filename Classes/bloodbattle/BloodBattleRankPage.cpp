@@ -2,6 +2,7 @@
 
 #include "BloodBattleDataManager.h"
 #include "BloodBattleRankItem.h"
+#include "CallbackTable.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -62,8 +63,9 @@ void BloodBattleRankPage::onLoaded() {
 }
 
 SEL_MenuHandler BloodBattleRankPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickCloseBtn")
-        return menu_selector(BloodBattleRankPage::onClickCloseBtn);
+    static const CallbackTable<BloodBattleRankPage> callbacks(
+        {{"onClickCloseBtn", &BloodBattleRankPage::onClickCloseBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

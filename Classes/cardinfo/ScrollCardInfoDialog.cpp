@@ -1,6 +1,6 @@
 #include "ScrollCardInfoDialog.h"
 
-#include <cstring>
+#include "CallbackTable.h"
 #include <string>
 #include <vector>
 
@@ -111,10 +111,11 @@ bool ScrollCardInfoDialog::init() {
 }
 
 SEL_MenuHandler ScrollCardInfoDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onCloseBtnClicked") == 0) return menu_selector(ScrollCardInfoDialog::onCloseBtnClicked);
-    if (std::strcmp(name, "onLeftBtnClicked") == 0) return menu_selector(ScrollCardInfoDialog::onLeftBtnClicked);
-    if (std::strcmp(name, "onRightBtnClicked") == 0) return menu_selector(ScrollCardInfoDialog::onRightBtnClicked);
+    static const CallbackTable<ScrollCardInfoDialog> callbacks(
+        {{"onCloseBtnClicked", &ScrollCardInfoDialog::onCloseBtnClicked},
+         {"onLeftBtnClicked", &ScrollCardInfoDialog::onLeftBtnClicked},
+         {"onRightBtnClicked", &ScrollCardInfoDialog::onRightBtnClicked}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

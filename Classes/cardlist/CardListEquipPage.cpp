@@ -1,5 +1,6 @@
 #include "CardListEquipPage.h"
 
+#include "CallbackTable.h"
 #include <vector>
 
 #include "CardInfoOpeners.h"
@@ -138,15 +139,14 @@ bool CardListEquipPage::onAssignCCBMemberVariable(CCObject* target, const char* 
 }
 
 SEL_MenuHandler CardListEquipPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onTabItemClick") return menu_selector(CardListEquipPage::onTabItemClick);
-    if (selector == "onBackItemClick") return menu_selector(CardListEquipPage::onBackItemClick);
-    if (selector == "onCellAvatarClick") return menu_selector(CardListEquipPage::onCellAvatarClick);
-    if (selector == "onCellButtonClick") return menu_selector(CardListEquipPage::onCellButtonClick);
-    if (selector == "onCellExchangeClick") return menu_selector(CardListEquipPage::onCellExchangeClick);
-    if (selector == "onForwardClick") return menu_selector(CardListEquipPage::onForwardClick);
-    return nullptr;
+    static const CallbackTable<CardListEquipPage> callbacks(
+        {{"onTabItemClick", &CardListEquipPage::onTabItemClick},
+         {"onBackItemClick", &CardListEquipPage::onBackItemClick},
+         {"onCellAvatarClick", &CardListEquipPage::onCellAvatarClick},
+         {"onCellButtonClick", &CardListEquipPage::onCellButtonClick},
+         {"onCellExchangeClick", &CardListEquipPage::onCellExchangeClick},
+         {"onForwardClick", &CardListEquipPage::onForwardClick}});
+    return callbacks.menu(target, this, name);
 }
 
 void CardListEquipPage::refreshCardList(int slotType) {

@@ -1,5 +1,6 @@
 #include "PackagePage.h"
 
+#include "CallbackTable.h"
 #include <string>
 
 #include "BagListTableViewCell.h"
@@ -108,17 +109,16 @@ bool PackagePage::onAssignCCBMemberVariable(CCObject* target, const char* name, 
 }
 
 SEL_MenuHandler PackagePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onTabItemClick") return menu_selector(PackagePage::onTabItemClick);
-    if (selector == "onCellAvatarClick") return menu_selector(PackagePage::onCellAvatarClick);
-    if (selector == "onStrengthenButtonClick") return menu_selector(PackagePage::onStrengthenButtonClick);
-    if (selector == "onCellExchangeClick") return menu_selector(PackagePage::onCellExchangeClick);
-    if (selector == "onClickArrowForwardBtn") return menu_selector(PackagePage::onClickArrowForwardBtn);
-    if (selector == "onClickReincarnateBtn" || selector == "onClickReincarnateEquipBtn")
-        return menu_selector(PackagePage::onClickReincarnateBtn);
-    if (selector == "onCellReincarnateGodClick") return menu_selector(PackagePage::onCellReincarnateGodClick);
-    return nullptr;
+    static const CallbackTable<PackagePage> callbacks(
+        {{"onTabItemClick", &PackagePage::onTabItemClick},
+         {"onCellAvatarClick", &PackagePage::onCellAvatarClick},
+         {"onStrengthenButtonClick", &PackagePage::onStrengthenButtonClick},
+         {"onCellExchangeClick", &PackagePage::onCellExchangeClick},
+         {"onClickArrowForwardBtn", &PackagePage::onClickArrowForwardBtn},
+         {"onClickReincarnateBtn", &PackagePage::onClickReincarnateBtn},
+         {"onClickReincarnateEquipBtn", &PackagePage::onClickReincarnateBtn},
+         {"onCellReincarnateGodClick", &PackagePage::onCellReincarnateGodClick}});
+    return callbacks.menu(target, this, name);
 }
 
 void PackagePage::loadCardList(int tab) {

@@ -1,5 +1,6 @@
 #include "CopyTaskMain.h"
 
+#include "CallbackTable.h"
 #include "DungeonManager.h"
 #include "EliteDungeonManager.h"
 #include "MessageTips.h"
@@ -29,8 +30,6 @@ const char kSheet[] = "ui_copy.plist";
 const char kKnifeLayout[] = "ui_ccb/knifeaction.ccbi";
 const char kLockFrame[] = "copy_monster_avatar_lock.png";
 const char kDefeatFrame[] = "copy_defeat_icon.png";
-const char* const kMonsterSelectors[] = {"onClick1Monster", "onClick2Monster", "onClick3Monster", "onClick4Monster",
-                                         "onClickBoss"};
 const int kCopyGuideGroup = 16;
 const unsigned kLockedText = 22010;
 const unsigned kWonText = 22009;
@@ -108,11 +107,13 @@ bool CopyTaskPage<Manager>::onLoaded() {
 
 template <typename Manager>
 SEL_MenuHandler CopyTaskPage<Manager>::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    for (const char* selector : kMonsterSelectors)
-        if (std::strcmp(name, selector) == 0) return menu_selector(CopyTaskPage::onClickMonster);
-    if (std::strcmp(name, "onClickMap") == 0) return menu_selector(CopyTaskPage::onClickMap);
-    return nullptr;
+    static const CallbackTable<CopyTaskPage> callbacks({{"onClick1Monster", &CopyTaskPage::onClickMonster},
+                                                        {"onClick2Monster", &CopyTaskPage::onClickMonster},
+                                                        {"onClick3Monster", &CopyTaskPage::onClickMonster},
+                                                        {"onClick4Monster", &CopyTaskPage::onClickMonster},
+                                                        {"onClickBoss", &CopyTaskPage::onClickMonster},
+                                                        {"onClickMap", &CopyTaskPage::onClickMap}});
+    return callbacks.menu(target, this, name);
 }
 
 template <typename Manager>

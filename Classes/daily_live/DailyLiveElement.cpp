@@ -46,16 +46,6 @@ std::string format(const char* pattern, unsigned a, unsigned b = 0) {
 
 }  // namespace
 
-DailyLiveElement* DailyLiveElement::createWithCCBI(const char* file) {
-    DailyLiveElement* element = new DailyLiveElement();
-    if (!element->initWithCCBI(file)) {
-        element->release();
-        return nullptr;
-    }
-    element->autorelease();
-    return element;
-}
-
 DailyLiveElement::~DailyLiveElement() { CC_SAFE_RELEASE(m_pGotoMenu); }
 
 void DailyLiveElement::setTouchPriority(int priority) {

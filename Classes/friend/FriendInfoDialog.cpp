@@ -1,5 +1,6 @@
 #include "FriendInfoDialog.h"
 
+#include "CallbackTable.h"
 #include "BuddyInfo.h"
 #include "ChatDialogManager.h"
 #include "ConfirmDialog.h"
@@ -14,8 +15,6 @@
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCBOwner.h"
-
-#include <cstring>
 
 using namespace engine;
 
@@ -79,18 +78,13 @@ void FriendInfoDialog::setBuddyInfo(const BuddyInfo* buddy) {
 }
 
 SEL_MenuHandler FriendInfoDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickWatchLineupBtn") == 0)
-            return menu_selector(FriendInfoDialog::onClickWatchLineupBtn);
-        if (std::strcmp(name, "onClickDeleteFriendBtn") == 0)
-            return menu_selector(FriendInfoDialog::onClickDeleteFriendBtn);
-        if (std::strcmp(name, "onClickPrivateChatBtn") == 0)
-            return menu_selector(FriendInfoDialog::onClickPrivateChatBtn);
-        if (std::strcmp(name, "onClickLeaveMessageBtn") == 0)
-            return menu_selector(FriendInfoDialog::onClickLeaveMessageBtn);
-        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(FriendInfoDialog::onClickCloseBtn);
-    }
-    return nullptr;
+    static const CallbackTable<FriendInfoDialog> callbacks(
+        {{"onClickWatchLineupBtn", &FriendInfoDialog::onClickWatchLineupBtn},
+         {"onClickDeleteFriendBtn", &FriendInfoDialog::onClickDeleteFriendBtn},
+         {"onClickPrivateChatBtn", &FriendInfoDialog::onClickPrivateChatBtn},
+         {"onClickLeaveMessageBtn", &FriendInfoDialog::onClickLeaveMessageBtn},
+         {"onClickCloseBtn", &FriendInfoDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void FriendInfoDialog::onClickWatchLineupBtn(CCObject*) { FriendLineupDialog::openForFriend(m_friendId); }

@@ -1,5 +1,6 @@
 #include "FriendLineupDialog.h"
 
+#include "CallbackTable.h"
 #include "BuddyRoleInfo.h"
 #include "BuddySlotInfo.h"
 #include "CardAttributeUnit.h"
@@ -26,7 +27,6 @@
 #include "tools/CCDialogStack.h"
 #include "tools/CCTableViewExt.h"
 
-#include <cstring>
 #include <string>
 #include <utility>
 
@@ -163,12 +163,11 @@ void FriendLineupDialog::onNotification(NotificationMsg* message) {
 }
 
 SEL_MenuHandler FriendLineupDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(FriendLineupDialog::onClickCloseBtn);
-        if (std::strcmp(name, "onClickLeftBtn") == 0) return menu_selector(FriendLineupDialog::onClickLeftBtn);
-        if (std::strcmp(name, "onClickRightBtn") == 0) return menu_selector(FriendLineupDialog::onClickRightBtn);
-    }
-    return nullptr;
+    static const CallbackTable<FriendLineupDialog> callbacks(
+        {{"onClickCloseBtn", &FriendLineupDialog::onClickCloseBtn},
+         {"onClickLeftBtn", &FriendLineupDialog::onClickLeftBtn},
+         {"onClickRightBtn", &FriendLineupDialog::onClickRightBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void FriendLineupDialog::showRole(BuddyRoleInfo* role) {

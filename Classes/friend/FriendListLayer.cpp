@@ -1,5 +1,6 @@
 #include "FriendListLayer.h"
 
+#include "CallbackTable.h"
 #include "BuddyDataManager.h"
 #include "FriendInfoDialog.h"
 #include "FriendTableViewCell.h"
@@ -100,9 +101,9 @@ void FriendListLayer::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
 }
 
 SEL_MenuHandler FriendListLayer::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickAddFriendBtn")
-        return menu_selector(FriendListLayer::onClickAddFriendBtn);
-    return nullptr;
+    static const CallbackTable<FriendListLayer> callbacks(
+        {{"onClickAddFriendBtn", &FriendListLayer::onClickAddFriendBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void FriendListLayer::onClickAddFriendBtn(CCObject*) {

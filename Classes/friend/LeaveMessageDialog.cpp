@@ -1,5 +1,6 @@
 #include "LeaveMessageDialog.h"
 
+#include "CallbackTable.h"
 #include "BlackWords.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "MakeFriendDialog.h"
@@ -14,8 +15,6 @@
 #include "platform/CCLog.h"
 #include "tools/CCBOwner.h"
 #include "tools/TextArea.h"
-
-#include <cstring>
 
 using namespace engine;
 using namespace engine::extension;
@@ -80,11 +79,10 @@ unsigned LeaveMessageDialog::refusalOf(const std::string& text) {
 }
 
 SEL_MenuHandler LeaveMessageDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickSendBtn") == 0) return menu_selector(LeaveMessageDialog::onClickSendBtn);
-        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(LeaveMessageDialog::onClickCloseBtn);
-    }
-    return nullptr;
+    static const CallbackTable<LeaveMessageDialog> callbacks(
+        {{"onClickSendBtn", &LeaveMessageDialog::onClickSendBtn},
+         {"onClickCloseBtn", &LeaveMessageDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void LeaveMessageDialog::editBoxEditingDidBegin(CCEditBox* editBox) {

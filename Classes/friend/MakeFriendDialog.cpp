@@ -1,5 +1,6 @@
 #include "MakeFriendDialog.h"
 
+#include "CallbackTable.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
@@ -10,8 +11,6 @@
 #include "platform/CCLog.h"
 #include "tools/CCBOwner.h"
 #include "tools/TextArea.h"
-
-#include <cstring>
 
 using namespace engine;
 using namespace engine::extension;
@@ -69,11 +68,9 @@ unsigned MakeFriendDialog::refusalOf(const std::string& text) {
 }
 
 SEL_MenuHandler MakeFriendDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickSendBtn") == 0) return menu_selector(MakeFriendDialog::onClickSendBtn);
-        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(MakeFriendDialog::onClickCloseBtn);
-    }
-    return nullptr;
+    static const CallbackTable<MakeFriendDialog> callbacks({{"onClickSendBtn", &MakeFriendDialog::onClickSendBtn},
+                                                            {"onClickCloseBtn", &MakeFriendDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void MakeFriendDialog::onClickSendBtn(CCObject*) {

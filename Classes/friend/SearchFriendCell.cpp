@@ -1,5 +1,6 @@
 #include "SearchFriendCell.h"
 
+#include "CallbackTable.h"
 #include "BuddyDataManager.h"
 #include "BuddyInfo.h"
 #include "MakeFriendDialog.h"
@@ -38,9 +39,9 @@ bool SearchFriendCell::onAssignCCBMemberVariable(CCObject* target, const char* m
 }
 
 SEL_MenuHandler SearchFriendCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickMakeFriendBtn")
-        return menu_selector(SearchFriendCell::onClickMakeFriendBtn);
-    return nullptr;
+    static const CallbackTable<SearchFriendCell> callbacks(
+        {{"onClickMakeFriendBtn", &SearchFriendCell::onClickMakeFriendBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 // Every row but the last shows a player; the last is the refresh row.

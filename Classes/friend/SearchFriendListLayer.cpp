@@ -1,5 +1,6 @@
 #include "SearchFriendListLayer.h"
 
+#include "CallbackTable.h"
 #include "BuddyDataManager.h"
 #include "BuddyInfo.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
@@ -124,12 +125,11 @@ CCTableViewItem* SearchFriendListLayer::createTableViewItem(CCTableViewExt* tabl
 }
 
 SEL_MenuHandler SearchFriendListLayer::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickBackBtn") return menu_selector(SearchFriendListLayer::onClickBackBtn);
-    if (selector == "onClickSearchBtn") return menu_selector(SearchFriendListLayer::onClickSearchBtn);
-    if (selector == "onClickAddAllFriendBtn") return menu_selector(SearchFriendListLayer::onClickAddAllFriendBtn);
-    return nullptr;
+    static const CallbackTable<SearchFriendListLayer> callbacks(
+        {{"onClickBackBtn", &SearchFriendListLayer::onClickBackBtn},
+         {"onClickSearchBtn", &SearchFriendListLayer::onClickSearchBtn},
+         {"onClickAddAllFriendBtn", &SearchFriendListLayer::onClickAddAllFriendBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SearchFriendListLayer::onClickBackBtn(CCObject*) {

@@ -1,5 +1,6 @@
 #include "ActivityStateTip.h"
 
+#include "CallbackTable.h"
 #include "DataManager.h"
 #include "GameServices.h"
 #include "ICommonUi.h"
@@ -79,8 +80,8 @@ bool ActivityStateTip::onAssignCCBMemberVariable(CCObject* target, const char* n
 }
 
 SEL_MenuHandler ActivityStateTip::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickBtn") return menu_selector(ActivityStateTip::onClickBtn);
-    return nullptr;
+    static const CallbackTable<ActivityStateTip> callbacks({{"onClickBtn", &ActivityStateTip::onClickBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void ActivityStateTip::onNotification(NotificationMsg* message) {

@@ -1,6 +1,7 @@
 #include "DoubleExpRuleDialog.h"
 
 #include "ActivityCountdown.h"
+#include "CallbackTable.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -43,9 +44,10 @@ void DoubleExpRuleDialog::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
 }
 
-SEL_MenuHandler DoubleExpRuleDialog::onResolveCCBCCMenuItemSelector(CCObject*, const char* name) {
-    if (name && std::string(name) == "onClickCloseBtn") return menu_selector(DoubleExpRuleDialog::onClickCloseBtn);
-    return nullptr;
+SEL_MenuHandler DoubleExpRuleDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    static const CallbackTable<DoubleExpRuleDialog> callbacks(
+        {{"onClickCloseBtn", &DoubleExpRuleDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 bool DoubleExpRuleDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {

@@ -5,6 +5,7 @@
 #include "ActivityStateTip.h"
 #include "AwardModel.h"
 #include "CCDirector.h"
+#include "CallbackTable.h"
 #include "CardAttributeUnit.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
@@ -85,7 +86,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 
 using namespace engine;
 using namespace engine::extension;
@@ -375,34 +375,30 @@ void HomePage::updateFunctionTitles() {
 }
 
 SEL_MenuHandler HomePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    static const std::map<std::string, SEL_MenuHandler> kSelectors = {
-        {"onClickActivityBtn1", menu_selector(HomePage::onClickActivityBtn1)},
-        {"onClickActivityBtn2", menu_selector(HomePage::onClickActivityBtn2)},
-        {"onClickActivityBtn3", menu_selector(HomePage::onClickActivityBtn3)},
-        {"onClickTreasureBoxBtn", menu_selector(HomePage::onClickTreasureBoxBtn)},
-        {"onClickBBSBtn", menu_selector(HomePage::onClickBBSBtn)},
-        {"onClickStrategyBtn", menu_selector(HomePage::onClickStrategyBtn)},
-        {"onClickBloodBattleBtn", menu_selector(HomePage::onClickBloodBattleBtn)},
-        {"onClickJianghuBtn", menu_selector(HomePage::onClickJianghuBtn)},
-        {"onClickBattleBtn", menu_selector(HomePage::onClickBattleBtn)},
-        {"onClickLootBtn", menu_selector(HomePage::onClickLootBtn)},
-        {"onClickArenaBtn", menu_selector(HomePage::onClickArenaBtn)},
-        {"onClickCopyBtn", menu_selector(HomePage::onClickCopyBtn)},
-        {"onClickFamousGeneralBtn", menu_selector(HomePage::onClickFamousGeneralBtn)},
-        {"onClickPickCardBtn", menu_selector(HomePage::onClickPickCardBtn)},
-        {"onClickVIPBtn", menu_selector(HomePage::onClickVIPBtn)},
-        {"onClickHappyTableBtn", menu_selector(HomePage::onClickHappyTableBtn)},
-        {"onClickDoubleExpBtn", menu_selector(HomePage::onClickDoubleExpBtn)},
-        {"onClickSevendayGiftBtn", menu_selector(HomePage::onClickSevendayGiftBtn)},
-        {"onClickDailyLiveBtn", menu_selector(HomePage::onClickDailyLiveBtn)},
-        {"onClickLeftArrowBtn", menu_selector(HomePage::onClickLeftArrowBtn)},
-        {"onClickRightArrowBtn", menu_selector(HomePage::onClickRightArrowBtn)},
-        {"onClickMenuLeftArrowBtn", menu_selector(HomePage::onClickMenuLeftArrowBtn)},
-        {"onClickMenuRightArrowBtn", menu_selector(HomePage::onClickMenuRightArrowBtn)},
-    };
-    auto found = kSelectors.find(name);
-    return found == kSelectors.end() ? nullptr : found->second;
+    static const CallbackTable<HomePage> callbacks({{"onClickActivityBtn1", &HomePage::onClickActivityBtn1},
+                                                    {"onClickActivityBtn2", &HomePage::onClickActivityBtn2},
+                                                    {"onClickActivityBtn3", &HomePage::onClickActivityBtn3},
+                                                    {"onClickTreasureBoxBtn", &HomePage::onClickTreasureBoxBtn},
+                                                    {"onClickBBSBtn", &HomePage::onClickBBSBtn},
+                                                    {"onClickStrategyBtn", &HomePage::onClickStrategyBtn},
+                                                    {"onClickBloodBattleBtn", &HomePage::onClickBloodBattleBtn},
+                                                    {"onClickJianghuBtn", &HomePage::onClickJianghuBtn},
+                                                    {"onClickBattleBtn", &HomePage::onClickBattleBtn},
+                                                    {"onClickLootBtn", &HomePage::onClickLootBtn},
+                                                    {"onClickArenaBtn", &HomePage::onClickArenaBtn},
+                                                    {"onClickCopyBtn", &HomePage::onClickCopyBtn},
+                                                    {"onClickFamousGeneralBtn", &HomePage::onClickFamousGeneralBtn},
+                                                    {"onClickPickCardBtn", &HomePage::onClickPickCardBtn},
+                                                    {"onClickVIPBtn", &HomePage::onClickVIPBtn},
+                                                    {"onClickHappyTableBtn", &HomePage::onClickHappyTableBtn},
+                                                    {"onClickDoubleExpBtn", &HomePage::onClickDoubleExpBtn},
+                                                    {"onClickSevendayGiftBtn", &HomePage::onClickSevendayGiftBtn},
+                                                    {"onClickDailyLiveBtn", &HomePage::onClickDailyLiveBtn},
+                                                    {"onClickLeftArrowBtn", &HomePage::onClickLeftArrowBtn},
+                                                    {"onClickRightArrowBtn", &HomePage::onClickRightArrowBtn},
+                                                    {"onClickMenuLeftArrowBtn", &HomePage::onClickMenuLeftArrowBtn},
+                                                    {"onClickMenuRightArrowBtn", &HomePage::onClickMenuRightArrowBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void HomePage::showTextTip(unsigned text) { showMessageTips(language()->getText(text).c_str()); }

@@ -1,5 +1,6 @@
 #include "LevelUp.h"
 
+#include "CallbackTable.h"
 #include "ISharePlatform.h"
 #include "NotificationIds.h"
 #include "SocialShareDialog.h"
@@ -183,11 +184,9 @@ void LevelUp::ccTouchEnded(CCTouch*, CCEvent*) {
 void LevelUp::completedAnimationSequenceNamed(const char*) {}
 
 SEL_MenuHandler LevelUp::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClose") return menu_selector(LevelUp::onClose);
-    if (selector == "onSendWeibo") return menu_selector(LevelUp::onSendWeibo);
-    return nullptr;
+    static const CallbackTable<LevelUp> callbacks(
+        {{"onClose", &LevelUp::onClose}, {"onSendWeibo", &LevelUp::onSendWeibo}});
+    return callbacks.menu(target, this, name);
 }
 
 void LevelUp::onClose(CCObject*) { NotificationManager::getInstance()->postNotification(kCloseLevelUpPage); }

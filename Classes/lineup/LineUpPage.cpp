@@ -1,6 +1,7 @@
 #include "LineUpPage.h"
 
 #include "AudioManager.h"
+#include "CallbackTable.h"
 #include "CardInfoDialog.h"
 #include "CardInfoOpeners.h"
 #include "CheckComboTips.h"
@@ -99,14 +100,12 @@ bool LineUpPage::onAssignCCBMemberVariable(CCObject* target, const char* name, C
 }
 
 SEL_MenuHandler LineUpPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onSlotKnightClicked") return menu_selector(LineUpPage::onSlotKnightClicked);
-    if (selector == "onSlotWeaponClicked") return menu_selector(LineUpPage::onSlotWeaponClicked);
-    if (selector == "onSlotArmorClicked") return menu_selector(LineUpPage::onSlotArmorClicked);
-    if (selector == "onSlotHorseClicked") return menu_selector(LineUpPage::onSlotHorseClicked);
-    if (selector == "onSlotBookClicked") return menu_selector(LineUpPage::onSlotBookClicked);
-    return nullptr;
+    static const CallbackTable<LineUpPage> callbacks({{"onSlotKnightClicked", &LineUpPage::onSlotKnightClicked},
+                                                      {"onSlotWeaponClicked", &LineUpPage::onSlotWeaponClicked},
+                                                      {"onSlotArmorClicked", &LineUpPage::onSlotArmorClicked},
+                                                      {"onSlotHorseClicked", &LineUpPage::onSlotHorseClicked},
+                                                      {"onSlotBookClicked", &LineUpPage::onSlotBookClicked}});
+    return callbacks.menu(target, this, name);
 }
 
 CCSize LineUpPage::cellSizeForTable(CCTableView*) { return m_cellSize; }

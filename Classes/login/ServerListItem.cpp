@@ -1,5 +1,6 @@
 #include "ServerListItem.h"
 
+#include "CallbackTable.h"
 #include "GameConfig.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -10,7 +11,6 @@
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 
-#include <cstring>
 #include <string>
 
 using namespace engine;
@@ -50,9 +50,8 @@ void ServerListItem::showServer(int half, unsigned listIndex) {
 }
 
 SEL_MenuHandler ServerListItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickServerBtn") == 0)
-        return menu_selector(ServerListItem::onClickServerBtn);
-    return nullptr;
+    static const CallbackTable<ServerListItem> callbacks({{"onClickServerBtn", &ServerListItem::onClickServerBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void ServerListItem::onClickServerBtn(CCObject* sender) {

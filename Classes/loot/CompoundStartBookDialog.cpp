@@ -1,6 +1,7 @@
 #include "CompoundStartBookDialog.h"
 
 #include "BuyItemPage.h"
+#include "CallbackTable.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
@@ -101,11 +102,11 @@ void CompoundStartBookDialog::onNotification(NotificationMsg* message) {
 }
 
 SEL_MenuHandler CompoundStartBookDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickUseBtn") == 0) return menu_selector(CompoundStartBookDialog::onClickUseBtn);
-        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(CompoundStartBookDialog::onClickCloseBtn);
-        if (std::strcmp(name, "onClickBuyItem") == 0) return menu_selector(CompoundStartBookDialog::onClickBuyItem);
-    }
+    static const CallbackTable<CompoundStartBookDialog> callbacks(
+        {{"onClickUseBtn", &CompoundStartBookDialog::onClickUseBtn},
+         {"onClickCloseBtn", &CompoundStartBookDialog::onClickCloseBtn},
+         {"onClickBuyItem", &CompoundStartBookDialog::onClickBuyItem}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

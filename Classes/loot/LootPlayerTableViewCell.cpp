@@ -1,6 +1,7 @@
 #include "LootPlayerTableViewCell.h"
 
 #include "BattleDataModel.h"
+#include "CallbackTable.h"
 #include "CardIconFrame.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
@@ -17,7 +18,6 @@
 #include "tools/CCBOwner.h"
 #include "tools/CCTableViewExt.h"
 
-#include <cstring>
 #include <string>
 
 using namespace engine;
@@ -58,10 +58,10 @@ bool LootPlayerTableViewCell::onAssignCCBMemberVariable(CCObject* target, const 
 }
 
 SEL_MenuHandler LootPlayerTableViewCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onClickLootBtn") == 0) return menu_selector(LootPlayerTableViewCell::onClickLootBtn);
-    if (std::strcmp(name, "onClickRefreshBtn") == 0) return menu_selector(LootPlayerTableViewCell::onClickRefreshBtn);
-    return nullptr;
+    static const CallbackTable<LootPlayerTableViewCell> callbacks(
+        {{"onClickLootBtn", &LootPlayerTableViewCell::onClickLootBtn},
+         {"onClickRefreshBtn", &LootPlayerTableViewCell::onClickRefreshBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void LootPlayerTableViewCell::updateItem(CCTableViewExt* table, unsigned int index) {

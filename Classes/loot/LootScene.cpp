@@ -1,5 +1,6 @@
 #include "LootScene.h"
 
+#include "CallbackTable.h"
 #include "LootPlayerDetailLayer.h"
 #include "LootbookDetailLayer.h"
 #include "NotificationIds.h"
@@ -7,8 +8,6 @@
 #include "NotificationMsg.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCSceneBase.h"
-
-#include <cstring>
 
 using namespace engine;
 
@@ -90,10 +89,9 @@ void LootScene::onNotification(NotificationMsg* message) {
 }
 
 SEL_MenuHandler LootScene::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onReturnClick") == 0) return menu_selector(LootScene::onReturnClick);
-    if (std::strcmp(name, "onBackHomeClick") == 0) return menu_selector(LootScene::onBackHomeClick);
-    return nullptr;
+    static const CallbackTable<LootScene> callbacks(
+        {{"onReturnClick", &LootScene::onReturnClick}, {"onBackHomeClick", &LootScene::onBackHomeClick}});
+    return callbacks.menu(target, this, name);
 }
 
 void LootScene::onReturnClick(CCObject*) { showBooks(); }

@@ -1,6 +1,7 @@
 #include "LootbookDetailLayer.h"
 
 #include "BattleDataModel.h"
+#include "CallbackTable.h"
 #include "CompoundStartBookDialog.h"
 #include "ConfigDataManager.h"
 #include "CardInfoOpeners.h"
@@ -110,13 +111,12 @@ bool LootbookDetailLayer::onAssignCCBMemberVariable(CCObject* target, const char
 }
 
 SEL_MenuHandler LootbookDetailLayer::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onBookClick") == 0) return menu_selector(LootbookDetailLayer::onBookClick);
-    if (std::strcmp(name, "onFreeWarClick") == 0) return menu_selector(LootbookDetailLayer::onFreeWarClick);
-    if (std::strcmp(name, "onClickFreewarStateBtn") == 0)
-        return menu_selector(LootbookDetailLayer::onClickFreewarStateBtn);
-    if (std::strcmp(name, "onBackHomeClick") == 0) return menu_selector(LootbookDetailLayer::onBackHomeClick);
-    return nullptr;
+    static const CallbackTable<LootbookDetailLayer> callbacks(
+        {{"onBookClick", &LootbookDetailLayer::onBookClick},
+         {"onFreeWarClick", &LootbookDetailLayer::onFreeWarClick},
+         {"onClickFreewarStateBtn", &LootbookDetailLayer::onClickFreewarStateBtn},
+         {"onBackHomeClick", &LootbookDetailLayer::onBackHomeClick}});
+    return callbacks.menu(target, this, name);
 }
 
 void LootbookDetailLayer::onEnter() {

@@ -1,5 +1,6 @@
 #include "MailPage.h"
 
+#include "CallbackTable.h"
 #include "ConfirmDialog.h"
 #include "DataManager.h"
 #include "GameServices.h"
@@ -131,11 +132,9 @@ void MailPage::onExit() {
 }
 
 SEL_MenuHandler MailPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onTabItemClick") return menu_selector(MailPage::onTabItemClick);
-    if (selector == "onClickBackBtn") return menu_selector(MailPage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<MailPage> callbacks(
+        {{"onTabItemClick", &MailPage::onTabItemClick}, {"onClickBackBtn", &MailPage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void MailPage::onTabItemClick(CCObject* sender) {

@@ -1,5 +1,6 @@
 #include "MailReturnFriend.h"
 
+#include "CallbackTable.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -8,8 +9,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
 #include "tools/TextArea.h"
-
-#include <cstring>
 
 using namespace engine;
 using namespace engine::extension;
@@ -59,10 +58,9 @@ void MailReturnFriend::createEditBox() {
 }
 
 SEL_MenuHandler MailReturnFriend::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickSendBtn") == 0) return menu_selector(MailReturnFriend::onClickSendBtn);
-        if (std::strcmp(name, "onClickQuitBtn") == 0) return menu_selector(MailReturnFriend::onClickQuitBtn);
-    }
+    static const CallbackTable<MailReturnFriend> callbacks(
+        {{"onClickSendBtn", &MailReturnFriend::onClickSendBtn}, {"onClickQuitBtn", &MailReturnFriend::onClickQuitBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

@@ -1,6 +1,7 @@
 #include "PlunderRoleCell.h"
 
 #include "BattleDataModel.h"
+#include "CallbackTable.h"
 #include "CardIconFrame.h"
 #include "ComPurchaseDialog.h"
 #include "ConfigDataManager.h"
@@ -55,9 +56,8 @@ bool PlunderRoleCell::onLoaded() {
 }
 
 SEL_MenuHandler PlunderRoleCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickPlunderBtn") == 0)
-        return menu_selector(PlunderRoleCell::onClickPlunderBtn);
-    return nullptr;
+    static const CallbackTable<PlunderRoleCell> callbacks({{"onClickPlunderBtn", &PlunderRoleCell::onClickPlunderBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void PlunderRoleCell::setRole(const PreviewRoleInfo& role, int knightInfoId) {

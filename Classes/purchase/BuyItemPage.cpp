@@ -1,7 +1,7 @@
 #include "BuyItemPage.h"
 
+#include "CallbackTable.h"
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "ConfigDataManager.h"
@@ -116,9 +116,9 @@ void BuyItemPage::bindControls() {
     }
 }
 
-SEL_CCControlHandler BuyItemPage::onResolveCCBCCControlSelector(CCObject*, const char* name) {
-    if (name && std::strcmp(name, "onEditClicked") == 0) return cccontrol_selector(BuyItemPage::onEditClicked);
-    return nullptr;
+SEL_CCControlHandler BuyItemPage::onResolveCCBCCControlSelector(CCObject* target, const char* name) {
+    static const CallbackTable<BuyItemPage> callbacks({}, {{"onEditClicked", &BuyItemPage::onEditClicked}});
+    return callbacks.control(target, this, name);
 }
 
 void BuyItemPage::onEditClicked(CCObject*, CCControlEvent) {}

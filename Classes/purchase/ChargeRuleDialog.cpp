@@ -1,6 +1,6 @@
 #include "ChargeRuleDialog.h"
 
-#include <cstring>
+#include "CallbackTable.h"
 
 #include "tools/CCCustomUtils.h"
 
@@ -21,9 +21,8 @@ ChargeRuleDialog::~ChargeRuleDialog() {
 }
 
 SEL_MenuHandler ChargeRuleDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickCloseBtn") == 0)
-        return menu_selector(ChargeRuleDialog::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<ChargeRuleDialog> callbacks({{"onClickCloseBtn", &ChargeRuleDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void ChargeRuleDialog::onClickCloseBtn(CCObject*) { close(); }

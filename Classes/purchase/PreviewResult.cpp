@@ -1,5 +1,6 @@
 #include "PreviewResult.h"
 
+#include "CallbackTable.h"
 #include "BattleDataModel.h"
 #include "ComPurchaseDialog.h"
 #include "ConfigDataManager.h"
@@ -20,8 +21,6 @@
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCBOwner.h"
-
-#include <cstring>
 
 using namespace engine;
 
@@ -128,10 +127,9 @@ void PreviewResult::fillLoot(const PreviewRoleInfo& role) {
 }
 
 SEL_MenuHandler PreviewResult::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickPlunderBtn") == 0) return menu_selector(PreviewResult::onClickPlunderBtn);
-        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(PreviewResult::onClickCloseBtn);
-    }
+    static const CallbackTable<PreviewResult> callbacks({{"onClickPlunderBtn", &PreviewResult::onClickPlunderBtn},
+                                                         {"onClickCloseBtn", &PreviewResult::onClickCloseBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

@@ -1,6 +1,6 @@
 #include "RechargeDialog.h"
 
-#include <cstring>
+#include "CallbackTable.h"
 #include <string>
 
 #include "ActivityConfigTable.h"
@@ -159,12 +159,11 @@ void RechargeDialog::onExit() {
 }
 
 SEL_MenuHandler RechargeDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onClickIntroduceBtn") == 0) return menu_selector(RechargeDialog::onClickIntroduceBtn);
-    if (std::strcmp(name, "onClickRecevieFirstChargeBtn") == 0)
-        return menu_selector(RechargeDialog::onClickRecevieFirstChargeBtn);
-    if (std::strcmp(name, "onClickViewVIP") == 0) return menu_selector(RechargeDialog::onClickViewVIP);
-    return nullptr;
+    static const CallbackTable<RechargeDialog> callbacks(
+        {{"onClickIntroduceBtn", &RechargeDialog::onClickIntroduceBtn},
+         {"onClickRecevieFirstChargeBtn", &RechargeDialog::onClickRecevieFirstChargeBtn},
+         {"onClickViewVIP", &RechargeDialog::onClickViewVIP}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* RechargeDialog::createTableViewItem(CCTableViewExt*, unsigned int) {

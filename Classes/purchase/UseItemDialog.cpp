@@ -1,5 +1,6 @@
 #include "UseItemDialog.h"
 
+#include "CallbackTable.h"
 #include <algorithm>
 #include <string>
 
@@ -79,13 +80,11 @@ bool UseItemDialog::onAssignCCBMemberVariable(CCObject*, const char* name, CCNod
     return m_members.bind(name, node);
 }
 
-SEL_MenuHandler UseItemDialog::onResolveCCBCCMenuItemSelector(CCObject*, const char* name) {
-    if (!name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickCloseBtn") return menu_selector(UseItemDialog::onClickCloseBtn);
-    if (selector == "onClickUseBtn") return menu_selector(UseItemDialog::onClickUseBtn);
-    if (selector == "onClickBuyBtn") return menu_selector(UseItemDialog::onClickBuyBtn);
-    return nullptr;
+SEL_MenuHandler UseItemDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    static const CallbackTable<UseItemDialog> callbacks({{"onClickCloseBtn", &UseItemDialog::onClickCloseBtn},
+                                                         {"onClickUseBtn", &UseItemDialog::onClickUseBtn},
+                                                         {"onClickBuyBtn", &UseItemDialog::onClickBuyBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void UseItemDialog::onEnter() {

@@ -1,5 +1,6 @@
 #include "ReincarnateChangeCardList.h"
 
+#include "CallbackTable.h"
 #include <cstdlib>
 #include <string>
 
@@ -103,11 +104,10 @@ CCTableViewCell* ReincarnateChangeCardList::tableCellAtIndex(CCTableView* table,
 }
 
 SEL_MenuHandler ReincarnateChangeCardList::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        const std::string selector = name;
-        if (selector == "onBackItemClick") return menu_selector(ReincarnateChangeCardList::onBackItemClick);
-        if (selector == "onCellButtonClick") return menu_selector(ReincarnateChangeCardList::onCellButtonClick);
-    }
+    static const CallbackTable<ReincarnateChangeCardList> callbacks(
+        {{"onBackItemClick", &ReincarnateChangeCardList::onBackItemClick},
+         {"onCellButtonClick", &ReincarnateChangeCardList::onCellButtonClick}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CardListEquipPage::onResolveCCBCCMenuItemSelector(target, name);
 }
 

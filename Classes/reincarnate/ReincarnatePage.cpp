@@ -1,5 +1,6 @@
 #include "ReincarnatePage.h"
 
+#include "CallbackTable.h"
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -187,13 +188,11 @@ void ReincarnatePage::onExit() {
 }
 
 SEL_MenuHandler ReincarnatePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onBackClicked") return menu_selector(ReincarnatePage::onBackClicked);
-    if (selector == "onTabItemClick") return menu_selector(ReincarnatePage::onTabItemClick);
-    if (selector == "onChangeClicked") return menu_selector(ReincarnatePage::onChangeClicked);
-    if (selector == "onButtonClicked") return menu_selector(ReincarnatePage::onButtonClicked);
-    return nullptr;
+    static const CallbackTable<ReincarnatePage> callbacks({{"onBackClicked", &ReincarnatePage::onBackClicked},
+                                                           {"onTabItemClick", &ReincarnatePage::onTabItemClick},
+                                                           {"onChangeClicked", &ReincarnatePage::onChangeClicked},
+                                                           {"onButtonClicked", &ReincarnatePage::onButtonClicked}});
+    return callbacks.menu(target, this, name);
 }
 
 CCNode* ReincarnatePage::getCardFrame(bool after, bool god) const {

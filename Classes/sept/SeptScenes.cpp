@@ -29,7 +29,7 @@ void openDonateNumDialog(const DataManager::Item& held) {
     if (!dialog) return;
     dialog->refresh();
     dialog->setItem(held);
-    dialog->showDialog();
+    dialog->show();
 }
 
 // The player's contribution and exploit in the clan, for the information bar.

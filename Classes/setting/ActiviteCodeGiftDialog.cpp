@@ -1,5 +1,6 @@
 #include "ActiviteCodeGiftDialog.h"
 
+#include "CallbackTable.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -12,8 +13,6 @@
 #include "platform/CCLog.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCDialogStack.h"
-
-#include <cstring>
 
 using namespace engine;
 using namespace engine::extension;
@@ -70,11 +69,10 @@ void ActiviteCodeGiftDialog::onExit() {
 }
 
 SEL_MenuHandler ActiviteCodeGiftDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickExchangeGiftBtn") == 0)
-            return menu_selector(ActiviteCodeGiftDialog::onClickExchangeGiftBtn);
-        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(ActiviteCodeGiftDialog::onClickCloseBtn);
-    }
+    static const CallbackTable<ActiviteCodeGiftDialog> callbacks(
+        {{"onClickExchangeGiftBtn", &ActiviteCodeGiftDialog::onClickExchangeGiftBtn},
+         {"onClickCloseBtn", &ActiviteCodeGiftDialog::onClickCloseBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

@@ -1,5 +1,6 @@
 #include "SettingListCell.h"
 
+#include "CallbackTable.h"
 #include "ActiviteCodeGiftDialog.h"
 #include "BugFeedbackDialog.h"
 #include "GameServices.h"
@@ -99,8 +100,8 @@ void SettingListCell::showButtons(int buttonType) {
 }
 
 SEL_MenuHandler SettingListCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickBtn") == 0)
-        return menu_selector(SettingListCell::onClickBtn);
+    static const CallbackTable<SettingListCell> callbacks({{"onClickBtn", &SettingListCell::onClickBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCTableViewItem::onResolveCCBCCMenuItemSelector(target, name);
 }
 

@@ -1,5 +1,6 @@
 #include "SocialShareDialog.h"
 
+#include "CallbackTable.h"
 #include "ISharePlatform.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -13,8 +14,6 @@
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCBOwner.h"
-
-#include <cstring>
 
 using namespace engine;
 
@@ -80,10 +79,10 @@ void SocialShareDialog::updateShareImage() {
 }
 
 SEL_MenuHandler SocialShareDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickedCloseBtn") == 0) return menu_selector(SocialShareDialog::onClickedCloseBtn);
-        if (std::strcmp(name, "onClickedShareBtn") == 0) return menu_selector(SocialShareDialog::onClickedShareBtn);
-    }
+    static const CallbackTable<SocialShareDialog> callbacks(
+        {{"onClickedCloseBtn", &SocialShareDialog::onClickedCloseBtn},
+         {"onClickedShareBtn", &SocialShareDialog::onClickedShareBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

@@ -1,5 +1,6 @@
 #include "ItemShopPage.h"
 
+#include "CallbackTable.h"
 #include "CoreTableRecords.h"
 #include "ItemShopRow.h"
 #include "MessageTips.h"
@@ -80,11 +81,9 @@ void ItemShopPage::onExit() {
 }
 
 SEL_MenuHandler ItemShopPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickTabBtn") return menu_selector(ItemShopPage::onClickTabBtn);
-    if (selector == "onClickBackBtn") return menu_selector(ItemShopPage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<ItemShopPage> callbacks(
+        {{"onClickTabBtn", &ItemShopPage::onClickTabBtn}, {"onClickBackBtn", &ItemShopPage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCSize ItemShopPage::cellSizeForTable(CCTableView*) { return kCellSize; }

@@ -1,5 +1,6 @@
 #include "ItemShopRow.h"
 
+#include "CallbackTable.h"
 #include "BuyItemPage.h"
 #include "CardAttributeUnit.h"
 #include "ChangeNameDialog.h"
@@ -126,12 +127,10 @@ bool ItemShopRow::onAssignCCBMemberVariable(CCObject* target, const char* name, 
 }
 
 SEL_MenuHandler ItemShopRow::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickUseBtn") return menu_selector(ItemShopRow::onClickUseBtn);
-    if (selector == "onClickBuyBtn") return menu_selector(ItemShopRow::onClickBuyBtn);
-    if (selector == "onClickExchangeBtn") return menu_selector(ItemShopRow::onClickExchangeBtn);
-    return nullptr;
+    static const CallbackTable<ItemShopRow> callbacks({{"onClickUseBtn", &ItemShopRow::onClickUseBtn},
+                                                       {"onClickBuyBtn", &ItemShopRow::onClickBuyBtn},
+                                                       {"onClickExchangeBtn", &ItemShopRow::onClickExchangeBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void ItemShopRow::onNotification(NotificationMsg* message) {

@@ -1,5 +1,6 @@
 #include "FirstChargeDialog.h"
 
+#include "CallbackTable.h"
 #include <string>
 #include <vector>
 
@@ -90,12 +91,11 @@ bool FirstChargeDialog::onAssignCCBMemberVariable(CCObject* target, const char* 
 }
 
 SEL_MenuHandler FirstChargeDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickGotoChargeBtn") return menu_selector(FirstChargeDialog::onClickGotoChargeBtn);
-    if (selector == "onClickCloseBtn") return menu_selector(FirstChargeDialog::onClickCloseBtn);
-    if (selector == "onClickViewVIP") return menu_selector(FirstChargeDialog::onClickViewVIP);
-    return nullptr;
+    static const CallbackTable<FirstChargeDialog> callbacks(
+        {{"onClickGotoChargeBtn", &FirstChargeDialog::onClickGotoChargeBtn},
+         {"onClickCloseBtn", &FirstChargeDialog::onClickCloseBtn},
+         {"onClickViewVIP", &FirstChargeDialog::onClickViewVIP}});
+    return callbacks.menu(target, this, name);
 }
 
 bool FirstChargeDialog::setupDialog() {

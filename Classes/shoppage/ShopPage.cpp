@@ -1,5 +1,6 @@
 #include "ShopPage.h"
 
+#include "CallbackTable.h"
 #include <cstring>
 #include <string>
 
@@ -140,21 +141,13 @@ bool ShopPage::onAssignCCBMemberVariable(CCObject* target, const char* memberNam
 }
 
 SEL_MenuHandler ShopPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    static const struct {
-        const char* name;
-        SEL_MenuHandler handler;
-    } kSelectors[] = {
-        {"onTabItemClick", menu_selector(ShopPage::onTabItemClick)},
-        {"onChargeClick", menu_selector(ShopPage::onChargeClick)},
-        {"onCellUseBtnClick", menu_selector(ShopPage::onCellUseBtnClick)},
-        {"onCellBuyBtnClick", menu_selector(ShopPage::onCellBuyBtnClick)},
-        {"onCellExchangeBtnClick", menu_selector(ShopPage::onCellExchangeBtnClick)},
-        {"onCellGainBtnClick", menu_selector(ShopPage::onCellGainBtnClick)},
-    };
-    for (const auto& selector : kSelectors)
-        if (std::strcmp(name, selector.name) == 0) return selector.handler;
-    return nullptr;
+    static const CallbackTable<ShopPage> callbacks({{"onTabItemClick", &ShopPage::onTabItemClick},
+                                                    {"onChargeClick", &ShopPage::onChargeClick},
+                                                    {"onCellUseBtnClick", &ShopPage::onCellUseBtnClick},
+                                                    {"onCellBuyBtnClick", &ShopPage::onCellBuyBtnClick},
+                                                    {"onCellExchangeBtnClick", &ShopPage::onCellExchangeBtnClick},
+                                                    {"onCellGainBtnClick", &ShopPage::onCellGainBtnClick}});
+    return callbacks.menu(target, this, name);
 }
 
 int ShopPage::tabOfParam(CCObject* param) {

@@ -1,5 +1,6 @@
 #include "Statistic.h"
 
+#include "CallbackTable.h"
 #include "BeautyDataManager.h"
 #include "CharactorCountDownData.h"
 #include "CoreTableRecords.h"
@@ -20,7 +21,6 @@
 #include "tools/CCTimerLabelTTF.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 using namespace engine;
@@ -99,8 +99,8 @@ bool Statistic::onAssignCCBMemberVariable(CCObject* target, const char* name, CC
 }
 
 SEL_MenuHandler Statistic::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onQuitChicked") == 0)
-        return menu_selector(Statistic::onQuitChicked);
+    static const CallbackTable<Statistic> callbacks({{"onQuitChicked", &Statistic::onQuitChicked}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

@@ -1,5 +1,6 @@
 #include "BaseStrategyListCell.h"
 
+#include "CallbackTable.h"
 #include <string>
 
 #include "DataManager.h"
@@ -24,9 +25,9 @@ BaseStrategyListCell::BaseStrategyListCell()
     : StrategyPageCell("BaseStrategyListCell", {{"m_pGotoBtn", &m_pGotoBtn}}) {}
 
 SEL_MenuHandler BaseStrategyListCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickGotoBtn")
-        return menu_selector(BaseStrategyListCell::onClickGotoBtn);
-    return nullptr;
+    static const CallbackTable<BaseStrategyListCell> callbacks(
+        {{"onClickGotoBtn", &BaseStrategyListCell::onClickGotoBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void BaseStrategyListCell::updateItem(CCTableViewExt* table, unsigned int index) {

@@ -1,5 +1,6 @@
 #include "HandbookCell.h"
 
+#include "CallbackTable.h"
 #include <string>
 
 #include "CardConfigInfoDialog.h"
@@ -74,12 +75,11 @@ bool HandbookCell::onAssignCCBMemberVariable(CCObject* target, const char* name,
 }
 
 SEL_MenuHandler HandbookCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector.rfind("onClickAvatarCell", 0) == 0 && selector.size() == 18 && selector[17] >= '1' &&
-        selector[17] <= '4')
-        return menu_selector(HandbookCell::onClickAvatarCell);
-    return nullptr;
+    static const CallbackTable<HandbookCell> callbacks({{"onClickAvatarCell1", &HandbookCell::onClickAvatarCell},
+                                                        {"onClickAvatarCell2", &HandbookCell::onClickAvatarCell},
+                                                        {"onClickAvatarCell3", &HandbookCell::onClickAvatarCell},
+                                                        {"onClickAvatarCell4", &HandbookCell::onClickAvatarCell}});
+    return callbacks.menu(target, this, name);
 }
 
 const CardCfg* HandbookCell::findHandbookCardCfg(int id, int subtype) {

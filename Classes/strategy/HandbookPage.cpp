@@ -1,5 +1,6 @@
 #include "HandbookPage.h"
 
+#include "CallbackTable.h"
 #include <algorithm>
 #include <string>
 
@@ -89,12 +90,10 @@ void HandbookPage::onExit() {
 }
 
 SEL_MenuHandler HandbookPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickTabMenu") return menu_selector(HandbookPage::onClickTabMenu);
-    if (selector == "onClickFilterTab") return menu_selector(HandbookPage::onClickFilterTab);
-    if (selector == "onClickBackBtn") return menu_selector(HandbookPage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<HandbookPage> callbacks({{"onClickTabMenu", &HandbookPage::onClickTabMenu},
+                                                        {"onClickFilterTab", &HandbookPage::onClickFilterTab},
+                                                        {"onClickBackBtn", &HandbookPage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCMenu* HandbookPage::getFilterMenu(int tab) const {

@@ -1,7 +1,7 @@
 #include "StrategyListPage.h"
 
+#include "CallbackTable.h"
 #include <cstdio>
-#include <cstring>
 
 #include "NotificationManager.h"
 #include "StrategyConfigTable.h"
@@ -61,9 +61,8 @@ void StrategyListPage::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
 }
 
 SEL_MenuHandler StrategyListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickBackBtn") == 0)
-        return menu_selector(StrategyListPage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<StrategyListPage> callbacks({{"onClickBackBtn", &StrategyListPage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void StrategyListPage::onClickBackBtn(CCObject*) {

@@ -1,5 +1,6 @@
 #include "StrengthenAnimPage.h"
 
+#include "CallbackTable.h"
 #include <cstdio>
 
 #include "AudioManager.h"
@@ -320,9 +321,9 @@ void StrengthenAnimPage::ccTouchEnded(CCTouch*, CCEvent*) {
 }
 
 SEL_CallFuncN StrengthenAnimPage::onResolveCCBCCCallFuncSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "playStrengthenMusic")
-        return callfuncN_selector(StrengthenAnimPage::playStrengthenMusic);
-    return nullptr;
+    static const CallbackTable<StrengthenAnimPage> callbacks(
+        {}, {}, {{"playStrengthenMusic", &StrengthenAnimPage::playStrengthenMusic}});
+    return callbacks.timeline(target, this, name);
 }
 
 void StrengthenAnimPage::playStrengthenMusic(CCNode*) { AudioManager::getInstance()->playMusic(kStrengthenSound); }

@@ -1,5 +1,6 @@
 #include "StrengthenChangeCardList.h"
 
+#include "CallbackTable.h"
 #include <string>
 
 #include "CardInfo.h"
@@ -45,13 +46,12 @@ bool StrengthenChangeCardList::init() {
 }
 
 SEL_MenuHandler StrengthenChangeCardList::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        const std::string selector = name;
-        if (selector == "onBackClicked") return menu_selector(StrengthenChangeCardList::onBackClicked);
-        // The bag's row layout carries the choose action on its strengthen button.
-        if (selector == "onCellButtonClick" || selector == "onStrengthenButtonClick")
-            return menu_selector(StrengthenChangeCardList::onCellButtonClick);
-    }
+    // The bag's row layout carries the choose action on its strengthen button.
+    static const CallbackTable<StrengthenChangeCardList> callbacks(
+        {{"onBackClicked", &StrengthenChangeCardList::onBackClicked},
+         {"onCellButtonClick", &StrengthenChangeCardList::onCellButtonClick},
+         {"onStrengthenButtonClick", &StrengthenChangeCardList::onCellButtonClick}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return PackagePage::onResolveCCBCCMenuItemSelector(target, name);
 }
 

@@ -1,5 +1,6 @@
 #include "StrengthenPage.h"
 
+#include "CallbackTable.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -153,16 +154,14 @@ bool StrengthenPage::onAssignCCBMemberVariable(CCObject* target, const char* nam
 }
 
 SEL_MenuHandler StrengthenPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onBackClicked") return menu_selector(StrengthenPage::onBackClicked);
-    if (selector == "onAvatarClicked") return menu_selector(StrengthenPage::onAvatarClicked);
-    if (selector == "onChangeClicked") return menu_selector(StrengthenPage::onChangeClicked);
-    if (selector == "onButtonClicked") return menu_selector(StrengthenPage::onButtonClicked);
-    if (selector == "onSelectAllClicked") return menu_selector(StrengthenPage::onSelectAllClicked);
-    if (selector == "onMaterialClicked") return menu_selector(StrengthenPage::onMaterialClicked);
-    if (selector == "onForwardClick") return menu_selector(StrengthenPage::onForwardClick);
-    return nullptr;
+    static const CallbackTable<StrengthenPage> callbacks({{"onBackClicked", &StrengthenPage::onBackClicked},
+                                                          {"onAvatarClicked", &StrengthenPage::onAvatarClicked},
+                                                          {"onChangeClicked", &StrengthenPage::onChangeClicked},
+                                                          {"onButtonClicked", &StrengthenPage::onButtonClicked},
+                                                          {"onSelectAllClicked", &StrengthenPage::onSelectAllClicked},
+                                                          {"onMaterialClicked", &StrengthenPage::onMaterialClicked},
+                                                          {"onForwardClick", &StrengthenPage::onForwardClick}});
+    return callbacks.menu(target, this, name);
 }
 
 bool StrengthenPage::targetAtTop() const { return m_pTarget && m_pTarget->level >= m_pTarget->cfg->max_level; }

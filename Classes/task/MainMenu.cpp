@@ -1,5 +1,6 @@
 #include "MainMenu.h"
 
+#include "CallbackTable.h"
 #include "FreePickCardModel.h"
 #include "NoticePage.h"
 #include "NotificationIds.h"
@@ -81,15 +82,13 @@ bool MainMenu::onLoaded() {
 }
 
 SEL_MenuHandler MainMenu::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickHomePage") return menu_selector(MainMenu::onClickHomePage);
-    if (selector == "onClickLineup") return menu_selector(MainMenu::onClickLineup);
-    if (selector == "onClickPackage") return menu_selector(MainMenu::onClickPackage);
-    if (selector == "onClickJianghu") return menu_selector(MainMenu::onClickJianghu);
-    if (selector == "onClickBattle") return menu_selector(MainMenu::onClickBattle);
-    if (selector == "onClickShop") return menu_selector(MainMenu::onClickShop);
-    return nullptr;
+    static const CallbackTable<MainMenu> callbacks({{"onClickHomePage", &MainMenu::onClickHomePage},
+                                                    {"onClickLineup", &MainMenu::onClickLineup},
+                                                    {"onClickPackage", &MainMenu::onClickPackage},
+                                                    {"onClickJianghu", &MainMenu::onClickJianghu},
+                                                    {"onClickBattle", &MainMenu::onClickBattle},
+                                                    {"onClickShop", &MainMenu::onClickShop}});
+    return callbacks.menu(target, this, name);
 }
 
 void MainMenu::onEnter() {

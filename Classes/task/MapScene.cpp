@@ -1,5 +1,6 @@
 #include "MapScene.h"
 
+#include "CallbackTable.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
@@ -87,12 +88,10 @@ MapScene::~MapScene() {
 }
 
 SEL_MenuHandler MapScene::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickBackBtn") return menu_selector(MapScene::onClickBackBtn);
-    if (selector == "onClickResetBtn") return menu_selector(MapScene::onClickResetBtn);
-    if (selector == "onClickTabBtn") return menu_selector(MapScene::onClickTabBtn);
-    return nullptr;
+    static const CallbackTable<MapScene> callbacks({{"onClickBackBtn", &MapScene::onClickBackBtn},
+                                                    {"onClickResetBtn", &MapScene::onClickResetBtn},
+                                                    {"onClickTabBtn", &MapScene::onClickTabBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 bool MapScene::onLoaded() {

@@ -1,5 +1,6 @@
 #include "OpenNewFunctionDialog.h"
 
+#include "CallbackTable.h"
 #include "FunctionSwitch.h"
 #include "GuideManager.h"
 #include "MessageTips.h"
@@ -74,8 +75,9 @@ void OpenNewFunctionDialog::onLoaded() {
 }
 
 SEL_MenuHandler OpenNewFunctionDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickGotoBtn") == 0)
-        return menu_selector(OpenNewFunctionDialog::onClickGotoBtn);
+    static const CallbackTable<OpenNewFunctionDialog> callbacks(
+        {{"onClickGotoBtn", &OpenNewFunctionDialog::onClickGotoBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

@@ -1,6 +1,7 @@
 #include "TaskPage.h"
 
 #include "BossTips.h"
+#include "CallbackTable.h"
 #include "NotificationIds.h"
 #include "UserInfo.h"
 #include "WaittingPage.h"
@@ -177,11 +178,9 @@ TaskPage::~TaskPage() {
 }
 
 SEL_MenuHandler TaskPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onExecuteClicked") return menu_selector(TaskPage::onExecuteClicked);
-    if (selector == "onChapterClicked") return menu_selector(TaskPage::onChapterClicked);
-    return nullptr;
+    static const CallbackTable<TaskPage> callbacks(
+        {{"onExecuteClicked", &TaskPage::onExecuteClicked}, {"onChapterClicked", &TaskPage::onChapterClicked}});
+    return callbacks.menu(target, this, name);
 }
 
 CCNode* TaskPage::readLayout(const char* layout) {

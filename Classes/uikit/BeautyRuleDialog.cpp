@@ -1,6 +1,6 @@
 #include "BeautyRuleDialog.h"
 
-#include <cstring>
+#include "CallbackTable.h"
 
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "SceneManager.h"
@@ -43,9 +43,8 @@ void BeautyRuleDialog::showDialog() {
 }
 
 SEL_MenuHandler BeautyRuleDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickCloseBtn") == 0)
-        return menu_selector(BeautyRuleDialog::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<BeautyRuleDialog> callbacks({{"onClickCloseBtn", &BeautyRuleDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void BeautyRuleDialog::onClickCloseBtn(CCObject*) { close(); }

@@ -1,5 +1,6 @@
 #include "BugFeedbackDialog.h"
 
+#include "CallbackTable.h"
 #include "GameServices.h"
 #include "IPlatformBridge.h"
 #include "MessageTips.h"
@@ -10,8 +11,6 @@
 #include "platform/CCLog.h"
 #include "tools/CCBOwner.h"
 #include "tools/TextArea.h"
-
-#include <cstring>
 
 using namespace engine;
 using namespace engine::extension;
@@ -91,10 +90,9 @@ void BugFeedbackDialog::createEditBox() {
 }
 
 SEL_MenuHandler BugFeedbackDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickSendBtn") == 0) return menu_selector(BugFeedbackDialog::onClickSendBtn);
-        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(BugFeedbackDialog::onClickCloseBtn);
-    }
+    static const CallbackTable<BugFeedbackDialog> callbacks({{"onClickSendBtn", &BugFeedbackDialog::onClickSendBtn},
+                                                             {"onClickCloseBtn", &BugFeedbackDialog::onClickCloseBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

@@ -1,5 +1,6 @@
 #include "ChangeNameDialog.h"
 
+#include "CallbackTable.h"
 #include "BlackWords.h"
 #include "DataManager.h"
 #include "LoadingPage.h"
@@ -16,8 +17,6 @@
 #include "tools/CCBOwner.h"
 #include "tools/CCDialogStack.h"
 #include "tools/CCEditBoxExt.h"
-
-#include <cstring>
 
 using namespace engine;
 using namespace engine::extension;
@@ -87,9 +86,8 @@ void ChangeNameDialog::onExit() {
 }
 
 SEL_CCControlHandler ChangeNameDialog::onResolveCCBCCControlSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onEditClicked") == 0)
-        return cccontrol_selector(ChangeNameDialog::onEditClicked);
-    return nullptr;
+    static const CallbackTable<ChangeNameDialog> callbacks({}, {{"onEditClicked", &ChangeNameDialog::onEditClicked}});
+    return callbacks.control(target, this, name);
 }
 
 void ChangeNameDialog::onEditClicked(CCObject*, CCControlEvent) {}

@@ -1,5 +1,6 @@
 #include "ExpandBagDialog.h"
 
+#include "CallbackTable.h"
 #include "NotificationIds.h"
 #include "tools/CCBOwner.h"
 #include "DataManager.h"
@@ -84,13 +85,12 @@ void ExpandBagDialog::showWithMode(int mode) {
 }
 
 SEL_MenuHandler ExpandBagDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this) {
-        const std::string selector = name ? name : "";
-        if (selector == "onClickCloseBtn") return menu_selector(ExpandBagDialog::onClickCloseBtn);
-        if (selector == "onClickStrengthenBtn") return menu_selector(ExpandBagDialog::onClickStrengthenBtn);
-        if (selector == "onClickExpandBagBtn") return menu_selector(ExpandBagDialog::onClickExpandBagBtn);
-        if (selector == "onClickConfirmExpandBagBtn") return menu_selector(ExpandBagDialog::onClickConfirmExpandBagBtn);
-    }
+    static const CallbackTable<ExpandBagDialog> callbacks(
+        {{"onClickCloseBtn", &ExpandBagDialog::onClickCloseBtn},
+         {"onClickStrengthenBtn", &ExpandBagDialog::onClickStrengthenBtn},
+         {"onClickExpandBagBtn", &ExpandBagDialog::onClickExpandBagBtn},
+         {"onClickConfirmExpandBagBtn", &ExpandBagDialog::onClickConfirmExpandBagBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

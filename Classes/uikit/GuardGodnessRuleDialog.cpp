@@ -1,10 +1,9 @@
 #include "GuardGodnessRuleDialog.h"
 
+#include "CallbackTable.h"
 #include "SceneManager.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-
-#include <cstring>
 
 using namespace engine;
 
@@ -34,9 +33,9 @@ bool GuardGodnessRuleDialog::onAssignCCBMemberVariable(CCObject* target, const c
 }
 
 SEL_MenuHandler GuardGodnessRuleDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickCloseBtn") == 0)
-        return menu_selector(GuardGodnessRuleDialog::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<GuardGodnessRuleDialog> callbacks(
+        {{"onClickCloseBtn", &GuardGodnessRuleDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void GuardGodnessRuleDialog::showGuardGodnessRules() {

@@ -1,5 +1,6 @@
 #include "VipShopPage.h"
 
+#include "CallbackTable.h"
 #include "ListPageSupport.h"
 
 #include <cstdio>
@@ -115,12 +116,10 @@ bool VipShopPage::onAssignCCBMemberVariable(CCObject* target, const char* member
 }
 
 SEL_MenuHandler VipShopPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onTabItemClick") return menu_selector(VipShopPage::onTabItemClick);
-    if (selector == "onClickBack") return menu_selector(VipShopPage::onClickBack);
-    if (selector == "onCellBuyBtnClick") return menu_selector(VipShopPage::onCellBuyBtnClick);
-    return nullptr;
+    static const CallbackTable<VipShopPage> callbacks({{"onTabItemClick", &VipShopPage::onTabItemClick},
+                                                       {"onClickBack", &VipShopPage::onClickBack},
+                                                       {"onCellBuyBtnClick", &VipShopPage::onCellBuyBtnClick}});
+    return callbacks.menu(target, this, name);
 }
 
 CCSize VipShopPage::cellSizeForTable(CCTableView*) { return m_cellSize; }

@@ -1,5 +1,6 @@
 #include "ActivityDrawCardPage.h"
 
+#include "CallbackTable.h"
 #include <string>
 
 #include "ActivityCountdown.h"
@@ -130,9 +131,9 @@ bool ActivityDrawCardPage::onAssignCCBMemberVariable(CCObject* target, const cha
 }
 
 SEL_MenuHandler ActivityDrawCardPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onChargeClick")
-        return menu_selector(ActivityDrawCardPage::onChargeClick);
-    return nullptr;
+    static const CallbackTable<ActivityDrawCardPage> callbacks(
+        {{"onChargeClick", &ActivityDrawCardPage::onChargeClick}});
+    return callbacks.menu(target, this, name);
 }
 
 void ActivityDrawCardPage::onChargeClick(CCObject*) { RechargeDialog::showDialog(); }

@@ -1,5 +1,6 @@
 #include "ActivityPickCardContent.h"
 
+#include "CallbackTable.h"
 #include <string>
 
 #include "ComPurchaseDialog.h"
@@ -104,13 +105,12 @@ void ActivityPickCardContent::onExit() {
 }
 
 SEL_MenuHandler ActivityPickCardContent::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onRechargeClicked") return menu_selector(ActivityPickCardContent::onRechargeClicked);
-    if (selector == "onBackClicked") return menu_selector(ActivityPickCardContent::onBackClicked);
-    if (selector == "onPickCard1Clicked") return menu_selector(ActivityPickCardContent::onPickCard1Clicked);
-    if (selector == "onPickCard2Clicked") return menu_selector(ActivityPickCardContent::onPickCard2Clicked);
-    return nullptr;
+    static const CallbackTable<ActivityPickCardContent> callbacks(
+        {{"onRechargeClicked", &ActivityPickCardContent::onRechargeClicked},
+         {"onBackClicked", &ActivityPickCardContent::onBackClicked},
+         {"onPickCard1Clicked", &ActivityPickCardContent::onPickCard1Clicked},
+         {"onPickCard2Clicked", &ActivityPickCardContent::onPickCard2Clicked}});
+    return callbacks.menu(target, this, name);
 }
 
 void ActivityPickCardContent::onNotification(NotificationMsg* message) {

@@ -1,5 +1,6 @@
 #include "HappyTableDialog.h"
 
+#include "CallbackTable.h"
 #include <cstring>
 
 #include "GUI/CCScrollView/CCScrollView.h"
@@ -37,9 +38,8 @@ void HappyTableDialog::onLoaded() {
 }
 
 SEL_MenuHandler HappyTableDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickCloseBtn") == 0)
-        return menu_selector(HappyTableDialog::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<HappyTableDialog> callbacks({{"onClickCloseBtn", &HappyTableDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void HappyTableDialog::onClickCloseBtn(CCObject*) { close(); }

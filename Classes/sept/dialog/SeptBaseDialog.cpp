@@ -1,7 +1,5 @@
 #include "SeptBaseDialog.h"
 
-#include "SceneManager.h"
-
 #include <utility>
 
 using namespace engine;
@@ -14,7 +12,5 @@ SEL_MenuHandler SeptBaseDialog::onResolveCCBCCMenuItemSelector(CCObject*, const 
 bool SeptBaseDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
     return target == this && m_members.bind(name, node);
 }
-
-void SeptBaseDialog::showDialog() { SceneManager::getInstance()->addChild(this, kZOrder, -1); }
 
 void SeptBaseDialog::onClickCloseBtn(CCObject*) { close(); }

@@ -7,24 +7,20 @@
 #include <vector>
 
 // The base of the clan's modal dialogs: a dialog that binds the members of its table from its
-// scene file and resolves its own selectors (the plain dialog's "onClose" does not apply), shown in
-// the main layer of the running scene.
+// scene file and resolves its own selectors (the plain dialog's "onClose" does not apply), shown over
+// the running scene as every dialog is (show()).
 class SeptBaseDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
 public:
-    static const int kZOrder = 10;
-
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
-    // Adds the dialog to the running scene's main layer at z-order 10; nothing without one.
-    void showDialog();
+    // False, with each missing member logged, when the layout read leaves a required member unbound.
+    bool layoutComplete(const char* layout) const { return m_members.allBound(layout); }
 
 protected:
     // The owner names the dialog in log lines.
     SeptBaseDialog(const char* owner, std::vector<PageMember> members);
 
-    // False, with each missing member logged, when the layout read leaves a required member unbound.
-    bool membersBound(const char* layout) const { return m_members.allBound(layout); }
     // Removes the dialog from its parent; the clan dialogs' close buttons and their sent requests.
     void onClickCloseBtn(engine::CCObject* sender);
 

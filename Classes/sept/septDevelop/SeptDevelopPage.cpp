@@ -1,5 +1,6 @@
 #include "SeptDevelopPage.h"
 
+#include "CallbackTable.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -51,11 +52,9 @@ void SeptDevelopPage::onExit() {
 }
 
 SEL_MenuHandler SeptDevelopPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickRefreshBtn") return menu_selector(SeptDevelopPage::onClickRefreshBtn);
-    if (selector == "onClickBackBtn") return menu_selector(SeptDevelopPage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<SeptDevelopPage> callbacks({{"onClickRefreshBtn", &SeptDevelopPage::onClickRefreshBtn},
+                                                           {"onClickBackBtn", &SeptDevelopPage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptDevelopPage::createTableViewItem(CCTableViewExt*, unsigned int) {

@@ -1,5 +1,6 @@
 #include "SeptCardListEquipPage.h"
 
+#include "CallbackTable.h"
 #include "DataManager.h"
 #include "KnightInfo.h"
 #include "LoadingPage.h"
@@ -56,9 +57,9 @@ bool SeptCardListEquipPage::onLoaded() {
 }
 
 SEL_MenuHandler SeptCardListEquipPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickBackBtn")
-        return menu_selector(SeptCardListEquipPage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<SeptCardListEquipPage> callbacks(
+        {{"onClickBackBtn", &SeptCardListEquipPage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptCardListEquipPage::createTableViewItem(CCTableViewExt*, unsigned int) {

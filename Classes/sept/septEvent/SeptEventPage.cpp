@@ -1,5 +1,6 @@
 #include "SeptEventPage.h"
 
+#include "CallbackTable.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -40,11 +41,9 @@ bool SeptEventPage::onLoaded() {
 }
 
 SEL_MenuHandler SeptEventPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickBackBtn") return menu_selector(SeptEventPage::onClickBackBtn);
-    if (selector == "onClickTabBtn") return menu_selector(SeptEventPage::onClickTabBtn);
-    return nullptr;
+    static const CallbackTable<SeptEventPage> callbacks(
+        {{"onClickBackBtn", &SeptEventPage::onClickBackBtn}, {"onClickTabBtn", &SeptEventPage::onClickTabBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptEventPage::onNotification(NotificationMsg* message) {

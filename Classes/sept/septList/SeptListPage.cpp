@@ -1,5 +1,6 @@
 #include "SeptListPage.h"
 
+#include "CallbackTable.h"
 #include "CreateSeptDialog.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -61,9 +62,8 @@ bool SeptListPage::onLoaded() {
 }
 
 SEL_MenuHandler SeptListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickCreateSeptBtn")
-        return menu_selector(SeptListPage::onClickCreateSeptBtn);
-    return nullptr;
+    static const CallbackTable<SeptListPage> callbacks({{"onClickCreateSeptBtn", &SeptListPage::onClickCreateSeptBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptListPage::createTableViewItem(CCTableViewExt* table, unsigned int index) {
@@ -128,5 +128,5 @@ void SeptListPage::onClickCreateSeptBtn(CCObject*) {
     CreateSeptDialog* dialog = CreateSeptDialog::createWithCCBI(CreateSeptDialog::layoutFile());
     if (!dialog) return;
     dialog->initEditBox();
-    dialog->showDialog();
+    dialog->show();
 }

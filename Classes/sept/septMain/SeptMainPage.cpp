@@ -1,5 +1,6 @@
 #include "SeptMainPage.h"
 
+#include "CallbackTable.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -75,17 +76,16 @@ void SeptMainPage::onExit() {
 }
 
 SEL_MenuHandler SeptMainPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickMemberBtn") return menu_selector(SeptMainPage::onClickMemberBtn);
-    if (selector == "onClickShopBtn") return menu_selector(SeptMainPage::onClickShopBtn);
-    if (selector == "onClickEventBtn") return menu_selector(SeptMainPage::onClickEventBtn);
-    if (selector == "onClickDevelopBtn") return menu_selector(SeptMainPage::onClickDevelopBtn);
-    if (selector == "onClickTechBtn") return menu_selector(SeptMainPage::onClickTechBtn);
-    if (selector == "onClickBattleBtn") return menu_selector(SeptMainPage::onClickBattleBtn);
-    if (selector == "onClickChangeNotifyBtn") return menu_selector(SeptMainPage::onClickChangeNotifyBtn);
-    if (selector == "onClickOperationBtn") return menu_selector(SeptMainPage::onClickOperationBtn);
-    return nullptr;
+    static const CallbackTable<SeptMainPage> callbacks(
+        {{"onClickMemberBtn", &SeptMainPage::onClickMemberBtn},
+         {"onClickShopBtn", &SeptMainPage::onClickShopBtn},
+         {"onClickEventBtn", &SeptMainPage::onClickEventBtn},
+         {"onClickDevelopBtn", &SeptMainPage::onClickDevelopBtn},
+         {"onClickTechBtn", &SeptMainPage::onClickTechBtn},
+         {"onClickBattleBtn", &SeptMainPage::onClickBattleBtn},
+         {"onClickChangeNotifyBtn", &SeptMainPage::onClickChangeNotifyBtn},
+         {"onClickOperationBtn", &SeptMainPage::onClickOperationBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptMainPage::refresh() {
@@ -154,5 +154,5 @@ void SeptMainPage::onClickChangeNotifyBtn(CCObject*) {
 
 void SeptMainPage::onClickOperationBtn(CCObject*) {
     OperateSeptDialog* dialog = OperateSeptDialog::createWithCCBI(OperateSeptDialog::layoutFile());
-    if (dialog) dialog->showDialog();
+    if (dialog) dialog->show();
 }

@@ -1,5 +1,6 @@
 #include "SeptMemberPage.h"
 
+#include "CallbackTable.h"
 #include "ChatDialogManager.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
@@ -61,11 +62,9 @@ void SeptMemberPage::onExit() {
 }
 
 SEL_MenuHandler SeptMemberPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickBackBtn") return menu_selector(SeptMemberPage::onClickBackBtn);
-    if (selector == "onClickRecruitBtn") return menu_selector(SeptMemberPage::onClickRecruitBtn);
-    return nullptr;
+    static const CallbackTable<SeptMemberPage> callbacks({{"onClickBackBtn", &SeptMemberPage::onClickBackBtn},
+                                                          {"onClickRecruitBtn", &SeptMemberPage::onClickRecruitBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptMemberPage::createTableViewItem(CCTableViewExt*, unsigned int) {

@@ -1,6 +1,7 @@
 #include "SeptAppointMemberListPage.h"
 
 #include "AppointMemberItem.h"
+#include "CallbackTable.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -57,9 +58,9 @@ void SeptAppointMemberListPage::onExit() {
 }
 
 SEL_MenuHandler SeptAppointMemberListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickBackBtn")
-        return menu_selector(SeptAppointMemberListPage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<SeptAppointMemberListPage> callbacks(
+        {{"onClickBackBtn", &SeptAppointMemberListPage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptAppointMemberListPage::createTableViewItem(CCTableViewExt*, unsigned int) {

@@ -1,5 +1,6 @@
 #include "SeptAppointPage.h"
 
+#include "CallbackTable.h"
 #include "ConfirmDialog.h"
 #include "DataManager.h"
 #include "LoadingPage.h"
@@ -95,13 +96,12 @@ void SeptAppointPage::onExit() {
 }
 
 SEL_MenuHandler SeptAppointPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickAppointBtn") return menu_selector(SeptAppointPage::onClickAppointBtn);
-    if (selector == "onClickOutgoingBtn") return menu_selector(SeptAppointPage::onClickOutgoingBtn);
-    if (selector == "onClickChangeMasterBtn") return menu_selector(SeptAppointPage::onClickChangeMasterBtn);
-    if (selector == "onClickBackBtn") return menu_selector(SeptAppointPage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<SeptAppointPage> callbacks(
+        {{"onClickAppointBtn", &SeptAppointPage::onClickAppointBtn},
+         {"onClickOutgoingBtn", &SeptAppointPage::onClickOutgoingBtn},
+         {"onClickChangeMasterBtn", &SeptAppointPage::onClickChangeMasterBtn},
+         {"onClickBackBtn", &SeptAppointPage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCNode* SeptAppointPage::getCell(int position) const {

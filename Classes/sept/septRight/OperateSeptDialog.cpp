@@ -1,5 +1,6 @@
 #include "OperateSeptDialog.h"
 
+#include "CallbackTable.h"
 #include "ConfirmDialog.h"
 #include "DataManager.h"
 #include "LoadingPage.h"
@@ -21,7 +22,6 @@
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCCustomUtils.h"
 
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -81,34 +81,22 @@ std::vector<PageMember> operationMembers(CCMenuItem** buttons, CCSprite** icons)
 
 }  // namespace
 
-OperateSeptDialog* OperateSeptDialog::createWithCCBI(const char* file) {
-    OperateSeptDialog* dialog = new OperateSeptDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLogError("OperateSeptDialog: %s lacks an operation's button or icon", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 OperateSeptDialog::OperateSeptDialog() : SeptBaseDialog("OperateSeptDialog", operationMembers(m_buttons, m_icons)) {}
 
 OperateSeptDialog::~OperateSeptDialog() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
 
 SEL_MenuHandler OperateSeptDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickCloseBtn") return menu_selector(OperateSeptDialog::onClickCloseBtn);
-    if (selector == "onClickLevelupBtn") return menu_selector(OperateSeptDialog::onClickLevelupBtn);
-    if (selector == "onClickDonateBtn") return menu_selector(OperateSeptDialog::onClickDonateBtn);
-    if (selector == "onClickGiveContributeBtn") return menu_selector(OperateSeptDialog::onClickGiveContributeBtn);
-    if (selector == "onClickDismissBtn") return menu_selector(OperateSeptDialog::onClickDismissBtn);
-    if (selector == "onClickRefreshTaskBtn") return menu_selector(OperateSeptDialog::onClickRefreshTaskBtn);
-    if (selector == "onClickAdjustPositionBtn") return menu_selector(OperateSeptDialog::onClickAdjustPositionBtn);
-    if (selector == "onClickChangeMasterBtn") return menu_selector(OperateSeptDialog::onClickChangeMasterBtn);
-    if (selector == "onClickExitSeptBtn") return menu_selector(OperateSeptDialog::onClickExitSeptBtn);
-    return nullptr;
+    static const CallbackTable<OperateSeptDialog> callbacks(
+        {{"onClickCloseBtn", &OperateSeptDialog::onClickCloseBtn},
+         {"onClickLevelupBtn", &OperateSeptDialog::onClickLevelupBtn},
+         {"onClickDonateBtn", &OperateSeptDialog::onClickDonateBtn},
+         {"onClickGiveContributeBtn", &OperateSeptDialog::onClickGiveContributeBtn},
+         {"onClickDismissBtn", &OperateSeptDialog::onClickDismissBtn},
+         {"onClickRefreshTaskBtn", &OperateSeptDialog::onClickRefreshTaskBtn},
+         {"onClickAdjustPositionBtn", &OperateSeptDialog::onClickAdjustPositionBtn},
+         {"onClickChangeMasterBtn", &OperateSeptDialog::onClickChangeMasterBtn},
+         {"onClickExitSeptBtn", &OperateSeptDialog::onClickExitSeptBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void OperateSeptDialog::onEnter() {
@@ -128,12 +116,6 @@ void OperateSeptDialog::refreshButtons() {
     }
 }
 
-CCMenuItem* OperateSeptDialog::getButton(const char* member) const {
-    for (int i = 0; i < kOperations; ++i)
-        if (std::strcmp(member, kRows[i].button) == 0) return m_buttons[i];
-    return nullptr;
-}
-
 void OperateSeptDialog::onClickLevelupBtn(CCObject*) {
     const SeptDetailInfo* sept = SeptDataManager::getInstance()->getSeptDetailInfo();
     if (!sept || sept->getLevel() >= SeptConfig::getInstance()->getMaxSeptLevel())
@@ -141,7 +123,7 @@ void OperateSeptDialog::onClickLevelupBtn(CCObject*) {
     SeptUpgradeDialog* dialog = SeptUpgradeDialog::createWithCCBI(SeptUpgradeDialog::layoutFile());
     if (!dialog) return;
     dialog->initDialog();
-    dialog->showDialog();
+    dialog->show();
 }
 
 void OperateSeptDialog::onClickDonateBtn(CCObject*) { SeptDonateDialog::open(); }
@@ -152,7 +134,7 @@ void OperateSeptDialog::onClickGiveContributeBtn(CCObject*) {
     SeptGiveContributeDialog* dialog = SeptGiveContributeDialog::createWithCCBI(SeptGiveContributeDialog::layoutFile());
     if (!dialog) return;
     dialog->refresh();
-    dialog->showDialog();
+    dialog->show();
 }
 
 void OperateSeptDialog::onClickDismissBtn(CCObject*) {

@@ -1,5 +1,6 @@
 #include "SeptTechnologyPage.h"
 
+#include "CallbackTable.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -54,9 +55,8 @@ void SeptTechnologyPage::onExit() {
 }
 
 SEL_MenuHandler SeptTechnologyPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickBackBtn")
-        return menu_selector(SeptTechnologyPage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<SeptTechnologyPage> callbacks({{"onClickBackBtn", &SeptTechnologyPage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptTechnologyPage::createTableViewItem(CCTableViewExt*, unsigned int) {

@@ -1,5 +1,6 @@
 #include "ActivityWorldBoss.h"
 
+#include "CallbackTable.h"
 #include "GuardGodnessRuleDialog.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -84,14 +85,13 @@ bool ActivityWorldBossPage::onLoaded() {
 }
 
 SEL_MenuHandler ActivityWorldBossPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickRankBtn") return menu_selector(ActivityWorldBossPage::onClickRankBtn);
-    if (selector == "onClickEnterBtn") return menu_selector(ActivityWorldBossPage::onClickEnterBtn);
-    if (selector == "onClickReceiveAwardBtn") return menu_selector(ActivityWorldBossPage::onClickReceiveAwardBtn);
-    if (selector == "onClickHelpBtn") return menu_selector(ActivityWorldBossPage::onClickHelpBtn);
-    if (selector == "onClickShopBtn") return menu_selector(ActivityWorldBossPage::onClickShopBtn);
-    return nullptr;
+    static const CallbackTable<ActivityWorldBossPage> callbacks(
+        {{"onClickRankBtn", &ActivityWorldBossPage::onClickRankBtn},
+         {"onClickEnterBtn", &ActivityWorldBossPage::onClickEnterBtn},
+         {"onClickReceiveAwardBtn", &ActivityWorldBossPage::onClickReceiveAwardBtn},
+         {"onClickHelpBtn", &ActivityWorldBossPage::onClickHelpBtn},
+         {"onClickShopBtn", &ActivityWorldBossPage::onClickShopBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void ActivityWorldBossPage::onEnterTransitionDidFinish() {

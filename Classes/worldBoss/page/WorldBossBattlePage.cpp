@@ -1,5 +1,6 @@
 #include "WorldBossBattlePage.h"
 
+#include "CallbackTable.h"
 #include "ComPurchaseDialog.h"
 #include "DataManager.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
@@ -109,13 +110,12 @@ void WorldBossBattlePage::onExit() {
 }
 
 SEL_MenuHandler WorldBossBattlePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickKillBtn1") return menu_selector(WorldBossBattlePage::onClickKillBtn1);
-    if (selector == "onClickKillBtn2") return menu_selector(WorldBossBattlePage::onClickKillBtn2);
-    if (selector == "onClickKillBossBtn") return menu_selector(SeptBossBattlePage::onClickKillBossBtn);
-    if (selector == "onClickBackBtn") return menu_selector(SeptBossBattlePage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<WorldBossBattlePage> callbacks(
+        {{"onClickKillBtn1", &WorldBossBattlePage::onClickKillBtn1},
+         {"onClickKillBtn2", &WorldBossBattlePage::onClickKillBtn2},
+         {"onClickKillBossBtn", &SeptBossBattlePage::onClickKillBossBtn},
+         {"onClickBackBtn", &SeptBossBattlePage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* WorldBossBattlePage::createTableViewItem(CCTableViewExt*, unsigned int) {
