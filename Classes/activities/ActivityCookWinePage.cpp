@@ -10,6 +10,7 @@
 #include "GuideManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -73,8 +74,7 @@ void ActivityCookWinePage::onEnter() {
 void ActivityCookWinePage::onEnterTransitionDidFinish() {
     BaseActivityPage::onEnterTransitionDidFinish();
     if (GuideManager::getInstance()->isFinished() && DataManager::getInstance()->getRoleInfo().level == kGuideLevel)
-        NotificationManager::getInstance()->postNotification(kStartWeakGuide, nullptr, CCInteger::create(kWineGuide),
-                                                             nullptr, 1);
+        Notification::postLater<kStartWeakGuide>(nullptr, CCInteger::create(kWineGuide));
 }
 
 SEL_MenuHandler ActivityCookWinePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

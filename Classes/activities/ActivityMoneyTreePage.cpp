@@ -9,6 +9,7 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "MoneyTreeFriendCell.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -150,8 +151,7 @@ void ActivityMoneyTreePage::onEnterTransitionDidFinish() {
     BaseActivityPage::onEnterTransitionDidFinish();
     if (GuideManager::getInstance()->isFinished() &&
         DataManager::getInstance()->getRoleInfo().level == kMoneyTreeGuideLevel)
-        NotificationManager::getInstance()->postNotification(kStartWeakGuide, nullptr,
-                                                             CCInteger::create(kMoneyTreeGuideGroup), nullptr, 1);
+        Notification::postLater<kStartWeakGuide>(nullptr, CCInteger::create(kMoneyTreeGuideGroup));
 }
 
 CCTableViewItem* ActivityMoneyTreePage::createTableViewItem(CCTableViewExt*, unsigned int) {
@@ -182,9 +182,7 @@ void ActivityMoneyTreePage::onClickBackBtn(CCObject*) {
 
 void ActivityMoneyTreePage::onClickPickGoldBtn(CCObject*) { MoneyTreeSenders::sendGetMoneyTreeAward(); }
 
-void ActivityMoneyTreePage::onClickAddFriendBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenFriendSearch);
-}
+void ActivityMoneyTreePage::onClickAddFriendBtn(CCObject*) { Notification::post<kOpenFriendSearch>(); }
 
 std::vector<int> ActivityMoneyTreePage::observedNotifications() const {
     return {kMoneyTreesReported, kActivityFinished, kMoneyTreeWatered};

@@ -13,7 +13,6 @@
 #include "SevenGiftDataManager.h"
 #include "SevendayAwardCell.h"
 #include "cocoa/CCInteger.h"
-#include "platform/CCLog.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCCustomUtils.h"
 
@@ -30,17 +29,6 @@ const int kDialogZOrder = 100;
 void tip(unsigned text) { showMessageTips(QorvLanguage::getInstance()->getText(text).c_str()); }
 
 }  // namespace
-
-SevenDayAwardDialog* SevenDayAwardDialog::createWithCCBI(const char* file) {
-    SevenDayAwardDialog* dialog = new SevenDayAwardDialog();
-    if (!dialog->initWithCCBI(file)) {
-        CCLogError("SevenDayAwardDialog: %s cannot be read", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
 
 bool SevenDayAwardDialog::open() {
     SevenDayAwardDialog* dialog = createWithCCBI(layoutFile());

@@ -15,6 +15,7 @@
 #include "KnightInfo.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -204,9 +205,7 @@ void ArenaMain::showAwardWaiting(bool waiting) {
     m_pLabelRewardTime->setVisible(!waiting);
 }
 
-void ArenaMain::onClickArrowMenuItem(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenArenaRankPage);
-}
+void ArenaMain::onClickArrowMenuItem(CCObject*) { Notification::post<kOpenArenaRankPage>(); }
 
 void ArenaMain::onClickMoreRewardBtn(CCObject*) { ArenaAwardRuleDialog::showRules(); }
 

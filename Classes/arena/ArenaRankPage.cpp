@@ -5,6 +5,7 @@
 #include "ArenaRankItem.h"
 #include "CallbackTable.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -81,6 +82,4 @@ void ArenaRankPage::onNotification(NotificationMsg* message) {
     hideLoading();
 }
 
-void ArenaRankPage::onClickArrowItem(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenArenaPage);
-}
+void ArenaRankPage::onClickArrowItem(CCObject*) { Notification::post<kOpenArenaPage>(); }

@@ -14,7 +14,6 @@
 #include "ShopRebateModule.h"
 #include "UseItemDialog.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCAsynImageLoader.h"
@@ -34,17 +33,6 @@ const int kRequestTimeout = 15;
 std::string number(int value) { return std::to_string(value); }
 
 }  // namespace
-
-ArenaRoleItem* ArenaRoleItem::createWithCCBI(const char* file) {
-    ArenaRoleItem* item = new ArenaRoleItem();
-    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLogError("ArenaRoleItem: %s cannot be read or lacks a member", file);
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
 
 ArenaRoleItem::ArenaRoleItem()
     : m_members("ArenaRoleItem", {{"m_pLabelName", &m_pLabelName},

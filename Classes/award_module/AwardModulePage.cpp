@@ -8,6 +8,7 @@
 #include "ConfirmDialog.h"
 #include "CoreTableRecords.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -101,7 +102,7 @@ void AwardModulePage::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
 }
 
-void AwardModulePage::onBackClicked(CCObject*) { NotificationManager::getInstance()->postNotification(kOpenHomePage); }
+void AwardModulePage::onBackClicked(CCObject*) { Notification::post<kOpenHomePage>(); }
 
 void AwardModulePage::onTabItemClick(CCObject* sender) {
     CCNode* item = dynamic_cast<CCNode*>(sender);

@@ -5,6 +5,7 @@
 #include "CCDirector.h"
 #include "CallbackTable.h"
 #include "CardAttributeUnit.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
@@ -158,5 +159,5 @@ void AwardScene::ccTouchEnded(CCTouch*, CCEvent*) {
     stopAllActions();
     m_touchOn = false;
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-    NotificationManager::getInstance()->postNotification(kCloseAwardScene);
+    Notification::post<kCloseAwardScene>();
 }

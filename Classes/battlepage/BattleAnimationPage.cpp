@@ -14,6 +14,7 @@
 #include "DataManager.h"
 #include "FightingData.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -413,7 +414,7 @@ void BattleAnimationPage::onEnter() {
 void BattleAnimationPage::onExit() {
     if (m_pAnimationManager) m_pAnimationManager->setDelegate(nullptr);
     BasePage::onExit();
-    NotificationManager::getInstance()->postNotification(kBattleLeft);
+    Notification::post<kBattleLeft>();
 }
 
 bool BattleAnimationPage::ccTouchBegan(CCTouch*, CCEvent*) { return true; }
@@ -505,10 +506,10 @@ void BattleAnimationPage::leaveBattle() {
     if (award && !award->picture.empty() && wait) {
         wait->addImageFile(CCString::create(award->picture));
         wait->addImageFile(CCString::create(CardAttributeUnit::getCardBgByStar(award->star)));
-        wait->startLoading(kOpenAwardScene, nullptr, award, CCBool::create(model->getTaskFlag()));
+        wait->startLoading<kOpenAwardScene>(nullptr, award, CCBool::create(model->getTaskFlag()));
         return;
     }
-    NotificationManager::getInstance()->postNotification(kLeaveBattleScene);
+    Notification::post<kLeaveBattleScene>();
 }
 
 void BattleAnimationPage::markOutcomeBench(bool own, uint32_t pool) {

@@ -16,6 +16,7 @@
 #include "LoadingPage.h"
 #include "ItemInfo.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "QorvLanguage.h"
 #include "NotificationManager.h"
@@ -32,7 +33,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "particle_nodes/CCParticleSystemQuad.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
@@ -92,17 +92,6 @@ int levelupCost(const BeautyInfo& beauty) {
 }
 
 }  // namespace
-
-BeautyCell* BeautyCell::createWithCCBI(const char* file) {
-    BeautyCell* cell = new BeautyCell;
-    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLogError("BeautyCell: %s cannot be read or lacks a member", file ? file : "(null)");
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
 
 BeautyCell::BeautyCell()
     : m_members("BeautyCell", {{"m_pLabelFlower", &m_pLabelFlower},
@@ -339,7 +328,7 @@ void BeautyCell::onClickPlayBtn(CCObject*) {
         const bool flowers = guide == kGuidePlayFlowers;
         showMessageTips(getBeautyItemRewardText(flowers ? kFlowerItem : kCandleItem, flowers ? 50 : 10).c_str());
         playEffect();
-        NotificationManager::getInstance()->postNotification(kGuideProgress);
+        Notification::post<kGuideProgress>();
         return;
     }
     const BeautyInfo* beauty = currentBeauty();
@@ -361,7 +350,7 @@ void BeautyCell::useExtraPlaysItem(CCObject*) {
 void BeautyCell::onClickLevelupBtn(CCObject*) {
     if (currentGuideId() == kGuideLevelup) {
         m_pLevelupBtn->setEnabled(false);
-        NotificationManager::getInstance()->postNotification(kGuideProgress);
+        Notification::post<kGuideProgress>();
         levelupEffect();
         return;
     }

@@ -11,6 +11,7 @@
 #include "BeautyTexts.h"
 #include "DataManager.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -184,8 +185,8 @@ void BeautyInfoPage::onClickInfoBtn(CCObject* sender) { slidePanel(sender, m_pIn
 void BeautyInfoPage::onClickAttrBtn(CCObject* sender) { slidePanel(sender, m_pAttrPanel, m_attrInPlace); }
 
 void BeautyInfoPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kGuideProgress);
-    NotificationManager::getInstance()->postNotification(kOpenHomePage);
+    Notification::post<kGuideProgress>();
+    Notification::post<kOpenHomePage>();
 }
 
 void BeautyInfoPage::onClickHelpBtn(CCObject*) {

@@ -20,6 +20,7 @@
 #include "IGuideSteps.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -129,8 +130,7 @@ void BeautyPage::onEnter() {
 void BeautyPage::onEnterTransitionDidFinish() {
     BasePage::onEnterTransitionDidFinish();
     if (GuideManager::getInstance()->isFinished() && DataManager::getInstance()->getRoleInfo().level == kGuideLevel)
-        NotificationManager::getInstance()->postNotification(kStartWeakGuide, nullptr, CCInteger::create(kGuideGroup),
-                                                             nullptr, 1);
+        Notification::postLater<kStartWeakGuide>(nullptr, CCInteger::create(kGuideGroup));
 }
 
 void BeautyPage::onExit() {
@@ -211,7 +211,7 @@ void BeautyPage::confirmOpen(CCObject*) { BeautySenders::sendOpenBeauty(uint32_t
 
 void BeautyPage::loveEffect() {
     if (isBeautyAlternativeEdition()) {
-        NotificationManager::getInstance()->postNotification(kBeautyShownAgain);
+        Notification::post<kBeautyShownAgain>();
         return;
     }
     m_SpriteBG->runAction(CCSequence::create(CCShake::create(kLoveShakeTime, 10, 20),
@@ -221,7 +221,7 @@ void BeautyPage::loveEffect() {
 
 void BeautyPage::endLoveEffect() {
     m_imageLoader.loadImage(kBackground, m_SpriteBG, false, nullptr, nullptr);
-    NotificationManager::getInstance()->postNotification(kBeautyShownAgain);
+    Notification::post<kBeautyShownAgain>();
 }
 
 void BeautyPage::onClickLeftBtn(CCObject*) {

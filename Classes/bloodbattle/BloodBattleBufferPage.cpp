@@ -142,9 +142,9 @@ void BloodBattleBufferPage::onClickHelpBtn(CCObject*) { openRules(); }
 
 void BloodBattleBufferPage::onClickRankBtn(CCObject*) { openRanking(); }
 
-void BloodBattleBufferPage::onClickBackBtn(CCObject*) { openPage(kOpenBloodBattlePage, m_nMode); }
+void BloodBattleBufferPage::onClickBackBtn(CCObject*) { openPage<kOpenBloodBattlePage>(m_nMode); }
 
-void BloodBattleBufferPage::openMonsterPage() { openPage(kOpenBloodBattleMonsterPage, m_nMode); }
+void BloodBattleBufferPage::openMonsterPage() { openPage<kOpenBloodBattleMonsterPage>(m_nMode); }
 
 void BloodBattleBufferPage::showBuffTip() {
     const BloodBattleInfo* run = BloodBattleDataManager::getInstance()->getBloodBattleInfo();

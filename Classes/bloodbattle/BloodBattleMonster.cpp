@@ -129,4 +129,4 @@ void BloodBattleMonster::onClickHelpBtn(CCObject*) { openRules(); }
 
 void BloodBattleMonster::onClickRankBtn(CCObject*) { openRanking(); }
 
-void BloodBattleMonster::onClickBackBtn(CCObject*) { openPage(kOpenBloodBattlePage, m_nMode); }
+void BloodBattleMonster::onClickBackBtn(CCObject*) { openPage<kOpenBloodBattlePage>(m_nMode); }

@@ -149,7 +149,10 @@ void BloodBattlePage::onClickStartBattleBtn(CCObject*) {
             dialog->showWithItem(braveTokenItem(m_nMode), this, menu_selector(BloodBattlePage::useBraveToken));
         return;
     }
-    openPage(run->isBuffLevel() ? kOpenBloodBattleBufferPage : kOpenBloodBattleMonsterPage, m_nMode);
+    if (run->isBuffLevel())
+        openPage<kOpenBloodBattleBufferPage>(m_nMode);
+    else
+        openPage<kOpenBloodBattleMonsterPage>(m_nMode);
 }
 
 void BloodBattlePage::useBraveToken(CCObject*) {

@@ -12,6 +12,7 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "MonsterConfigTable.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -235,9 +236,7 @@ void SeptBossBattlePage::onClickHelpBtn(CCObject*) {
         dialog->show();
 }
 
-void SeptBossBattlePage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptMainPage);
-}
+void SeptBossBattlePage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }
 
 void SeptBossBattlePage::onClickReceiveAwardBtn(CCObject*) {
     showLoading();

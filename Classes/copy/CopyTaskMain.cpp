@@ -5,6 +5,7 @@
 #include "EliteDungeonManager.h"
 #include "MessageTips.h"
 #include "MonsterDlg.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -42,17 +43,15 @@ const char* sceneName(EliteDungeonManager*) { return "EliteCopyTaskMain"; }
 CCLayer* createMonsterDialog(qorv::DungeonManager*) { return MonsterDlg::create(); }
 CCLayer* createMonsterDialog(EliteDungeonManager*) {
     CCLayer* dialog = EliteMonsterDlg::create();
-    if (dialog)
-        NotificationManager::getInstance()->postNotification(kGuideProgress, nullptr,
-                                                             CCInteger::create(kCopyGuideGroup));
+    if (dialog) Notification::post<kGuideProgress>(nullptr, CCInteger::create(kCopyGuideGroup));
     return dialog;
 }
 
 // The normal copies' map opens on the normal tab; without a payload it opens on the elite tab.
 void openMapPage(qorv::DungeonManager*) {
-    NotificationManager::getInstance()->postNotification(kOpenTaskMapPage, nullptr, nullptr, CCInteger::create(0));
+    Notification::post<kOpenTaskMapPage>(nullptr, nullptr, CCInteger::create(0));
 }
-void openMapPage(EliteDungeonManager*) { NotificationManager::getInstance()->postNotification(kOpenTaskMapPage); }
+void openMapPage(EliteDungeonManager*) { Notification::post<kOpenTaskMapPage>(); }
 
 void setText(CCLabelTTF* label, const std::string& text) { label->setString(text.c_str()); }
 

@@ -12,9 +12,7 @@
 #include "FriendSenders.h"
 #include "cocoa/CCString.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBOwner.h"
 
 using namespace engine;
 
@@ -27,15 +25,16 @@ std::string range(int low, int high) { return std::to_string(low) + "-" + std::t
 
 }  // namespace
 
-FriendInfoDialog* FriendInfoDialog::createWithCCBI(const char* file) {
-    FriendInfoDialog* dialog = new FriendInfoDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
-        CCLogError("FriendInfoDialog: %s cannot be read or lacks a member", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+FriendInfoDialog::FriendInfoDialog()
+    : m_members("FriendInfoDialog", {{"m_pLabelName", &m_pLabelName},
+                                     {"m_pLabelLevel", &m_pLabelLevel},
+                                     {"m_pLabelAttack", &m_pLabelAttack},
+                                     {"m_pLabelDefence", &m_pLabelDefence},
+                                     {"m_pLabelUnion", &m_pLabelUnion},
+                                     {"m_pHead", &m_pHead}}) {}
+
+bool FriendInfoDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 FriendInfoDialog* FriendInfoDialog::open(const BuddyInfo* buddy) {
@@ -44,17 +43,6 @@ FriendInfoDialog* FriendInfoDialog::open(const BuddyInfo* buddy) {
     dialog->setBuddyInfo(buddy);
     SceneManager::getInstance()->addChild(dialog, kDialogZOrder, kDialogTag);
     return dialog;
-}
-
-bool FriendInfoDialog::bindMembers() {
-    CCBOwner* owner = getCCBOwner();
-    m_pLabelName = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelName"));
-    m_pLabelLevel = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelLevel"));
-    m_pLabelAttack = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelAttack"));
-    m_pLabelDefence = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelDefence"));
-    m_pLabelUnion = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelUnion"));
-    m_pHead = dynamic_cast<CCSprite*>(owner->getMemberVariable("m_pHead"));
-    return m_pLabelName && m_pLabelLevel && m_pLabelAttack && m_pLabelDefence && m_pLabelUnion && m_pHead;
 }
 
 std::string FriendInfoDialog::deleteQuestion(const std::string& text, const std::string& name) {

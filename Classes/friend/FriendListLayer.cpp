@@ -5,6 +5,7 @@
 #include "FriendInfoDialog.h"
 #include "FriendTableViewCell.h"
 #include "ListPageSupport.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -106,9 +107,7 @@ SEL_MenuHandler FriendListLayer::onResolveCCBCCMenuItemSelector(CCObject* target
     return callbacks.menu(target, this, name);
 }
 
-void FriendListLayer::onClickAddFriendBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenFriendSearch);
-}
+void FriendListLayer::onClickAddFriendBtn(CCObject*) { Notification::post<kOpenFriendSearch>(); }
 
 void FriendListLayer::onNotification(NotificationMsg* message) {
     if (message->id != kFriendsChanged || !m_pTableView) return;

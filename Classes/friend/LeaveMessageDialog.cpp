@@ -5,6 +5,7 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "MakeFriendDialog.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -12,8 +13,6 @@
 #include "FriendSenders.h"
 #include "TypedTextInput.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
-#include "tools/CCBOwner.h"
 #include "tools/TextArea.h"
 
 using namespace engine;
@@ -27,15 +26,14 @@ const int kDialogTag = -1;
 
 }  // namespace
 
-LeaveMessageDialog* LeaveMessageDialog::createWithCCBI(const char* file) {
-    LeaveMessageDialog* dialog = new LeaveMessageDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
-        CCLogError("LeaveMessageDialog: %s cannot be read or lacks a member", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+LeaveMessageDialog::LeaveMessageDialog()
+    : m_members("LeaveMessageDialog", {{"m_pLabelText", &m_pLabelText},
+                                       {"m_pInputNode", &m_pInputNode},
+                                       {"m_pEditBoxBG", &m_pEditBoxBG},
+                                       {"m_pEditBoxNode", &m_pEditBoxNode}}) {}
+
+bool LeaveMessageDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 LeaveMessageDialog* LeaveMessageDialog::make(uint32_t targetId) {
@@ -55,15 +53,6 @@ LeaveMessageDialog* LeaveMessageDialog::openShown(uint32_t targetId) {
     LeaveMessageDialog* dialog = make(targetId);
     if (dialog) dialog->show();
     return dialog;
-}
-
-bool LeaveMessageDialog::bindMembers() {
-    CCBOwner* owner = getCCBOwner();
-    m_pLabelText = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelText"));
-    m_pInputNode = dynamic_cast<CCNode*>(owner->getMemberVariable("m_pInputNode"));
-    m_pEditBoxBG = dynamic_cast<CCScale9Sprite*>(owner->getMemberVariable("m_pEditBoxBG"));
-    m_pEditBoxNode = dynamic_cast<CCNode*>(owner->getMemberVariable("m_pEditBoxNode"));
-    return m_pLabelText && m_pInputNode && m_pEditBoxBG && m_pEditBoxNode;
 }
 
 bool LeaveMessageDialog::initView() {
@@ -106,6 +95,6 @@ void LeaveMessageDialog::onClickCloseBtn(CCObject*) { closeAndTell(); }
 void LeaveMessageDialog::closeAndTell() {
     retain();
     close();
-    NotificationManager::getInstance()->postNotification(kLeaveMessageClosed);
+    Notification::post<kLeaveMessageClosed>();
     release();
 }

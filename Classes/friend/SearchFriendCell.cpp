@@ -6,7 +6,6 @@
 #include "MakeFriendDialog.h"
 #include "QorvLanguage.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "tools/CCTableViewExt.h"
 
 #include <string>
@@ -18,17 +17,6 @@ namespace {
 const char* const kOwner = "SearchFriendCell";
 
 }  // namespace
-
-SearchFriendCell* SearchFriendCell::createWithCCBI(const char* file) {
-    SearchFriendCell* cell = new SearchFriendCell();
-    if (!cell->initWithCCBI(file)) {
-        CCLogError("SearchFriendCell: %s cannot be read", file);
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
 
 // The player layout binds the player row, the refresh layout its button.
 SearchFriendCell::SearchFriendCell()

@@ -6,6 +6,7 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "ListPageSupport.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -132,9 +133,7 @@ SEL_MenuHandler SearchFriendListLayer::onResolveCCBCCMenuItemSelector(CCObject* 
     return callbacks.menu(target, this, name);
 }
 
-void SearchFriendListLayer::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kLeaveFriendSearch);
-}
+void SearchFriendListLayer::onClickBackBtn(CCObject*) { Notification::post<kLeaveFriendSearch>(); }
 
 void SearchFriendListLayer::onClickSearchBtn(CCObject*) {
     const std::string name = m_pEditBox->getText();

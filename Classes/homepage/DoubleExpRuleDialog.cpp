@@ -7,7 +7,6 @@
 #include "NotificationMsg.h"
 #include "RoleSenders.h"
 #include "cocoa/CCInteger.h"
-#include "platform/CCLog.h"
 #include "tools/CCTimerLabelTTF.h"
 
 #include <string>
@@ -19,17 +18,6 @@ namespace {
 const char kOwner[] = "DoubleExpRuleDialog";
 
 }  // namespace
-
-DoubleExpRuleDialog* DoubleExpRuleDialog::createWithCCBI(const char* file) {
-    DoubleExpRuleDialog* dialog = new DoubleExpRuleDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->m_members.allBound(file)) {
-        CCLogError("DoubleExpRuleDialog: %s cannot be read or lacks m_pLabelTimer", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
 
 DoubleExpRuleDialog::DoubleExpRuleDialog() : m_members(kOwner, {{"m_pLabelTimer", &m_pLabelTimer}}) {}
 

@@ -2,6 +2,7 @@
 
 #include "CallbackTable.h"
 #include "ISharePlatform.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "SocialShareDialog.h"
 #include "SocialShareModel.h"
@@ -94,7 +95,7 @@ LevelUp::LevelUp()
 LevelUp::~LevelUp() {
     CC_SAFE_RELEASE(m_pAnimationManager);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kLevelUpSheet);
-    NotificationManager::getInstance()->postNotification(kLevelUpGone, nullptr, nullptr, nullptr, 1);
+    Notification::postLater<kLevelUpGone>();
 }
 
 CCNode* LevelUp::readLayout(const char* layout) { return createNodeFromCCBI(layout, this, &m_pAnimationManager); }
@@ -178,7 +179,7 @@ bool LevelUp::ccTouchBegan(CCTouch*, CCEvent*) { return true; }
 
 void LevelUp::ccTouchEnded(CCTouch*, CCEvent*) {
     setTouchEnabled(false);
-    NotificationManager::getInstance()->postNotification(kCloseLevelUpPage);
+    Notification::post<kCloseLevelUpPage>();
 }
 
 void LevelUp::completedAnimationSequenceNamed(const char*) {}
@@ -189,7 +190,7 @@ SEL_MenuHandler LevelUp::onResolveCCBCCMenuItemSelector(CCObject* target, const 
     return callbacks.menu(target, this, name);
 }
 
-void LevelUp::onClose(CCObject*) { NotificationManager::getInstance()->postNotification(kCloseLevelUpPage); }
+void LevelUp::onClose(CCObject*) { Notification::post<kCloseLevelUpPage>(); }
 
 void LevelUp::onSendWeibo(CCObject*) {
     if (isSharingAvailable()) {

@@ -314,5 +314,5 @@ void SelectHeroPage::onRoleCreated(CCObject* result) {
     if (!hero || !wait) return;
     wait->addImageFile(CCString::create(hero->pic_path));
     wait->addImageFile(CCString::create(CardAttributeUnit::getCardBgByStar(hero->star)));
-    wait->startLoading(kShowSelectedHero, nullptr, CCInteger::create(m_heroIds[m_nSelectedIndex]), nullptr);
+    wait->startLoading<kShowSelectedHero>(nullptr, CCInteger::create(m_heroIds[m_nSelectedIndex]));
 }

@@ -2,29 +2,18 @@
 
 #include "CallbackTable.h"
 #include "GameConfig.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "ServerListPage.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 
 #include <string>
 
 using namespace engine;
-
-ServerListItem* ServerListItem::createWithCCBI(const char* file) {
-    ServerListItem* item = new ServerListItem;
-    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLogError("ServerListItem: %s lacks a server name, sign or button", file);
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
 
 ServerListItem::ServerListItem()
     : m_members("ServerListItem", {{"m_pLabelServerName1", &m_pLabelServerName1},
@@ -57,5 +46,5 @@ SEL_MenuHandler ServerListItem::onResolveCCBCCMenuItemSelector(CCObject* target,
 void ServerListItem::onClickServerBtn(CCObject* sender) {
     CCNode* button = dynamic_cast<CCNode*>(sender);
     if (!button) return;
-    NotificationManager::getInstance()->postNotification(kServerChosen, nullptr, CCInteger::create(button->getTag()));
+    Notification::post<kServerChosen>(nullptr, CCInteger::create(button->getTag()));
 }

@@ -3,6 +3,7 @@
 #include "CallbackTable.h"
 #include "LootPlayerDetailLayer.h"
 #include "LootbookDetailLayer.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -63,7 +64,7 @@ void LootScene::onEnter() {
 
 void LootScene::onEnterTransitionDidFinish() {
     CCLayer::onEnterTransitionDidFinish();
-    NotificationManager::getInstance()->postNotification(kPageShown);
+    Notification::post<kPageShown>();
 }
 
 void LootScene::onExit() {
@@ -96,4 +97,4 @@ SEL_MenuHandler LootScene::onResolveCCBCCMenuItemSelector(CCObject* target, cons
 
 void LootScene::onReturnClick(CCObject*) { showBooks(); }
 
-void LootScene::onBackHomeClick(CCObject*) { NotificationManager::getInstance()->postNotification(kOpenHomePage); }
+void LootScene::onBackHomeClick(CCObject*) { Notification::post<kOpenHomePage>(); }

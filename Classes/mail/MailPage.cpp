@@ -8,6 +8,7 @@
 #include "MailCell.h"
 #include "MailDataManager.h"
 #include "MailReturnFriend.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -144,7 +145,7 @@ void MailPage::onTabItemClick(CCObject* sender) {
     showTab(m_nCurrentTab);
 }
 
-void MailPage::onClickBackBtn(CCObject*) { NotificationManager::getInstance()->postNotification(kOpenHomePage); }
+void MailPage::onClickBackBtn(CCObject*) { Notification::post<kOpenHomePage>(); }
 
 CCTableViewItem* MailPage::createTableViewItem(CCTableViewExt*, unsigned int) {
     MailCell* cell = MailCell::createWithCCBI(kRowLayout);

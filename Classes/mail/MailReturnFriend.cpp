@@ -2,12 +2,12 @@
 
 #include "CallbackTable.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "TypedTextInput.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
 #include "tools/TextArea.h"
 
 using namespace engine;
@@ -24,17 +24,7 @@ const unsigned kTooLongText = 28005;
 
 }  // namespace
 
-MailReturnFriend* MailReturnFriend::createWithCCBI(const char* file) {
-    MailReturnFriend* dialog = new MailReturnFriend;
-    dialog->setOpenActionEnabled(false);
-    if (!dialog->initWithCCBI(file) || !dialog->m_pEditBox) {
-        CCLogError("MailReturnFriend: %s lacks its prompt, input or edit-box holder", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+MailReturnFriend::MailReturnFriend() { setOpenActionEnabled(false); }
 
 void MailReturnFriend::onLoaded() {
     CCDialog::onLoaded();
@@ -79,5 +69,5 @@ void MailReturnFriend::onClickSendBtn(CCObject*) {
     if (text.empty()) return showMessageTips(QorvLanguage::getInstance()->getText(kEmptyText).c_str());
     if (TypedTextInput::characterCount(text) > kMaxLength)
         return showMessageTips(QorvLanguage::getInstance()->getText(kTooLongText).c_str());
-    NotificationManager::getInstance()->postNotification(kMailReplyReady, static_cast<CCObject*>(this));
+    Notification::post<kMailReplyReady>(static_cast<CCObject*>(this));
 }

@@ -8,6 +8,7 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "PlunderData.h"
@@ -100,5 +101,5 @@ void PlunderRoleCell::previewTarget(int roleId) {
         SceneManager::getInstance()->addChild(preview, kDialogZOrder, kDialogTag);
     }
     BattleDataModel::getInstance()->setPreviewRole(*role);
-    NotificationManager::getInstance()->postNotification(kGuideProgress);
+    Notification::post<kGuideProgress>();
 }

@@ -1,20 +1,9 @@
 #include "ChargeRuleDialog.h"
 
 #include "CallbackTable.h"
-
 #include "tools/CCCustomUtils.h"
 
 using namespace engine;
-
-ChargeRuleDialog* ChargeRuleDialog::createWithCCBI(const char* file) {
-    ChargeRuleDialog* dialog = new ChargeRuleDialog;
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
 
 ChargeRuleDialog::~ChargeRuleDialog() {
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater("ui_charge_rule.plist");

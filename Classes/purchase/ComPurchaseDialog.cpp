@@ -1,9 +1,9 @@
 #include "ComPurchaseDialog.h"
 
-#include "CallbackTable.h"
 #include <algorithm>
 #include <string>
 
+#include "CallbackTable.h"
 #include "BuyItemPage.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"

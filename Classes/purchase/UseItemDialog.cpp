@@ -1,9 +1,9 @@
 #include "UseItemDialog.h"
 
-#include "CallbackTable.h"
 #include <algorithm>
 #include <string>
 
+#include "CallbackTable.h"
 #include "BuyItemPage.h"
 #include "ComPurchaseDialog.h"
 #include "ConfigDataManager.h"
@@ -15,11 +15,9 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "ShopRebateModule.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 
@@ -28,8 +26,6 @@ using namespace engine;
 namespace {
 
 const char kOwner[] = "UseItemDialog";
-const int kDialogZOrder = 100;
-const int kDialogTag = -1;
 const int kGoldPrice = 1;
 const int kMoneyPrice = 2;
 const int kMoneyBagItem = 107;
@@ -52,17 +48,6 @@ void setText(CCLabelTTF* label, const std::string& value) { label->setString(val
 int held(int itemInfoId) { return DataManager::getInstance()->getItemCountByInfoId(itemInfoId); }
 
 }  // namespace
-
-UseItemDialog* UseItemDialog::createWithCCBI(const char* file) {
-    UseItemDialog* dialog = new UseItemDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
-        CCLogError("UseItemDialog: %s cannot be read or lacks its members", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
 
 UseItemDialog::UseItemDialog()
     : m_members(kOwner, {{"m_pLabelItemName", &m_pLabelItemName},
@@ -121,7 +106,7 @@ void UseItemDialog::showWithItem(int itemInfoId, CCObject* target, SEL_MenuHandl
                                        itemInfoId == kBraveTokenItem ? kBraveTokenRestText : kRestText, 2,
                                        {restUses(maxUse, used), maxUse}));
     }
-    SceneManager::getInstance()->addChild(this, kDialogZOrder, kDialogTag);
+    show();
 }
 
 void UseItemDialog::showPicture() {

@@ -8,6 +8,7 @@
 #include "CoreTableRecords.h"
 #include "EquipCardListTableViewCell.h"
 #include "ListPageSupport.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -111,18 +112,18 @@ SEL_MenuHandler ReincarnateChangeCardList::onResolveCCBCCMenuItemSelector(CCObje
     return CardListEquipPage::onResolveCCBCCMenuItemSelector(target, name);
 }
 
-CCObject* ReincarnateChangeCardList::modeParameter() const { return m_bGodMode ? CCString::create("god") : nullptr; }
+CCString* ReincarnateChangeCardList::modeParameter() const { return m_bGodMode ? CCString::create("god") : nullptr; }
 
 void ReincarnateChangeCardList::onBackItemClick(CCObject*) {
-    CCObject* caller = m_nCallerType >= 0 ? CCString::createWithFormat("%d:%d", m_nCallerType,
+    CCString* caller = m_nCallerType >= 0 ? CCString::createWithFormat("%d:%d", m_nCallerType,
                                                                        m_nCallerCardId > 0 ? m_nCallerCardId : 0)
                                           : nullptr;
-    NotificationManager::getInstance()->postNotification(kOpenReincarnatePage, nullptr, caller, modeParameter());
+    Notification::post<kOpenReincarnatePage>(nullptr, caller, modeParameter());
 }
 
 void ReincarnateChangeCardList::onCellButtonClick(CCObject* sender) {
     const int id = getCardIdOfSender(sender);
     if (id < 0) return;
-    NotificationManager::getInstance()->postNotification(
-        kOpenReincarnatePage, nullptr, CCString::createWithFormat("%d:%d", m_nSlotType, id), modeParameter());
+    Notification::post<kOpenReincarnatePage>(nullptr, CCString::createWithFormat("%d:%d", m_nSlotType, id),
+                                             modeParameter());
 }

@@ -18,6 +18,7 @@
 #include "ListPageSupport.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -86,10 +87,6 @@ void showIf(CCNode* node, bool visible) {
 void setFrame(CCSprite* sprite, const std::string& name) {
     CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name.c_str());
     if (sprite && frame) sprite->setDisplayFrame(frame);
-}
-
-void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first, second);
 }
 
 void showLoading() {
@@ -485,11 +482,11 @@ void ReincarnatePage::onConfirmCardRoute(CCObject*) {
         CardSenders::sendReincarnate(m_pTarget->id, copies, 0);
 }
 
-void ReincarnatePage::onBackClicked(CCObject*) { post(kOpenLineupPage); }
+void ReincarnatePage::onBackClicked(CCObject*) { Notification::post<kOpenLineupPage>(); }
 
 void ReincarnatePage::onChangeClicked(CCObject*) {
-    post(kOpenReincarnateCardChooser, cardParameter(m_nType, m_nCardId),
-         m_bGodMode ? CCString::create("god") : nullptr);
+    Notification::post<kOpenReincarnateCardChooser>(nullptr, cardParameter(m_nType, m_nCardId),
+                                                    m_bGodMode ? CCString::create("god") : nullptr);
 }
 
 void ReincarnatePage::onNotification(NotificationMsg* message) {

@@ -29,7 +29,7 @@ void openDonateNumDialog(const DataManager::Item& held) {
     if (!dialog) return;
     dialog->refresh();
     dialog->setItem(held);
-    dialog->show();
+    dialog->showDialog();
 }
 
 // The player's contribution and exploit in the clan, for the information bar.

@@ -10,8 +10,6 @@
 #include "QorvLanguage.h"
 #include "ChanceSenders.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
-#include "tools/CCBOwner.h"
 #include "tools/CCDialogStack.h"
 
 using namespace engine;
@@ -25,22 +23,13 @@ const int kLoadingSeconds = 15;
 
 }  // namespace
 
-ActiviteCodeGiftDialog* ActiviteCodeGiftDialog::createWithCCBI(const char* file) {
-    ActiviteCodeGiftDialog* dialog = new ActiviteCodeGiftDialog();
-    dialog->setOpenActionEnabled(false);
-    bool ready = dialog->initWithCCBI(file);
-    if (ready) {
-        dialog->m_pLabelTTF = dynamic_cast<CCLabelTTF*>(dialog->getCCBOwner()->getMemberVariable("m_pLabelTTF"));
-        dialog->m_pInputNode = dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable("m_pInputNode"));
-        ready = dialog->m_pLabelTTF && dialog->m_pInputNode;
-    }
-    if (!ready) {
-        CCLogError("ActiviteCodeGiftDialog: %s cannot be read or lacks a member", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+ActiviteCodeGiftDialog::ActiviteCodeGiftDialog()
+    : m_members("ActiviteCodeGiftDialog", {{"m_pLabelTTF", &m_pLabelTTF}, {"m_pInputNode", &m_pInputNode}}) {
+    setOpenActionEnabled(false);
+}
+
+bool ActiviteCodeGiftDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 void ActiviteCodeGiftDialog::initView() { createEditBox(); }

@@ -11,9 +11,7 @@
 #include "SocialShareModel.h"
 #include "cocoa/CCString.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBOwner.h"
 
 using namespace engine;
 
@@ -28,17 +26,6 @@ const int kCodeOfTypeB = 2;
 std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
 
 }  // namespace
-
-SocialShareDialog* SocialShareDialog::createWithCCBI(const char* file) {
-    SocialShareDialog* dialog = new SocialShareDialog();
-    if (!dialog->initWithCCBI(file)) {
-        CCLogError("SocialShareDialog: %s cannot be read", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
 
 SocialShareDialog* SocialShareDialog::open() {
     SocialShareDialog* dialog = createWithCCBI(layoutFile());
@@ -70,8 +57,15 @@ void SocialShareDialog::onNotification(NotificationMsg* message) {
     updateShareImage();
 }
 
+SocialShareDialog::SocialShareDialog()
+    : m_members("SocialShareDialog", {PageMember::optional("m_pShareImg", &m_pShareImg)}) {}
+
+bool SocialShareDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
+}
+
 void SocialShareDialog::updateShareImage() {
-    CCSprite* picture = dynamic_cast<CCSprite*>(getCCBOwner()->getMemberVariable("m_pShareImg"));
+    CCSprite* picture = m_pShareImg;
     if (!picture) return;
     CCString* path = SocialShareModel::getInstance()->getLocalImagePath(0);
     picture->setVisible(path != nullptr);

@@ -4,6 +4,7 @@
 #include "CoreTableRecords.h"
 #include "ItemShopRow.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -113,9 +114,7 @@ void ItemShopPage::onClickTabBtn(CCObject* sender) {
     m_pTableView->reloadData();
 }
 
-void ItemShopPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(backNotification());
-}
+void ItemShopPage::onClickBackBtn(CCObject*) { Notification::postEmpty(backNotification()); }
 
 void ItemShopPage::onSaleItemPurchased(NotificationMsg* message) {
     const int ret = integerOf(message->first, -1);
@@ -141,7 +140,7 @@ void ItemShopPage::onNotification(NotificationMsg* message) {
             if (ret == 0) ShopActions::showCardAward(dynamic_cast<CCDictionary*>(message->second));
             break;
         default:
-            NotificationManager::getInstance()->postNotification(kOpenHomePage);
+            Notification::post<kOpenHomePage>();
             break;
     }
 }

@@ -13,6 +13,7 @@
 #include "HappyTableManager.h"
 #include "ItemInfo.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -62,10 +63,6 @@ void tip(unsigned id) { showMessageTips(words()->getText(id).c_str()); }
 
 void namedTip(unsigned id, const std::string& name) {
     showMessageTips(words()->getTextWithStrings(id, {name.c_str()}).c_str());
-}
-
-void post(int id, CCObject* first = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first);
 }
 
 int roleLevel() { return DataManager::getInstance()->getRoleInfo().level; }
@@ -227,14 +224,15 @@ void ItemShopRow::useHeld(const DataManager::Item& held) const {
     switch (cfg.type) {
         case 7:
         case 10:
-            return post(kOpenReincarnatePage, CCString::createWithFormat("%d:%d", cfg.type == 7 ? 0 : 1, 0));
+            return Notification::post<kOpenReincarnatePage>(
+                nullptr, CCString::createWithFormat("%d:%d", cfg.type == 7 ? 0 : 1, 0));
         case 12:
         case 13:
         case 18:
         case 19:
             if (FunctionSwitch::isDisabled(FunctionSwitch::kBeauty)) return tip(kBeautyOffText);
             if (roleLevel() < beautyLevel()) return tip(kBeautyLevelText);
-            return post(kOpenBeautyPage);
+            return Notification::post<kOpenBeautyPage>();
         case 14:
             return openDonation(held);
         case 15:
@@ -249,9 +247,9 @@ void ItemShopRow::useHeld(const DataManager::Item& held) const {
             return;
         case 22:
             if (!HappyTableManager::getInstance()->isOpen()) return tip(kRotaryClosedText);
-            return post(kOpenRotaryTable);
+            return Notification::post<kOpenRotaryTable>();
         case 23:
-            return post(kOpenActivityPage);
+            return Notification::post<kOpenActivityPage>();
         default:
             if (!ShopRebateModule::getInstance()->canUseItem(held.get())) return tip(kNoUsesText);
             ItemSenders::sendUseItem(held->id);

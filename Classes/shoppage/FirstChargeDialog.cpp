@@ -1,9 +1,9 @@
 #include "FirstChargeDialog.h"
 
-#include "CallbackTable.h"
 #include <string>
 #include <vector>
 
+#include "CallbackTable.h"
 #include "ActivityConfigTable.h"
 #include "CardAttributeUnit.h"
 #include "ConfigDataManager.h"
@@ -61,16 +61,6 @@ FirstChargeDialog::FirstChargeDialog()
            PageMember::optional("m_pLabelCell4", &m_pLabelList[3]),
            PageMember::optional("m_pLabelCell5", &m_pLabelList[4])}) {
     m_pImageLoader = new CCAsynImageLoader;
-}
-
-FirstChargeDialog* FirstChargeDialog::createWithCCBI(const char* file) {
-    FirstChargeDialog* dialog = new FirstChargeDialog;
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
 }
 
 FirstChargeDialog* FirstChargeDialog::open() {
@@ -174,4 +164,4 @@ void FirstChargeDialog::onClickGotoChargeBtn(CCObject*) {
 
 void FirstChargeDialog::onClickCloseBtn(CCObject*) { close(); }
 
-void FirstChargeDialog::onClickViewVIP(CCObject*) { Payloads::post(kOpenVipPage); }
+void FirstChargeDialog::onClickViewVIP(CCObject*) { Payloads::post<kOpenVipPage>(); }

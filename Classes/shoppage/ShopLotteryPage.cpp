@@ -258,4 +258,4 @@ void ShopLotteryPage::onTimerFinished(CCNode* timer) {
     RewardSenders::sendLoginReward();
 }
 
-void ShopLotteryPage::onClickBackToGame(CCObject*) { Payloads::post(kOpenHomePage); }
+void ShopLotteryPage::onClickBackToGame(CCObject*) { Payloads::post<kOpenHomePage>(); }

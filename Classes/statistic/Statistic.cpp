@@ -15,7 +15,6 @@
 #include "SlotInfoList.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
 #include "tools/CCDialogStack.h"
 #include "tools/CCLabelAtlasExt.h"
 #include "tools/CCTimerLabelTTF.h"
@@ -69,17 +68,6 @@ std::string pair(int first, int second, const char* separator) {
 }
 
 }  // namespace
-
-Statistic* Statistic::createWithCCBI(const char* file) {
-    Statistic* dialog = new Statistic();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
-        CCLogError("Statistic: %s cannot be read or lacks one of its members", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
 
 int Statistic::winRate(int wins, int count) {
     return static_cast<int>(static_cast<float>(wins) / static_cast<float>(count == 0 ? 1 : count) * 100.0f);

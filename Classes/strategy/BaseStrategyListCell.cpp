@@ -11,18 +11,8 @@
 
 using namespace engine;
 
-BaseStrategyListCell* BaseStrategyListCell::createWithCCBI(const char* file, int group, CCAsynImageLoader* loader) {
-    auto* cell = new BaseStrategyListCell();
-    if (!cell->initRow(file, group, true, loader)) {
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
-
-BaseStrategyListCell::BaseStrategyListCell()
-    : StrategyPageCell("BaseStrategyListCell", {{"m_pGotoBtn", &m_pGotoBtn}}) {}
+BaseStrategyListCell::BaseStrategyListCell(int group, CCAsynImageLoader* loader)
+    : StrategyPageCell("BaseStrategyListCell", {{"m_pGotoBtn", &m_pGotoBtn}}, group, true, loader) {}
 
 SEL_MenuHandler BaseStrategyListCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     static const CallbackTable<BaseStrategyListCell> callbacks(

@@ -13,7 +13,6 @@
 #include "ScrollCardInfoDialog.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 
 using namespace engine;
@@ -42,22 +41,11 @@ int formValue(const HandbookCfg& entry, int form) {
 
 }  // namespace
 
-HandbookCell* HandbookCell::createWithCCBI(const char* file, CCAsynImageLoader* loader) {
-    auto* cell = new HandbookCell();
-    cell->m_pImageLoader = loader;
-    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLogError("HandbookCell: %s cannot be read or lacks its members", file);
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
-
 static_assert(HandbookCell::kEntries == 4, "the table binds four entries");
 
-HandbookCell::HandbookCell()
-    : m_members("HandbookCell", {{"m_pBtnHead_0", &m_pBtnHead[0]},
+HandbookCell::HandbookCell(CCAsynImageLoader* loader)
+    : m_pImageLoader(loader),
+      m_members("HandbookCell", {{"m_pBtnHead_0", &m_pBtnHead[0]},
                                  {"m_pLabelName_0", &m_pLabelName[0]},
                                  {"m_pMask_0", &m_pMasks[0]},
                                  {"m_pBtnHead_1", &m_pBtnHead[1]},

@@ -8,6 +8,7 @@
 #include "HandbookCell.h"
 #include "HandbookConfigTable.h"
 #include "ListPageSupport.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -163,9 +164,7 @@ void HandbookPage::onClickFilterTab(CCObject* sender) {
     reloadList();
 }
 
-void HandbookPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenStrategyPage);
-}
+void HandbookPage::onClickBackBtn(CCObject*) { Notification::post<kOpenStrategyPage>(); }
 
 void HandbookPage::onNotification(NotificationMsg* message) {
     if (message->id == kHandbookChanged) m_pTableViewExt->reloadData();

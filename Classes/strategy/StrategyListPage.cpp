@@ -3,6 +3,7 @@
 #include "CallbackTable.h"
 #include <cstdio>
 
+#include "Notification.h"
 #include "NotificationManager.h"
 #include "StrategyConfigTable.h"
 #include "StrategyPageCell.h"
@@ -56,8 +57,7 @@ void StrategyListPage::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
     StrategyPageCell* row = dynamic_cast<StrategyPageCell*>(cell);
     const StrategyCfg* cfg = row ? row->getStrategyCfg() : nullptr;
     if (!cfg) return;
-    if (const int notification = notificationOf(*cfg))
-        NotificationManager::getInstance()->postNotification(notification);
+    if (const int notification = notificationOf(*cfg)) Notification::postEmpty(notification);
 }
 
 SEL_MenuHandler StrategyListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
@@ -65,6 +65,4 @@ SEL_MenuHandler StrategyListPage::onResolveCCBCCMenuItemSelector(CCObject* targe
     return callbacks.menu(target, this, name);
 }
 
-void StrategyListPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(m_look.backNotification);
-}
+void StrategyListPage::onClickBackBtn(CCObject*) { Notification::postEmpty(m_look.backNotification); }

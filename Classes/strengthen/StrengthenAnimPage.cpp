@@ -12,6 +12,7 @@
 #include "EquipmentInfo.h"
 #include "KnightInfo.h"
 #include "ListPageSupport.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "OldCardInfo.h"
@@ -316,7 +317,7 @@ void StrengthenAnimPage::ccTouchEnded(CCTouch*, CCEvent*) {
         }
         playResult();
     } else if (m_bResultShown) {
-        NotificationManager::getInstance()->postNotification(kCloseStrengthenAnimation, this);
+        Notification::post<kCloseStrengthenAnimation>(this);
     }
 }
 
@@ -338,6 +339,6 @@ void StrengthenAnimPage::onExit() {
     BasePage::onExit();
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
     if (m_pAnimationManager) m_pAnimationManager->setDelegate(nullptr);
-    NotificationManager::getInstance()->postNotification(kStrengthenAnimationLeft);
+    Notification::post<kStrengthenAnimationLeft>();
     AudioManager::getInstance()->resumeMusic();
 }

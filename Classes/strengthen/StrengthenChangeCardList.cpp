@@ -9,6 +9,7 @@
 #include "EquipmentInfo.h"
 #include "KnightInfo.h"
 #include "ListPageSupport.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
@@ -19,15 +20,9 @@
 
 using namespace engine;
 
-namespace {
+namespace {}  // namespace
 
-void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first, second);
-}
-
-}  // namespace
-
-StrengthenChangeCardList::StrengthenChangeCardList() : PackagePage("StrengthenChangeCardList", changeLayoutFile()) {}
+StrengthenChangeCardList::StrengthenChangeCardList() : BagListPage("StrengthenChangeCardList", changeLayoutFile()) {}
 
 StrengthenChangeCardList* StrengthenChangeCardList::create() {
     return ListPageSupport::create<StrengthenChangeCardList>();
@@ -38,7 +33,7 @@ CCScene* StrengthenChangeCardList::scene() {
 }
 
 bool StrengthenChangeCardList::init() {
-    if (!PackagePage::init()) return false;
+    if (!BagListPage::init()) return false;
     SceneManager* scenes = SceneManager::getInstance();
     if (CCInteger* type = dynamic_cast<CCInteger*>(scenes->getSceneParam1())) m_nCallerType = type->getValue();
     if (CCInteger* id = dynamic_cast<CCInteger*>(scenes->getSceneParam2())) m_nCallerCardId = id->getValue();
@@ -52,7 +47,7 @@ SEL_MenuHandler StrengthenChangeCardList::onResolveCCBCCMenuItemSelector(CCObjec
          {"onCellButtonClick", &StrengthenChangeCardList::onCellButtonClick},
          {"onStrengthenButtonClick", &StrengthenChangeCardList::onCellButtonClick}});
     if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
-    return PackagePage::onResolveCCBCCMenuItemSelector(target, name);
+    return BagListPage::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 void StrengthenChangeCardList::loadCardList(int tab) {
@@ -63,9 +58,10 @@ void StrengthenChangeCardList::loadCardList(int tab) {
 
 void StrengthenChangeCardList::onBackClicked(CCObject*) {
     if (m_nCallerType >= 0 && m_nCallerCardId > 0)
-        post(kOpenStrengthenPage, CCInteger::create(m_nCallerType), CCInteger::create(m_nCallerCardId));
+        Notification::post<kOpenStrengthenPage>(nullptr, CCInteger::create(m_nCallerType),
+                                                CCInteger::create(m_nCallerCardId));
     else
-        post(kOpenStrengthenPage);
+        Notification::post<kOpenStrengthenPage>();
 }
 
 void StrengthenChangeCardList::onCellButtonClick(CCObject* sender) {
@@ -79,7 +75,9 @@ void StrengthenChangeCardList::onCellButtonClick(CCObject* sender) {
                                : static_cast<const CardInfo*>(cards->findKnightById(cardId));
     if (!card || !card->cfg) return;
     if (card->level < card->cfg->max_level)
-        post(kOpenStrengthenPage, CCInteger::create(card->cfg->card_type), CCInteger::create(int(card->id)));
+        Notification::post<kOpenStrengthenPage>(nullptr, CCInteger::create(card->cfg->card_type),
+                                                CCInteger::create(int(card->id)));
     else
-        post(kOpenReincarnatePage, CCString::createWithFormat("%d:%d", card->cfg->card_type, int(card->id)));
+        Notification::post<kOpenReincarnatePage>(
+            nullptr, CCString::createWithFormat("%d:%d", card->cfg->card_type, int(card->id)));
 }

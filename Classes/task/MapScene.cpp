@@ -10,6 +10,7 @@
 #include "LoadingPage.h"
 #include "MapData.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -51,10 +52,6 @@ const float kTableMove = 0.3f, kTableStagger = 0.02f;
 const int kTableEntry = CCTableViewAction::kFromBelow;
 const int kEntriesPerRow = 3;
 const float kEntryMargin = 10;
-
-void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first, second);
-}
 
 void setText(CCLabelTTF* label, const std::string& text) {
     if (label) label->setString(text.c_str());
@@ -308,17 +305,19 @@ void MapScene::onClickMapItem(CCObject* sender) {
     const int id = entry->getTag();
     if (m_nMode == kNormalCopies) {
         qorv::DungeonManager::getInstance()->selectChapter(id);
-        post(kOpenCopyPage, CCInteger::create(id));
+        Notification::post<kOpenCopyPage>(nullptr, CCInteger::create(id));
     } else if (m_nMode == kEliteCopies) {
-        if (GuideManager::getInstance()->isFinished()) post(kGuideProgress, CCInteger::create(kCopyGuideGroup));
+        if (GuideManager::getInstance()->isFinished())
+            Notification::post<kGuideProgress>(nullptr, CCInteger::create(kCopyGuideGroup));
         EliteDungeonManager::getInstance()->selectChapter(id);
-        post(kOpenEliteCopyPage, CCInteger::create(id));
+        Notification::post<kOpenEliteCopyPage>(nullptr, CCInteger::create(id));
     } else {
-        post(m_nNotifyId, CCInteger::create(id));
+        // The map names its own page: a relay of an id chosen where the map was built.
+        NotificationManager::getInstance()->postNotification(m_nNotifyId, nullptr, CCInteger::create(id));
     }
 }
 
-void MapScene::onClickBackBtn(CCObject*) { post(kOpenHomePage, CCInteger::create(0)); }
+void MapScene::onClickBackBtn(CCObject*) { Notification::post<kOpenHomePage>(nullptr, CCInteger::create(0)); }
 
 void MapScene::onClickResetBtn(CCObject*) {
     if (m_nMode == kTaskMaps) return;

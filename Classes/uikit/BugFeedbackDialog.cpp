@@ -8,8 +8,6 @@
 #include "RoleSenders.h"
 #include "TypedTextInput.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
-#include "tools/CCBOwner.h"
 #include "tools/TextArea.h"
 
 using namespace engine;
@@ -27,26 +25,17 @@ std::string languageText(unsigned id) { return QorvLanguage::getInstance()->getT
 
 }  // namespace
 
-BugFeedbackDialog* BugFeedbackDialog::createWithCCBI(const char* file) {
-    BugFeedbackDialog* dialog = new BugFeedbackDialog();
-    dialog->setOpenActionEnabled(false);
-    if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
-        CCLogError("BugFeedbackDialog: %s cannot be read or lacks a member", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+BugFeedbackDialog::BugFeedbackDialog()
+    : m_members("BugFeedbackDialog", {{"m_pLabelText", &m_pLabelText},
+                                      {"m_pInputNode", &m_pInputNode},
+                                      {"m_pEditBoxNode", &m_pEditBoxNode},
+                                      {"m_pLabelQQ", &m_pLabelQQ},
+                                      {"m_pLabelPhone", &m_pLabelPhone}}) {
+    setOpenActionEnabled(false);
 }
 
-bool BugFeedbackDialog::bindMembers() {
-    CCBOwner* owner = getCCBOwner();
-    m_pLabelText = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelText"));
-    m_pInputNode = dynamic_cast<CCNode*>(owner->getMemberVariable("m_pInputNode"));
-    m_pEditBoxNode = dynamic_cast<CCNode*>(owner->getMemberVariable("m_pEditBoxNode"));
-    m_pLabelQQ = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelQQ"));
-    m_pLabelPhone = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelPhone"));
-    return m_pLabelText && m_pInputNode && m_pEditBoxNode && m_pLabelQQ && m_pLabelPhone;
+bool BugFeedbackDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 void BugFeedbackDialog::initView() {

@@ -12,7 +12,6 @@
 #include "RoleSenders.h"
 #include "GUI/CCControlExtension/CCInvocation.h"
 #include "cocoa/CCInteger.h"
-#include "platform/CCLog.h"
 #include "support/ccUTF8.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCDialogStack.h"
@@ -39,16 +38,13 @@ ChangeNameDialog* ChangeNameDialog::showWithItem(uint32_t itemId) {
     return dialog && dialog->initWithItem(itemId) ? dialog : nullptr;
 }
 
-ChangeNameDialog* ChangeNameDialog::createWithCCBI(const char* file) {
-    ChangeNameDialog* dialog = new ChangeNameDialog();
-    dialog->setOpenActionEnabled(true);
-    if (!dialog->initWithCCBI(file)) {
-        CCLogError("ChangeNameDialog: %s cannot be read", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+ChangeNameDialog::ChangeNameDialog()
+    : m_members("ChangeNameDialog", {PageMember::optional("m_pEditBox", &m_pEditBox)}) {
+    setOpenActionEnabled(true);
+}
+
+bool ChangeNameDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 unsigned ChangeNameDialog::refusalOf(const char* name) {
@@ -69,10 +65,6 @@ bool ChangeNameDialog::initWithItem(uint32_t itemId) {
     if (CCEditBoxExt* box = getEditBox())
         box->setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority);
     return true;
-}
-
-CCEditBoxExt* ChangeNameDialog::getEditBox() {
-    return dynamic_cast<CCEditBoxExt*>(getCCBOwner()->getMemberVariable("m_pEditBox"));
 }
 
 void ChangeNameDialog::onEnter() {

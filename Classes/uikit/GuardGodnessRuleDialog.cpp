@@ -2,7 +2,6 @@
 
 #include "CallbackTable.h"
 #include "SceneManager.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 
 using namespace engine;
@@ -13,17 +12,6 @@ const char* kRulesPicture = "mainresource/guard_godness/guard_godness_rule_conte
 const int kDialogZOrder = 10;
 
 }  // namespace
-
-GuardGodnessRuleDialog* GuardGodnessRuleDialog::createWithCCBI(const char* file) {
-    GuardGodnessRuleDialog* dialog = new GuardGodnessRuleDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
-        CCLogError("GuardGodnessRuleDialog: %s cannot be read or lacks m_pSpriteDesc", file ? file : "(null)");
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
 
 GuardGodnessRuleDialog::GuardGodnessRuleDialog()
     : m_members("GuardGodnessRuleDialog", {{"m_pSpriteDesc", &m_pSpriteDesc}}) {}

@@ -1,8 +1,8 @@
 #include "VipDailyGiftNode.h"
 
-#include "CallbackTable.h"
 #include <string>
 
+#include "CallbackTable.h"
 #include "DataManager.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"

@@ -1,8 +1,8 @@
 #include "VipMainPage.h"
 
-#include "CallbackTable.h"
 #include <string>
 
+#include "CallbackTable.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
 #include "NotificationMsg.h"

@@ -1,7 +1,6 @@
 #include "VipRechargeNode.h"
 
 #include "CallbackTable.h"
-
 #include "NotificationIds.h"
 #include "Payloads.h"
 #include "RechargeDialog.h"
@@ -48,6 +47,6 @@ SEL_MenuHandler VipRechargeNode::onResolveCCBCCMenuItemSelector(CCObject* target
     return callbacks.menu(target, this, name);
 }
 
-void VipRechargeNode::onClickShop(CCObject*) { Payloads::post(kOpenVipShop); }
+void VipRechargeNode::onClickShop(CCObject*) { Payloads::post<kOpenVipShop>(); }
 
 void VipRechargeNode::onClickRecharge(CCObject*) { RechargeDialog::showDialog(); }

@@ -1,9 +1,9 @@
 #include "VipSlideContentNode.h"
 
-#include "CallbackTable.h"
 #include <string>
 #include <utility>
 
+#include "CallbackTable.h"
 #include "DataManager.h"
 #include "VipModel.h"
 #include "cocoa/CCArray.h"

@@ -7,6 +7,7 @@
 #include "ActivityDrawCardListCell.h"
 #include "DrawCardInfo.h"
 #include "DrawCardModel.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -19,6 +20,7 @@
 #include "tools/CCCustomUtils.h"
 #include "tools/CCSceneBase.h"
 #include "tools/CCTableViewAction.h"
+#include "tools/CCTableViewMenu.h"
 #include "tools/CCTimerLabelTTF.h"
 
 using namespace engine;
@@ -48,6 +50,7 @@ CCScene* ActivityDrawCardPage::scene() {
 ActivityDrawCardPage::ActivityDrawCardPage()
     : BasePage(kSceneName, kLayout,
                {{"m_pContentNode", &m_pContentNode},
+                PageMember::optional("pTmpMenu", &m_pRowMenu),
                 PageMember::optional("m_pTitleSprite", &m_pTitleSprite),
                 PageMember::optional("m_pFlagRechargeGift", &m_pFlagRechargeGift)}) {}
 
@@ -104,6 +107,7 @@ CCTableViewCell* ActivityDrawCardPage::tableCellAtIndex(CCTableView* table, unsi
         cell = dynamic_cast<ActivityDrawCardListCell*>(createNodeFromCCBI(
             kCellLayout, this, nullptr, "ActivityDrawCardListCell", ActivityDrawCardListCellLoader::loader()));
         if (!cell) return nullptr;
+        ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
         cell->setAnchorPoint(CCPoint());
         cell->setPosition(CCPoint());
         cell->setImageLoader(&m_imageLoader);
@@ -120,14 +124,7 @@ void ActivityDrawCardPage::tableCellTouched(CCTableView* table, CCTableViewCell*
     ActivityDrawCardListCell* cell = dynamic_cast<ActivityDrawCardListCell*>(touched);
     DrawCardInfo* info = cell ? DrawCardModel::getInstance()->getInfoAt(cell->getIndex()) : nullptr;
     if (!info) return;
-    NotificationManager::getInstance()->postNotification(kOpenCardDrawOffer, nullptr, info,
-                                                         CCFloat::create(table->getContentOffset().y));
-}
-
-bool ActivityDrawCardPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target == this && memberName && std::string(memberName) == "pTmpMenu")
-        return ListPageSupport::bindRowMenu(node, m_pTableView);
-    return BasePage::onAssignCCBMemberVariable(target, memberName, node);
+    Notification::post<kOpenCardDrawOffer>(nullptr, info, CCFloat::create(table->getContentOffset().y));
 }
 
 SEL_MenuHandler ActivityDrawCardPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

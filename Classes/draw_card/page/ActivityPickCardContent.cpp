@@ -15,6 +15,7 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "MiddleCardUnit.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -250,8 +251,7 @@ void ActivityPickCardContent::showNextAward() {
 void ActivityPickCardContent::onRechargeClicked(CCObject*) { RechargeDialog::showDialog(); }
 
 void ActivityPickCardContent::onBackClicked(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenCardDrawPage, nullptr, nullptr,
-                                                         CCFloat::create(m_listOffset));
+    Notification::post<kOpenCardDrawPage>(nullptr, nullptr, CCFloat::create(m_listOffset));
 }
 
 void ActivityPickCardContent::onPickCard1Clicked(CCObject*) { pickCard(1); }

@@ -17,6 +17,7 @@
 #include "ItemInfo.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -356,7 +357,7 @@ void HappyRotaryTablePage::onClickRankBtn(CCObject*) {
     showMessageTips(QorvLanguage::getInstance()->getText(kRankText).c_str());
 }
 
-void HappyRotaryTablePage::onClickShopBtn(CCObject*) { hub()->postNotification(kOpenScoreShop); }
+void HappyRotaryTablePage::onClickShopBtn(CCObject*) { Notification::post<kOpenScoreShop>(); }
 
 void HappyRotaryTablePage::onClickNormalBtn(CCObject*) {
     m_tableType = kNormalTable;
@@ -389,7 +390,7 @@ void HappyRotaryTablePage::onClickCellBtn(CCObject* sender) {
     dialog->show();
 }
 
-void HappyRotaryTablePage::onClickBackBtn(CCObject*) { hub()->postNotification(kOpenHomePage); }
+void HappyRotaryTablePage::onClickBackBtn(CCObject*) { Notification::post<kOpenHomePage>(); }
 
 void HappyRotaryTablePage::onClickHelpBtn(CCObject*) {
     if (BeautyRuleDialog* dialog = BeautyRuleDialog::createWithCCBI(kRuleLayout)) dialog->CCDialog::show();

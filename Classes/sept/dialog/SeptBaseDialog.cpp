@@ -1,5 +1,7 @@
 #include "SeptBaseDialog.h"
 
+#include "SceneManager.h"
+
 #include <utility>
 
 using namespace engine;
@@ -12,5 +14,7 @@ SEL_MenuHandler SeptBaseDialog::onResolveCCBCCMenuItemSelector(CCObject*, const 
 bool SeptBaseDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
     return target == this && m_members.bind(name, node);
 }
+
+void SeptBaseDialog::showDialog() { SceneManager::getInstance()->addChild(this, kZOrder, -1); }
 
 void SeptBaseDialog::onClickCloseBtn(CCObject*) { close(); }

@@ -7,6 +7,7 @@
 #include "ConfirmDialog.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -317,9 +318,7 @@ void SeptBattleMainPage::animateFlag(float) {
 
 bool SeptBattleMainPage::isJoinOpen(unsigned openRemainTime) { return std::ceil(openRemainTime / 3600.0) < 3; }
 
-void SeptBattleMainPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptMainPage);
-}
+void SeptBattleMainPage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }
 
 void SeptBattleMainPage::onClickHelpBtn(CCObject*) {
     if (BeautyRuleDialog* rules = BeautyRuleDialog::createWithCCBI(kRuleDialog)) rules->CCDialog::show();

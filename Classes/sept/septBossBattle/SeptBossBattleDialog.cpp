@@ -2,6 +2,7 @@
 
 #include "ActivityCountdown.h"
 #include "CallbackTable.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 
 #include "ConfigDataManager.h"
@@ -147,7 +148,7 @@ void SeptBossBattleDialog::onClickCloseBtn(CCObject*) { close(); }
 
 void SeptBossBattleDialog::onClickEnterBtn(CCObject*) {
     close();
-    NotificationManager::getInstance()->postNotification(kOpenSeptBossBattlePage);
+    Notification::post<kOpenSeptBossBattlePage>();
 }
 
 void SeptBossBattleDialog::onClickCallBtn(CCObject*) {
@@ -164,6 +165,4 @@ void SeptBossBattleDialog::onConfirmCall(CCObject*) {
     SeptWarSenders::sendOpenSeptBossBattle(kBossTechnology);
 }
 
-void SeptBossBattleDialog::onClickEnterSeptBattleBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenPointBattlePage);
-}
+void SeptBossBattleDialog::onClickEnterSeptBattleBtn(CCObject*) { Notification::post<kOpenPointBattlePage>(); }

@@ -2,6 +2,7 @@
 
 #include "CallbackTable.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -87,5 +88,5 @@ void SeptChapterItem::onClickEnterBtn(CCObject*) {
         return;
     }
     tasks->selectOpenTaskOfChapter(cfg->id);
-    NotificationManager::getInstance()->postNotification(kOpenSeptTaskPage, nullptr, CCInteger::create(1));
+    Notification::post<kOpenSeptTaskPage>(nullptr, CCInteger::create(1));
 }

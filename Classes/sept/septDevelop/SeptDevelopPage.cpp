@@ -2,6 +2,7 @@
 
 #include "CallbackTable.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -80,7 +81,7 @@ void SeptDevelopPage::onNotification(NotificationMsg* message) {
             break;
         case kNoSept:
             if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-            NotificationManager::getInstance()->postNotification(kOpenHomePage);
+            Notification::post<kOpenHomePage>();
             break;
         case kSeptTasksChanged:
             reloadChapters();
@@ -98,6 +99,4 @@ void SeptDevelopPage::onClickRefreshBtn(CCObject*) {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }
 
-void SeptDevelopPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptMainPage);
-}
+void SeptDevelopPage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }

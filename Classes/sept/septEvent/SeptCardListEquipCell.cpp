@@ -6,6 +6,7 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "KnightInfo.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SeptCardAvatar.h"
@@ -69,7 +70,7 @@ void SeptCardListEquipCell::showKnight(const KnightInfo* shown) {
 
 void SeptCardListEquipCell::onClickEquipBtn(CCObject*) {
     if (!m_nKnightId) return;
-    NotificationManager::getInstance()->postNotification(kSeptCardChosen, nullptr, CCInteger::create(int(m_nKnightId)));
+    Notification::post<kSeptCardChosen>(nullptr, CCInteger::create(int(m_nKnightId)));
 }
 
 void SeptCardListEquipCell::onClickAvatarBtn(CCObject*) {

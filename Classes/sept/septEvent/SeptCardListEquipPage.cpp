@@ -4,6 +4,7 @@
 #include "DataManager.h"
 #include "KnightInfo.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -74,7 +75,7 @@ void SeptCardListEquipPage::onNotification(NotificationMsg* message) {
     switch (message->id) {
         case kSeptSlotEquipped:
         case kSeptSlotUnequipped:
-            NotificationManager::getInstance()->postNotification(kCloseSeptCardChooser);
+            Notification::post<kCloseSeptCardChooser>();
             break;
         case kSeptCardChosen:
             equipCard(message->first);
@@ -95,6 +96,4 @@ void SeptCardListEquipPage::equipCard(CCObject* cardId) {
     SeptWarSenders::sendEquipSeptSlot(uint32_t(m_nSlotNumber), uint32_t(own->slot), uint32_t(m_nLineupType));
 }
 
-void SeptCardListEquipPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kCloseSeptCardChooser);
-}
+void SeptCardListEquipPage::onClickBackBtn(CCObject*) { Notification::post<kCloseSeptCardChooser>(); }

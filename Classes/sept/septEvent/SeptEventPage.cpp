@@ -2,6 +2,7 @@
 
 #include "CallbackTable.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -49,7 +50,7 @@ SEL_MenuHandler SeptEventPage::onResolveCCBCCMenuItemSelector(CCObject* target, 
 void SeptEventPage::onNotification(NotificationMsg* message) {
     if (message->id != kNoSept) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-    NotificationManager::getInstance()->postNotification(kOpenHomePage);
+    Notification::post<kOpenHomePage>();
 }
 
 CCLayer* SeptEventPage::currentLayer() const {
@@ -74,6 +75,4 @@ void SeptEventPage::onClickTabBtn(CCObject* sender) {
     showTab(m_nCurrentTab);
 }
 
-void SeptEventPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptMainPage);
-}
+void SeptEventPage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }

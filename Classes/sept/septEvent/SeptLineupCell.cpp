@@ -6,6 +6,7 @@
 #include "KnightInfo.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -138,8 +139,8 @@ void SeptLineupCell::showState(State state, const SeptSlotInfo* shown) {
 }
 
 void SeptLineupCell::postCardChoice() {
-    NotificationManager::getInstance()->postNotification(
-        kOpenSeptCardChooser, nullptr, CCInteger::create(m_nSlotNumber), CCInteger::create(m_nLineupType), 0);
+    Notification::post<kOpenSeptCardChooser>(nullptr, CCInteger::create(m_nSlotNumber),
+                                             CCInteger::create(m_nLineupType));
 }
 
 void SeptLineupCell::onClickAvatarBtn(CCObject*) {

@@ -4,6 +4,7 @@
 #include "CreateSeptDialog.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -104,7 +105,7 @@ void SeptListPage::onNotification(NotificationMsg* message) {
     switch (message->id) {
         case kSeptCreated:
             hideLoading();
-            NotificationManager::getInstance()->postNotification(kOpenSeptMainPage);
+            Notification::post<kOpenSeptMainPage>();
             break;
         case kSeptCreateCooldown:
             refreshColdTime();
@@ -128,5 +129,5 @@ void SeptListPage::onClickCreateSeptBtn(CCObject*) {
     CreateSeptDialog* dialog = CreateSeptDialog::createWithCCBI(CreateSeptDialog::layoutFile());
     if (!dialog) return;
     dialog->initEditBox();
-    dialog->show();
+    dialog->showDialog();
 }

@@ -2,6 +2,7 @@
 
 #include "CallbackTable.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -27,8 +28,6 @@ const char* kSceneName = "SeptMainPage";
 const char* kBackground = "mainresource/bg/4.jpg";
 const float kBackgroundScale = 1.6f;
 const int kRootZOrder = 10;
-
-void post(int id) { NotificationManager::getInstance()->postNotification(id); }
 
 void setNumber(CCLabelTTF* label, int value) { label->setString(std::to_string(value).c_str()); }
 
@@ -123,7 +122,7 @@ void SeptMainPage::onNotification(NotificationMsg* message) {
         case kSeptQuit:
             if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
             SeptDataManager::getInstance()->reset();
-            post(kOpenHomePage);
+            Notification::post<kOpenHomePage>();
             break;
         case kSeptNotifyChanged:
             refreshNotice();
@@ -134,11 +133,11 @@ void SeptMainPage::onNotification(NotificationMsg* message) {
     }
 }
 
-void SeptMainPage::onClickMemberBtn(CCObject*) { post(kOpenSeptMemberPage); }
-void SeptMainPage::onClickShopBtn(CCObject*) { post(kOpenSeptShopPage); }
-void SeptMainPage::onClickEventBtn(CCObject*) { post(kOpenSeptEventPage); }
-void SeptMainPage::onClickDevelopBtn(CCObject*) { post(kOpenSeptDevelopPage); }
-void SeptMainPage::onClickTechBtn(CCObject*) { post(kOpenSeptTechnologyPage); }
+void SeptMainPage::onClickMemberBtn(CCObject*) { Notification::post<kOpenSeptMemberPage>(); }
+void SeptMainPage::onClickShopBtn(CCObject*) { Notification::post<kOpenSeptShopPage>(); }
+void SeptMainPage::onClickEventBtn(CCObject*) { Notification::post<kOpenSeptEventPage>(); }
+void SeptMainPage::onClickDevelopBtn(CCObject*) { Notification::post<kOpenSeptDevelopPage>(); }
+void SeptMainPage::onClickTechBtn(CCObject*) { Notification::post<kOpenSeptTechnologyPage>(); }
 
 void SeptMainPage::onClickBattleBtn(CCObject*) {
     if (SeptBossBattleDialog* dialog = SeptBossBattleDialog::createWithCCBI(SeptBossBattleDialog::layoutFile()))
@@ -154,5 +153,5 @@ void SeptMainPage::onClickChangeNotifyBtn(CCObject*) {
 
 void SeptMainPage::onClickOperationBtn(CCObject*) {
     OperateSeptDialog* dialog = OperateSeptDialog::createWithCCBI(OperateSeptDialog::layoutFile());
-    if (dialog) dialog->show();
+    if (dialog) dialog->showDialog();
 }

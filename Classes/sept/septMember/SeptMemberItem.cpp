@@ -39,5 +39,5 @@ void SeptMemberItem::onClickOperateBtn(CCObject*) {
     SeptRightDialog* dialog = SeptRightDialog::createWithCCBI(SeptRightDialog::layoutFile());
     if (!dialog) return;
     dialog->setMember(SeptDataManager::getInstance()->findMemberById(int(m_nRoleId)));
-    dialog->show();
+    dialog->showDialog();
 }

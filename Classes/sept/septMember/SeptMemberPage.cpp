@@ -3,6 +3,7 @@
 #include "CallbackTable.h"
 #include "ChatDialogManager.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -31,8 +32,6 @@ const CCSize kCellSize(622, 155);
 void hideLoading() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
 }
-
-void post(int id) { NotificationManager::getInstance()->postNotification(id); }
 
 }  // namespace
 
@@ -97,19 +96,19 @@ void SeptMemberPage::onNotification(NotificationMsg* message) {
             break;
         case kNoSept:
             hideLoading();
-            post(kOpenHomePage);
+            Notification::post<kOpenHomePage>();
             break;
         case kSeptQuit:
             hideLoading();
             SeptDataManager::getInstance()->reset();
-            post(kOpenHomePage);
+            Notification::post<kOpenHomePage>();
             break;
         default:
             break;
     }
 }
 
-void SeptMemberPage::onClickBackBtn(CCObject*) { post(kOpenSeptMainPage); }
+void SeptMemberPage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }
 
 // The recruiting sentence naming the clan, in the chat's input box for the player to send.
 void SeptMemberPage::onClickRecruitBtn(CCObject*) {

@@ -3,6 +3,7 @@
 #include "AppointMemberItem.h"
 #include "CallbackTable.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -27,8 +28,6 @@ const CCSize kCellSize(622, 155);
 void hideLoading() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
 }
-
-void post(int id) { NotificationManager::getInstance()->postNotification(id); }
 
 }  // namespace
 
@@ -78,11 +77,11 @@ void SeptAppointMemberListPage::onNotification(NotificationMsg* message) {
             rebuildList();
             break;
         case kSeptPositionsChanged:
-            post(kOpenSeptAppointPage);
+            Notification::post<kOpenSeptAppointPage>();
             break;
         case kNoSept:
             hideLoading();
-            post(kOpenHomePage);
+            Notification::post<kOpenHomePage>();
             break;
         default:
             break;
@@ -94,4 +93,4 @@ void SeptAppointMemberListPage::rebuildList() {
     m_pTableViewExt->reloadData();
 }
 
-void SeptAppointMemberListPage::onClickBackBtn(CCObject*) { post(kOpenSeptAppointPage); }
+void SeptAppointMemberListPage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptAppointPage>(); }

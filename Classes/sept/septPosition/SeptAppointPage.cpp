@@ -5,6 +5,7 @@
 #include "DataManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -120,7 +121,7 @@ void SeptAppointPage::onNotification(NotificationMsg* message) {
             break;
         case kNoSept:
             hideLoading();
-            NotificationManager::getInstance()->postNotification(kOpenHomePage);
+            Notification::post<kOpenHomePage>();
             break;
         default:
             break;
@@ -164,8 +165,7 @@ void SeptAppointPage::onClickAppointBtn(CCObject* sender) {
     for (int position = 1; position <= kPosts; ++position) {
         CCNode* buttons = childOf<CCNode>(getCell(position), kButtonsTag);
         if (!buttons || buttons->getChildByTag(kAppointTag) != sender) continue;
-        NotificationManager::getInstance()->postNotification(kOpenSeptCandidateList, nullptr,
-                                                             CCInteger::create(position));
+        Notification::post<kOpenSeptCandidateList>(nullptr, CCInteger::create(position));
         return;
     }
 }
@@ -210,6 +210,4 @@ void SeptAppointPage::onConfirmChangeMaster(CCObject*) {
     showLoading();
 }
 
-void SeptAppointPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptMainPage);
-}
+void SeptAppointPage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }

@@ -5,6 +5,7 @@
 #include "DataManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -123,7 +124,7 @@ void OperateSeptDialog::onClickLevelupBtn(CCObject*) {
     SeptUpgradeDialog* dialog = SeptUpgradeDialog::createWithCCBI(SeptUpgradeDialog::layoutFile());
     if (!dialog) return;
     dialog->initDialog();
-    dialog->show();
+    dialog->showDialog();
 }
 
 void OperateSeptDialog::onClickDonateBtn(CCObject*) { SeptDonateDialog::open(); }
@@ -134,7 +135,7 @@ void OperateSeptDialog::onClickGiveContributeBtn(CCObject*) {
     SeptGiveContributeDialog* dialog = SeptGiveContributeDialog::createWithCCBI(SeptGiveContributeDialog::layoutFile());
     if (!dialog) return;
     dialog->refresh();
-    dialog->show();
+    dialog->showDialog();
 }
 
 void OperateSeptDialog::onClickDismissBtn(CCObject*) {
@@ -164,11 +165,11 @@ void OperateSeptDialog::onConfirmResetTask(CCObject*) {
 }
 
 void OperateSeptDialog::onClickAdjustPositionBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptAppointPage, nullptr, CCBool::create(false));
+    Notification::post<kOpenSeptAppointPage>(nullptr, CCBool::create(false));
 }
 
 void OperateSeptDialog::onClickChangeMasterBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptAppointPage, nullptr, CCBool::create(true));
+    Notification::post<kOpenSeptAppointPage>(nullptr, CCBool::create(true));
 }
 
 void OperateSeptDialog::onClickExitSeptBtn(CCObject*) {

@@ -8,6 +8,7 @@
 #include "DataManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -41,7 +42,7 @@ SeptDonateDialog* SeptDonateDialog::open() {
     SeptDonateDialog* dialog = createWithCCBI(layoutFile());
     if (!dialog) return nullptr;
     dialog->refresh();
-    dialog->show();
+    dialog->showDialog();
     return dialog;
 }
 
@@ -137,7 +138,7 @@ void SeptDonateDialog::onClickBuyGoldBlockBtn(CCObject*) {
 void SeptDonateDialog::onClickGetGoldBtn(CCObject*) {
     retain();
     close();
-    NotificationManager::getInstance()->postNotification(kOpenSeptDevelopPage);
+    Notification::post<kOpenSeptDevelopPage>();
     release();
 }
 

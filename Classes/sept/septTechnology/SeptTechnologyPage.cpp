@@ -2,6 +2,7 @@
 
 #include "CallbackTable.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -81,6 +82,4 @@ void SeptTechnologyPage::onNotification(NotificationMsg* message) {
     }
 }
 
-void SeptTechnologyPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptMainPage);
-}
+void SeptTechnologyPage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }

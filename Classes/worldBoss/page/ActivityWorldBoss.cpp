@@ -5,6 +5,7 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "MonsterConfigTable.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -156,7 +157,7 @@ void ActivityWorldBossPage::onClickRankBtn(CCObject*) {
 
 void ActivityWorldBossPage::onClickEnterBtn(CCObject*) {
     if (!running()) return showMessageTips(text(kNotOpenText).c_str());
-    NotificationManager::getInstance()->postNotification(kOpenWorldBossBattlePage);
+    Notification::post<kOpenWorldBossBattlePage>();
 }
 
 void ActivityWorldBossPage::onClickReceiveAwardBtn(CCObject*) {
@@ -170,6 +171,4 @@ void ActivityWorldBossPage::onClickHelpBtn(CCObject*) {
         dialog->show();
 }
 
-void ActivityWorldBossPage::onClickShopBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSoulShop);
-}
+void ActivityWorldBossPage::onClickShopBtn(CCObject*) { Notification::post<kOpenSoulShop>(); }

@@ -6,6 +6,7 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -155,8 +156,8 @@ void WorldBossBattlePage::paidKill(int killType) {
 void WorldBossBattlePage::onClickBackBtn(CCObject*) { backToActivity(); }
 
 void WorldBossBattlePage::backToActivity() {
-    NotificationManager::getInstance()->postNotification(
-        kOpenActivityPage, nullptr, CCInteger::create(kWorldBossActivity), CCInteger::create(kActivityTab));
+    Notification::post<kOpenActivityPage>(nullptr, CCInteger::create(kWorldBossActivity),
+                                          CCInteger::create(kActivityTab));
 }
 
 void WorldBossBattlePage::onHitBoss(CCNode* sender) {

@@ -237,9 +237,12 @@ TEST_F(SeptPagesEndToEndTest, TheCreationDialogsRechargeButtonOffersTheFirstChar
     ASSERT_NE(recharge, nullptr);
 
     DataManager::getInstance()->getRoleInfo().recharge_count = 0;
+    const int rechargeShown = brightnessAt(recharge);
+    ASSERT_GT(rechargeShown, 0);
     ASSERT_TRUE(driver.tap(recharge)) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return showing<FirstChargeDialog>() != nullptr; }, "the first-charge offer"))
         << driver.lastError();
+    EXPECT_LT(brightnessAt(recharge), rechargeShown * 3 / 4) << "the offer's mask dims the creation dialog under it";
     EXPECT_EQ(showing<RechargeDialog>(), nullptr);
     EXPECT_NE(showing<CreateSeptDialog>(), nullptr);
     showing<FirstChargeDialog>()->removeFromParentAndCleanup(true);
