@@ -264,4 +264,12 @@ TEST_F(VeteranWorldBossTest, TheRunningBattleIsEnteredFromItsPage) {
         << driver.lastError();
 }
 
+// The hub's strip of activities stays in sight over the world boss's page: its captions are drawn
+// in yellow on their plates, the page below them (its background once covered the strip).
+TEST_F(VeteranWorldBossTest, TheActivityStripStaysInSightOverTheWorldBoss) {
+    ASSERT_NE(openWorldBoss(), nullptr) << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    EXPECT_GT(driver.presentedPixelsOver(driver.findByMember("m_pTableMenuNode"), 0xffff00, 40), 400);
+}
+
 }  // namespace
