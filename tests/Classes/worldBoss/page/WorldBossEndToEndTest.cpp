@@ -6,6 +6,7 @@
 #include "NotificationManager.h"
 #include "testsupport/ActivityLists.h"
 #include "testsupport/HomePageTest.h"
+#include "testsupport/LayoutCheck.h"
 
 #include "ActivityMainPage.h"
 #include "ActivityWorldBoss.h"
@@ -270,6 +271,10 @@ TEST_F(VeteranWorldBossTest, TheActivityStripStaysInSightOverTheWorldBoss) {
     ASSERT_NE(openWorldBoss(), nullptr) << driver.lastError();
     ASSERT_TRUE(driver.step(10));
     EXPECT_GT(driver.presentedPixelsOver(driver.findByMember("m_pTableMenuNode"), 0xffff00, 40), 400);
+    std::string lines;
+    for (const testsupport::LayoutFinding& finding : testsupport::LayoutCheck(driver).checkRunningScene("world boss"))
+        lines += finding.line() + "\n";
+    EXPECT_EQ(lines, "");
 }
 
 }  // namespace
