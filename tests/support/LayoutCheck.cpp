@@ -378,6 +378,9 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkButtonsOverLists(shown, found);
     checkBannerBand(shown, found);
     checkFileNames(shown, found);
+    // The frames drawn above hid parts of the scene; the last one presented shows it whole again,
+    // as a picture or a pixel count taken after the check expects.
+    m_driver.redrawnFrame();
     found.erase(std::remove_if(found.begin(), found.end(), [this](const LayoutFinding& f) { return allowed(f); }),
                 found.end());
     m_findings.insert(m_findings.end(), found.begin(), found.end());
