@@ -30,8 +30,8 @@ protected:
 TEST_F(ActivityTabsLayoutEndToEndTest, EveryWelfarePageIsLaidOutUnderTheStrip) {
     ActivityMainPage* hub = openHub("m_pWelfareActivityBtn");
     ASSERT_NE(hub, nullptr) << driver.lastError();
-    const int kTreasureBox = 3, kCookWine = 2, kGuardGoddess = 7, kWorldBoss = 301;
-    for (int entry : {kTreasureBox, kCookWine, kGuardGoddess, kWorldBoss}) {
+    const int kMoneyTree = 4, kTreasureBox = 3, kCookWine = 2, kGuardGoddess = 7, kWorldBoss = 301;
+    for (int entry : {kMoneyTree, kTreasureBox, kCookWine, kGuardGoddess, kWorldBoss}) {
         SCOPED_TRACE(entry);
         ASSERT_NE(hub->getActivityMenuItem(entry), nullptr);
         ASSERT_TRUE(driver.tap(hub->getActivityMenuItem(entry))) << driver.lastError();
