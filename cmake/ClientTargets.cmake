@@ -130,12 +130,12 @@ function(client_feature_tests name)
 endfunction()
 
 # A feature's registration, from its own library: the function that puts its pages under their
-# scene names with its dialog openers and hooks (void <function>(SceneManager&)), and the one that
-# puts its receivers in the dispatcher's table (void <function>(MessageDispatcher&)). The app links
+# scene names with its dialog openers and hooks (void <function>(SceneManager&)), and the ones that
+# put its receivers in the dispatcher's table (void <function>(MessageDispatcher&)). The app links
 # every feature named so and calls the functions in the order the features are added.
-# client_feature(<library> [SCENES <function>] [RECEIVERS <function>])
+# client_feature(<library> [SCENES <function>] [RECEIVERS <functions...>])
 function(client_feature library)
-  cmake_parse_arguments(F "" "SCENES;RECEIVERS" "" ${ARGN})
+  cmake_parse_arguments(F "" "SCENES" "RECEIVERS" ${ARGN})
   set_property(GLOBAL APPEND PROPERTY CLIENT_FEATURES ${library})
   if(F_SCENES)
     set_property(GLOBAL APPEND PROPERTY CLIENT_FEATURE_SCENES ${F_SCENES})

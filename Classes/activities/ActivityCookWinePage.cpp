@@ -3,12 +3,14 @@
 #include "ActivityConfigTable.h"
 #include "ActivityDataInfo.h"
 #include "ActivityDataManager.h"
+#include "CallbackTable.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "GuideManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -72,13 +74,13 @@ void ActivityCookWinePage::onEnter() {
 void ActivityCookWinePage::onEnterTransitionDidFinish() {
     BaseActivityPage::onEnterTransitionDidFinish();
     if (GuideManager::getInstance()->isFinished() && DataManager::getInstance()->getRoleInfo().level == kGuideLevel)
-        NotificationManager::getInstance()->postNotification(kStartWeakGuide, nullptr, CCInteger::create(kWineGuide),
-                                                             nullptr, 1);
+        Notification::postLater<kStartWeakGuide>(nullptr, CCInteger::create(kWineGuide));
 }
 
 SEL_MenuHandler ActivityCookWinePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    return std::string(name) == "onClickDrinkBtn" ? menu_selector(ActivityCookWinePage::onClickDrinkBtn) : nullptr;
+    static const CallbackTable<ActivityCookWinePage> callbacks(
+        {{"onClickDrinkBtn", &ActivityCookWinePage::onClickDrinkBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 std::vector<int> ActivityCookWinePage::observedNotifications() const {

@@ -3,11 +3,13 @@
 #include "ActivityWaterEffect.h"
 #include "BuddyDataManager.h"
 #include "BuddyInfo.h"
+#include "CallbackTable.h"
 #include "DataManager.h"
 #include "GuideManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "MoneyTreeFriendCell.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -89,13 +91,12 @@ ActivityMoneyTreePage::ActivityMoneyTreePage()
                         {"m_pLabelAddFriendDesc", &m_pLabelAddFriendDesc}}) {}
 
 SEL_MenuHandler ActivityMoneyTreePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickWaterBtn") return menu_selector(ActivityMoneyTreePage::onClickWaterBtn);
-    if (selector == "onClickBackBtn") return menu_selector(ActivityMoneyTreePage::onClickBackBtn);
-    if (selector == "onClickPickGoldBtn") return menu_selector(ActivityMoneyTreePage::onClickPickGoldBtn);
-    if (selector == "onClickAddFriendBtn") return menu_selector(ActivityMoneyTreePage::onClickAddFriendBtn);
-    return nullptr;
+    static const CallbackTable<ActivityMoneyTreePage> callbacks(
+        {{"onClickWaterBtn", &ActivityMoneyTreePage::onClickWaterBtn},
+         {"onClickBackBtn", &ActivityMoneyTreePage::onClickBackBtn},
+         {"onClickPickGoldBtn", &ActivityMoneyTreePage::onClickPickGoldBtn},
+         {"onClickAddFriendBtn", &ActivityMoneyTreePage::onClickAddFriendBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCNode* ActivityMoneyTreePage::readLayout(const char* layout) {
@@ -150,8 +151,7 @@ void ActivityMoneyTreePage::onEnterTransitionDidFinish() {
     BaseActivityPage::onEnterTransitionDidFinish();
     if (GuideManager::getInstance()->isFinished() &&
         DataManager::getInstance()->getRoleInfo().level == kMoneyTreeGuideLevel)
-        NotificationManager::getInstance()->postNotification(kStartWeakGuide, nullptr,
-                                                             CCInteger::create(kMoneyTreeGuideGroup), nullptr, 1);
+        Notification::postLater<kStartWeakGuide>(nullptr, CCInteger::create(kMoneyTreeGuideGroup));
 }
 
 CCTableViewItem* ActivityMoneyTreePage::createTableViewItem(CCTableViewExt*, unsigned int) {
@@ -182,9 +182,7 @@ void ActivityMoneyTreePage::onClickBackBtn(CCObject*) {
 
 void ActivityMoneyTreePage::onClickPickGoldBtn(CCObject*) { MoneyTreeSenders::sendGetMoneyTreeAward(); }
 
-void ActivityMoneyTreePage::onClickAddFriendBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenFriendSearch);
-}
+void ActivityMoneyTreePage::onClickAddFriendBtn(CCObject*) { Notification::post<kOpenFriendSearch>(); }
 
 std::vector<int> ActivityMoneyTreePage::observedNotifications() const {
     return {kMoneyTreesReported, kActivityFinished, kMoneyTreeWatered};

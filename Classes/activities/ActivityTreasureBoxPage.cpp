@@ -3,6 +3,7 @@
 #include "ActivityConfigTable.h"
 #include "ActivityCountdown.h"
 #include "ActivityDataManager.h"
+#include "CallbackTable.h"
 #include "ComPurchaseDialog.h"
 #include "DataManager.h"
 #include "MessageTips.h"
@@ -77,8 +78,9 @@ ActivityTreasureBoxPage::ActivityTreasureBoxPage()
 ActivityTreasureBoxPage::~ActivityTreasureBoxPage() { CC_SAFE_RELEASE(m_pOpenResult); }
 
 SEL_MenuHandler ActivityTreasureBoxPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    return std::string(name) == "onClickGoldBtn" ? menu_selector(ActivityTreasureBoxPage::openBox) : nullptr;
+    static const CallbackTable<ActivityTreasureBoxPage> callbacks(
+        {{"onClickGoldBtn", &ActivityTreasureBoxPage::openBox}});
+    return callbacks.menu(target, this, name);
 }
 
 bool ActivityTreasureBoxPage::onLoaded() {

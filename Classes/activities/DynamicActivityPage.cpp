@@ -1,5 +1,6 @@
 #include "DynamicActivityPage.h"
 
+#include "CallbackTable.h"
 #include "DynamicActivityCell.h"
 #include "DynamicActivityInfo.h"
 #include "DynamicActivityModel.h"
@@ -40,10 +41,10 @@ void DynamicActivityPage::setActivityId(uint32_t id) {
     showLoading();
 }
 
-SEL_MenuHandler DynamicActivityPage::onResolveCCBCCMenuItemSelector(CCObject*, const char* name) {
-    if (name && std::string(name) == "onGainAwardClicked")
-        return menu_selector(DynamicActivityPage::onGainAwardClicked);
-    return nullptr;
+SEL_MenuHandler DynamicActivityPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    static const CallbackTable<DynamicActivityPage> callbacks(
+        {{"onGainAwardClicked", &DynamicActivityPage::onGainAwardClicked}});
+    return callbacks.menu(target, this, name);
 }
 
 std::vector<int> DynamicActivityPage::observedNotifications() const {

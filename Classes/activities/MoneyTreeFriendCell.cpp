@@ -38,24 +38,13 @@ CCSprite* childSprite(CCNode* parent, int tag, const CCPoint& at) {
 
 }  // namespace
 
-MoneyTreeFriendCell* MoneyTreeFriendCell::createWithCCBI(const char* file) {
-    MoneyTreeFriendCell* cell = new MoneyTreeFriendCell();
-    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLogError("MoneyTreeFriendCell: %s cannot be read or lacks one of its three members", file);
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
-
 MoneyTreeFriendCell::MoneyTreeFriendCell()
     : m_members("MoneyTreeFriendCell",
                 {{"m_pAvatarBtn", &m_pAvatarBtn}, {"m_pLabelName", &m_pLabelName}, {"m_pSpriteSign", &m_pSpriteSign}}) {
 }
 
-bool MoneyTreeFriendCell::onAssignCCBMemberVariable(CCObject*, const char* name, CCNode* node) {
-    return m_members.bind(name, node);
+bool MoneyTreeFriendCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
+    return target == this && m_members.bind(name, node);
 }
 
 void MoneyTreeFriendCell::onEnter() {

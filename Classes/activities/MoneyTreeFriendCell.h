@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "tools/CCTableViewItem.h"
@@ -24,7 +25,10 @@ class MoneyTreeFriendCell : public CCTableViewItem,
 public:
     static const int kHolderTag = 100, kHolderFrameTag = 200;
 
-    static MoneyTreeFriendCell* createWithCCBI(const char* file);
+    static MoneyTreeFriendCell* createWithCCBI(const char* file) {
+        return LayoutFactory::create<MoneyTreeFriendCell>(file);
+    }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     void onEnter() override;
     void onExit() override;
@@ -41,6 +45,7 @@ public:
     static bool showsSign(const RoleMoneyTreeInfo& tree, uint32_t playerId);
 
 private:
+    friend class LayoutFactory;
     MoneyTreeFriendCell();
     void showAvatar(int heroId);
     void refreshSign();

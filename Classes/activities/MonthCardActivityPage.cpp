@@ -1,5 +1,6 @@
 #include "MonthCardActivityPage.h"
 
+#include "CallbackTable.h"
 #include "ComPurchaseDialog.h"
 #include "DataManager.h"
 #include "DynamicActivityTitle.h"
@@ -55,11 +56,10 @@ bool MonthCardActivityPage::onLoaded() {
 }
 
 SEL_MenuHandler MonthCardActivityPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onBuyClicked") return menu_selector(MonthCardActivityPage::onBuyClicked);
-    if (selector == "onGainAwardClicked") return menu_selector(MonthCardActivityPage::onGainAwardClicked);
-    return nullptr;
+    static const CallbackTable<MonthCardActivityPage> callbacks(
+        {{"onBuyClicked", &MonthCardActivityPage::onBuyClicked},
+         {"onGainAwardClicked", &MonthCardActivityPage::onGainAwardClicked}});
+    return callbacks.menu(target, this, name);
 }
 
 std::vector<int> MonthCardActivityPage::observedNotifications() const {

@@ -1,5 +1,6 @@
 #include "RankingActivityPage.h"
 
+#include "CallbackTable.h"
 #include "DynamicActivityCell.h"
 #include "DynamicActivityTitle.h"
 #include "LoadingPage.h"
@@ -29,10 +30,10 @@ void RankingActivityPage::setActivityId(uint32_t id) {
         showActivityInfo(info);
 }
 
-SEL_MenuHandler RankingActivityPage::onResolveCCBCCMenuItemSelector(CCObject*, const char* name) {
-    if (name && std::string(name) == "onGainAwardClicked")
-        return menu_selector(RankingActivityPage::onGainAwardClicked);
-    return nullptr;
+SEL_MenuHandler RankingActivityPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    static const CallbackTable<RankingActivityPage> callbacks(
+        {{"onGainAwardClicked", &RankingActivityPage::onGainAwardClicked}});
+    return callbacks.menu(target, this, name);
 }
 
 std::vector<int> RankingActivityPage::observedNotifications() const {

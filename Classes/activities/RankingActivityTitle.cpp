@@ -2,6 +2,7 @@
 
 #include "DataManager.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -114,5 +115,5 @@ void RankingActivityTitle::onRankClicked(CCObject*) {
         return;
     }
     if (const int ranking = rankingOfType(info->type))
-        NotificationManager::getInstance()->postNotification(kOpenRankPage, nullptr, CCInteger::create(ranking));
+        Notification::post<kOpenRankPage>(nullptr, CCInteger::create(ranking));
 }

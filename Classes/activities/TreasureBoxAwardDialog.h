@@ -1,7 +1,8 @@
 #pragma once
 
-#include "MemberTable.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
+#include "MemberTable.h"
 #include "tools/CCDialog.h"
 
 namespace engine {
@@ -12,7 +13,10 @@ class CCLabelTTF;
 // boxes left, with the button that opens the next box at once (notification 1354).
 class TreasureBoxAwardDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
 public:
-    static TreasureBoxAwardDialog* createWithCCBI(const char* file);
+    static TreasureBoxAwardDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<TreasureBoxAwardDialog>(file);
+    }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
@@ -23,6 +27,7 @@ public:
     void onClickCloseBtn(engine::CCObject* sender);
 
 private:
+    friend class LayoutFactory;
     TreasureBoxAwardDialog();
 
     engine::CCLabelTTF* m_pLabelGetGold = nullptr;

@@ -6,6 +6,7 @@
 #include "NoticePadItemCell.h"
 #include "NoticePadItemCellLoader.h"
 #include "NoticePadModel.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -16,7 +17,6 @@
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCBOwner.h"
@@ -42,10 +42,6 @@ const float kSlidePeriod = 5;
 const int kActivityGuide = 11;
 const int kSecondActivityGuide = 13;
 
-void post(int id, CCObject* first = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first);
-}
-
 bool guideFinished() {
     IGuideSteps* guide = GameServices::guide();
     return guide && guide->isFinished();
@@ -58,21 +54,18 @@ NoticePadDialog* NoticePadDialog::showNoticePad() {
     return dialog && dialog->setupContent() ? dialog : nullptr;
 }
 
-NoticePadDialog* NoticePadDialog::createWithCCBI(const char* file) {
-    NoticePadDialog* dialog = new NoticePadDialog();
-    if (!dialog->initWithCCBI(file)) {
-        CCLogError("NoticePadDialog: %s cannot be read", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
-NoticePadDialog::NoticePadDialog() : m_pPages(CCArray::create()), m_pPageByPath(CCDictionary::create()) {
+NoticePadDialog::NoticePadDialog()
+    : m_pPages(CCArray::create()),
+      m_pPageByPath(CCDictionary::create()),
+      m_members("NoticePadDialog", {PageMember::optional("m_pContentView", &m_pContentView),
+                                    PageMember::optional("m_pAdNode", &m_pAdNode)}) {
     m_pPages->retain();
     m_pPageByPath->retain();
     setOpenActionEnabled(true);
+}
+
+bool NoticePadDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 NoticePadDialog::~NoticePadDialog() {
@@ -87,20 +80,19 @@ bool NoticePadDialog::setupContent() {
     CCBOwner* owner = getCCBOwner();
     owner->setMenuItemTarget("m_pCloseBtn", this, menu_selector(NoticePadDialog::closeNoticePad));
     owner->setMenuItemTarget("m_pEnterGameBtn", this, menu_selector(NoticePadDialog::closeNoticePad));
-    if (CCScrollView* view = dynamic_cast<CCScrollView*>(owner->getMemberVariable("m_pContentView")))
-        view->setTouchPriority(getTouchPriority());
+    if (CCScrollView* view = m_pContentView) view->setTouchPriority(getTouchPriority());
     setupAdPages();
     NoticePadModel::getInstance()->shown = true;
     return true;
 }
 
 CCNode* NoticePadDialog::getNoticeContainer() {
-    CCScrollView* view = dynamic_cast<CCScrollView*>(getCCBOwner()->getMemberVariable("m_pContentView"));
+    CCScrollView* view = m_pContentView;
     return view ? view->getContainer() : nullptr;
 }
 
 bool NoticePadDialog::buildNoticeList() {
-    CCScrollView* view = dynamic_cast<CCScrollView*>(getCCBOwner()->getMemberVariable("m_pContentView"));
+    CCScrollView* view = m_pContentView;
     if (!view) return false;
     NoticePadModel* model = NoticePadModel::getInstance();
     CCArray* cells = CCArray::create();
@@ -132,7 +124,7 @@ bool NoticePadDialog::buildNoticeList() {
 }
 
 void NoticePadDialog::setupAdPages() {
-    CCSlideShowNode* slides = dynamic_cast<CCSlideShowNode*>(getCCBOwner()->getMemberVariable("m_pAdNode"));
+    CCSlideShowNode* slides = m_pAdNode;
     if (!slides) return;
     m_pPages->removeAllObjects();
     m_nLoadedPictures = 0;
@@ -158,7 +150,7 @@ void NoticePadDialog::loadPage(unsigned index, const std::string& path) {
 }
 
 void NoticePadDialog::onAdImageLoaded(const char*, CCObject*) {
-    CCSlideShowNode* slides = dynamic_cast<CCSlideShowNode*>(getCCBOwner()->getMemberVariable("m_pAdNode"));
+    CCSlideShowNode* slides = m_pAdNode;
     if (!slides) return;
     ++m_nLoadedPictures;
     slides->setPages(m_pPages);
@@ -197,14 +189,15 @@ void NoticePadDialog::followLink(const std::string& link) {
     const size_t colon = link.find(':');
     if (colon == std::string::npos) return;
     const std::string kind = link.substr(0, colon);
-    if (kind == "2") return post(kOpenSalesPage);
+    if (kind == "2") return Notification::post<kOpenSalesPage>();
     if (kind != "1") return;
     const int activity = std::atoi(link.c_str() + colon + 1);
     if (guideFinished()) {
-        if (activity == 0 || activity == 4) post(kStartWeakGuide, CCInteger::create(kActivityGuide));
-        if (activity == 2) post(kStartWeakGuide, CCInteger::create(kSecondActivityGuide));
+        if (activity == 0 || activity == 4)
+            Notification::post<kStartWeakGuide>(nullptr, CCInteger::create(kActivityGuide));
+        if (activity == 2) Notification::post<kStartWeakGuide>(nullptr, CCInteger::create(kSecondActivityGuide));
     }
-    post(kOpenActivityPage, activity < 1 ? nullptr : CCInteger::create(activity));
+    Notification::post<kOpenActivityPage>(nullptr, activity < 1 ? nullptr : CCInteger::create(activity));
 }
 
 // Closing the pad leads on to the seven-day gifts while one of them waits to be received.

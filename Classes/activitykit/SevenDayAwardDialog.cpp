@@ -1,5 +1,6 @@
 #include "SevenDayAwardDialog.h"
 
+#include "CallbackTable.h"
 #include "ConfirmDialog.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
@@ -12,7 +13,6 @@
 #include "SevenGiftDataManager.h"
 #include "SevendayAwardCell.h"
 #include "cocoa/CCInteger.h"
-#include "platform/CCLog.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCCustomUtils.h"
 
@@ -29,17 +29,6 @@ const int kDialogZOrder = 100;
 void tip(unsigned text) { showMessageTips(QorvLanguage::getInstance()->getText(text).c_str()); }
 
 }  // namespace
-
-SevenDayAwardDialog* SevenDayAwardDialog::createWithCCBI(const char* file) {
-    SevenDayAwardDialog* dialog = new SevenDayAwardDialog();
-    if (!dialog->initWithCCBI(file)) {
-        CCLogError("SevenDayAwardDialog: %s cannot be read", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
 
 bool SevenDayAwardDialog::open() {
     SevenDayAwardDialog* dialog = createWithCCBI(layoutFile());
@@ -76,13 +65,12 @@ void SevenDayAwardDialog::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
 }
 
-SEL_MenuHandler SevenDayAwardDialog::onResolveCCBCCMenuItemSelector(CCObject*, const char* name) {
-    if (!name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickReceiveBtn") return menu_selector(SevenDayAwardDialog::onClickReceiveBtn);
-    if (selector == "onClickAwardCell") return menu_selector(SevenDayAwardDialog::onClickAwardCell);
-    if (selector == "onClickCloseBtn") return menu_selector(SevenDayAwardDialog::onClickCloseBtn);
-    return nullptr;
+SEL_MenuHandler SevenDayAwardDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    static const CallbackTable<SevenDayAwardDialog> callbacks(
+        {{"onClickReceiveBtn", &SevenDayAwardDialog::onClickReceiveBtn},
+         {"onClickAwardCell", &SevenDayAwardDialog::onClickAwardCell},
+         {"onClickCloseBtn", &SevenDayAwardDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SevenDayAwardDialog::onClickReceiveBtn(CCObject*) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
 
@@ -12,7 +13,9 @@ public:
     static const int kCellTag = 100;
     static const int kDays = 7, kCellDays = 6;
 
-    static SevenDayAwardDialog* createWithCCBI(const char* file);
+    static SevenDayAwardDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<SevenDayAwardDialog>(file);
+    }
     // Opens the dialog over the running scene; false when it cannot be made.
     static bool open();
     ~SevenDayAwardDialog() override;
@@ -31,6 +34,7 @@ public:
     engine::CCNode* getDayButton(int day);
 
 private:
+    friend class LayoutFactory;
     SevenDayAwardDialog() = default;
     void refresh();
 };

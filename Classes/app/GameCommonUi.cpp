@@ -54,7 +54,7 @@ void GameCommonUi::showAwardScene(int cardType, int cardId, int itemId) {
     if (!award || award->picture.empty() || !wait) return;
     wait->addImageFile(engine::CCString::create(award->picture));
     wait->addImageFile(engine::CCString::create(CardAttributeUnit::getCardBgByStar(award->star)));
-    wait->startLoading(kPushAwardScene, nullptr, award, nullptr);
+    wait->startLoading<kPushAwardScene>(nullptr, award);
 }
 
 void GameCommonUi::showPurchaseDialog(int shortageType) {

@@ -1,5 +1,6 @@
 #include "LoginWiring.h"
 
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "ServiceKeys.h"
 #include "GameCommonUi.h"
@@ -45,7 +46,7 @@ void startRoleCreation() {
     WaittingPage* wait = WaittingPage::getInstance();
     if (!wait) return;
     wait->addImageFile(engine::CCString::create(kRoleCreationImage));
-    wait->startLoading(kOpenRoleCreation, nullptr, nullptr, nullptr);
+    wait->startLoading<kOpenRoleCreation>();
 }
 
 int localIndex(const char* key) {
@@ -136,7 +137,7 @@ GameConfigServices configServices() {
     };
     services.flushLocalSettings = LocalSetting::flush;
     services.getDefaultLoginUrl = [] { return PackageConfig::getInstance()->getDefaultLoginUrl(); };
-    services.serverListLoaded = [] { NotificationManager::getInstance()->postNotification(kServerListLoaded); };
+    services.serverListLoaded = [] { Notification::post<kServerListLoaded>(); };
     return services;
 }
 

@@ -5,6 +5,7 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "LoginHandler.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "PlatformHandlerVantro.h"
@@ -16,7 +17,7 @@ using namespace engine;
 
 namespace {
 
-const int kDeferred = 1;
+const bool kDeferred = true;
 const float kLogoutDelay = 0.1f;
 
 // The platform's call surface when it has an SDK; null otherwise.
@@ -27,8 +28,12 @@ SDKProtocol* sdkProtocol() {
 
 bool gameSceneShown() { return !SceneManager::getInstance()->getCurrentSceneName().empty(); }
 
-void post(int id, CCObject* first, CCObject* second, int deferred) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first, second, deferred);
+template <int Id, class First, class Second>
+void post(First first, Second second, bool deferred) {
+    if (deferred)
+        Notification::postLater<Id>(nullptr, first, second);
+    else
+        Notification::post<Id>(nullptr, first, second);
 }
 
 }  // namespace
@@ -52,7 +57,7 @@ bool PlatformSDKDelegate::registerWithController() {
 
 // On the login page the page itself saves the account and asks for the token (on 1243).
 void PlatformSDKDelegate::onLoginResult(SDKProtocolParam* param) {
-    post(kPlatformLoginResult, param, nullptr, kDeferred);
+    post<kPlatformLoginResult>(param, nullptr, kDeferred);
     if (!gameSceneShown()) return;
     SDKProtocol* protocol = sdkProtocol();
     if (!protocol) return;
@@ -62,7 +67,7 @@ void PlatformSDKDelegate::onLoginResult(SDKProtocolParam* param) {
 }
 
 void PlatformSDKDelegate::onLoginMessage(const std::string& message, CCObject* object) {
-    post(kPlatformLoginMessage, CCString::create(message), object, kDeferred);
+    post<kPlatformLoginMessage>(CCString::create(message), object, kDeferred);
 }
 
 void PlatformSDKDelegate::onLogout() {
@@ -77,10 +82,10 @@ void PlatformSDKDelegate::onLogoutDelayed(float) {
     SceneManager::getInstance()->relogin(true);
 }
 
-void PlatformSDKDelegate::onPayFailed(CCObject* object) { post(kPlatformPayFailed, object, nullptr, kDeferred); }
+void PlatformSDKDelegate::onPayFailed(CCObject* object) { post<kPlatformPayFailed>(object, nullptr, kDeferred); }
 
 void PlatformSDKDelegate::onPayResult(const std::string& message, CCObject* object) {
-    post(kPlatformPayResult, CCString::create(message), object, 0);
+    post<kPlatformPayResult>(CCString::create(message), object, false);
 }
 
-void PlatformSDKDelegate::onLoginRefresh(CCObject* object) { post(kPlatformLoginRefresh, object, nullptr, 0); }
+void PlatformSDKDelegate::onLoginRefresh(CCObject* object) { post<kPlatformLoginRefresh>(object, nullptr, false); }

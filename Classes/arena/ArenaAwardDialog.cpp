@@ -1,6 +1,7 @@
 #include "ArenaAwardDialog.h"
 
 #include "ArenaAwardInfo.h"
+#include "CallbackTable.h"
 #include "CardInfo.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
@@ -8,11 +9,7 @@
 #include "ItemInfo.h"
 #include "KnightInfo.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
-#include "tools/CCBMemberBinding.h"
-#include "tools/CCBOwner.h"
 
 #include <string>
 
@@ -20,9 +17,6 @@ using namespace engine;
 
 namespace {
 
-const char* const kOwner = "ArenaAwardDialog";
-const int kDialogZOrder = 100;
-const int kDialogTag = -1;
 const unsigned kMoneyText = 11054;
 const unsigned kKnightText = 11050;
 const unsigned kEquipmentText = 11051;
@@ -36,42 +30,23 @@ std::string countedLine(unsigned textId, const std::string& name, int count) {
     return text(textId) + name + "*" + std::to_string(count);
 }
 
-template <class Node>
-bool bindOwned(CCBOwner* owner, Node*& member, const char* name) {
-    CCNode* node = dynamic_cast<CCNode*>(owner->getMemberVariable(name));
-    return node && bindCCBMember(member, node, kOwner, name);
-}
-
 }  // namespace
 
-ArenaAwardDialog* ArenaAwardDialog::createWithCCBI(const char* file) {
-    ArenaAwardDialog* dialog = new ArenaAwardDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->m_bBound) {
-        CCLogError("ArenaAwardDialog: %s cannot be read or lacks a member", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+ArenaAwardDialog::ArenaAwardDialog()
+    : m_members(
+          "ArenaAwardDialog",
+          {{"m_pLabelMoney", &m_pLabelMoney}, {"m_pLabelKnight", &m_pLabelKnight}, {"m_pLabelExp", &m_pLabelExp}}) {}
 
-ArenaAwardDialog::~ArenaAwardDialog() {
-    CC_SAFE_RELEASE(m_pLabelMoney);
-    CC_SAFE_RELEASE(m_pLabelKnight);
-    CC_SAFE_RELEASE(m_pLabelExp);
-    CC_SAFE_RELEASE(m_pAward);
-}
+ArenaAwardDialog::~ArenaAwardDialog() { CC_SAFE_RELEASE(m_pAward); }
 
-void ArenaAwardDialog::onLoaded() {
-    CCDialog::onLoaded();
-    CCBOwner* owner = getCCBOwner();
-    m_bBound = getRootNode() && owner && bindOwned(owner, m_pLabelMoney, "m_pLabelMoney") &&
-               bindOwned(owner, m_pLabelKnight, "m_pLabelKnight") && bindOwned(owner, m_pLabelExp, "m_pLabelExp");
+bool ArenaAwardDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 SEL_MenuHandler ArenaAwardDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickConfirmBtn")
-        return menu_selector(ArenaAwardDialog::onClickConfirmBtn);
+    static const CallbackTable<ArenaAwardDialog> callbacks(
+        {{"onClickConfirmBtn", &ArenaAwardDialog::onClickConfirmBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 
@@ -80,7 +55,7 @@ void ArenaAwardDialog::showWithAward(ArenaAwardInfo* award) {
     award->retain();
     CC_SAFE_RELEASE(m_pAward);
     m_pAward = award;
-    SceneManager::getInstance()->addChild(this, kDialogZOrder, kDialogTag);
+    show();
     m_pLabelMoney->setString((text(kMoneyText) + std::to_string(award->getMoney())).c_str());
     m_pLabelKnight->setString(awardLine(*award).c_str());
 }

@@ -14,16 +14,6 @@ const CCSize kCellSize(576, 118);
 
 }  // namespace
 
-ArenaAwardRuleDialog* ArenaAwardRuleDialog::createWithCCBI(const char* file) {
-    ArenaAwardRuleDialog* dialog = new ArenaAwardRuleDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 ArenaAwardRuleDialog* ArenaAwardRuleDialog::showRules() {
     ArenaAwardRuleDialog* dialog = createWithCCBI(layoutFile());
     if (!dialog) return nullptr;

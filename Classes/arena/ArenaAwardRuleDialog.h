@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -15,13 +16,16 @@ public:
 
     // Creates, fills and shows the dialog; null when the layout cannot be read.
     static ArenaAwardRuleDialog* showRules();
-    static ArenaAwardRuleDialog* createWithCCBI(const char* file);
+    static ArenaAwardRuleDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<ArenaAwardRuleDialog>(file);
+    }
     ~ArenaAwardRuleDialog() override;
 
     virtual CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     CCTableViewExt* getTableView();
 
 private:
+    friend class LayoutFactory;
     ArenaAwardRuleDialog() = default;
 
     void fillList();

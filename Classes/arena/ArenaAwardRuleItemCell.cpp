@@ -8,16 +8,6 @@
 
 using namespace engine;
 
-ArenaAwardRuleItemCell* ArenaAwardRuleItemCell::createWithCCBI(const char* file) {
-    ArenaAwardRuleItemCell* cell = new ArenaAwardRuleItemCell();
-    if (!cell->initWithCCBI(file)) {
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
-
 void ArenaAwardRuleItemCell::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);
     const qorv::ArenaAwardCfg* row = qorv::AreanAwardConfigTable::getInstance()->getArenaAwardCfgAt(int(index));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -8,12 +9,15 @@ class CCAsynImageLoader;
 // ("m_pContent"), both taken from the cell's layout by name.
 class ArenaAwardRuleItemCell : public CCTableViewItem {
 public:
-    static ArenaAwardRuleItemCell* createWithCCBI(const char* file);
+    static ArenaAwardRuleItemCell* createWithCCBI(const char* file) {
+        return LayoutFactory::create<ArenaAwardRuleItemCell>(file);
+    }
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
 
 private:
+    friend class LayoutFactory;
     ArenaAwardRuleItemCell() = default;
 
     CCAsynImageLoader* m_pImageLoader = nullptr;

@@ -7,6 +7,7 @@
 #include "ArenaDataManager.h"
 #include "ArenaRoleItem.h"
 #include "AreanAwardConfigTable.h"
+#include "CallbackTable.h"
 #include "ConfigDataManager.h"
 #include "ConfirmDialog.h"
 #include "CoreTableRecords.h"
@@ -14,6 +15,7 @@
 #include "KnightInfo.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -143,13 +145,11 @@ void ArenaMain::onExit() {
 }
 
 SEL_MenuHandler ArenaMain::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickArrowMenuItem") return menu_selector(ArenaMain::onClickArrowMenuItem);
-    if (selector == "onClickMoreRewardBtn") return menu_selector(ArenaMain::onClickMoreRewardBtn);
-    if (selector == "onClickReceiveRewardBtn") return menu_selector(ArenaMain::onClickReceiveRewardBtn);
-    if (selector == "onClickCoolDownBtn") return menu_selector(ArenaMain::onClickCoolDownBtn);
-    return nullptr;
+    static const CallbackTable<ArenaMain> callbacks({{"onClickArrowMenuItem", &ArenaMain::onClickArrowMenuItem},
+                                                     {"onClickMoreRewardBtn", &ArenaMain::onClickMoreRewardBtn},
+                                                     {"onClickReceiveRewardBtn", &ArenaMain::onClickReceiveRewardBtn},
+                                                     {"onClickCoolDownBtn", &ArenaMain::onClickCoolDownBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* ArenaMain::createTableViewItem(CCTableViewExt*, unsigned int) {
@@ -205,9 +205,7 @@ void ArenaMain::showAwardWaiting(bool waiting) {
     m_pLabelRewardTime->setVisible(!waiting);
 }
 
-void ArenaMain::onClickArrowMenuItem(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenArenaRankPage);
-}
+void ArenaMain::onClickArrowMenuItem(CCObject*) { Notification::post<kOpenArenaRankPage>(); }
 
 void ArenaMain::onClickMoreRewardBtn(CCObject*) { ArenaAwardRuleDialog::showRules(); }
 

@@ -3,7 +3,9 @@
 #include "ArenaArrow.h"
 #include "ArenaDataManager.h"
 #include "ArenaRankItem.h"
+#include "CallbackTable.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -63,9 +65,8 @@ void ArenaRankPage::onExit() {
 }
 
 SEL_MenuHandler ArenaRankPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickArrowItem")
-        return menu_selector(ArenaRankPage::onClickArrowItem);
-    return nullptr;
+    static const CallbackTable<ArenaRankPage> callbacks({{"onClickArrowItem", &ArenaRankPage::onClickArrowItem}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* ArenaRankPage::createTableViewItem(CCTableViewExt*, unsigned int) {
@@ -81,6 +82,4 @@ void ArenaRankPage::onNotification(NotificationMsg* message) {
     hideLoading();
 }
 
-void ArenaRankPage::onClickArrowItem(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenArenaPage);
-}
+void ArenaRankPage::onClickArrowItem(CCObject*) { Notification::post<kOpenArenaPage>(); }

@@ -1,6 +1,7 @@
 #include "ArenaRoleItem.h"
 
 #include "ArenaDataManager.h"
+#include "CallbackTable.h"
 #include "CardAttributeUnit.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
@@ -13,7 +14,6 @@
 #include "ShopRebateModule.h"
 #include "UseItemDialog.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCAsynImageLoader.h"
@@ -34,17 +34,6 @@ std::string number(int value) { return std::to_string(value); }
 
 }  // namespace
 
-ArenaRoleItem* ArenaRoleItem::createWithCCBI(const char* file) {
-    ArenaRoleItem* item = new ArenaRoleItem();
-    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLogError("ArenaRoleItem: %s cannot be read or lacks a member", file);
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
-
 ArenaRoleItem::ArenaRoleItem()
     : m_members("ArenaRoleItem", {{"m_pLabelName", &m_pLabelName},
                                   {"m_pLabelLevel", &m_pLabelLevel},
@@ -59,9 +48,8 @@ bool ArenaRoleItem::onAssignCCBMemberVariable(CCObject* target, const char* memb
 }
 
 SEL_MenuHandler ArenaRoleItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickChallengeBtn")
-        return menu_selector(ArenaRoleItem::onClickChallengeBtn);
-    return nullptr;
+    static const CallbackTable<ArenaRoleItem> callbacks({{"onClickChallengeBtn", &ArenaRoleItem::onClickChallengeBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void ArenaRoleItem::updateItem(CCTableViewExt* table, unsigned int index) {

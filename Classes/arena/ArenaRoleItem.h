@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
@@ -17,7 +18,8 @@ public:
     static const int kStarFrameTag = 1000;
 
     // Null when the layout cannot be read or lacks a member.
-    static ArenaRoleItem* createWithCCBI(const char* file);
+    static ArenaRoleItem* createWithCCBI(const char* file) { return LayoutFactory::create<ArenaRoleItem>(file); }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
@@ -27,6 +29,7 @@ public:
     void refresh();
 
 private:
+    friend class LayoutFactory;
     ArenaRoleItem();
 
     void showAvatar(int heroId);

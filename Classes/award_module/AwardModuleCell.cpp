@@ -10,7 +10,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCAsynImageLoader.h"
-#include "tools/CCBOwner.h"
 
 #include <cstdio>
 
@@ -24,19 +23,20 @@ const int kCountedTarget = 100;
 
 }  // namespace
 
-AwardModuleCell* AwardModuleCell::createWithCCBI(const char* file) {
-    AwardModuleCell* cell = new AwardModuleCell();
-    if (!cell->initWithCCBI(file)) {
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
+AwardModuleCell::AwardModuleCell()
+    : m_members("AwardModuleCell",
+                {PageMember::optional("m_pName", &m_pName), PageMember::optional("m_pDesc", &m_pDesc),
+                 PageMember::optional("m_pAvatarFrame", &m_pAvatarFrame),
+                 PageMember::optional("m_pProgressNode", &m_pProgressNode),
+                 PageMember::optional("m_pCellButton", &m_pCellButton)}) {}
+
+bool AwardModuleCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 void AwardModuleCell::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);
-    getCCBOwner()->setMenuItemTarget("m_pCellButton", this, menu_selector(AwardModuleCell::onCellButtonClicked));
+    if (m_pCellButton) m_pCellButton->setTarget(this, menu_selector(AwardModuleCell::onCellButtonClicked));
     if (m_pPage) setAwardInfo(m_pPage->getAwardInfoAt(index));
 }
 
@@ -54,10 +54,9 @@ std::string AwardModuleCell::progressText(const AwardInfo& info) {
 
 void AwardModuleCell::setAwardInfo(const AwardInfo* info) {
     if (!info || !info->cfg) return;
-    CCBOwner* owner = getCCBOwner();
-    owner->setLabelString("m_pName", info->cfg->comment0.c_str());
-    owner->setLabelString("m_pDesc", info->cfg->comment1.c_str());
-    if (CCSprite* frame = dynamic_cast<CCSprite*>(owner->getMemberVariable("m_pAvatarFrame"))) {
+    if (m_pName) m_pName->setString(info->cfg->comment0.c_str());
+    if (m_pDesc) m_pDesc->setString(info->cfg->comment1.c_str());
+    if (CCSprite* frame = m_pAvatarFrame) {
         CCSprite* icon = dynamic_cast<CCSprite*>(frame->getChildByTag(kIconTag));
         if (!icon) {
             icon = CCSprite::create();
@@ -67,13 +66,13 @@ void AwardModuleCell::setAwardInfo(const AwardInfo* info) {
         }
         if (m_pImageLoader) m_pImageLoader->loadImage(info->cfg->pic_path, icon, true, nullptr, nullptr);
     }
-    if (CCNode* progress = dynamic_cast<CCNode*>(owner->getMemberVariable("m_pProgressNode")))
-        if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(progress->getChildByTag(kProgressTag)))
+    if (m_pProgressNode)
+        if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(m_pProgressNode->getChildByTag(kProgressTag)))
             label->setString(progressText(*info).c_str());
-    if (CCMenuItem* button = dynamic_cast<CCMenuItem*>(owner->getMemberVariable("m_pCellButton"))) {
-        button->setVisible(!info->get_awarded);
-        button->setEnabled(info->isFinished());
-        button->setUserObject(CCInteger::create(info->cfg->id));
+    if (m_pCellButton) {
+        m_pCellButton->setVisible(!info->get_awarded);
+        m_pCellButton->setEnabled(info->isFinished());
+        m_pCellButton->setUserObject(CCInteger::create(info->cfg->id));
     }
 }
 

@@ -2,19 +2,28 @@
 
 #include <string>
 
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 class AwardInfo;
 class AwardModulePage;
 class CCAsynImageLoader;
+namespace engine {
+class CCLabelTTF;
+class CCMenuItem;
+class CCSprite;
+}  // namespace engine
 
 // One goal of the award module's list: its name, description, icon, progress and the claim
 // button, shown while the reward is unclaimed and enabled once the goal is finished.
-class AwardModuleCell : public CCTableViewItem {
+class AwardModuleCell : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
 public:
     static const int kIconTag = 1, kProgressTag = 2;
 
-    static AwardModuleCell* createWithCCBI(const char* file);
+    static AwardModuleCell* createWithCCBI(const char* file) { return LayoutFactory::create<AwardModuleCell>(file); }
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     void setPage(AwardModulePage* page, CCAsynImageLoader* loader) {
         m_pPage = page;
@@ -28,9 +37,19 @@ public:
     // for a target of 100 or more.
     static std::string progressText(const AwardInfo& info);
 
-private:
-    AwardModuleCell() = default;
+    engine::CCMenuItem* getCellButton() const { return m_pCellButton; }
 
+private:
+    friend class LayoutFactory;
+    AwardModuleCell();
+
+    // The layout may leave any of them out; what it has is filled.
+    engine::CCLabelTTF* m_pName = nullptr;
+    engine::CCLabelTTF* m_pDesc = nullptr;
+    engine::CCSprite* m_pAvatarFrame = nullptr;
+    engine::CCNode* m_pProgressNode = nullptr;
+    engine::CCMenuItem* m_pCellButton = nullptr;
+    MemberTable m_members;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     AwardModulePage* m_pPage = nullptr;
 };

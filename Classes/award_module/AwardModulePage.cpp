@@ -3,10 +3,12 @@
 #include "AwardInfo.h"
 #include "AwardModel.h"
 #include "AwardModuleCell.h"
+#include "CallbackTable.h"
 #include "ConfigDataManager.h"
 #include "ConfirmDialog.h"
 #include "CoreTableRecords.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -73,11 +75,9 @@ unsigned AwardModulePage::goalTypeOfTab(int tab) {
 }
 
 SEL_MenuHandler AwardModulePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onTabItemClick") return menu_selector(AwardModulePage::onTabItemClick);
-    if (selector == "onBackClicked") return menu_selector(AwardModulePage::onBackClicked);
-    return nullptr;
+    static const CallbackTable<AwardModulePage> callbacks(
+        {{"onTabItemClick", &AwardModulePage::onTabItemClick}, {"onBackClicked", &AwardModulePage::onBackClicked}});
+    return callbacks.menu(target, this, name);
 }
 
 CCNode* AwardModulePage::readLayout(const char* layout) {
@@ -102,7 +102,7 @@ void AwardModulePage::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
 }
 
-void AwardModulePage::onBackClicked(CCObject*) { NotificationManager::getInstance()->postNotification(kOpenHomePage); }
+void AwardModulePage::onBackClicked(CCObject*) { Notification::post<kOpenHomePage>(); }
 
 void AwardModulePage::onTabItemClick(CCObject* sender) {
     CCNode* item = dynamic_cast<CCNode*>(sender);

@@ -3,7 +3,9 @@
 #include "AudioManager.h"
 #include "CCBReader/CCBAnimationManager.h"
 #include "CCDirector.h"
+#include "CallbackTable.h"
 #include "CardAttributeUnit.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
@@ -115,9 +117,8 @@ bool AwardScene::onLoaded() {
 }
 
 SEL_CallFuncN AwardScene::onResolveCCBCCCallFuncSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "playAwardMusic")
-        return callfuncN_selector(AwardScene::playAwardMusic);
-    return nullptr;
+    static const CallbackTable<AwardScene> callbacks({}, {}, {{"playAwardMusic", &AwardScene::playAwardMusic}});
+    return callbacks.timeline(target, this, name);
 }
 
 void AwardScene::playAwardMusic(CCNode*) { AudioManager::getInstance()->playMusic(kAwardMusic); }
@@ -158,5 +159,5 @@ void AwardScene::ccTouchEnded(CCTouch*, CCEvent*) {
     stopAllActions();
     m_touchOn = false;
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-    NotificationManager::getInstance()->postNotification(kCloseAwardScene);
+    Notification::post<kCloseAwardScene>();
 }

@@ -8,11 +8,13 @@
 #include "BattleUnit.h"
 #include "BattleUnitLoader.h"
 #include "CCBReader/CCBAnimationManager.h"
+#include "CallbackTable.h"
 #include "CardAttributeUnit.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "FightingData.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -146,12 +148,12 @@ BattleAnimationPage::~BattleAnimationPage() {
 }
 
 SEL_CallFuncN BattleAnimationPage::onResolveCCBCCCallFuncSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onWinEffectShown") return callfuncN_selector(BattleAnimationPage::onWinEffectShown);
-    if (selector == "onElementsEnter") return callfuncN_selector(BattleAnimationPage::onElementsEnter);
-    if (selector == "onBattleUnitEnter") return callfuncN_selector(BattleAnimationPage::onBattleUnitEnter);
-    return nullptr;
+    static const CallbackTable<BattleAnimationPage> callbacks(
+        {}, {},
+        {{"onWinEffectShown", &BattleAnimationPage::onWinEffectShown},
+         {"onElementsEnter", &BattleAnimationPage::onElementsEnter},
+         {"onBattleUnitEnter", &BattleAnimationPage::onBattleUnitEnter}});
+    return callbacks.timeline(target, this, name);
 }
 
 CCNode* BattleAnimationPage::readLayout(const char* layout) {
@@ -414,7 +416,7 @@ void BattleAnimationPage::onEnter() {
 void BattleAnimationPage::onExit() {
     if (m_pAnimationManager) m_pAnimationManager->setDelegate(nullptr);
     BasePage::onExit();
-    NotificationManager::getInstance()->postNotification(kBattleLeft);
+    Notification::post<kBattleLeft>();
 }
 
 bool BattleAnimationPage::ccTouchBegan(CCTouch*, CCEvent*) { return true; }
@@ -506,10 +508,10 @@ void BattleAnimationPage::leaveBattle() {
     if (award && !award->picture.empty() && wait) {
         wait->addImageFile(CCString::create(award->picture));
         wait->addImageFile(CCString::create(CardAttributeUnit::getCardBgByStar(award->star)));
-        wait->startLoading(kOpenAwardScene, nullptr, award, CCBool::create(model->getTaskFlag()));
+        wait->startLoading<kOpenAwardScene>(nullptr, award, CCBool::create(model->getTaskFlag()));
         return;
     }
-    NotificationManager::getInstance()->postNotification(kLeaveBattleScene);
+    Notification::post<kLeaveBattleScene>();
 }
 
 void BattleAnimationPage::markOutcomeBench(bool own, uint32_t pool) {

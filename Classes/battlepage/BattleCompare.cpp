@@ -3,6 +3,7 @@
 #include "BattleDataModel.h"
 #include "CCDirector.h"
 #include "CoreTableRecords.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
@@ -215,7 +216,7 @@ void BattleCompare::onButton(CCObject* sender) {
     CCNode* item = dynamic_cast<CCNode*>(sender);
     if (!item) return;
     if (item->getTag() == kLineupButton) {
-        NotificationManager::getInstance()->postNotification(kOpenLineupPage);
+        Notification::post<kOpenLineupPage>();
         return;
     }
     retain();

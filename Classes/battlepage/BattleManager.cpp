@@ -412,7 +412,10 @@ void BattleManager::startBattle(bool versusFirst) {
         const TaskModel::AwardData* award = TaskModel::createAwardData(model()->getAwardDictionary());
         if (award && !award->picture.empty()) wait->addImageFile(CCString::create(award->picture));
     }
-    wait->startLoading(versusFirst ? kPushBattleReadyScene : kPushBattleScene, nullptr, nullptr, nullptr);
+    if (versusFirst)
+        wait->startLoading<kPushBattleReadyScene>();
+    else
+        wait->startLoading<kPushBattleScene>();
 }
 
 void BattleManager::onWaittingFinished() {

@@ -4,6 +4,7 @@
 #include "BattleDataModel.h"
 #include "CCBReader/CCBAnimationManager.h"
 #include "CoreTableRecords.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -73,5 +74,5 @@ void BattleReadyScene::onExit() {
 }
 
 void BattleReadyScene::completedAnimationSequenceNamed(const char* name) {
-    if (name && std::string(name) == "play") NotificationManager::getInstance()->postNotification(kOpenBattleScene);
+    if (name && std::string(name) == "play") Notification::post<kOpenBattleScene>();
 }

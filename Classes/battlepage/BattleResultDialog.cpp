@@ -14,6 +14,7 @@
 #include "GuardGodnessDataManager.h"
 #include "ItemInfo.h"
 #include "KnightInfo.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -116,8 +117,7 @@ bool BattleResultDialog::init() {
     m_winLook = looksWon(kind);
     if (m_winLook) {
         setMaskOpacity(kWinMaskOpacity);
-        if (kind == 203 && model()->getAwardInfo().itemId > 0)
-            NotificationManager::getInstance()->postNotification(kBackToLootBooks);
+        if (kind == 203 && model()->getAwardInfo().itemId > 0) Notification::post<kBackToLootBooks>();
     }
     fillComment(kind);
     return true;
@@ -340,16 +340,14 @@ void BattleResultDialog::leave() {
 void BattleResultDialog::postBloodBattleBuffer() {
     const BloodBattleInfo* blood = BloodBattleDataManager::getInstance()->getBloodBattleInfo();
     if (model()->getResultKind() != 207 || !blood || !blood->isBuffLevel()) return;
-    NotificationManager::getInstance()->postNotification(kOpenBloodBattleBufferPage, nullptr,
-                                                         CCInteger::create(model()->isDeadBattle() ? 2 : 1));
+    Notification::post<kOpenBloodBattleBufferPage>(nullptr, CCInteger::create(model()->isDeadBattle() ? 2 : 1));
 }
 
 void BattleResultDialog::onCloseClicked(CCObject*) {
     leave();
-    NotificationManager* hub = NotificationManager::getInstance();
-    hub->postNotification(kGuideProgress);
+    Notification::post<kGuideProgress>();
     if (model()->getResultKind() == 208)
-        hub->postNotification(kOpenBloodBattlePage, nullptr, CCInteger::create(model()->isDeadBattle() ? 2 : 1));
+        Notification::post<kOpenBloodBattlePage>(nullptr, CCInteger::create(model()->isDeadBattle() ? 2 : 1));
     postBloodBattleBuffer();
 }
 
@@ -359,9 +357,7 @@ void BattleResultDialog::onNextClicked(CCObject*) {
 }
 
 void BattleResultDialog::onAgainClicked(CCObject*) {
-    if (getParent())
-        NotificationManager::getInstance()->postNotification(kFightAgain, nullptr,
-                                                             CCInteger::create(int(model()->getOpponent().id)));
+    if (getParent()) Notification::post<kFightAgain>(nullptr, CCInteger::create(int(model()->getOpponent().id)));
     leave();
 }
 
@@ -372,5 +368,5 @@ void BattleResultDialog::onLineUpClicked(CCObject*) {
 
 void BattleResultDialog::onStrongClicked(CCObject*) {
     leave();
-    NotificationManager::getInstance()->postNotification(kOpenBecomeStrongerPage);
+    Notification::post<kOpenBecomeStrongerPage>();
 }

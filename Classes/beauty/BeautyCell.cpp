@@ -1,5 +1,6 @@
 #include "BeautyCell.h"
 
+#include "CallbackTable.h"
 #include <string>
 
 #include "AudioManager.h"
@@ -15,6 +16,7 @@
 #include "LoadingPage.h"
 #include "ItemInfo.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "QorvLanguage.h"
 #include "NotificationManager.h"
@@ -31,7 +33,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "particle_nodes/CCParticleSystemQuad.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
@@ -92,17 +93,6 @@ int levelupCost(const BeautyInfo& beauty) {
 
 }  // namespace
 
-BeautyCell* BeautyCell::createWithCCBI(const char* file) {
-    BeautyCell* cell = new BeautyCell;
-    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLogError("BeautyCell: %s cannot be read or lacks a member", file ? file : "(null)");
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
-
 BeautyCell::BeautyCell()
     : m_members("BeautyCell", {{"m_pLabelFlower", &m_pLabelFlower},
                                {"m_pLabelCandle", &m_pLabelCandle},
@@ -130,13 +120,11 @@ bool BeautyCell::onAssignCCBMemberVariable(CCObject* target, const char* memberN
 }
 
 SEL_MenuHandler BeautyCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickPlayBtn") return menu_selector(BeautyCell::onClickPlayBtn);
-    if (selector == "onClickLevelupBtn") return menu_selector(BeautyCell::onClickLevelupBtn);
-    if (selector == "onClickLoveBtn") return menu_selector(BeautyCell::onClickLoveBtn);
-    if (selector == "onClickOpenBtn") return menu_selector(BeautyCell::onClickOpenBtn);
-    return nullptr;
+    static const CallbackTable<BeautyCell> callbacks({{"onClickPlayBtn", &BeautyCell::onClickPlayBtn},
+                                                      {"onClickLevelupBtn", &BeautyCell::onClickLevelupBtn},
+                                                      {"onClickLoveBtn", &BeautyCell::onClickLoveBtn},
+                                                      {"onClickOpenBtn", &BeautyCell::onClickOpenBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void BeautyCell::onEnter() {
@@ -340,7 +328,7 @@ void BeautyCell::onClickPlayBtn(CCObject*) {
         const bool flowers = guide == kGuidePlayFlowers;
         showMessageTips(getBeautyItemRewardText(flowers ? kFlowerItem : kCandleItem, flowers ? 50 : 10).c_str());
         playEffect();
-        NotificationManager::getInstance()->postNotification(kGuideProgress);
+        Notification::post<kGuideProgress>();
         return;
     }
     const BeautyInfo* beauty = currentBeauty();
@@ -362,7 +350,7 @@ void BeautyCell::useExtraPlaysItem(CCObject*) {
 void BeautyCell::onClickLevelupBtn(CCObject*) {
     if (currentGuideId() == kGuideLevelup) {
         m_pLevelupBtn->setEnabled(false);
-        NotificationManager::getInstance()->postNotification(kGuideProgress);
+        Notification::post<kGuideProgress>();
         levelupEffect();
         return;
     }

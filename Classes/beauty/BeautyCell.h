@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "tools/CCAsynImageLoader.h"
@@ -27,7 +28,8 @@ public:
     static const int kCandleItem = 302;
 
     // Null when the layout cannot be read or lacks a member.
-    static BeautyCell* createWithCCBI(const char* file);
+    static BeautyCell* createWithCCBI(const char* file) { return LayoutFactory::create<BeautyCell>(file); }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
     ~BeautyCell() override;
 
     void onEnter() override;
@@ -55,6 +57,7 @@ public:
     engine::CCMenuItem* getLevelupButton() const { return m_pLevelupBtn; }
 
 private:
+    friend class LayoutFactory;
     BeautyCell();
     void makeBadges();
     void showOpenBeauty(BeautyInfo* beauty);

@@ -1,5 +1,6 @@
 #include "BeautyInfoPage.h"
 
+#include "CallbackTable.h"
 #include <string>
 
 #include "BeautyConfigTable.h"
@@ -10,6 +11,7 @@
 #include "BeautyTexts.h"
 #include "DataManager.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -96,14 +98,12 @@ void BeautyInfoPage::onExit() {
 }
 
 SEL_MenuHandler BeautyInfoPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickInfoBtn") return menu_selector(BeautyInfoPage::onClickInfoBtn);
-    if (selector == "onClickAttrBtn") return menu_selector(BeautyInfoPage::onClickAttrBtn);
-    if (selector == "onClickBackBtn") return menu_selector(BeautyInfoPage::onClickBackBtn);
-    if (selector == "onClickHelpBtn") return menu_selector(BeautyInfoPage::onClickHelpBtn);
-    if (selector == "onClickRankBtn") return menu_selector(BeautyInfoPage::onClickRankBtn);
-    return nullptr;
+    static const CallbackTable<BeautyInfoPage> callbacks({{"onClickInfoBtn", &BeautyInfoPage::onClickInfoBtn},
+                                                          {"onClickAttrBtn", &BeautyInfoPage::onClickAttrBtn},
+                                                          {"onClickBackBtn", &BeautyInfoPage::onClickBackBtn},
+                                                          {"onClickHelpBtn", &BeautyInfoPage::onClickHelpBtn},
+                                                          {"onClickRankBtn", &BeautyInfoPage::onClickRankBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void BeautyInfoPage::onNotification(NotificationMsg* message) {
@@ -185,8 +185,8 @@ void BeautyInfoPage::onClickInfoBtn(CCObject* sender) { slidePanel(sender, m_pIn
 void BeautyInfoPage::onClickAttrBtn(CCObject* sender) { slidePanel(sender, m_pAttrPanel, m_attrInPlace); }
 
 void BeautyInfoPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kGuideProgress);
-    NotificationManager::getInstance()->postNotification(kOpenHomePage);
+    Notification::post<kGuideProgress>();
+    Notification::post<kOpenHomePage>();
 }
 
 void BeautyInfoPage::onClickHelpBtn(CCObject*) {

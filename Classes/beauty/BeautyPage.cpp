@@ -1,5 +1,6 @@
 #include "BeautyPage.h"
 
+#include "CallbackTable.h"
 #include <string>
 
 #include "BeautyCell.h"
@@ -19,6 +20,7 @@
 #include "IGuideSteps.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -104,11 +106,9 @@ bool BeautyPage::onLoaded() {
 }
 
 SEL_MenuHandler BeautyPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickLeftBtn") return menu_selector(BeautyPage::onClickLeftBtn);
-    if (selector == "onClickRightBtn") return menu_selector(BeautyPage::onClickRightBtn);
-    return nullptr;
+    static const CallbackTable<BeautyPage> callbacks(
+        {{"onClickLeftBtn", &BeautyPage::onClickLeftBtn}, {"onClickRightBtn", &BeautyPage::onClickRightBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void BeautyPage::onEnter() {
@@ -130,8 +130,7 @@ void BeautyPage::onEnter() {
 void BeautyPage::onEnterTransitionDidFinish() {
     BasePage::onEnterTransitionDidFinish();
     if (GuideManager::getInstance()->isFinished() && DataManager::getInstance()->getRoleInfo().level == kGuideLevel)
-        NotificationManager::getInstance()->postNotification(kStartWeakGuide, nullptr, CCInteger::create(kGuideGroup),
-                                                             nullptr, 1);
+        Notification::postLater<kStartWeakGuide>(nullptr, CCInteger::create(kGuideGroup));
 }
 
 void BeautyPage::onExit() {
@@ -212,7 +211,7 @@ void BeautyPage::confirmOpen(CCObject*) { BeautySenders::sendOpenBeauty(uint32_t
 
 void BeautyPage::loveEffect() {
     if (isBeautyAlternativeEdition()) {
-        NotificationManager::getInstance()->postNotification(kBeautyShownAgain);
+        Notification::post<kBeautyShownAgain>();
         return;
     }
     m_SpriteBG->runAction(CCSequence::create(CCShake::create(kLoveShakeTime, 10, 20),
@@ -222,7 +221,7 @@ void BeautyPage::loveEffect() {
 
 void BeautyPage::endLoveEffect() {
     m_imageLoader.loadImage(kBackground, m_SpriteBG, false, nullptr, nullptr);
-    NotificationManager::getInstance()->postNotification(kBeautyShownAgain);
+    Notification::post<kBeautyShownAgain>();
 }
 
 void BeautyPage::onClickLeftBtn(CCObject*) {

@@ -4,7 +4,6 @@
 
 #include "BeautyDataManager.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCLabelAtlasExt.h"
@@ -22,17 +21,6 @@ CCSpriteFrame* frameNamed(const std::string& name) {
 }
 
 }  // namespace
-
-BeautyRankItem* BeautyRankItem::createWithCCBI(const char* file) {
-    BeautyRankItem* item = new BeautyRankItem;
-    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLogError("BeautyRankItem: %s cannot be read or lacks a member", file ? file : "(null)");
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
 
 BeautyRankItem::BeautyRankItem()
     : m_members("BeautyRankItem", {{"m_pSpriteRank", &m_pSpriteRank},

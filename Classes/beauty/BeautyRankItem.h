@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
@@ -15,7 +16,8 @@ class CCSprite;
 class BeautyRankItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
 public:
     // Null when the layout cannot be read or lacks a member.
-    static BeautyRankItem* createWithCCBI(const char* file);
+    static BeautyRankItem* createWithCCBI(const char* file) { return LayoutFactory::create<BeautyRankItem>(file); }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
@@ -32,6 +34,7 @@ public:
     engine::CCLabelTTF* getLevelLabel() const { return m_pLabelLevel; }
 
 private:
+    friend class LayoutFactory;
     BeautyRankItem();
     void showRank(int rank);
 

@@ -1,17 +1,13 @@
 #include "BeautyRankPage.h"
 
-#include <cstring>
+#include "CallbackTable.h"
 
 #include "BeautyDataManager.h"
 #include "BeautyRankItem.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "SceneManager.h"
 #include "BeautySenders.h"
-#include "platform/CCLog.h"
-#include "tools/CCBMemberBinding.h"
-#include "tools/CCBOwner.h"
 #include "tools/CCDialogStack.h"
 #include "tools/CCSceneBase.h"
 #include "tools/CCTableViewExt.h"
@@ -24,22 +20,12 @@ const char* const kLayout = "ui_ccb/beauty_rank_dialog.ccbi";
 const char* const kRowLayout = "ui_ccb/beauty_rank_item.ccbi";
 const char* const kSceneName = "BeautyRankPage";
 const CCSize kCellSize(574, 49);
-const int kDialogZOrder = 100;
 const int kPageZOrder = 10;
 const int kPageTag = 1;
 
 }  // namespace
 
-BeautyRankPage* BeautyRankPage::createWithCCBI(const char* file) {
-    BeautyRankPage* dialog = new BeautyRankPage;
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pTableViewExt) {
-        CCLogError("BeautyRankPage: %s cannot be read or lacks this->m_pTableViewExt", file ? file : "(null)");
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+BeautyRankPage::BeautyRankPage() : m_members("BeautyRankPage", {{"m_pTableViewExt", &m_pTableViewExt}}) {}
 
 BeautyRankPage* BeautyRankPage::create() {
     BeautyRankPage* page = createWithCCBI(kLayout);
@@ -55,12 +41,8 @@ CCScene* BeautyRankPage::scene() {
     return scene;
 }
 
-BeautyRankPage::~BeautyRankPage() { CC_SAFE_RELEASE(m_pTableViewExt); }
-
-void BeautyRankPage::onLoaded() {
-    CCDialog::onLoaded();
-    if (CCNode* node = dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable("m_pTableViewExt")))
-        bindCCBMember(m_pTableViewExt, node, "BeautyRankPage", "m_pTableViewExt");
+bool BeautyRankPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 // The layer's own entering, not the dialog's: the ranking does not go on the dialog stack.
@@ -76,9 +58,8 @@ void BeautyRankPage::onExit() {
 }
 
 SEL_MenuHandler BeautyRankPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickCloseBtn") == 0)
-        return menu_selector(BeautyRankPage::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<BeautyRankPage> callbacks({{"onClickCloseBtn", &BeautyRankPage::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void BeautyRankPage::onClickCloseBtn(CCObject*) { close(); }
@@ -88,8 +69,6 @@ void BeautyRankPage::initTableView() {
     m_pTableViewExt->m_tCellSize = kCellSize;
     m_pTableViewExt->setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority);
 }
-
-bool BeautyRankPage::show() { return SceneManager::getInstance()->addChild(this, kDialogZOrder, -1) != nullptr; }
 
 CCTableViewItem* BeautyRankPage::createTableViewItem(CCTableViewExt*, unsigned int) {
     BeautyRankItem* item = BeautyRankItem::createWithCCBI(kRowLayout);

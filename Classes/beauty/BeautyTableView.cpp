@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "CCDirector.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "cocoa/CCInteger.h"
@@ -62,8 +63,7 @@ void BeautyTableView::ccTouchEnded(CCTouch* touch, CCEvent* event) {
     const float width = CCDirector::sharedDirector()->getWinSize().width;
     m_pageIndex = pageAfterDrag(m_pageIndex, m_startOffset.x, m_endOffset.x, m_uRowCount, width);
     CCTableViewExt::scrollToCell(this, unsigned(m_pageIndex));
-    NotificationManager::getInstance()->postNotification(kBeautyPageChanged, nullptr,
-                                                         CCInteger::create(m_pageIndex + 1));
+    Notification::post<kBeautyPageChanged>(nullptr, CCInteger::create(m_pageIndex + 1));
 }
 
 void BeautyTableView::scrollToPage() {

@@ -4,6 +4,7 @@
 #include "BloodBattleDataManager.h"
 #include "BloodBattleInfo.h"
 #include "BloodBattleParts.h"
+#include "CallbackTable.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -80,13 +81,12 @@ void BloodBattleBufferPage::onExit() {
 }
 
 SEL_MenuHandler BloodBattleBufferPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickBuyBuffBtn") return menu_selector(BloodBattleBufferPage::onClickBuyBuffBtn);
-    if (selector == "onClickHelpBtn") return menu_selector(BloodBattleBufferPage::onClickHelpBtn);
-    if (selector == "onClickRankBtn") return menu_selector(BloodBattleBufferPage::onClickRankBtn);
-    if (selector == "onClickBackBtn") return menu_selector(BloodBattleBufferPage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<BloodBattleBufferPage> callbacks(
+        {{"onClickBuyBuffBtn", &BloodBattleBufferPage::onClickBuyBuffBtn},
+         {"onClickHelpBtn", &BloodBattleBufferPage::onClickHelpBtn},
+         {"onClickRankBtn", &BloodBattleBufferPage::onClickRankBtn},
+         {"onClickBackBtn", &BloodBattleBufferPage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void BloodBattleBufferPage::refresh() {
@@ -142,9 +142,9 @@ void BloodBattleBufferPage::onClickHelpBtn(CCObject*) { openRules(); }
 
 void BloodBattleBufferPage::onClickRankBtn(CCObject*) { openRanking(); }
 
-void BloodBattleBufferPage::onClickBackBtn(CCObject*) { openPage(kOpenBloodBattlePage, m_nMode); }
+void BloodBattleBufferPage::onClickBackBtn(CCObject*) { openPage<kOpenBloodBattlePage>(m_nMode); }
 
-void BloodBattleBufferPage::openMonsterPage() { openPage(kOpenBloodBattleMonsterPage, m_nMode); }
+void BloodBattleBufferPage::openMonsterPage() { openPage<kOpenBloodBattleMonsterPage>(m_nMode); }
 
 void BloodBattleBufferPage::showBuffTip() {
     const BloodBattleInfo* run = BloodBattleDataManager::getInstance()->getBloodBattleInfo();

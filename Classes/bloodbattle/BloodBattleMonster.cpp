@@ -4,6 +4,7 @@
 #include "BloodBattleDataManager.h"
 #include "BloodBattleInfo.h"
 #include "BloodBattleParts.h"
+#include "CallbackTable.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "MonsterConfigTable.h"
@@ -75,13 +76,12 @@ void BloodBattleMonster::onEnterTransitionDidFinish() {
 }
 
 SEL_MenuHandler BloodBattleMonster::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickBattleBtn") return menu_selector(BloodBattleMonster::onClickBattleBtn);
-    if (selector == "onClickHelpBtn") return menu_selector(BloodBattleMonster::onClickHelpBtn);
-    if (selector == "onClickRankBtn") return menu_selector(BloodBattleMonster::onClickRankBtn);
-    if (selector == "onClickBackBtn") return menu_selector(BloodBattleMonster::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<BloodBattleMonster> callbacks(
+        {{"onClickBattleBtn", &BloodBattleMonster::onClickBattleBtn},
+         {"onClickHelpBtn", &BloodBattleMonster::onClickHelpBtn},
+         {"onClickRankBtn", &BloodBattleMonster::onClickRankBtn},
+         {"onClickBackBtn", &BloodBattleMonster::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void BloodBattleMonster::refresh() {
@@ -129,4 +129,4 @@ void BloodBattleMonster::onClickHelpBtn(CCObject*) { openRules(); }
 
 void BloodBattleMonster::onClickRankBtn(CCObject*) { openRanking(); }
 
-void BloodBattleMonster::onClickBackBtn(CCObject*) { openPage(kOpenBloodBattlePage, m_nMode); }
+void BloodBattleMonster::onClickBackBtn(CCObject*) { openPage<kOpenBloodBattlePage>(m_nMode); }

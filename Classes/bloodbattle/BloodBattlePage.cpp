@@ -3,6 +3,7 @@
 #include "BloodBattleDataManager.h"
 #include "BloodBattleInfo.h"
 #include "BloodBattleParts.h"
+#include "CallbackTable.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
@@ -109,13 +110,12 @@ void BloodBattlePage::onExit() {
 }
 
 SEL_MenuHandler BloodBattlePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickStartBattleBtn") return menu_selector(BloodBattlePage::onClickStartBattleBtn);
-    if (selector == "onClickRankBtn") return menu_selector(BloodBattlePage::onClickRankBtn);
-    if (selector == "onClickHelpBtn") return menu_selector(BloodBattlePage::onClickHelpBtn);
-    if (selector == "onClickTabBtn") return menu_selector(BloodBattlePage::onClickTabBtn);
-    return nullptr;
+    static const CallbackTable<BloodBattlePage> callbacks(
+        {{"onClickStartBattleBtn", &BloodBattlePage::onClickStartBattleBtn},
+         {"onClickRankBtn", &BloodBattlePage::onClickRankBtn},
+         {"onClickHelpBtn", &BloodBattlePage::onClickHelpBtn},
+         {"onClickTabBtn", &BloodBattlePage::onClickTabBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void BloodBattlePage::refreshDescription() {
@@ -149,7 +149,10 @@ void BloodBattlePage::onClickStartBattleBtn(CCObject*) {
             dialog->showWithItem(braveTokenItem(m_nMode), this, menu_selector(BloodBattlePage::useBraveToken));
         return;
     }
-    openPage(run->isBuffLevel() ? kOpenBloodBattleBufferPage : kOpenBloodBattleMonsterPage, m_nMode);
+    if (run->isBuffLevel())
+        openPage<kOpenBloodBattleBufferPage>(m_nMode);
+    else
+        openPage<kOpenBloodBattleMonsterPage>(m_nMode);
 }
 
 void BloodBattlePage::useBraveToken(CCObject*) {

@@ -52,10 +52,6 @@ int modeOfScene() {
     return mode ? mode->getValue() : kFirstMode;
 }
 
-void openPage(int notification, int mode) {
-    NotificationManager::getInstance()->postNotification(notification, nullptr, CCInteger::create(mode));
-}
-
 const BloodBattleCfg* stageRow(int mode, int stage) {
     return mode == kFirstMode ? PrimaryBloodBattleConfig::getInstance()->getBloodBattleCfg(stage)
                               : BloodBattleConfig::getInstance()->getBloodBattleCfg(stage);

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "Notification.h"
+#include "cocoa/CCInteger.h"
+
 class BloodBattleInfo;
 class CCAsynImageLoader;
 struct BloodBattleBuffCfg;
@@ -21,7 +24,10 @@ const int kSecondMode = 2;
 // The mode the page was switched to with (the first object of the switch), 1 without one.
 int modeOfScene();
 // Posts the switch to a blood-battle page with the mode as its first object.
-void openPage(int notification, int mode);
+template <int Id>
+void openPage(int mode) {
+    Notification::post<Id>(nullptr, engine::CCInteger::create(mode));
+}
 
 // The mode's stage row of the stage number and buff row of the id; null when there is none.
 const BloodBattleCfg* stageRow(int mode, int stage);

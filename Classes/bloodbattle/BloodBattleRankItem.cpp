@@ -4,23 +4,11 @@
 #include "BloodBattleRankRoleInfo.h"
 #include "RankAvatar.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 
 #include <string>
 
 using namespace engine;
-
-BloodBattleRankItem* BloodBattleRankItem::createWithCCBI(const char* file) {
-    BloodBattleRankItem* item = new BloodBattleRankItem();
-    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLogError("BloodBattleRankItem: %s cannot be read or lacks a member", file);
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
 
 BloodBattleRankItem::BloodBattleRankItem()
     : m_members("BloodBattleRankItem", {{"m_pLabelName", &m_pLabelName},

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
@@ -18,7 +19,10 @@ class CCSprite;
 class BloodBattleRankItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
 public:
     // Null when the layout cannot be read or lacks a member.
-    static BloodBattleRankItem* createWithCCBI(const char* file);
+    static BloodBattleRankItem* createWithCCBI(const char* file) {
+        return LayoutFactory::create<BloodBattleRankItem>(file);
+    }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
@@ -29,6 +33,7 @@ public:
     static std::string nameText(const std::string& name, int level);
 
 private:
+    friend class LayoutFactory;
     BloodBattleRankItem();
 
     engine::CCLabelTTF* m_pLabelName = nullptr;

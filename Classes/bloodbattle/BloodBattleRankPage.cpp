@@ -2,14 +2,12 @@
 
 #include "BloodBattleDataManager.h"
 #include "BloodBattleRankItem.h"
+#include "CallbackTable.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "SceneManager.h"
 #include "BloodBattleSenders.h"
-#include "platform/CCLog.h"
-#include "tools/CCBMemberBinding.h"
-#include "tools/CCBOwner.h"
 #include "tools/CCDialogStack.h"
 #include "tools/CCSceneBase.h"
 #include "tools/CCTableViewExt.h"
@@ -22,21 +20,11 @@ namespace {
 
 const char* const kSceneName = "BloodBattleRankPage";
 const CCSize kCellSize(540, 135);
-const int kDialogZOrder = 100;
-const int kDialogTag = -1;
 
 }  // namespace
 
-BloodBattleRankPage* BloodBattleRankPage::createWithCCBI(const char* file) {
-    BloodBattleRankPage* dialog = new BloodBattleRankPage();
-    if (!dialog->initWithCCBI(file) || !dialog->m_pTableViewExt) {
-        CCLogError("BloodBattleRankPage: %s cannot be read or lacks m_pTableViewExt", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+BloodBattleRankPage::BloodBattleRankPage()
+    : m_members("BloodBattleRankPage", {{"m_pTableViewExt", &m_pTableViewExt}}) {}
 
 BloodBattleRankPage* BloodBattleRankPage::create() {
     BloodBattleRankPage* page = createWithCCBI(layoutFile());
@@ -52,18 +40,14 @@ CCScene* BloodBattleRankPage::scene() {
     return scene;
 }
 
-BloodBattleRankPage::~BloodBattleRankPage() { CC_SAFE_RELEASE(m_pTableViewExt); }
-
-void BloodBattleRankPage::onLoaded() {
-    CCDialog::onLoaded();
-    CCBOwner* owner = getCCBOwner();
-    CCNode* table = owner ? dynamic_cast<CCNode*>(owner->getMemberVariable("m_pTableViewExt")) : nullptr;
-    if (table) bindCCBMember(m_pTableViewExt, table, "BloodBattleRankPage", "m_pTableViewExt");
+bool BloodBattleRankPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 SEL_MenuHandler BloodBattleRankPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickCloseBtn")
-        return menu_selector(BloodBattleRankPage::onClickCloseBtn);
+    static const CallbackTable<BloodBattleRankPage> callbacks(
+        {{"onClickCloseBtn", &BloodBattleRankPage::onClickCloseBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 
@@ -72,10 +56,6 @@ bool BloodBattleRankPage::initTableView() {
     m_pTableViewExt->m_tCellSize = kCellSize;
     m_pTableViewExt->setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority);
     return true;
-}
-
-bool BloodBattleRankPage::show() {
-    return SceneManager::getInstance()->addChild(this, kDialogZOrder, kDialogTag) != nullptr;
 }
 
 void BloodBattleRankPage::onEnter() {

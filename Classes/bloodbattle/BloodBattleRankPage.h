@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
@@ -12,36 +15,41 @@ class CCScene;
 
 // The blood-battle ranking over the blood-battle pages: one row per ranked player, as the server
 // lists them. Every opening asks for the ranking anew; the list fills when it arrives.
-class BloodBattleRankPage : public CCDialog, public CCTableViewExtDelegate, public ObserverProtocol {
+class BloodBattleRankPage : public CCDialog,
+                            public CCTableViewExtDelegate,
+                            public ObserverProtocol,
+                            public engine::extension::CCBMemberVariableAssigner {
 public:
     static const char* layoutFile() { return "ui_ccb/bloodbattle_top.ccbi"; }
     static const char* rowLayoutFile() { return "ui_ccb/blood_battle_rank_item.ccbi"; }
 
     // Null when the layout cannot be read or lacks its list.
-    static BloodBattleRankPage* createWithCCBI(const char* file);
+    static BloodBattleRankPage* createWithCCBI(const char* file) {
+        return LayoutFactory::create<BloodBattleRankPage>(file);
+    }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
     // The dialog as the page of a scene of its own.
     static BloodBattleRankPage* create();
     static engine::CCScene* scene();
-    ~BloodBattleRankPage() override;
 
     void onEnter() override;
     void onExit() override;
-    void onLoaded() override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     bool initTableView();
-    // On the running page at z-order 100.
-    bool show() override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     void onNotification(NotificationMsg* message) override;
 
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
 
 private:
-    BloodBattleRankPage() = default;
+    friend class LayoutFactory;
+    BloodBattleRankPage();
 
     void onClickCloseBtn(engine::CCObject* sender);
 
     CCTableViewExt* m_pTableViewExt = nullptr;
+    MemberTable m_members;
     CCAsynImageLoader m_imageLoader;
 };

@@ -10,21 +10,6 @@
 
 using namespace engine;
 
-bool BossDamageFriendCell::initCell(BossDamageFriendCell* cell, const char* file) {
-    if (cell->initWithCCBI(file) && cell->m_members.allBound(file)) {
-        cell->autorelease();
-        return true;
-    }
-    CCLogError("BossDamageFriendCell: %s cannot be read or lacks a member", file);
-    cell->release();
-    return false;
-}
-
-BossDamageFriendCell* BossDamageFriendCell::createWithCCBI(const char* file) {
-    BossDamageFriendCell* cell = new BossDamageFriendCell();
-    return initCell(cell, file) ? cell : nullptr;
-}
-
 BossDamageFriendCell::BossDamageFriendCell()
     : m_members("BossDamageFriendCell", {{"m_pLabelName", &m_pLabelName},
                                          {"m_pLabelRank", &m_pLabelRank},

@@ -2,6 +2,7 @@
 
 #include "BossBattleSort.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
@@ -19,7 +20,10 @@ public:
     static const char* layoutFile() { return "ui_ccb/sept_boss_damage_cell.ccbi"; }
 
     // Null when the layout cannot be read or lacks one of its members.
-    static BossDamageFriendCell* createWithCCBI(const char* file);
+    static BossDamageFriendCell* createWithCCBI(const char* file) {
+        return LayoutFactory::create<BossDamageFriendCell>(file);
+    }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
@@ -30,8 +34,8 @@ public:
     void showAvatar(int heroId);
 
 protected:
+    friend class LayoutFactory;
     BossDamageFriendCell();
-    static bool initCell(BossDamageFriendCell* cell, const char* file);
 
 private:
     engine::CCLabelTTF* m_pLabelName = nullptr;

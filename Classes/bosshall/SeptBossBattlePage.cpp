@@ -3,6 +3,7 @@
 #include "BossDamageFriendCell.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "CallbackTable.h"
 #include "CardAttributeUnit.h"
 #include "ConfigDataManager.h"
 #include "ConfirmDialog.h"
@@ -11,6 +12,7 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "MonsterConfigTable.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -163,15 +165,14 @@ void SeptBossBattlePage::onExit() {
 }
 
 SEL_MenuHandler SeptBossBattlePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickRankBtn") return menu_selector(SeptBossBattlePage::onClickRankBtn);
-    if (selector == "onClickResetBtn") return menu_selector(SeptBossBattlePage::onClickResetBtn);
-    if (selector == "onClickKillBossBtn") return menu_selector(SeptBossBattlePage::onClickKillBossBtn);
-    if (selector == "onClickHelpBtn") return menu_selector(SeptBossBattlePage::onClickHelpBtn);
-    if (selector == "onClickBackBtn") return menu_selector(SeptBossBattlePage::onClickBackBtn);
-    if (selector == "onClickReceiveAwardBtn") return menu_selector(SeptBossBattlePage::onClickReceiveAwardBtn);
-    return nullptr;
+    static const CallbackTable<SeptBossBattlePage> callbacks(
+        {{"onClickRankBtn", &SeptBossBattlePage::onClickRankBtn},
+         {"onClickResetBtn", &SeptBossBattlePage::onClickResetBtn},
+         {"onClickKillBossBtn", &SeptBossBattlePage::onClickKillBossBtn},
+         {"onClickHelpBtn", &SeptBossBattlePage::onClickHelpBtn},
+         {"onClickBackBtn", &SeptBossBattlePage::onClickBackBtn},
+         {"onClickReceiveAwardBtn", &SeptBossBattlePage::onClickReceiveAwardBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptBossBattlePage::createTableViewItem(CCTableViewExt*, unsigned int) {
@@ -235,9 +236,7 @@ void SeptBossBattlePage::onClickHelpBtn(CCObject*) {
         dialog->show();
 }
 
-void SeptBossBattlePage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptMainPage);
-}
+void SeptBossBattlePage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }
 
 void SeptBossBattlePage::onClickReceiveAwardBtn(CCObject*) {
     showLoading();

@@ -1,6 +1,7 @@
 #include "SeptDamageRankDialog.h"
 
 #include "BossBattleSort.h"
+#include "CallbackTable.h"
 #include "DataManager.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
@@ -30,21 +31,6 @@ std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id);
 
 }  // namespace
 
-bool SeptDamageRankDialog::initDialog(SeptDamageRankDialog* dialog, const char* file) {
-    if (dialog->initWithCCBI(file) && dialog->getRootNode() && dialog->m_members.allBound(file)) {
-        dialog->autorelease();
-        return true;
-    }
-    CCLogError("SeptDamageRankDialog: %s cannot be read or lacks a member", file);
-    dialog->release();
-    return false;
-}
-
-SeptDamageRankDialog* SeptDamageRankDialog::createWithCCBI(const char* file) {
-    SeptDamageRankDialog* dialog = new SeptDamageRankDialog();
-    return initDialog(dialog, file) ? dialog : nullptr;
-}
-
 SeptDamageRankDialog::SeptDamageRankDialog()
     : m_members("SeptDamageRankDialog", {{"m_pTableViewExt", &m_pTableViewExt},
                                          {"m_pLabelDesc1", &m_pLabelDesc1},
@@ -56,9 +42,9 @@ bool SeptDamageRankDialog::onAssignCCBMemberVariable(CCObject* target, const cha
 }
 
 SEL_MenuHandler SeptDamageRankDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickCloseBtn")
-        return menu_selector(SeptDamageRankDialog::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<SeptDamageRankDialog> callbacks(
+        {{"onClickCloseBtn", &SeptDamageRankDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptDamageRankDialog::onClickCloseBtn(CCObject*) { close(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "tools/CCAsynImageLoader.h"
@@ -26,7 +27,10 @@ public:
     static const char* layoutFile() { return "ui_ccb/sept_damage_rank_dialog.ccbi"; }
 
     // Null when the layout cannot be read or lacks one of its members.
-    static SeptDamageRankDialog* createWithCCBI(const char* file);
+    static SeptDamageRankDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<SeptDamageRankDialog>(file);
+    }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     void onEnter() override;
     void onExit() override;
@@ -39,8 +43,8 @@ public:
     void refresh();
 
 protected:
+    friend class LayoutFactory;
     SeptDamageRankDialog();
-    static bool initDialog(SeptDamageRankDialog* dialog, const char* file);
 
     // What the boss's store and server give.
     virtual void requestRanking();

@@ -1,6 +1,7 @@
 #include "SeptDamageRankItem.h"
 
 #include "BossBattleSort.h"
+#include "CallbackTable.h"
 #include "DataManager.h"
 #include "LoadingPage.h"
 #include "PlayerDialogs.h"
@@ -35,21 +36,6 @@ const char* SeptDamageRankItem::placeFrame(uint32_t lastKiller, uint32_t rank) {
     return "";
 }
 
-bool SeptDamageRankItem::initItem(SeptDamageRankItem* item, const char* file) {
-    if (item->initWithCCBI(file) && item->m_members.allBound(file)) {
-        item->autorelease();
-        return true;
-    }
-    CCLogError("SeptDamageRankItem: %s cannot be read or lacks a member", file);
-    item->release();
-    return false;
-}
-
-SeptDamageRankItem* SeptDamageRankItem::createWithCCBI(const char* file) {
-    SeptDamageRankItem* item = new SeptDamageRankItem();
-    return initItem(item, file) ? item : nullptr;
-}
-
 SeptDamageRankItem::SeptDamageRankItem()
     : m_members("SeptDamageRankItem", {{"m_pLabelName", &m_pLabelName},
                                        {"m_pSpriteRank", &m_pSpriteRank},
@@ -64,9 +50,9 @@ bool SeptDamageRankItem::onAssignCCBMemberVariable(CCObject* target, const char*
 }
 
 SEL_MenuHandler SeptDamageRankItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickLineupBtn")
-        return menu_selector(SeptDamageRankItem::onClickLineupBtn);
-    return nullptr;
+    static const CallbackTable<SeptDamageRankItem> callbacks(
+        {{"onClickLineupBtn", &SeptDamageRankItem::onClickLineupBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptDamageRankItem::onClickLineupBtn(CCObject*) {

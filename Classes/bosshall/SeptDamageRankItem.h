@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
@@ -23,7 +24,10 @@ public:
     static const char* layoutFile() { return "ui_ccb/sept_damage_rank_item.ccbi"; }
 
     // Null when the layout cannot be read or lacks one of its members.
-    static SeptDamageRankItem* createWithCCBI(const char* file);
+    static SeptDamageRankItem* createWithCCBI(const char* file) {
+        return LayoutFactory::create<SeptDamageRankItem>(file);
+    }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
@@ -41,8 +45,8 @@ public:
     static const char* placeFrame(uint32_t lastKiller, uint32_t rank);
 
 protected:
+    friend class LayoutFactory;
     SeptDamageRankItem();
-    static bool initItem(SeptDamageRankItem* item, const char* file);
     virtual const BossBattleSort* entryAt(unsigned int index) const;
 
 private:

@@ -4,6 +4,7 @@
 #include "CardSkillRows.h"
 #include "CoreTableRecords.h"
 #include "KnightComboSkillList.h"
+#include "LineupSlots.h"
 #include "SlotInfo.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"

@@ -2,10 +2,6 @@
 
 using namespace engine;
 
-CardConfigInfoDialog* CardConfigInfoDialog::createWithCCBI(const char* file) {
-    return createDialog(new CardConfigInfoDialog(), file);
-}
-
 CardConfigInfoDialog* CardConfigInfoDialog::createWithCardCfg(int mode, const CardCfg* cfg, CCObject* leftTarget,
                                                               SEL_MenuHandler leftSelector, CCObject* rightTarget,
                                                               SEL_MenuHandler rightSelector) {

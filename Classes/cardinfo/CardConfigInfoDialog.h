@@ -6,7 +6,9 @@
 // equipment skill, with an optional action when its picture is tapped.
 class CardConfigInfoDialog : public CardInfoDialog {
 public:
-    static CardConfigInfoDialog* createWithCCBI(const char* file);
+    static CardConfigInfoDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<CardConfigInfoDialog>(file);
+    }
     static CardConfigInfoDialog* createWithCardCfg(int mode, const CardCfg* cfg, engine::CCObject* leftTarget,
                                                    engine::SEL_MenuHandler leftSelector, engine::CCObject* rightTarget,
                                                    engine::SEL_MenuHandler rightSelector);
@@ -19,7 +21,8 @@ public:
     const CardCfg* getCardCfg() const { return m_pCardCfg; }
 
 private:
-    CardConfigInfoDialog() = default;
+    friend class LayoutFactory;
+    CardConfigInfoDialog() : CardInfoDialog("CardConfigInfoDialog") {}
 
     const CardCfg* m_pCardCfg = nullptr;
     AvatarCallback m_avatar;

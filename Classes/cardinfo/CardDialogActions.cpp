@@ -2,6 +2,7 @@
 
 #include "CardInfo.h"
 #include "CoreTableRecords.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "cocoa/CCInteger.h"
@@ -9,26 +10,22 @@
 
 using namespace engine;
 
-namespace {
-
-void post(int id, CCObject* dialog = nullptr, CCObject* first = nullptr, CCObject* second = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, dialog, first, second);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void CardDialogActions::openStrengthen(CCObject* dialog, const CardInfo& card) {
-    post(kGuideProgress);
-    post(kOpenStrengthenPage, dialog, CCInteger::create(card.cfg->card_type),
-         CCInteger::create(static_cast<int>(card.id)));
+    Notification::post<kGuideProgress>();
+    Notification::post<kOpenStrengthenPage>(dialog, CCInteger::create(card.cfg->card_type),
+                                            CCInteger::create(static_cast<int>(card.id)));
 }
 
 void CardDialogActions::openReincarnate(CCObject* dialog, const CardInfo& card) {
-    post(kOpenReincarnatePage, dialog,
-         CCString::createWithFormat("%d:%d", card.cfg->card_type, static_cast<int>(card.id)));
+    Notification::post<kOpenReincarnatePage>(
+        dialog, CCString::createWithFormat("%d:%d", card.cfg->card_type, static_cast<int>(card.id)));
 }
 
-void CardDialogActions::openKnightChooser(CCObject* dialog) { post(kOpenCardEquipPage, dialog, CCInteger::create(0)); }
+void CardDialogActions::openKnightChooser(CCObject* dialog) {
+    Notification::post<kOpenCardEquipPage>(dialog, CCInteger::create(0));
+}
 
 bool CardDialogActions::pressRight(CCObject* dialog, const DialogCallback& right, const CardInfo* card) {
     if (right.installed()) {

@@ -31,26 +31,37 @@ const int kReincarnateRefused = 10012;
 
 }  // namespace
 
-CardInfoDialog::CardInfoDialog() : m_pImageLoader(new CCAsynImageLoader()) {
+CardInfoDialog::CardInfoDialog(const char* owner, std::vector<PageMember> own)
+    : m_pImageLoader(new CCAsynImageLoader()),
+      m_members(
+          owner,
+          {PageMember::optional("m_pLeftBtn", &m_pLeftBtn), PageMember::optional("m_pRightBtn", &m_pRightBtn),
+           PageMember::optional("m_pOrigionNode", &m_pOrigionNode),
+           PageMember::optional("m_pAvatarNodeRoot", &m_pAvatarNodeRoot),
+           PageMember::optional("m_pTitleSprite", &m_pTitleSprite), PageMember::optional("m_pSkillRoot", &m_pSkillRoot),
+           PageMember::optional("m_pAvatarNode", &m_block.avatarNode),
+           PageMember::optional("m_pExpProgress", &m_block.expProgress),
+           PageMember::optional("m_pLevel", &m_block.level), PageMember::optional("m_pAttackIcon", &m_block.attackIcon),
+           PageMember::optional("m_pDefenseIcon", &m_block.defenseIcon),
+           PageMember::optional("m_pAttackValue", &m_block.attackValue),
+           PageMember::optional("m_pDefenseValue", &m_block.defenseValue),
+           PageMember::optional("m_pStarNode", &m_block.starNode), PageMember::optional("m_pFaction", &m_block.faction),
+           PageMember::optional("m_pRecarnateLevel", &m_block.recarnateLevel),
+           PageMember::optional("m_pName", &m_block.name), PageMember::optional("m_pDesc", &m_block.desc)},
+          std::move(own)) {
+    // The layout's frames come from the dialog's sheet.
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kSheet);
     NotificationManager::getInstance()->addObserver(this, CardDialogActions::closingNotifications());
+}
+
+bool CardInfoDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 CardInfoDialog::~CardInfoDialog() {
     NotificationManager::getInstance()->removeObserver(this);
     m_pImageLoader->release();
 }
-
-bool CardInfoDialog::loadDialog(CardInfoDialog* dialog, const char* file) {
-    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kSheet);
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        dialog->release();
-        return false;
-    }
-    dialog->autorelease();
-    return true;
-}
-
-CardInfoDialog* CardInfoDialog::createWithCCBI(const char* file) { return createDialog(new CardInfoDialog(), file); }
 
 CardInfoDialog* CardInfoDialog::createWithCard(int mode, const CardInfo* card, CCObject* leftTarget,
                                                SEL_MenuHandler leftSelector, CCObject* rightTarget,
@@ -76,26 +87,13 @@ const char* CardInfoDialog::titleOfKind(int kind) {
     return "lan_words_equipment_card.png";
 }
 
-CCNode* CardInfoDialog::member(const char* name) {
-    return dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name));
-}
-
-CCMenuItem* CardInfoDialog::getLeftButton() const {
-    return dynamic_cast<CCMenuItem*>(const_cast<CardInfoDialog*>(this)->member("m_pLeftBtn"));
-}
-
-CCMenuItem* CardInfoDialog::getRightButton() const {
-    return dynamic_cast<CCMenuItem*>(const_cast<CardInfoDialog*>(this)->member("m_pRightBtn"));
-}
-
 void CardInfoDialog::bindMembers() {
     if (!getParent()) show();
-    if (CCMenuItem* close = dynamic_cast<CCMenuItem*>(member("m_pCloseBtn")))
-        close->setTarget(this, menu_selector(CardInfoDialog::onCloseBtnClicked));
+    getCCBOwner()->setMenuItemTarget("m_pCloseBtn", this, menu_selector(CardInfoDialog::onCloseBtnClicked));
     if (CCMenuItem* left = getLeftButton()) left->setTarget(this, menu_selector(CardInfoDialog::onLeftBtnClicked));
     if (CCMenuItem* right = getRightButton()) right->setTarget(this, menu_selector(CardInfoDialog::onRightBtnClicked));
-    if (CCNode* origin = member("m_pOrigionNode")) m_origionRect = origin->boundingBox();
-    if (CCNode* avatar = member("m_pAvatarNodeRoot")) m_avatarRect = avatar->boundingBox();
+    if (m_pOrigionNode) m_origionRect = m_pOrigionNode->boundingBox();
+    if (m_pAvatarNodeRoot) m_avatarRect = m_pAvatarNodeRoot->boundingBox();
 }
 
 void CardInfoDialog::setMode(int mode) {
@@ -117,26 +115,8 @@ void CardInfoDialog::setButtonsCardId(int cardId) {
 }
 
 void CardInfoDialog::setTitle(int kind) {
-    CCSprite* title = dynamic_cast<CCSprite*>(member("m_pTitleSprite"));
     CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(titleOfKind(kind));
-    if (title && frame) title->setDisplayFrame(frame);
-}
-
-CardBlockMembers CardInfoDialog::blockMembers() {
-    CardBlockMembers block;
-    block.avatarNode = member("m_pAvatarNode");
-    block.expProgress = dynamic_cast<CCProgress*>(member("m_pExpProgress"));
-    block.level = dynamic_cast<CCLabelTTF*>(member("m_pLevel"));
-    block.attackIcon = dynamic_cast<CCSprite*>(member("m_pAttackIcon"));
-    block.defenseIcon = dynamic_cast<CCSprite*>(member("m_pDefenseIcon"));
-    block.attackValue = dynamic_cast<CCLabelTTF*>(member("m_pAttackValue"));
-    block.defenseValue = dynamic_cast<CCLabelTTF*>(member("m_pDefenseValue"));
-    block.starNode = member("m_pStarNode");
-    block.faction = dynamic_cast<CCSprite*>(member("m_pFaction"));
-    block.recarnateLevel = dynamic_cast<CCSprite*>(member("m_pRecarnateLevel"));
-    block.name = dynamic_cast<CCLabelTTF*>(member("m_pName"));
-    block.desc = dynamic_cast<CCLabelTTF*>(member("m_pDesc"));
-    return block;
+    if (m_pTitleSprite && frame) m_pTitleSprite->setDisplayFrame(frame);
 }
 
 void CardInfoDialog::showCardCfgAttributes(const CardCfg* cfg) {
@@ -161,7 +141,7 @@ void CardInfoDialog::showCardState() { CardBlockView::showCardState(blockMembers
 
 void CardInfoDialog::showSkills(const CardCfg* cfg) {
     const SlotInfo* slot = m_pCardInfo ? SlotInfoList::findSlotByCard(m_pCardInfo) : nullptr;
-    CardSkillRows::show(member("m_pSkillRoot"), m_pCardInfo, cfg, slot);
+    CardSkillRows::show(m_pSkillRoot, m_pCardInfo, cfg, slot);
 }
 
 bool CardInfoDialog::inRect(const CCRect& rect, CCTouch* touch) {

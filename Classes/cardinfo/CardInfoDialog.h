@@ -1,10 +1,15 @@
 #pragma once
 
+#include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CardBlockView.h"
 #include "CardDialogActions.h"
+#include "LayoutFactory.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCDialog.h"
+
+#include <vector>
 
 namespace engine {
 class CCMenuItem;
@@ -14,12 +19,12 @@ class CCSprite;
 // The modal card information dialog of a book or a skill: the card block, its description, up to
 // five combo and skill rows, a close button and, by mode, a left and a right action button. Its
 // subclasses show a table row, a card for strengthening or a book piece.
-class CardInfoDialog : public CCDialog, public ObserverProtocol {
+class CardInfoDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/cardinfopage.ccbi"; }
     enum Mode { kNormal, kHeroChange, kHeroReincarnate, kEquipTakeoff, kEquipCompound, kBookPiece, kSkill };
 
-    static CardInfoDialog* createWithCCBI(const char* file);
+    static CardInfoDialog* createWithCCBI(const char* file) { return LayoutFactory::create<CardInfoDialog>(file); }
     static CardInfoDialog* createWithCard(int mode, const CardInfo* card, engine::CCObject* leftTarget,
                                           engine::SEL_MenuHandler leftSelector, engine::CCObject* rightTarget,
                                           engine::SEL_MenuHandler rightSelector);
@@ -29,6 +34,7 @@ public:
     ~CardInfoDialog() override;
 
     void onNotification(NotificationMsg* message) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     virtual void setCardCfg(const CardCfg* cfg);
     virtual void setCardInfo(const CardInfo* card);
     virtual void setTitle(int kind);
@@ -47,25 +53,18 @@ public:
 
     int getMode() const { return m_nMode; }
     const CardInfo* getCardInfo() const { return m_pCardInfo; }
-    engine::CCMenuItem* getLeftButton() const;
-    engine::CCMenuItem* getRightButton() const;
-    // A member the layout bound, or null.
-    engine::CCNode* member(const char* name);
+    engine::CCMenuItem* getLeftButton() const { return m_pLeftBtn; }
+    engine::CCMenuItem* getRightButton() const { return m_pRightBtn; }
 
 protected:
-    CardInfoDialog();
-    // Reads the layout into a new dialog and autoreleases it; null (the dialog freed) when the
-    // layout cannot be read.
-    template <class Dialog>
-    static Dialog* createDialog(Dialog* dialog, const char* file) {
-        return loadDialog(dialog, file) ? dialog : nullptr;
-    }
-    static bool loadDialog(CardInfoDialog* dialog, const char* file);
+    friend class LayoutFactory;
+    // A subclass names itself and adds the members of its own; every member is optional.
+    explicit CardInfoDialog(const char* owner = "CardInfoDialog", std::vector<PageMember> own = {});
     void showCardCfgAttributes(const CardCfg* cfg);
     void showCardState();
     void showSkills(const CardCfg* cfg);
     bool buttonsHidden();
-    CardBlockMembers blockMembers();
+    const CardBlockMembers& blockMembers() const { return m_block; }
     CCAsynImageLoader* imageLoader() const { return m_pImageLoader; }
 
     const CardInfo* m_pCardInfo = nullptr;
@@ -75,10 +74,19 @@ protected:
     DialogCallback m_left;
     DialogCallback m_right;
     int m_nMode = kNormal;
+    engine::CCSprite* m_pTitleSprite = nullptr;
+    CardBlockMembers m_block;
 
 private:
     void onCloseBtnClicked(engine::CCObject* sender);
     void onLeftBtnClicked(engine::CCObject* sender);
     void onRightBtnClicked(engine::CCObject* sender);
     bool inRect(const engine::CCRect& rect, engine::CCTouch* touch);
+
+    engine::CCMenuItem* m_pLeftBtn = nullptr;
+    engine::CCMenuItem* m_pRightBtn = nullptr;
+    engine::CCNode* m_pOrigionNode = nullptr;
+    engine::CCNode* m_pAvatarNodeRoot = nullptr;
+    engine::CCNode* m_pSkillRoot = nullptr;
+    MemberTable m_members;
 };

@@ -4,10 +4,6 @@
 
 using namespace engine;
 
-CardStrengthenInfoDialog* CardStrengthenInfoDialog::createWithCCBI(const char* file) {
-    return createDialog(new CardStrengthenInfoDialog(), file);
-}
-
 CardStrengthenInfoDialog* CardStrengthenInfoDialog::createWithCard(int mode, const CardInfo* card, CCObject* leftTarget,
                                                                    SEL_MenuHandler leftSelector, CCObject* rightTarget,
                                                                    SEL_MenuHandler rightSelector) {

@@ -6,7 +6,9 @@
 // leaves it open.
 class CardStrengthenInfoDialog : public CardInfoDialog {
 public:
-    static CardStrengthenInfoDialog* createWithCCBI(const char* file);
+    static CardStrengthenInfoDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<CardStrengthenInfoDialog>(file);
+    }
     static CardStrengthenInfoDialog* createWithCard(int mode, const CardInfo* card, engine::CCObject* leftTarget,
                                                     engine::SEL_MenuHandler leftSelector, engine::CCObject* rightTarget,
                                                     engine::SEL_MenuHandler rightSelector);
@@ -15,5 +17,6 @@ public:
     void onFrameTouched() override {}
 
 private:
-    CardStrengthenInfoDialog() = default;
+    friend class LayoutFactory;
+    CardStrengthenInfoDialog() : CardInfoDialog("CardStrengthenInfoDialog") {}
 };

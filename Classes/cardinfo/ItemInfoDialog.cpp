@@ -4,6 +4,7 @@
 
 #include "CoreTableRecords.h"
 #include "DataManager.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -20,7 +21,8 @@ void setText(CCNode* node, const std::string& text) {
 
 }  // namespace
 
-ItemInfoDialog* ItemInfoDialog::createWithCCBI(const char* file) { return createDialog(new ItemInfoDialog(), file); }
+ItemInfoDialog::ItemInfoDialog()
+    : CardInfoDialog("ItemInfoDialog", {PageMember::optional("m_pLabelCurItemNum", &m_pLabelCurItemNum)}) {}
 
 ItemInfoDialog* ItemInfoDialog::createWithItemCfg(int mode, const GameItemCfg* item, CCObject* leftTarget,
                                                   SEL_MenuHandler leftSelector, CCObject* rightTarget,
@@ -35,23 +37,22 @@ ItemInfoDialog* ItemInfoDialog::createWithItemCfg(int mode, const GameItemCfg* i
 }
 
 void ItemInfoDialog::setTitle(int) {
-    CCSprite* title = dynamic_cast<CCSprite*>(member("m_pTitleSprite"));
     CCSpriteFrame* frame =
         CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("lan_words_title_book_piece.png");
-    if (title && frame) title->setDisplayFrame(frame);
+    if (m_pTitleSprite && frame) m_pTitleSprite->setDisplayFrame(frame);
 }
 
 void ItemInfoDialog::setItemCfg(const GameItemCfg* item) {
     if (!item) return;
     setTitle(0);
     showItemAvatar(item);
-    setText(member("m_pDesc"), item->comment);
-    setText(member("m_pLabelCurItemNum"), std::to_string(DataManager::getInstance()->getItemCountByInfoId(item->id)));
+    setText(blockMembers().desc, item->comment);
+    setText(m_pLabelCurItemNum, std::to_string(DataManager::getInstance()->getItemCountByInfoId(item->id)));
     setButtonsCardId(item->id);
 }
 
 void ItemInfoDialog::showItemAvatar(const GameItemCfg* item) {
-    CardBlockMembers block = blockMembers();
+    const CardBlockMembers& block = blockMembers();
     if (block.avatarNode) block.avatarNode->setVisible(true);
     if (block.starNode) block.starNode->setVisible(true);
     CardBlockView::showPicture(block.avatarNode, item->star, item->card_path, imageLoader());
@@ -68,7 +69,7 @@ void ItemInfoDialog::onLeftButton() {
         close();
         return;
     }
-    NotificationManager::getInstance()->postNotification(kGuideProgress);
+    Notification::post<kGuideProgress>();
 }
 
 void ItemInfoDialog::onRightButton() {

@@ -8,7 +8,7 @@ class GameItemCfg;
 // many the player holds.
 class ItemInfoDialog : public CardInfoDialog {
 public:
-    static ItemInfoDialog* createWithCCBI(const char* file);
+    static ItemInfoDialog* createWithCCBI(const char* file) { return LayoutFactory::create<ItemInfoDialog>(file); }
     static ItemInfoDialog* createWithItemCfg(int mode, const GameItemCfg* item, engine::CCObject* leftTarget,
                                              engine::SEL_MenuHandler leftSelector, engine::CCObject* rightTarget,
                                              engine::SEL_MenuHandler rightSelector);
@@ -20,6 +20,9 @@ public:
     void onFrameTouched() override;
 
 private:
-    ItemInfoDialog() = default;
+    friend class LayoutFactory;
+    ItemInfoDialog();
     void showItemAvatar(const GameItemCfg* item);
+
+    engine::CCLabelTTF* m_pLabelCurItemNum = nullptr;
 };

@@ -1,9 +1,9 @@
 #include "ScrollCardInfoDialog.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "CallbackTable.h"
 #include "CCBReader/CCBAnimationManager.h"
 #include "CardAvatarInfoNode.h"
 #include "CardComboSkillNode.h"
@@ -21,7 +21,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBMemberBinding.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCDialogStack.h"
 #include "touch_dispatcher/CCTouch.h"
@@ -41,27 +40,23 @@ const char* titleOfKind(int kind) {
     return "lan_words_equipment_card.png";
 }
 
-template <class Node>
-bool bindFromOwner(CCBOwner* owner, Node*& member, const char* name) {
-    CCNode* node = dynamic_cast<CCNode*>(owner->getMemberVariable(name));
-    return node && bindCCBMember(member, node, "ScrollCardInfoDialog", name);
-}
-
 }  // namespace
 
-ScrollCardInfoDialog::ScrollCardInfoDialog() {
+ScrollCardInfoDialog::ScrollCardInfoDialog()
+    : m_members("ScrollCardInfoDialog", {{"m_pScrollView", &m_pScrollView},
+                                         {"m_pTitleSprite", &m_pTitleSprite},
+                                         {"m_pContainer", &m_pContainer},
+                                         {"m_pOrigionNode", &m_pOrigionNode},
+                                         {"m_pAvatarClickRect", &m_pAvatarClickRect},
+                                         {"m_pLeftBtn", &m_pLeftBtn},
+                                         {"m_pRightBtn", &m_pRightBtn}}) {
     NotificationManager::getInstance()->addObserver(this, CardDialogActions::closingNotifications());
 }
 
-ScrollCardInfoDialog::~ScrollCardInfoDialog() {
-    NotificationManager::getInstance()->removeObserver(this);
-    CC_SAFE_RELEASE(m_pScrollView);
-    CC_SAFE_RELEASE(m_pTitleSprite);
-    CC_SAFE_RELEASE(m_pContainer);
-    CC_SAFE_RELEASE(m_pOrigionNode);
-    CC_SAFE_RELEASE(m_pAvatarClickRect);
-    CC_SAFE_RELEASE(m_pLeftBtn);
-    CC_SAFE_RELEASE(m_pRightBtn);
+ScrollCardInfoDialog::~ScrollCardInfoDialog() { NotificationManager::getInstance()->removeObserver(this); }
+
+bool ScrollCardInfoDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 ScrollCardInfoDialog* ScrollCardInfoDialog::create() {
@@ -81,19 +76,9 @@ const char* ScrollCardInfoDialog::timelineOfMode(int mode) {
     return mode >= 0 && mode <= 8 ? kTimelines[mode] : "normal";
 }
 
-bool ScrollCardInfoDialog::bindMembers() {
-    CCBOwner* owner = getCCBOwner();
-    return bindFromOwner(owner, m_pScrollView, "m_pScrollView") &&
-           bindFromOwner(owner, m_pTitleSprite, "m_pTitleSprite") &&
-           bindFromOwner(owner, m_pContainer, "m_pContainer") &&
-           bindFromOwner(owner, m_pOrigionNode, "m_pOrigionNode") &&
-           bindFromOwner(owner, m_pAvatarClickRect, "m_pAvatarClickRect") &&
-           bindFromOwner(owner, m_pLeftBtn, "m_pLeftBtn") && bindFromOwner(owner, m_pRightBtn, "m_pRightBtn");
-}
-
 bool ScrollCardInfoDialog::init() {
     CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kSheet);
-    if (!initWithCCBI(layoutFile()) || !getRootNode() || !bindMembers()) return false;
+    if (!initWithCCBI(layoutFile()) || !getRootNode() || !m_members.allBound(layoutFile())) return false;
     m_pAvatarNode = CardAvatarInfoNode::create();
     if (!m_pAvatarNode) return false;
     m_pAvatarNode->setPosition(kAvatarPosition);
@@ -111,10 +96,11 @@ bool ScrollCardInfoDialog::init() {
 }
 
 SEL_MenuHandler ScrollCardInfoDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onCloseBtnClicked") == 0) return menu_selector(ScrollCardInfoDialog::onCloseBtnClicked);
-    if (std::strcmp(name, "onLeftBtnClicked") == 0) return menu_selector(ScrollCardInfoDialog::onLeftBtnClicked);
-    if (std::strcmp(name, "onRightBtnClicked") == 0) return menu_selector(ScrollCardInfoDialog::onRightBtnClicked);
+    static const CallbackTable<ScrollCardInfoDialog> callbacks(
+        {{"onCloseBtnClicked", &ScrollCardInfoDialog::onCloseBtnClicked},
+         {"onLeftBtnClicked", &ScrollCardInfoDialog::onLeftBtnClicked},
+         {"onRightBtnClicked", &ScrollCardInfoDialog::onRightBtnClicked}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

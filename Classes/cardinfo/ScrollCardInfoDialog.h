@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "MemberTable.h"
 #include "CardDialogActions.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
@@ -21,7 +23,9 @@ class CCScrollView;
 
 // The information dialog of knights, weapons, armour and horses: the card block on the left and a
 // scrolling column of combo, talent and strengthen sections, each only when it has lines.
-class ScrollCardInfoDialog : public CCDialog, public ObserverProtocol {
+class ScrollCardInfoDialog : public CCDialog,
+                             public engine::extension::CCBMemberVariableAssigner,
+                             public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/scroll_card_info_page.ccbi"; }
     static constexpr float kSectionGap = 30.0f;
@@ -38,6 +42,7 @@ public:
     static const char* timelineOfMode(int mode);
 
     ~ScrollCardInfoDialog() override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     bool init() override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
@@ -73,7 +78,6 @@ protected:
     ScrollCardInfoDialog();
 
 private:
-    bool bindMembers();
     void setMode(int mode);
     void addComboSection(CardComboSkillNode* node);
     // Adds a list section when it has lines; the node or null.
@@ -109,5 +113,6 @@ private:
     engine::CCRect m_scrollRect;
     engine::CCMenuItem* m_pLeftBtn = nullptr;
     engine::CCMenuItem* m_pRightBtn = nullptr;
+    MemberTable m_members;
     bool m_bTouchBeganInScroll = false;
 };

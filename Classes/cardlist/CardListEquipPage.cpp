@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "CallbackTable.h"
 #include "CardInfoOpeners.h"
 #include "CardListRows.h"
 #include "ConfirmDialog.h"
@@ -13,6 +14,7 @@
 #include "ListPageSupport.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -26,6 +28,7 @@
 #include "menu_nodes/CCMenu.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
+#include "tools/CCTableViewMenu.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCTabMenuItem.h"
@@ -49,10 +52,6 @@ QorvLanguage* language() { return QorvLanguage::getInstance(); }
 
 std::string text(unsigned id) { return language()->getText(id); }
 
-void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first, second);
-}
-
 int intOf(CCObject* object) {
     CCInteger* value = dynamic_cast<CCInteger*>(object);
     return value ? value->getValue() : -1;
@@ -74,7 +73,8 @@ CardListEquipPage::CardListEquipPage(const char* owner)
                 {"m_pArrowNode", &m_pArrowNode},
                 {"m_pArrowLabelDesc", &m_pArrowLabelDesc},
                 {"m_pArrowMenu", &m_pArrowMenu},
-                {"m_pTabBtn", &m_pTabBtn[0]}}),
+                {"m_pTabBtn", &m_pTabBtn[0]},
+                PageMember::optional("pTmpMenu", &m_pRowMenu)}),
       m_pImageLoader(new CCAsynImageLoader()) {
     NotificationManager::getInstance()->addObserver(this, {kFragmentsExchanged, kRefreshShown, kCardEquipped});
 }
@@ -128,25 +128,18 @@ void CardListEquipPage::onEnter() {
 
 void CardListEquipPage::onEnterTransitionDidFinish() {
     BasePage::onEnterTransitionDidFinish();
-    post(kPageShown);
-}
-
-bool CardListEquipPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target == this && name && std::string(name) == "pTmpMenu")
-        return ListPageSupport::bindRowMenu(node, m_pTableView);
-    return BasePage::onAssignCCBMemberVariable(target, name, node);
+    Notification::post<kPageShown>();
 }
 
 SEL_MenuHandler CardListEquipPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onTabItemClick") return menu_selector(CardListEquipPage::onTabItemClick);
-    if (selector == "onBackItemClick") return menu_selector(CardListEquipPage::onBackItemClick);
-    if (selector == "onCellAvatarClick") return menu_selector(CardListEquipPage::onCellAvatarClick);
-    if (selector == "onCellButtonClick") return menu_selector(CardListEquipPage::onCellButtonClick);
-    if (selector == "onCellExchangeClick") return menu_selector(CardListEquipPage::onCellExchangeClick);
-    if (selector == "onForwardClick") return menu_selector(CardListEquipPage::onForwardClick);
-    return nullptr;
+    static const CallbackTable<CardListEquipPage> callbacks(
+        {{"onTabItemClick", &CardListEquipPage::onTabItemClick},
+         {"onBackItemClick", &CardListEquipPage::onBackItemClick},
+         {"onCellAvatarClick", &CardListEquipPage::onCellAvatarClick},
+         {"onCellButtonClick", &CardListEquipPage::onCellButtonClick},
+         {"onCellExchangeClick", &CardListEquipPage::onCellExchangeClick},
+         {"onForwardClick", &CardListEquipPage::onForwardClick}});
+    return callbacks.menu(target, this, name);
 }
 
 void CardListEquipPage::refreshCardList(int slotType) {
@@ -177,6 +170,7 @@ CCTableViewCell* CardListEquipPage::tableCellAtIndex(CCTableView* table, unsigne
         row = dynamic_cast<EquipCardListTableViewCell*>(createNodeFromCCBI(file, this, nullptr, "BagListTableViewCell",
                                                                            EquipCardListTableViewCellLoader::loader()));
         if (!row) return nullptr;
+        ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
         m_cellSize = row->getContentSize();
         row->setAnchorPoint(CCPoint(0, 0));
         row->setPosition(CCPoint(0, 0));
@@ -234,7 +228,7 @@ CardInfo* CardListEquipPage::findCard(int id) const {
 
 void CardListEquipPage::onTabItemClick(CCObject*) {}
 
-void CardListEquipPage::onBackItemClick(CCObject*) { post(kCloseCardChooser); }
+void CardListEquipPage::onBackItemClick(CCObject*) { Notification::post<kCloseCardChooser>(); }
 
 void CardListEquipPage::onCellAvatarClick(CCObject* sender) {
     if (const CardInfo* card = findCard(getCardIdOfSender(sender))) showCardInfoDialog(card, 0);
@@ -243,7 +237,7 @@ void CardListEquipPage::onCellAvatarClick(CCObject* sender) {
 void CardListEquipPage::onCellButtonClick(CCObject* sender) {
     const int id = getCardIdOfSender(sender);
     if (id < 0) return;
-    post(kCardPicked, CCInteger::create(id), CCInteger::create(m_nSlotType));
+    Notification::post<kCardPicked>(nullptr, CCInteger::create(id), CCInteger::create(m_nSlotType));
 }
 
 void CardListEquipPage::onCellExchangeClick(CCObject* sender) {
@@ -261,11 +255,11 @@ void CardListEquipPage::onExchangeConfirmed(CCObject*) {
 
 void CardListEquipPage::onForwardClick(CCObject*) {
     if (m_nSlotType != kBookType) {
-        post(kOpenSalesPage, CCInteger::create(kShopCategory));
+        Notification::post<kOpenSalesPage>(nullptr, CCInteger::create(kShopCategory));
         return;
     }
     if (DataManager::getInstance()->getRoleInfo().level >= kLootLevel) {
-        post(kOpenLootPage);
+        Notification::post<kOpenLootPage>();
         return;
     }
     showMessageTips((std::to_string(kLootLevel) + text(99902)).c_str());
@@ -284,7 +278,7 @@ void CardListEquipPage::onNotification(NotificationMsg* message) {
             if (m_pTableView) m_pTableView->reloadData();
             break;
         case kCardEquipped:
-            if (intOf(message->first) == 0) post(kCloseCardChooser);
+            if (intOf(message->first) == 0) Notification::post<kCloseCardChooser>();
             break;
         default:
             break;

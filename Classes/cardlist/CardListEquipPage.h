@@ -7,6 +7,7 @@
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
 
+class CCTableViewMenu;
 class CCAsynImageLoader;
 class CardInfo;
 class EquipCardListTableViewCell;
@@ -37,7 +38,6 @@ public:
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
     unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     virtual void refreshCardList(int slotType);
@@ -72,6 +72,8 @@ protected:
     engine::CCMenuItem* m_pTabBtn[1] = {};
     engine::CCArray* m_pCardList = nullptr;
     engine::extension::CCTableView* m_pTableView = nullptr;
+    // The menu of the row read last: it takes touches inside the table only.
+    CCTableViewMenu* m_pRowMenu = nullptr;
     int m_nSlotType = 0;
     int m_nExchangeCardId = -1;
     engine::CCSize m_cellSize;

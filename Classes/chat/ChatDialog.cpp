@@ -1,16 +1,17 @@
 #include "ChatDialog.h"
 
 #include "ChatConfig.h"
-#include "ChatDialogManager.h"
 #include "ChatDialogParts.h"
 #include "ChatInfo.h"
 #include "ChatModel.h"
 #include "DataManager.h"
 #include "GameServices.h"
+#include "IChatWindows.h"
 #include "ICommonUi.h"
 #include "IGuideSteps.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -131,7 +132,11 @@ void ChatDialog::onEnter() {
 void ChatDialog::onExit() {
     CCDialog::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-    ChatDialogManager::getInstance()->forgetChatDialog(this);
+    if (m_pWindows) m_pWindows->forgetChatDialog(this);
+}
+
+void ChatDialog::openConversation(CCString* partner) {
+    if (m_pWindows) m_pWindows->showPrivateChatDialog(partner);
 }
 
 bool ChatDialog::setInputText(const char* text) {
@@ -280,7 +285,7 @@ void ChatDialog::onClickTabBtn(CCObject* sender) {
 
 void ChatDialog::onClickCloseBtn(CCObject*) {
     close();
-    NotificationManager::getInstance()->postNotification(kGuideProgress);
+    Notification::post<kGuideProgress>();
 }
 
 void ChatDialog::onNotification(NotificationMsg* message) {
@@ -289,7 +294,7 @@ void ChatDialog::onNotification(NotificationMsg* message) {
         case kChatArrived:
             reloadChatList();
             if (first && first->getValue() == ChatModel::kPrivate &&
-                !ChatDialogManager::getInstance()->isPrivateChatShowing())
+                !(m_pWindows && m_pWindows->isPrivateChatShowing()))
                 setNewPrivateVisible(true);
             ChatModel::getInstance()->has_new_message = false;
             if (m_nCurrentTab == kPrivateTab) {

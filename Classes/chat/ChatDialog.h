@@ -10,10 +10,12 @@
 #include "tools/CCTableViewExtDelegate.h"
 
 class CCEditBoxExt;
+class IChatWindows;
 class CCTableViewExt;
 namespace engine {
 class CCArray;
 class CCLabelTTF;
+class CCString;
 }  // namespace engine
 
 // The chat window: world lines, all lines, private conversations and clan lines under four tabs,
@@ -40,6 +42,9 @@ public:
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     ChatInfo* getChatInfo(unsigned index) override;
     bool isPrivateList() override { return m_nCurrentTab == 2; }
+    void openConversation(engine::CCString* partner) override;
+    // The keeper told of the private conversations this dialog opens and of its leaving.
+    void setWindows(IChatWindows* windows) { m_pWindows = windows; }
 
     bool setInputText(const char* text);
     void switchTab(int tab);
@@ -68,6 +73,7 @@ private:
     void onClickTabBtn(engine::CCObject* sender);
 
     engine::CCNode* m_pSearchNode = nullptr;
+    IChatWindows* m_pWindows = nullptr;
     CCTableViewExt* m_pTableView = nullptr;
     int m_nCurrentTab = 0;
     engine::CCSize m_contentSize, m_listSize;

@@ -20,8 +20,10 @@ bool ChatDialogManager::openChatDialog() { return getInstance()->showChatDialog(
 bool ChatDialogManager::showChatDialog() {
     if (m_pChatDialog && m_pChatDialog->getParent() && m_pChatDialog->isVisible()) return true;
     m_pChatDialog = ChatDialog::createWithCCBI(kChatLayout);
-    if (m_pChatDialog) m_pChatDialog->show();
-    return m_pChatDialog != nullptr;
+    if (!m_pChatDialog) return false;
+    m_pChatDialog->setWindows(this);
+    m_pChatDialog->show();
+    return true;
 }
 
 bool ChatDialogManager::showChatDialogWithText(const char* text) {
@@ -36,6 +38,7 @@ bool ChatDialogManager::showPrivateChatDialog(engine::CCString* name) {
     if (m_pPrivateChatDialog) m_pPrivateChatDialog->close();
     m_pPrivateChatDialog = PrivateChatDialog::createWithCCBI(kPrivateChatLayout);
     if (!m_pPrivateChatDialog) return false;
+    m_pPrivateChatDialog->setWindows(this);
     m_pPrivateChatDialog->show();
     m_pPrivateChatDialog->setChatTarget(name);
     if (m_pChatDialog) m_pChatDialog->setVisible(false);

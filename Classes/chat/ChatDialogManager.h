@@ -1,5 +1,7 @@
 #pragma once
 
+#include "IChatWindows.h"
+
 class ChatDialog;
 class PrivateChatDialog;
 namespace engine {
@@ -9,7 +11,7 @@ class CCString;
 // Keeps the chat window every other screen opens and the private conversation opened over it: one
 // of each at a time, made when asked and forgotten when they leave the scene. The chat window hides
 // while a private conversation is open over it.
-class ChatDialogManager {
+class ChatDialogManager : public IChatWindows {
 public:
     static ChatDialogManager* getInstance();
     static bool openChatDialog();
@@ -21,17 +23,14 @@ public:
     // True when either dialog is up.
     bool isChatShowing() const;
 
-    // Closes the kept conversation, opens the one with this partner and hides the chat window;
-    // true when a private dialog is now kept.
-    bool showPrivateChatDialog(engine::CCString* name);
-    // Closes the kept conversation and shows the chat window again.
-    void closePrivateChatDialog();
-    bool isPrivateChatShowing() const;
+    bool showPrivateChatDialog(engine::CCString* name) override;
+    void closePrivateChatDialog() override;
+    bool isPrivateChatShowing() const override;
 
     ChatDialog* getChatDialog() const { return m_pChatDialog; }
     PrivateChatDialog* getPrivateChatDialog() const { return m_pPrivateChatDialog; }
-    void forgetChatDialog(ChatDialog* dialog);
-    void forgetPrivateChatDialog(PrivateChatDialog* dialog);
+    void forgetChatDialog(ChatDialog* dialog) override;
+    void forgetPrivateChatDialog(PrivateChatDialog* dialog) override;
 
 private:
     ChatDialogManager() = default;

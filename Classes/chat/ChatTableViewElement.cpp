@@ -1,7 +1,6 @@
 #include "ChatTableViewElement.h"
 
 #include "ChatDialogDelegate.h"
-#include "ChatDialogManager.h"
 #include "ChatInfo.h"
 #include "ChatModel.h"
 #include "ConfigDataManager.h"
@@ -201,7 +200,7 @@ void ChatTableViewElement::openConversation(CCObject* sender) {
     CCNode* button = dynamic_cast<CCNode*>(sender);
     CCString* name = button ? dynamic_cast<CCString*>(button->getUserObject()) : nullptr;
     if (!name) return;
-    ChatDialogManager::getInstance()->showPrivateChatDialog(name);
+    if (m_pDelegate) m_pDelegate->openConversation(name);
     if (CCScale9Sprite* background = member<CCScale9Sprite>(this, "m_pCellBg")) {
         background->stopActionByTag(kBlinkActionTag);
         background->setColor(kPlainColour);

@@ -1,11 +1,12 @@
 #include "PrivateChatDialog.h"
 
-#include "ChatDialogManager.h"
 #include "ChatDialogParts.h"
 #include "ChatInfo.h"
 #include "ChatModel.h"
+#include "IChatWindows.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -75,7 +76,7 @@ bool PrivateChatDialog::initWithCCBI(const char* file) {
     m_pTableView->setTouchPriority(priority);
     if (CCEditBoxExt* box = getEditBox()) box->setTouchPriority(priority);
     refreshSpeakerNum();
-    NotificationManager::getInstance()->postNotification(kPrivateChatOpened);
+    Notification::post<kPrivateChatOpened>();
     return true;
 }
 
@@ -88,7 +89,7 @@ void PrivateChatDialog::onEnter() {
 void PrivateChatDialog::onExit() {
     CCDialog::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-    ChatDialogManager::getInstance()->forgetPrivateChatDialog(this);
+    if (m_pWindows) m_pWindows->forgetPrivateChatDialog(this);
 }
 
 void PrivateChatDialog::setChatTarget(CCString* name) {
@@ -143,13 +144,19 @@ void PrivateChatDialog::onClickSendBtn(CCObject*) {
     box->setTextAndPlaceHolder("");
 }
 
-void PrivateChatDialog::onClickBackBtn(CCObject*) { ChatDialogManager::getInstance()->closePrivateChatDialog(); }
+void PrivateChatDialog::onClickBackBtn(CCObject*) {
+    if (m_pWindows) m_pWindows->closePrivateChatDialog();
+}
+
+void PrivateChatDialog::openConversation(CCString* partner) {
+    if (m_pWindows) m_pWindows->showPrivateChatDialog(partner);
+}
 
 void PrivateChatDialog::onClickDeleteBtn(CCObject*) {
     if (!m_pChatTarget) return;
     ChatModel::getInstance()->removeConversation(m_pChatTarget->getCString());
     reloadChatList();
-    NotificationManager::getInstance()->postNotification(kConversationDeleted);
+    Notification::post<kConversationDeleted>();
 }
 
 void PrivateChatDialog::onNotification(NotificationMsg* message) {

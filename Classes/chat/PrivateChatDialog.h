@@ -9,6 +9,7 @@
 #include "tools/CCTableViewExtDelegate.h"
 
 class CCEditBoxExt;
+class IChatWindows;
 class CCTableViewExt;
 namespace engine {
 class CCArray;
@@ -37,6 +38,9 @@ public:
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     ChatInfo* getChatInfo(unsigned index) override;
     bool isPrivateList() override { return false; }
+    void openConversation(engine::CCString* partner) override;
+    // The keeper told of the private conversations this dialog opens and of its leaving.
+    void setWindows(IChatWindows* windows) { m_pWindows = windows; }
 
     // Retains the name (may be null), titles the dialog after it and shows its conversation.
     void setChatTarget(engine::CCString* name);
@@ -60,6 +64,7 @@ private:
     void onClickSendBtn(engine::CCObject* sender);
     void onClickDeleteBtn(engine::CCObject* sender);
 
+    IChatWindows* m_pWindows = nullptr;
     CCTableViewExt* m_pTableView = nullptr;
     engine::CCLabelTTF* m_pChatToName = nullptr;
     engine::CCSize m_listSize;

@@ -3,6 +3,7 @@
 #include "CCBReader/CCBAnimationManager.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -76,7 +77,7 @@ void LoadingPage::onTick(float dt) {
 void LoadingPage::onNotification(NotificationMsg* message) {
     if (m_nMode != kModeRefresh || message->id != kFullRefreshDone) return;
     hide();
-    NotificationManager::getInstance()->postNotification(kRefreshShown);
+    Notification::post<kRefreshShown>();
 }
 
 void LoadingPage::hide() {

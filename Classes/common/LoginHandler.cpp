@@ -9,6 +9,7 @@
 #include "GameServices.h"
 #include "ICommonUi.h"
 #include "MessageDispatcher.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
@@ -153,11 +154,10 @@ void LoginHandler::onHttpMessage(const char* tag, int code, const char* body, in
 
 void LoginHandler::onRequestFailed(const std::string& tag, int code) {
     if (m_services.hideWaitingHud) m_services.hideWaitingHud();
-    NotificationManager* notifications = NotificationManager::getInstance();
     if (tag == kCheckUpdateTag) {
-        notifications->postNotification(kVersionChecked, nullptr, CCInteger::create(code));
+        Notification::post<kVersionChecked>(nullptr, CCInteger::create(code));
     } else if (tag == kResourceCheckTag) {
-        notifications->postNotification(kResourceCheckAnswered, nullptr, CCInteger::create(code));
+        Notification::post<kResourceCheckAnswered>(nullptr, CCInteger::create(code));
     } else if (tag == kStartupPageTag) {
         CCLog("pull startup page is fail-----------------------");
     } else if (tag == kServerListTag) {
@@ -239,7 +239,7 @@ void LoginHandler::onServerListRetryDue(float) { requestServerList(m_nPlatformId
 void LoginHandler::serverListFailed() {
     m_nServerListRetries = 0;
     if (m_services.hideWaitingHud) m_services.hideWaitingHud();
-    NotificationManager::getInstance()->postNotification(kServerListFailed);
+    Notification::post<kServerListFailed>();
     CCLog("pull serverList is fail-----------------------");
 }
 
@@ -257,35 +257,32 @@ void LoginHandler::onStartupPageReply(const Json::Value& root, bool parsed) {
     const std::string titleText = title.isString() ? title.asString() : std::string();
     const std::string contentText = content.isString() ? content.asString() : std::string();
     if (titleText.empty() || contentText.empty()) return;
-    NotificationManager::getInstance()->postNotification(kStartupNotice, nullptr, CCString::create(titleText),
-                                                         CCString::create(contentText));
+    Notification::post<kStartupNotice>(nullptr, CCString::create(titleText), CCString::create(contentText));
 }
 
 void LoginHandler::onCheckUpdateReply(const Json::Value& root, bool parsed) {
-    NotificationManager* notifications = NotificationManager::getInstance();
     const Json::Value none;
     const Json::Value& result = parsed && root.isObject() ? root["result"] : none;
     if (WebReply::isEmpty(result)) {
-        notifications->postNotification(kVersionChecked, nullptr, CCBool::create(false));
+        Notification::post<kVersionChecked>(nullptr, CCBool::create(false));
         return;
     }
     if (result.isBool() || result.isString()) {
         if (!WebReply::isSet(result)) {
-            notifications->postNotification(kVersionChecked, nullptr, CCBool::create(false),
-                                            CCString::create("current package is already up to date"));
+            Notification::post<kVersionChecked>(nullptr, CCBool::create(false),
+                                                CCString::create("current package is already up to date"));
             return;
         }
         const Json::Value& url = root["url"];
         if (!WebReply::isEmpty(url) && url.isString() && !url.asString().empty()) {
-            notifications->postNotification(kVersionChecked, nullptr, CCBool::create(true),
-                                            CCString::create(url.asString()));
+            Notification::post<kVersionChecked>(nullptr, CCBool::create(true), CCString::create(url.asString()));
         } else {
-            notifications->postNotification(kVersionChecked, nullptr, CCBool::create(false));
+            Notification::post<kVersionChecked>(nullptr, CCBool::create(false));
         }
         return;
     }
-    notifications->postNotification(kVersionChecked, nullptr, CCBool::create(false),
-                                    CCString::create("current package is already up to date"));
+    Notification::post<kVersionChecked>(nullptr, CCBool::create(false),
+                                        CCString::create("current package is already up to date"));
 }
 
 void LoginHandler::onResourceCheckReply(const Json::Value& root, bool parsed) {

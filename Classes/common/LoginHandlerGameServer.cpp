@@ -1,6 +1,7 @@
 // The game-server half of the login handler: connection events, login, role selection and
 // creation, and the keep-alive.
 #include "LoginHandler.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 
 #include <string>
@@ -171,11 +172,11 @@ void LoginHandler::setLoginDelegate(ILoginOperatorDelegate* delegate) {
 void LoginHandler::onRoleLess() {
     const int source = m_services.packageSource ? m_services.packageSource() : 0;
     if (source == 1 || source == 3)
-        NotificationManager::getInstance()->postNotification(kOpenOpeningAnimation);
+        Notification::post<kOpenOpeningAnimation>();
     else if (m_services.startRoleCreation)
         m_services.startRoleCreation();
     else
-        NotificationManager::getInstance()->postNotification(kOpenRoleCreation);
+        Notification::post<kOpenRoleCreation>();
 }
 
 void LoginHandler::recvSelect(const char* body, int length) {
@@ -199,11 +200,10 @@ void LoginHandler::recvCreate(const char* body, int length) {
     brel::S2C_Create reply;
     if (!parse(body, length, reply)) return;
     awaitLoginReply(false);
-    NotificationManager* notifications = NotificationManager::getInstance();
     if (reply.ret() != 0) {
         LocalSetting::setBool(LocalSetting::kHasHero, false);
         m_nSelectedRoleId = -1;
-        notifications->postNotification(kRoleCreated, nullptr, CCInteger::create(static_cast<int>(reply.ret())));
+        Notification::post<kRoleCreated>(nullptr, CCInteger::create(static_cast<int>(reply.ret())));
         return;
     }
     if (reply.role_id() == 0) return;
@@ -211,7 +211,7 @@ void LoginHandler::recvCreate(const char* body, int length) {
     m_nSelectedRoleId = static_cast<int>(reply.role_id());
     GameHandler::getInstance()->setRoleId(reply.role_id());
     SenderWrapper::getInstance()->header[2] = reply.role_id();
-    notifications->postNotification(kRoleCreated, nullptr, CCInteger::create(0), CCInteger::create(m_nSelectedRoleId));
+    Notification::post<kRoleCreated>(nullptr, CCInteger::create(0), CCInteger::create(m_nSelectedRoleId));
     GameHandler::getInstance()->sendInitRequests();
     reportRole(m_nSelectedRoleId, reply.role_name(), true);
 }

@@ -6,6 +6,7 @@
 #include "AudioManager.h"
 #include "CCDirector.h"
 #include "CCSceneManagerChecker.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -186,7 +187,7 @@ void SceneManager::popScene() {
 void SceneManager::postLevelUpWhenPending(bool anyScene) {
     if (!m_hooks.isLevelUpPending || !m_hooks.isLevelUpPending()) return;
     if (!anyScene && holdsLevelUp(m_strCurrentScene)) return;
-    NotificationManager::getInstance()->postNotification(kOpenLevelUpPage);
+    Notification::post<kOpenLevelUpPage>();
 }
 
 void SceneManager::playSceneMusic(const std::string& name) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+
 #include "DialogLayer.h"
+#include "Notification.h"
 
 class CCAsynLargeImageLoader;
 class WaittingDelegate;
@@ -29,6 +32,13 @@ public:
     // Shows the page and preloads the list; posts notification id with the data and the objects
     // once every image is loaded, before returning when all of them are cached already.
     void startLoading(int id, void* data, engine::CCObject* object1, engine::CCObject* object2);
+    // The same for an id of the table, its payload refused at compile time when the table gives
+    // the id another.
+    template <int Id, class Data = std::nullptr_t, class First = std::nullptr_t, class Second = std::nullptr_t>
+    void startLoading(Data data = nullptr, First object1 = nullptr, Second object2 = nullptr) {
+        Notification::check<Id, Data, First, Second>();
+        startLoading(Id, data, object1, object2);
+    }
     void setDelegate(WaittingDelegate* delegate) { m_pDelegate = delegate; }
     void clearDelegate() { m_pDelegate = nullptr; }
 

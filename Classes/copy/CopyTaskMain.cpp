@@ -1,9 +1,11 @@
 #include "CopyTaskMain.h"
 
+#include "CallbackTable.h"
 #include "DungeonManager.h"
 #include "EliteDungeonManager.h"
 #include "MessageTips.h"
 #include "MonsterDlg.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -29,8 +31,6 @@ const char kSheet[] = "ui_copy.plist";
 const char kKnifeLayout[] = "ui_ccb/knifeaction.ccbi";
 const char kLockFrame[] = "copy_monster_avatar_lock.png";
 const char kDefeatFrame[] = "copy_defeat_icon.png";
-const char* const kMonsterSelectors[] = {"onClick1Monster", "onClick2Monster", "onClick3Monster", "onClick4Monster",
-                                         "onClickBoss"};
 const int kCopyGuideGroup = 16;
 const unsigned kLockedText = 22010;
 const unsigned kWonText = 22009;
@@ -43,17 +43,15 @@ const char* sceneName(EliteDungeonManager*) { return "EliteCopyTaskMain"; }
 CCLayer* createMonsterDialog(qorv::DungeonManager*) { return MonsterDlg::create(); }
 CCLayer* createMonsterDialog(EliteDungeonManager*) {
     CCLayer* dialog = EliteMonsterDlg::create();
-    if (dialog)
-        NotificationManager::getInstance()->postNotification(kGuideProgress, nullptr,
-                                                             CCInteger::create(kCopyGuideGroup));
+    if (dialog) Notification::post<kGuideProgress>(nullptr, CCInteger::create(kCopyGuideGroup));
     return dialog;
 }
 
 // The normal copies' map opens on the normal tab; without a payload it opens on the elite tab.
 void openMapPage(qorv::DungeonManager*) {
-    NotificationManager::getInstance()->postNotification(kOpenTaskMapPage, nullptr, nullptr, CCInteger::create(0));
+    Notification::post<kOpenTaskMapPage>(nullptr, nullptr, CCInteger::create(0));
 }
-void openMapPage(EliteDungeonManager*) { NotificationManager::getInstance()->postNotification(kOpenTaskMapPage); }
+void openMapPage(EliteDungeonManager*) { Notification::post<kOpenTaskMapPage>(); }
 
 void setText(CCLabelTTF* label, const std::string& text) { label->setString(text.c_str()); }
 
@@ -108,11 +106,13 @@ bool CopyTaskPage<Manager>::onLoaded() {
 
 template <typename Manager>
 SEL_MenuHandler CopyTaskPage<Manager>::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    for (const char* selector : kMonsterSelectors)
-        if (std::strcmp(name, selector) == 0) return menu_selector(CopyTaskPage::onClickMonster);
-    if (std::strcmp(name, "onClickMap") == 0) return menu_selector(CopyTaskPage::onClickMap);
-    return nullptr;
+    static const CallbackTable<CopyTaskPage> callbacks({{"onClick1Monster", &CopyTaskPage::onClickMonster},
+                                                        {"onClick2Monster", &CopyTaskPage::onClickMonster},
+                                                        {"onClick3Monster", &CopyTaskPage::onClickMonster},
+                                                        {"onClick4Monster", &CopyTaskPage::onClickMonster},
+                                                        {"onClickBoss", &CopyTaskPage::onClickMonster},
+                                                        {"onClickMap", &CopyTaskPage::onClickMap}});
+    return callbacks.menu(target, this, name);
 }
 
 template <typename Manager>

@@ -1,5 +1,6 @@
 #include "MonsterDlg.h"
 
+#include "CallbackTable.h"
 #include "DungeonManager.h"
 #include "EliteDungeonManager.h"
 #include "GuideManager.h"
@@ -11,7 +12,6 @@
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 
-#include <cstring>
 #include <string>
 
 using namespace engine;
@@ -70,9 +70,9 @@ bool CopyMonsterDialog<Manager>::onAssignCCBMemberVariable(CCObject* target, con
 
 template <typename Manager>
 SEL_MenuHandler CopyMonsterDialog<Manager>::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && (std::strcmp(name, "onback") == 0 || std::strcmp(name, "onvs") == 0))
-        return menu_selector(CopyMonsterDialog::onButton);
-    return nullptr;
+    static const CallbackTable<CopyMonsterDialog> callbacks(
+        {{"onback", &CopyMonsterDialog::onButton}, {"onvs", &CopyMonsterDialog::onButton}});
+    return callbacks.menu(target, this, name);
 }
 
 template <typename Manager>

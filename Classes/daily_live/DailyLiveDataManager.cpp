@@ -127,13 +127,13 @@ void DailyLiveDataManager::initWithMessage(const brel::S2C_GetDailyLive& message
         m_points += points;
     }
     for (uint32_t id : message.rewarded_ids()) m_receivedAwards[id] = true;
-    Payloads::post(kDailyLiveChanged);
+    Payloads::post<kDailyLiveChanged>();
 }
 
 void DailyLiveDataManager::applyAwardResult(const brel::S2C_GetDailyLiveAward& message) {
     engine::CCInteger* result = engine::CCInteger::create(int(message.ret()));
     if (message.ret() != 0) {
-        Payloads::post(kDailyLiveAwardClaimed, result);
+        Payloads::post<kDailyLiveAwardClaimed>(result);
         return;
     }
     if (message.has_daily_award_id()) m_receivedAwards[message.daily_award_id()] = true;
@@ -146,5 +146,5 @@ void DailyLiveDataManager::applyAwardResult(const brel::S2C_GetDailyLiveAward& m
     if (message.has_item_id())
         if (DataManager::Item item = DataManager::getInstance()->findItemById(message.item_id()); item && item->cfg)
             gains += format(" %s*%u", item->cfg->name.c_str(), message.item_size());
-    Payloads::post(kDailyLiveAwardClaimed, result, engine::CCString::create(gains));
+    Payloads::post<kDailyLiveAwardClaimed>(result, engine::CCString::create(gains));
 }

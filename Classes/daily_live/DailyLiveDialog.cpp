@@ -41,16 +41,6 @@ DailyLiveDialog* DailyLiveDialog::showDialog() {
     return dialog;
 }
 
-DailyLiveDialog* DailyLiveDialog::createWithCCBI(const char* file) {
-    DailyLiveDialog* dialog = new DailyLiveDialog();
-    if (!dialog->initWithCCBI(file)) {
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 CCNode* DailyLiveDialog::node(const char* name) {
     return getCCBOwner() ? dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name)) : nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -14,7 +15,7 @@ class DailyLiveDialog : public CCDialog, public CCTableViewExtDelegate, public O
 public:
     static const char* layoutFile() { return "ui_ccb/daily_live_dialog.ccbi"; }
     static DailyLiveDialog* showDialog();
-    static DailyLiveDialog* createWithCCBI(const char* file);
+    static DailyLiveDialog* createWithCCBI(const char* file) { return LayoutFactory::create<DailyLiveDialog>(file); }
 
     bool setup();
     void onEnter() override;
@@ -32,6 +33,7 @@ public:
     static float boxX(unsigned k, unsigned n, float boxWidth, float rowWidth);
 
 private:
+    friend class LayoutFactory;
     DailyLiveDialog() = default;
     void onCloseClicked(engine::CCObject* sender);
     engine::CCNode* node(const char* name);

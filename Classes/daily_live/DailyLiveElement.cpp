@@ -6,6 +6,7 @@
 #include "FunctionSwitch.h"
 #include "GuideManager.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -25,17 +26,21 @@ namespace {
 
 const unsigned kGotoText = 99927, kBeautyOffText = 43123;
 
-void post(int id, CCObject* first = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first);
+template <int Id>
+void post() {
+    Notification::post<Id>();
 }
-void post(int id, int first) { post(id, CCInteger::create(first)); }
+template <int Id>
+void post(int first) {
+    Notification::post<Id>(nullptr, CCInteger::create(first));
+}
 
 void levelTip(int level, unsigned text) {
     showMessageTips((std::to_string(level) + QorvLanguage::getInstance()->getText(text)).c_str());
 }
 
 void startGuide(int group) {
-    if (GuideManager::getInstance()->isFinished()) post(kStartWeakGuide, group);
+    if (GuideManager::getInstance()->isFinished()) post<kStartWeakGuide>(group);
 }
 
 std::string format(const char* pattern, unsigned a, unsigned b = 0) {
@@ -45,16 +50,6 @@ std::string format(const char* pattern, unsigned a, unsigned b = 0) {
 }
 
 }  // namespace
-
-DailyLiveElement* DailyLiveElement::createWithCCBI(const char* file) {
-    DailyLiveElement* element = new DailyLiveElement();
-    if (!element->initWithCCBI(file)) {
-        element->release();
-        return nullptr;
-    }
-    element->autorelease();
-    return element;
-}
 
 DailyLiveElement::~DailyLiveElement() { CC_SAFE_RELEASE(m_pGotoMenu); }
 
@@ -114,17 +109,17 @@ void DailyLiveElement::gotoActionScreen(int type, int level) {
         case 1:
         case 2:
         case 6:
-            return post(kOpenStrengthenPage);
+            return post<kOpenStrengthenPage>();
         case 3:
             if (level < 20) return levelTip(20, 99903);
             if (level == 20) startGuide(16);
-            return post(kOpenTaskMapPage);
+            return post<kOpenTaskMapPage>();
         case 4:
         case 5:
             if (level <= 4) return levelTip(5, 99902);
-            return post(kOpenLootPage);
+            return post<kOpenLootPage>();
         case 7:
-            return post(kOpenPlunderPage);
+            return post<kOpenPlunderPage>();
         case 8:
             ChatDialogManager::openChatDialog();
             return;
@@ -134,26 +129,26 @@ void DailyLiveElement::gotoActionScreen(int type, int level) {
             if (FunctionSwitch::isDisabled(FunctionSwitch::kBeauty))
                 return showMessageTips(QorvLanguage::getInstance()->getText(kBeautyOffText).c_str());
             if (level <= 9) return levelTip(10, 99906);
-            return post(kOpenBeautyPage);
+            return post<kOpenBeautyPage>();
         case 10:
             if (level <= 6) return levelTip(7, 99919);
             startGuide(11);
-            return post(kOpenActivityPage, 4);
+            return post<kOpenActivityPage>(4);
         case 11:
             if (level <= 8) return levelTip(9, 99920);
             startGuide(13);
-            return post(kOpenActivityPage, 2);
+            return post<kOpenActivityPage>(2);
         case 12:
-            return post(kOpenTaskPage, 0);
+            return post<kOpenTaskPage>(0);
         case 13:
-            return post(kOpenSalesPage, 105);
+            return post<kOpenSalesPage>(105);
         case 14:
             if (level <= 29) return levelTip(30, 99904);
-            return post(kOpenArenaPage);
+            return post<kOpenArenaPage>();
         case 15:
-            return post(kOpenReincarnatePage);
+            return post<kOpenReincarnatePage>();
         case 18:
-            return post(kOpenSalesPage, 101);
+            return post<kOpenSalesPage>(101);
         default:
             return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "tools/CCTableViewItem.h"
 
 class CCTableViewMenu;
@@ -9,7 +10,7 @@ class CCTableViewMenu;
 class DailyLiveElement : public CCTableViewItem {
 public:
     static const char* layoutFile() { return "ui_ccb/daily_live_cell.ccbi"; }
-    static DailyLiveElement* createWithCCBI(const char* file);
+    static DailyLiveElement* createWithCCBI(const char* file) { return LayoutFactory::create<DailyLiveElement>(file); }
     ~DailyLiveElement() override;
 
     void loadCCBI(const char* file) override;
@@ -24,6 +25,7 @@ public:
     CCTableViewMenu* getGotoMenu() const { return m_pGotoMenu; }
 
 private:
+    friend class LayoutFactory;
     DailyLiveElement() = default;
 
     int m_nTouchPriority = -128;

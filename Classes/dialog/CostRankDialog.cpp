@@ -1,7 +1,6 @@
 #include "CostRankDialog.h"
 
-#include <cstring>
-
+#include "CallbackTable.h"
 #include "CostRankDataManager.h"
 #include "CostRankItem.h"
 #include "NotificationIds.h"
@@ -18,16 +17,6 @@ using namespace engine;
 namespace {
 const CCSize kCellSize(574, 49);
 }  // namespace
-
-CostRankDialog* CostRankDialog::createWithCCBI(const char* file) {
-    CostRankDialog* dialog = new CostRankDialog;
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
 
 // Without its table the dialog is not shown (setupTableView).
 CostRankDialog::CostRankDialog()
@@ -68,9 +57,8 @@ void CostRankDialog::onNotification(NotificationMsg* message) {
 }
 
 SEL_MenuHandler CostRankDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickCloseBtn") == 0)
-        return menu_selector(CostRankDialog::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<CostRankDialog> callbacks({{"onClickCloseBtn", &CostRankDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void CostRankDialog::onClickCloseBtn(CCObject*) { close(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
@@ -17,7 +18,7 @@ class CostRankDialog : public CCDialog,
 public:
     static const char* layoutFile() { return "ui_ccb/cost_rank_dialog.ccbi"; }
 
-    static CostRankDialog* createWithCCBI(const char* file);
+    static CostRankDialog* createWithCCBI(const char* file) { return LayoutFactory::create<CostRankDialog>(file); }
     ~CostRankDialog() override;
 
     bool setupTableView();
@@ -31,6 +32,7 @@ public:
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
 
 private:
+    friend class LayoutFactory;
     CostRankDialog();
     void onClickCloseBtn(engine::CCObject* sender);
 

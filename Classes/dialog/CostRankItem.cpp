@@ -17,16 +17,6 @@ const char* const kDigits = "mainresource/beauty/beauty_rank_num.png.mine";
 
 }  // namespace
 
-CostRankItem* CostRankItem::createWithCCBI(const char* file) {
-    CostRankItem* item = new CostRankItem;
-    if (!item->initWithCCBI(file)) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
-
 // The row shows what of it the layout has.
 CostRankItem::CostRankItem()
     : m_members(

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "LayoutFactory.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
@@ -16,7 +17,7 @@ class CCSprite;
 class CostRankItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
 public:
     static const char* layoutFile() { return "ui_ccb/cost_rank_item.ccbi"; }
-    static CostRankItem* createWithCCBI(const char* file);
+    static CostRankItem* createWithCCBI(const char* file) { return LayoutFactory::create<CostRankItem>(file); }
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
@@ -31,6 +32,7 @@ public:
     engine::CCSprite* getBackground() const { return m_pSpriteBG; }
 
 private:
+    friend class LayoutFactory;
     CostRankItem();
 
     engine::CCLabelTTF* m_pLabelName = nullptr;

@@ -1,5 +1,6 @@
 #include "FriendInfoDialog.h"
 
+#include "CallbackTable.h"
 #include "BuddyInfo.h"
 #include "ChatDialogManager.h"
 #include "ConfirmDialog.h"
@@ -11,11 +12,7 @@
 #include "FriendSenders.h"
 #include "cocoa/CCString.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBOwner.h"
-
-#include <cstring>
 
 using namespace engine;
 
@@ -28,15 +25,16 @@ std::string range(int low, int high) { return std::to_string(low) + "-" + std::t
 
 }  // namespace
 
-FriendInfoDialog* FriendInfoDialog::createWithCCBI(const char* file) {
-    FriendInfoDialog* dialog = new FriendInfoDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
-        CCLogError("FriendInfoDialog: %s cannot be read or lacks a member", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+FriendInfoDialog::FriendInfoDialog()
+    : m_members("FriendInfoDialog", {{"m_pLabelName", &m_pLabelName},
+                                     {"m_pLabelLevel", &m_pLabelLevel},
+                                     {"m_pLabelAttack", &m_pLabelAttack},
+                                     {"m_pLabelDefence", &m_pLabelDefence},
+                                     {"m_pLabelUnion", &m_pLabelUnion},
+                                     {"m_pHead", &m_pHead}}) {}
+
+bool FriendInfoDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 FriendInfoDialog* FriendInfoDialog::open(const BuddyInfo* buddy) {
@@ -45,17 +43,6 @@ FriendInfoDialog* FriendInfoDialog::open(const BuddyInfo* buddy) {
     dialog->setBuddyInfo(buddy);
     SceneManager::getInstance()->addChild(dialog, kDialogZOrder, kDialogTag);
     return dialog;
-}
-
-bool FriendInfoDialog::bindMembers() {
-    CCBOwner* owner = getCCBOwner();
-    m_pLabelName = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelName"));
-    m_pLabelLevel = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelLevel"));
-    m_pLabelAttack = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelAttack"));
-    m_pLabelDefence = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelDefence"));
-    m_pLabelUnion = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelUnion"));
-    m_pHead = dynamic_cast<CCSprite*>(owner->getMemberVariable("m_pHead"));
-    return m_pLabelName && m_pLabelLevel && m_pLabelAttack && m_pLabelDefence && m_pLabelUnion && m_pHead;
 }
 
 std::string FriendInfoDialog::deleteQuestion(const std::string& text, const std::string& name) {
@@ -79,18 +66,13 @@ void FriendInfoDialog::setBuddyInfo(const BuddyInfo* buddy) {
 }
 
 SEL_MenuHandler FriendInfoDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickWatchLineupBtn") == 0)
-            return menu_selector(FriendInfoDialog::onClickWatchLineupBtn);
-        if (std::strcmp(name, "onClickDeleteFriendBtn") == 0)
-            return menu_selector(FriendInfoDialog::onClickDeleteFriendBtn);
-        if (std::strcmp(name, "onClickPrivateChatBtn") == 0)
-            return menu_selector(FriendInfoDialog::onClickPrivateChatBtn);
-        if (std::strcmp(name, "onClickLeaveMessageBtn") == 0)
-            return menu_selector(FriendInfoDialog::onClickLeaveMessageBtn);
-        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(FriendInfoDialog::onClickCloseBtn);
-    }
-    return nullptr;
+    static const CallbackTable<FriendInfoDialog> callbacks(
+        {{"onClickWatchLineupBtn", &FriendInfoDialog::onClickWatchLineupBtn},
+         {"onClickDeleteFriendBtn", &FriendInfoDialog::onClickDeleteFriendBtn},
+         {"onClickPrivateChatBtn", &FriendInfoDialog::onClickPrivateChatBtn},
+         {"onClickLeaveMessageBtn", &FriendInfoDialog::onClickLeaveMessageBtn},
+         {"onClickCloseBtn", &FriendInfoDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void FriendInfoDialog::onClickWatchLineupBtn(CCObject*) { FriendLineupDialog::openForFriend(m_friendId); }

@@ -1,5 +1,6 @@
 #include "FriendLineupDialog.h"
 
+#include "CallbackTable.h"
 #include "BuddyRoleInfo.h"
 #include "BuddySlotInfo.h"
 #include "CardAttributeUnit.h"
@@ -18,15 +19,12 @@
 #include "com/ZintTableView.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "misc_nodes/CCProgressTimer.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrame.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBOwner.h"
 #include "tools/CCDialogStack.h"
 #include "tools/CCTableViewExt.h"
 
-#include <cstring>
 #include <string>
 #include <utility>
 
@@ -66,15 +64,28 @@ int basePriority() { return CCDialogStack::sharedDialogStack()->m_nBaseTouchPrio
 
 }  // namespace
 
-FriendLineupDialog* FriendLineupDialog::createWithCCBI(const char* file) {
-    FriendLineupDialog* dialog = new FriendLineupDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
-        CCLogError("FriendLineupDialog: %s cannot be read or lacks a member", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+FriendLineupDialog::FriendLineupDialog()
+    : m_members("FriendLineupDialog", {{"m_pLabelName", &m_pLabelName},
+                                       {"m_pLabelHeroName", &m_pLabelHeroName},
+                                       {"m_pLabelLevel", &m_pLabelLevel},
+                                       {"m_pLabelAttack", &m_pLabelAttack},
+                                       {"m_pLabelDefence", &m_pLabelDefence},
+                                       {"m_pLabelExp", &m_pLabelExp},
+                                       {"m_pSpriteProcess", &m_pSpriteProcess},
+                                       {"m_pHeroListNode", &m_pHeroListNode},
+                                       {"m_pCellNode", &m_pCellNode},
+                                       {"m_pAvatarHead", &m_pAvatarHead},
+                                       {"m_pSpriteCountry", &m_pSpriteCountry},
+                                       {"m_pSpriteStar", &m_pSpriteStar},
+                                       {"m_pStarNodeList", &m_pStarNodeList},
+                                       {"m_pSpriteLighting", &m_pSpriteLighting},
+                                       {"m_pSpriteWeapon", &m_pSpriteWeapon},
+                                       {"m_pSpriteArmor", &m_pSpriteArmor},
+                                       {"m_pSpriteHorse", &m_pSpriteHorse},
+                                       {"m_pSpriteBook", &m_pSpriteBook}}) {}
+
+bool FriendLineupDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 FriendLineupDialog* FriendLineupDialog::openForFriend(uint32_t roleId) {
@@ -103,37 +114,6 @@ int FriendLineupDialog::expPercentage(int exp, int levelUpExp) {
 FriendLineupDialog::~FriendLineupDialog() {
     CC_SAFE_RELEASE(m_pRole);
     CC_SAFE_RELEASE(m_pHeroCells);
-    CC_SAFE_RELEASE(m_pSpriteLighting);
-}
-
-bool FriendLineupDialog::bindMembers() {
-    CCBOwner* owner = getCCBOwner();
-    auto member = [owner](const char* name) { return owner->getMemberVariable(name); };
-    m_pLabelName = dynamic_cast<CCLabelTTF*>(member("m_pLabelName"));
-    m_pLabelHeroName = dynamic_cast<CCLabelTTF*>(member("m_pLabelHeroName"));
-    m_pLabelLevel = dynamic_cast<CCLabelTTF*>(member("m_pLabelLevel"));
-    m_pLabelAttack = dynamic_cast<CCLabelTTF*>(member("m_pLabelAttack"));
-    m_pLabelDefence = dynamic_cast<CCLabelTTF*>(member("m_pLabelDefence"));
-    m_pLabelExp = dynamic_cast<CCLabelTTF*>(member("m_pLabelExp"));
-    m_pSpriteProcess = dynamic_cast<CCSprite*>(member("m_pSpriteProcess"));
-    m_pHeroListNode = dynamic_cast<CCNode*>(member("m_pHeroListNode"));
-    m_pCellNode = dynamic_cast<CCNode*>(member("m_pCellNode"));
-    m_pAvatarHead = dynamic_cast<CCScale9Sprite*>(member("m_pAvatarHead"));
-    m_pSpriteCountry = dynamic_cast<CCSprite*>(member("m_pSpriteCountry"));
-    m_pSpriteStar = dynamic_cast<CCSprite*>(member("m_pSpriteStar"));
-    m_pStarNodeList = dynamic_cast<CCNode*>(member("m_pStarNodeList"));
-    m_pSpriteLighting = dynamic_cast<CCSprite*>(member("m_pSpriteLighting"));
-    m_pSpriteWeapon = dynamic_cast<CCSprite*>(member("m_pSpriteWeapon"));
-    m_pSpriteArmor = dynamic_cast<CCSprite*>(member("m_pSpriteArmor"));
-    m_pSpriteHorse = dynamic_cast<CCSprite*>(member("m_pSpriteHorse"));
-    m_pSpriteBook = dynamic_cast<CCSprite*>(member("m_pSpriteBook"));
-    const bool complete = m_pLabelName && m_pLabelHeroName && m_pLabelLevel && m_pLabelAttack && m_pLabelDefence &&
-                          m_pLabelExp && m_pSpriteProcess && m_pHeroListNode && m_pCellNode && m_pAvatarHead &&
-                          m_pSpriteCountry && m_pSpriteStar && m_pStarNodeList && m_pSpriteLighting &&
-                          m_pSpriteWeapon && m_pSpriteArmor && m_pSpriteHorse && m_pSpriteBook;
-    // The selection frame moves from cell to cell: it is kept while it is between them.
-    if (complete) m_pSpriteLighting->retain();
-    return complete;
 }
 
 bool FriendLineupDialog::initView() {
@@ -163,12 +143,11 @@ void FriendLineupDialog::onNotification(NotificationMsg* message) {
 }
 
 SEL_MenuHandler FriendLineupDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(FriendLineupDialog::onClickCloseBtn);
-        if (std::strcmp(name, "onClickLeftBtn") == 0) return menu_selector(FriendLineupDialog::onClickLeftBtn);
-        if (std::strcmp(name, "onClickRightBtn") == 0) return menu_selector(FriendLineupDialog::onClickRightBtn);
-    }
-    return nullptr;
+    static const CallbackTable<FriendLineupDialog> callbacks(
+        {{"onClickCloseBtn", &FriendLineupDialog::onClickCloseBtn},
+         {"onClickLeftBtn", &FriendLineupDialog::onClickLeftBtn},
+         {"onClickRightBtn", &FriendLineupDialog::onClickRightBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void FriendLineupDialog::showRole(BuddyRoleInfo* role) {

@@ -1,9 +1,11 @@
 #include "FriendListLayer.h"
 
+#include "CallbackTable.h"
 #include "BuddyDataManager.h"
 #include "FriendInfoDialog.h"
 #include "FriendTableViewCell.h"
 #include "ListPageSupport.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -100,14 +102,12 @@ void FriendListLayer::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
 }
 
 SEL_MenuHandler FriendListLayer::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickAddFriendBtn")
-        return menu_selector(FriendListLayer::onClickAddFriendBtn);
-    return nullptr;
+    static const CallbackTable<FriendListLayer> callbacks(
+        {{"onClickAddFriendBtn", &FriendListLayer::onClickAddFriendBtn}});
+    return callbacks.menu(target, this, name);
 }
 
-void FriendListLayer::onClickAddFriendBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenFriendSearch);
-}
+void FriendListLayer::onClickAddFriendBtn(CCObject*) { Notification::post<kOpenFriendSearch>(); }
 
 void FriendListLayer::onNotification(NotificationMsg* message) {
     if (message->id != kFriendsChanged || !m_pTableView) return;

@@ -1,5 +1,6 @@
 #include "FriendTableViewCell.h"
 
+#include "CallbackTable.h"
 #include "BuddyDataManager.h"
 #include "BuddyInfo.h"
 #include "FriendInfoDialog.h"
@@ -56,9 +57,9 @@ bool FriendTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char
 }
 
 SEL_MenuHandler FriendTableViewCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickLeaveMessageBtn")
-        return menu_selector(FriendTableViewCell::onClickLeaveMessageBtn);
-    return nullptr;
+    static const CallbackTable<FriendTableViewCell> callbacks(
+        {{"onClickLeaveMessageBtn", &FriendTableViewCell::onClickLeaveMessageBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void FriendTableViewCell::setBuddyInfo(const BuddyInfo* buddy) {

@@ -1,9 +1,11 @@
 #include "LeaveMessageDialog.h"
 
+#include "CallbackTable.h"
 #include "BlackWords.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "MakeFriendDialog.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -11,11 +13,7 @@
 #include "FriendSenders.h"
 #include "TypedTextInput.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
-#include "tools/CCBOwner.h"
 #include "tools/TextArea.h"
-
-#include <cstring>
 
 using namespace engine;
 using namespace engine::extension;
@@ -28,15 +26,14 @@ const int kDialogTag = -1;
 
 }  // namespace
 
-LeaveMessageDialog* LeaveMessageDialog::createWithCCBI(const char* file) {
-    LeaveMessageDialog* dialog = new LeaveMessageDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
-        CCLogError("LeaveMessageDialog: %s cannot be read or lacks a member", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+LeaveMessageDialog::LeaveMessageDialog()
+    : m_members("LeaveMessageDialog", {{"m_pLabelText", &m_pLabelText},
+                                       {"m_pInputNode", &m_pInputNode},
+                                       {"m_pEditBoxBG", &m_pEditBoxBG},
+                                       {"m_pEditBoxNode", &m_pEditBoxNode}}) {}
+
+bool LeaveMessageDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 LeaveMessageDialog* LeaveMessageDialog::make(uint32_t targetId) {
@@ -58,15 +55,6 @@ LeaveMessageDialog* LeaveMessageDialog::openShown(uint32_t targetId) {
     return dialog;
 }
 
-bool LeaveMessageDialog::bindMembers() {
-    CCBOwner* owner = getCCBOwner();
-    m_pLabelText = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelText"));
-    m_pInputNode = dynamic_cast<CCNode*>(owner->getMemberVariable("m_pInputNode"));
-    m_pEditBoxBG = dynamic_cast<CCScale9Sprite*>(owner->getMemberVariable("m_pEditBoxBG"));
-    m_pEditBoxNode = dynamic_cast<CCNode*>(owner->getMemberVariable("m_pEditBoxNode"));
-    return m_pLabelText && m_pInputNode && m_pEditBoxBG && m_pEditBoxNode;
-}
-
 bool LeaveMessageDialog::initView() {
     m_pTextArea = TypedTextInput::createTextArea(m_pInputNode, m_pLabelText, "", false);
     m_pEditBox = TypedTextInput::createEditBox(m_pEditBoxNode, m_pLabelText, kMaxLength, this);
@@ -80,11 +68,10 @@ unsigned LeaveMessageDialog::refusalOf(const std::string& text) {
 }
 
 SEL_MenuHandler LeaveMessageDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickSendBtn") == 0) return menu_selector(LeaveMessageDialog::onClickSendBtn);
-        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(LeaveMessageDialog::onClickCloseBtn);
-    }
-    return nullptr;
+    static const CallbackTable<LeaveMessageDialog> callbacks(
+        {{"onClickSendBtn", &LeaveMessageDialog::onClickSendBtn},
+         {"onClickCloseBtn", &LeaveMessageDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void LeaveMessageDialog::editBoxEditingDidBegin(CCEditBox* editBox) {
@@ -108,6 +95,6 @@ void LeaveMessageDialog::onClickCloseBtn(CCObject*) { closeAndTell(); }
 void LeaveMessageDialog::closeAndTell() {
     retain();
     close();
-    NotificationManager::getInstance()->postNotification(kLeaveMessageClosed);
+    Notification::post<kLeaveMessageClosed>();
     release();
 }

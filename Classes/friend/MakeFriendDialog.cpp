@@ -1,5 +1,6 @@
 #include "MakeFriendDialog.h"
 
+#include "CallbackTable.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
@@ -7,11 +8,7 @@
 #include "FriendSenders.h"
 #include "TypedTextInput.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
-#include "tools/CCBOwner.h"
 #include "tools/TextArea.h"
-
-#include <cstring>
 
 using namespace engine;
 using namespace engine::extension;
@@ -25,15 +22,12 @@ const int kDialogTag = -1;
 
 }  // namespace
 
-MakeFriendDialog* MakeFriendDialog::createWithCCBI(const char* file) {
-    MakeFriendDialog* dialog = new MakeFriendDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
-        CCLogError("MakeFriendDialog: %s cannot be read or lacks a member", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+MakeFriendDialog::MakeFriendDialog()
+    : m_members("MakeFriendDialog",
+                {{"m_pLabelText", &m_pLabelText}, {"m_pInputNode", &m_pInputNode}, {"m_pEditBoxBG", &m_pEditBoxBG}}) {}
+
+bool MakeFriendDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 MakeFriendDialog* MakeFriendDialog::open(uint32_t targetId, const std::string& text) {
@@ -43,14 +37,6 @@ MakeFriendDialog* MakeFriendDialog::open(uint32_t targetId, const std::string& t
     dialog->setText(text);
     SceneManager::getInstance()->addChild(dialog, kDialogZOrder, kDialogTag);
     return dialog;
-}
-
-bool MakeFriendDialog::bindMembers() {
-    CCBOwner* owner = getCCBOwner();
-    m_pLabelText = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelText"));
-    m_pInputNode = dynamic_cast<CCNode*>(owner->getMemberVariable("m_pInputNode"));
-    m_pEditBoxBG = dynamic_cast<CCScale9Sprite*>(owner->getMemberVariable("m_pEditBoxBG"));
-    return m_pLabelText && m_pInputNode && m_pEditBoxBG;
 }
 
 bool MakeFriendDialog::initView() {
@@ -69,11 +55,9 @@ unsigned MakeFriendDialog::refusalOf(const std::string& text) {
 }
 
 SEL_MenuHandler MakeFriendDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickSendBtn") == 0) return menu_selector(MakeFriendDialog::onClickSendBtn);
-        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(MakeFriendDialog::onClickCloseBtn);
-    }
-    return nullptr;
+    static const CallbackTable<MakeFriendDialog> callbacks({{"onClickSendBtn", &MakeFriendDialog::onClickSendBtn},
+                                                            {"onClickCloseBtn", &MakeFriendDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void MakeFriendDialog::onClickSendBtn(CCObject*) {

@@ -1,11 +1,11 @@
 #include "SearchFriendCell.h"
 
+#include "CallbackTable.h"
 #include "BuddyDataManager.h"
 #include "BuddyInfo.h"
 #include "MakeFriendDialog.h"
 #include "QorvLanguage.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "tools/CCTableViewExt.h"
 
 #include <string>
@@ -18,17 +18,6 @@ const char* const kOwner = "SearchFriendCell";
 
 }  // namespace
 
-SearchFriendCell* SearchFriendCell::createWithCCBI(const char* file) {
-    SearchFriendCell* cell = new SearchFriendCell();
-    if (!cell->initWithCCBI(file)) {
-        CCLogError("SearchFriendCell: %s cannot be read", file);
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
-
 // The player layout binds the player row, the refresh layout its button.
 SearchFriendCell::SearchFriendCell()
     : m_members(kOwner, m_row.members(), {PageMember::optional("m_pBtnRefresh", &m_pBtnRefresh)}) {}
@@ -38,9 +27,9 @@ bool SearchFriendCell::onAssignCCBMemberVariable(CCObject* target, const char* m
 }
 
 SEL_MenuHandler SearchFriendCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickMakeFriendBtn")
-        return menu_selector(SearchFriendCell::onClickMakeFriendBtn);
-    return nullptr;
+    static const CallbackTable<SearchFriendCell> callbacks(
+        {{"onClickMakeFriendBtn", &SearchFriendCell::onClickMakeFriendBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 // Every row but the last shows a player; the last is the refresh row.

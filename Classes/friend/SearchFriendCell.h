@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "LayoutFactory.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "FriendRow.h"
 #include "MemberTable.h"
@@ -19,7 +20,7 @@ public:
     static const unsigned kRequestText = 16001;
 
     // Null when the layout cannot be read.
-    static SearchFriendCell* createWithCCBI(const char* file);
+    static SearchFriendCell* createWithCCBI(const char* file) { return LayoutFactory::create<SearchFriendCell>(file); }
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
@@ -31,6 +32,7 @@ public:
     bool isRefreshRow() const { return m_refreshRow; }
 
 private:
+    friend class LayoutFactory;
     SearchFriendCell();
 
     void onClickMakeFriendBtn(engine::CCObject* sender);

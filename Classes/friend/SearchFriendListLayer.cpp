@@ -1,10 +1,12 @@
 #include "SearchFriendListLayer.h"
 
+#include "CallbackTable.h"
 #include "BuddyDataManager.h"
 #include "BuddyInfo.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "ListPageSupport.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -124,17 +126,14 @@ CCTableViewItem* SearchFriendListLayer::createTableViewItem(CCTableViewExt* tabl
 }
 
 SEL_MenuHandler SearchFriendListLayer::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickBackBtn") return menu_selector(SearchFriendListLayer::onClickBackBtn);
-    if (selector == "onClickSearchBtn") return menu_selector(SearchFriendListLayer::onClickSearchBtn);
-    if (selector == "onClickAddAllFriendBtn") return menu_selector(SearchFriendListLayer::onClickAddAllFriendBtn);
-    return nullptr;
+    static const CallbackTable<SearchFriendListLayer> callbacks(
+        {{"onClickBackBtn", &SearchFriendListLayer::onClickBackBtn},
+         {"onClickSearchBtn", &SearchFriendListLayer::onClickSearchBtn},
+         {"onClickAddAllFriendBtn", &SearchFriendListLayer::onClickAddAllFriendBtn}});
+    return callbacks.menu(target, this, name);
 }
 
-void SearchFriendListLayer::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kLeaveFriendSearch);
-}
+void SearchFriendListLayer::onClickBackBtn(CCObject*) { Notification::post<kLeaveFriendSearch>(); }
 
 void SearchFriendListLayer::onClickSearchBtn(CCObject*) {
     const std::string name = m_pEditBox->getText();

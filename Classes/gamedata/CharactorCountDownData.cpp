@@ -5,9 +5,7 @@
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
-#include "CoreTableRecords.h"
-#include "IRoleBonuses.h"
-#include "RoleInfo.h"
+#include "IRecoverySource.h"
 #include "RoleSenders.h"
 #include "brel.pb.h"
 
@@ -16,7 +14,7 @@ namespace {
 const int kRefetchSeconds = 100;
 
 CharactorCountDownData* g_instance = nullptr;
-const RoleInfo* g_role = nullptr;
+const IRecoverySource* g_role = nullptr;
 
 engine::CCScheduler* scheduler() { return engine::CCDirector::sharedDirector()->getScheduler(); }
 
@@ -45,7 +43,7 @@ void CharactorCountDownData::purgeInstance() {
     g_instance = nullptr;
 }
 
-void CharactorCountDownData::setRoleInfo(const RoleInfo* role) { g_role = role; }
+void CharactorCountDownData::setRoleInfo(const IRecoverySource* role) { g_role = role; }
 
 CharactorCountDownData::~CharactorCountDownData() {
     scheduler()->unscheduleSelector(schedule_selector(CharactorCountDownData::update), this);
@@ -71,24 +69,19 @@ void CharactorCountDownData::update(float dt) {
     }
     energy_recover_duration = countDown(energy_recover_duration, dt);
     physical_recover_duration = countDown(physical_recover_duration, dt);
-    if (g_role && g_role->role_cfg) updateFullDurations(*g_role);
+    RecoveryState role;
+    if (g_role && g_role->getRecoveryState(role)) updateFullDurations(role);
     peace_duration = countDown(peace_duration, dt);
     grant_exploit_duration = countDown(grant_exploit_duration, dt);
 }
 
-void CharactorCountDownData::updateFullDurations(const RoleInfo& role) {
-    const RoleCfg& row = *role.role_cfg;
-    const IRoleBonuses* bonuses = RoleInfo::bonuses();
-    const unsigned maxEnergy = static_cast<unsigned>(row.max_energy);
-    const unsigned energy = static_cast<unsigned>(role.energy);
-    energy_full_duration =
-        maxEnergy > energy ? fullDuration(energy_recover_duration, bonuses ? bonuses->getEnergyRecoveryReduction() : 0,
-                                          row.energy_recover_duration, maxEnergy - energy - 1)
-                           : 0;
-    const unsigned cap = static_cast<unsigned>(row.max_physical + (bonuses ? bonuses->getPhysicalExtra(role.vip) : 0));
-    const unsigned physical = static_cast<unsigned>(role.physical);
-    physical_full_duration =
-        physical < cap ? fullDuration(physical_recover_duration, bonuses ? bonuses->getPhysicalRecoveryReduction() : 0,
-                                      row.physical_recover_duration, cap - 1 - physical)
-                       : 0;
+void CharactorCountDownData::updateFullDurations(const RecoveryState& role) {
+    energy_full_duration = role.maxEnergy > role.energy
+                               ? fullDuration(energy_recover_duration, role.energyReduction, role.energyPerPoint,
+                                              role.maxEnergy - role.energy - 1)
+                               : 0;
+    physical_full_duration = role.physical < role.physicalCap
+                                 ? fullDuration(physical_recover_duration, role.physicalReduction,
+                                                role.physicalPerPoint, role.physicalCap - 1 - role.physical)
+                                 : 0;
 }

@@ -5,14 +5,15 @@
 namespace brel {
 class S2C_GetRemainingDuration;
 }
-class RoleInfo;
+class IRecoverySource;
+struct RecoveryState;
 
 // The player's recovery timers, counted down once a second and re-fetched every 100 seconds.
 class CharactorCountDownData : public engine::CCObject {
 public:
     static CharactorCountDownData* getInstance();
     // The role record whose energy and physical strength the full-recovery times follow.
-    static void setRoleInfo(const RoleInfo* role);
+    static void setRoleInfo(const IRecoverySource* role);
 
     void initWithMessage(const brel::S2C_GetRemainingDuration& message);
     void requestRemainingDuration();
@@ -31,5 +32,5 @@ public:
 private:
     CharactorCountDownData() = default;
     static void purgeInstance();
-    void updateFullDurations(const RoleInfo& role);
+    void updateFullDurations(const RecoveryState& role);
 };

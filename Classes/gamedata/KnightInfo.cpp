@@ -6,8 +6,7 @@
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "EquipmentInfo.h"
-#include "SlotInfo.h"
-#include "SlotInfoList.h"
+#include "ILineupSlots.h"
 #include "out_base.pb.h"
 
 namespace {
@@ -78,11 +77,8 @@ bool KnightInfo::hasStrengthenSkill() const {
 }
 
 int KnightInfo::getEquipSuitLevel(int slotNumber) const {
-    SlotInfo* slot = SlotInfoList::getSlotByNumber(static_cast<unsigned>(slotNumber));
-    if (!slot || slot->knight_id != static_cast<int>(id)) slot = SlotInfoList::findSlotByCard(this);
-    if (!slot) return 0;
-    const EquipmentInfo* pieces[] = {slot->getWeaponInfo(), slot->getArmorInfo(), slot->getHorseInfo(),
-                                     slot->getBookInfo()};
+    const EquipmentInfo* pieces[4] = {};
+    if (!ILineupSlots::lineups().getSlotPieces(*this, slotNumber, pieces)) return 0;
     int lowest = 100;
     for (const EquipmentInfo* piece : pieces) {
         if (!piece) return 0;

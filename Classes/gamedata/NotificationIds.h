@@ -30,7 +30,7 @@
     N(kTaskExecuted, 1127, void, void, void)                                                  \
     N(kTaskExecuteFailed, 1128, void, void, void)                                             \
     N(kCloseCardChooser, 1129, void, void, void)                                              \
-    N(kOpenAwardScene, 1130, void, TaskModel::AwardData, engine::CCBool)                      \
+    N(kOpenAwardScene, 1130, void, TaskAwardData, engine::CCBool)                             \
     N(kNextTask, 1131, void, void, void)                                                      \
     N(kNextChapter, 1132, void, void, void)                                                   \
     N(kPushBattleReadyScene, 1133, void, void, void)                                          \
@@ -63,7 +63,7 @@
     N(kArenaAwardState, 1176, void, engine::CCInteger, void)                                  \
     N(kArenaAwardDuration, 1177, void, engine::CCInteger, void)                               \
     N(kCloseAwardScene, 1178, void, void, void)                                               \
-    N(kPushAwardScene, 1179, void, TaskModel::AwardData, void)                                \
+    N(kPushAwardScene, 1179, void, TaskAwardData, void)                                       \
     N(kFightAgain, 1180, void, engine::CCInteger, void)                                       \
     N(kOpenFriendSearch, 1183, void, void, void)                                              \
     N(kLeaveFriendSearch, 1184, void, void, void)                                             \
@@ -115,10 +115,10 @@
     N(kOpenRoleCreation, 1240, void, void, void)                                              \
     N(kShowSelectedHero, 1241, void, engine::CCInteger, void)                                 \
     N(kPlatformLoginResult, 1243, void, SDKProtocolParam, void)                               \
-    N(kPlatformPayFailed, 1244, void, engine::CCString, void)                                 \
-    N(kPlatformLoginMessage, 1245, void, engine::CCString, engine::CCString)                  \
-    N(kPlatformPayResult, 1246, void, engine::CCString, engine::CCString)                     \
-    N(kPlatformLoginRefresh, 1247, void, engine::CCString, void)                              \
+    N(kPlatformPayFailed, 1244, void, engine::CCObject, void)                                 \
+    N(kPlatformLoginMessage, 1245, void, engine::CCString, engine::CCObject)                  \
+    N(kPlatformPayResult, 1246, void, engine::CCString, engine::CCObject)                     \
+    N(kPlatformLoginRefresh, 1247, void, engine::CCObject, void)                              \
     N(kOrderProcessed, 1248, void, void, void)                                                \
     N(kServerListLoaded, 1249, void, void, void)                                              \
     N(kSeptCreated, 1250, void, engine::CCInteger, engine::CCString)                          \
@@ -153,7 +153,7 @@
     N(kOpenBloodBattleBufferPage, 1288, void, engine::CCInteger, void)                        \
     N(kOpenBloodBattleMonsterPage, 1289, void, engine::CCInteger, void)                       \
     N(kBloodBattleRecordChanged, 1290, void, void, void)                                      \
-    N(kCardsCompounded, 1291, GameHandler::Instance, engine::CCInteger, void)                 \
+    N(kCardsCompounded, 1291, GameHandler::Instance, engine::CCInteger, engine::CCDictionary) \
     N(kFreePicksChanged, 1293, void, engine::CCInteger, void)                                 \
     N(kBackToLootBooks, 1295, void, void, void)                                               \
     N(kArenaCooldownReset, 1296, void, void, void)                                            \
@@ -250,7 +250,7 @@
     N(kDailyLiveAwardClaimed, 1401, void, engine::CCInteger, engine::CCString)                \
     N(kBloodBattleBuffChosen, 1403, void, void, void)                                         \
     N(kLevelRankingChanged, 1404, void, void, void)                                           \
-    N(kOpenRankPage, 1405, void, void, void)                                                  \
+    N(kOpenRankPage, 1405, void, engine::CCInteger, void)                                     \
     N(kOpenVipPage, 1406, void, void, void)                                                   \
     N(kOpenVipShop, 1407, void, void, void)                                                   \
     N(kSeptLevelledUp, 1408, void, engine::CCInteger, void)                                   \

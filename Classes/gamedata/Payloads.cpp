@@ -1,6 +1,5 @@
 #include "Payloads.h"
 
-#include "NotificationManager.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
 #include "out_base.pb.h"
@@ -24,10 +23,6 @@ engine::CCDictionary* awardDictionary(int cardType, int cardId, int itemId) {
     putInteger(dictionary, "card_id", cardId);
     putInteger(dictionary, "item_id", itemId);
     return dictionary;
-}
-
-void post(int id, engine::CCObject* first, engine::CCObject* second, bool deferred, void* data) {
-    NotificationManager::getInstance()->postNotification(id, data, first, second, deferred ? 1 : 0);
 }
 
 }  // namespace Payloads

@@ -64,6 +64,20 @@ void RoleInfo::initWithMessage(const out_base::Role& m) {
     loaded = true;
 }
 
+bool RoleInfo::getRecoveryState(RecoveryState& state) const {
+    if (!role_cfg) return false;
+    state.energy = static_cast<unsigned>(energy);
+    state.maxEnergy = static_cast<unsigned>(role_cfg->max_energy);
+    state.energyPerPoint = role_cfg->energy_recover_duration;
+    state.energyReduction = g_bonuses ? g_bonuses->getEnergyRecoveryReduction() : 0;
+    state.physical = static_cast<unsigned>(physical);
+    state.physicalCap =
+        static_cast<unsigned>(role_cfg->max_physical + (g_bonuses ? g_bonuses->getPhysicalExtra(vip) : 0));
+    state.physicalPerPoint = role_cfg->physical_recover_duration;
+    state.physicalReduction = g_bonuses ? g_bonuses->getPhysicalRecoveryReduction() : 0;
+    return true;
+}
+
 void RoleInfo::refreshAttributes() {
     min_attack = max_attack = role_cfg ? role_cfg->attack : 0;
     min_defence = max_defence = role_cfg ? role_cfg->defend : 0;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "IRecoverySource.h"
+
 namespace out_base {
 class Role;
 }
@@ -9,10 +11,12 @@ class IRoleBonuses;
 struct RoleCfg;
 
 // The client's copy of the player's own role, with the attack and defence totals it computes.
-class RoleInfo {
+class RoleInfo : public IRecoverySource {
 public:
     void initWithMessage(const out_base::Role& message);
     void refreshAttributes();
+    // Known once the role's level has its row; the caps and reductions include the bonuses.
+    bool getRecoveryState(RecoveryState& state) const override;
 
     // The VIP and line-up bonuses; none by default.
     static void setBonuses(IRoleBonuses* bonuses);

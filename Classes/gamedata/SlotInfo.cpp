@@ -3,6 +3,7 @@
 #include "CoreTableRecords.h"
 #include "EquipmentInfo.h"
 #include "IEquippedCards.h"
+#include "ILineupSlots.h"
 #include "KnightInfo.h"
 #include "StrengthenSkillConfig.h"
 #include "out_base.pb.h"
@@ -38,12 +39,14 @@ EquipmentInfo* SlotInfo::getArmorInfo() const { return equipment(armor_id); }
 EquipmentInfo* SlotInfo::getHorseInfo() const { return equipment(horse_id); }
 EquipmentInfo* SlotInfo::getBookInfo() const { return equipment(book_id); }
 
-void SlotInfo::applyFactionBonus() {
+void SlotInfo::applyFactionBonus() { applyFactionRates(g_factionBonus); }
+
+void SlotInfo::applyFactionRates(const IFactionBonus* bonus) {
     const KnightInfo* knight = getKnightInfo();
     const int faction = knight ? knight->getFaction() : 0;
-    if (!g_factionBonus || faction < 1 || faction > 4) return;
-    faction_rate_attack = g_factionBonus->getAttackRate(faction);
-    faction_rate_defend = g_factionBonus->getDefendRate(faction);
+    if (!bonus || faction < 1 || faction > 4) return;
+    faction_rate_attack = bonus->getAttackRate(faction);
+    faction_rate_defend = bonus->getDefendRate(faction);
 }
 
 void SlotInfo::initWithMessage(const out_base::Slot& message) {
@@ -84,7 +87,7 @@ void SlotInfo::updateCombos(int) {
 }
 
 void SlotInfo::refreshComboSkills() {
-    buildSlotComboSkills(comboSkills, slot, comboLineup());
+    ILineupSlots::lineups().fillSlotCombos(comboSkills, slot, comboLineup());
     updateCombos(0);
 }
 

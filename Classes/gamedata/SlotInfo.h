@@ -56,6 +56,10 @@ public:
     int min_attack = 0, max_attack = 0, min_defend = 0, max_defend = 0;
     KnightComboSkillList comboSkills;
 
+protected:
+    // The faction rates of the slot's knight from those rates; none without them.
+    void applyFactionRates(const IFactionBonus* bonus);
+
 private:
     void addComboEffect(int type, int value);
     void addEquipment(const EquipmentInfo* piece);

@@ -9,6 +9,7 @@
 
 #include "cocoa/CCObject.h"
 
+#include "TaskAwardData.h"
 #include "TaskExecuteResultInfo.h"
 #include "TaskInfo.h"
 
@@ -29,18 +30,7 @@ public:
 
     // Awards: what a reward the player received looks like on an award page.
     static constexpr int kItemAwardType = 101;
-    class AwardData : public engine::CCObject {
-    public:
-        static AwardData* create();
-        std::string name;
-        std::string description;
-        std::string picture;
-        int star = 0;
-        std::string attributeIcon;
-        std::string valueText;
-        std::string secondValueText;
-        int type = 0;
-    };
+    using AwardData = TaskAwardData;
     // A new autoreleased dictionary of CCIntegers under "card_id", "card_type" and "item_id".
     static engine::CCDictionary* createAwardDictionary(uint32_t cardType, uint32_t cardId, uint32_t itemId);
     // The display record of the item (which wins) or card the dictionary names, autoreleased; null

@@ -108,8 +108,6 @@ std::pair<std::string, std::string> bonusValueText(int base, int plus, int perce
 
 }  // namespace
 
-TaskModel::AwardData* TaskModel::AwardData::create() { return ccFinishCreate(new AwardData(), true); }
-
 CCDictionary* TaskModel::createAwardDictionary(uint32_t cardType, uint32_t cardId, uint32_t itemId) {
     CCDictionary* award = CCDictionary::create();
     award->setObject(CCInteger::create(int(cardId)), "card_id");

@@ -2,6 +2,7 @@
 
 #include "CCDirector.h"
 #include "GuideConfigTable.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "RoleSenders.h"
@@ -162,6 +163,6 @@ void AssistantGuideLayer::ccTouchEnded(CCTouch*, CCEvent*) {
         const unsigned group = row->group >= kFirstSentGroup ? unsigned(row->group) : 0;
         RoleSenders::sendGuide(unsigned(row->id), group);
     } else {
-        NotificationManager::getInstance()->postNotification(kGuideProgress, nullptr, CCInteger::create(row->group));
+        Notification::post<kGuideProgress>(nullptr, CCInteger::create(row->group));
     }
 }

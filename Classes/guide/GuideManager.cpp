@@ -6,6 +6,7 @@
 #include "DataManager.h"
 #include "GuideConfigTable.h"
 #include "GuideLayer.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -63,7 +64,7 @@ void openPageByName(const std::string& sceneName) {
         {"plunderpage", kOpenPlunderPage},     {"lootpage", kOpenLootPage},
         {"beauty_page", kOpenBeautyPage},      {"activitypage", kOpenActivityPage}};
     auto page = kPages.find(sceneName);
-    if (page != kPages.end()) NotificationManager::getInstance()->postNotification(page->second);
+    if (page != kPages.end()) Notification::postEmpty(page->second);
 }
 
 GuideManager* GuideManager::getInstance() {

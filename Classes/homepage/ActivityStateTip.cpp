@@ -1,8 +1,10 @@
 #include "ActivityStateTip.h"
 
+#include "CallbackTable.h"
 #include "DataManager.h"
 #include "GameServices.h"
 #include "ICommonUi.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -79,8 +81,8 @@ bool ActivityStateTip::onAssignCCBMemberVariable(CCObject* target, const char* n
 }
 
 SEL_MenuHandler ActivityStateTip::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickBtn") return menu_selector(ActivityStateTip::onClickBtn);
-    return nullptr;
+    static const CallbackTable<ActivityStateTip> callbacks({{"onClickBtn", &ActivityStateTip::onClickBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void ActivityStateTip::onNotification(NotificationMsg* message) {
@@ -111,20 +113,21 @@ void ActivityStateTip::updateState(CCDictionary* state) {
 void ActivityStateTip::onCountdownEnd(CCNode*) { setVisible(false); }
 
 void ActivityStateTip::onClickBtn(CCObject*) {
-    NotificationManager* hub = NotificationManager::getInstance();
     const bool inSept = SeptDataManager::getInstance()->hasSept();
     switch (m_nType) {
         case kClanBoss:
         case kPointBattle:
-            if (inSept)
-                hub->postNotification(m_nType == kClanBoss ? kOpenSeptBossBattlePage : kOpenPointBattlePage);
+            if (inSept && m_nType == kClanBoss)
+                Notification::post<kOpenSeptBossBattlePage>();
+            else if (inSept)
+                Notification::post<kOpenPointBattlePage>();
             else
                 GameServices::ui().showMessageTips(text(kNoClanText));
             break;
         case kWorldBoss:
             if (DataManager::getInstance()->getRoleInfo().level >= kWorldBossLevel)
-                hub->postNotification(kOpenActivityPage, nullptr, CCInteger::create(kWorldBossActivity),
-                                      CCInteger::create(kWorldBossTab));
+                Notification::post<kOpenActivityPage>(nullptr, CCInteger::create(kWorldBossActivity),
+                                                      CCInteger::create(kWorldBossTab));
             else
                 GameServices::ui().showMessageTips(text(kWorldBossLevelText));
             break;

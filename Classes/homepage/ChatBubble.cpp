@@ -3,6 +3,7 @@
 #include "CCBReader/CCBAnimationManager.h"
 #include "ChatDialogManager.h"
 #include "ChatModel.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -68,7 +69,7 @@ void ChatBubble::playNewcome() {
 void ChatBubble::draggableSpriteClicked(CCDraggableSprite*) { onClicked(); }
 
 void ChatBubble::onClicked() {
-    NotificationManager::getInstance()->postNotification(kGuideProgress);
+    Notification::post<kGuideProgress>();
     ChatDialogManager::openChatDialog();
     hideAllChildren();
 }

@@ -1,12 +1,12 @@
 #include "DoubleExpRuleDialog.h"
 
 #include "ActivityCountdown.h"
+#include "CallbackTable.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "RoleSenders.h"
 #include "cocoa/CCInteger.h"
-#include "platform/CCLog.h"
 #include "tools/CCTimerLabelTTF.h"
 
 #include <string>
@@ -18,17 +18,6 @@ namespace {
 const char kOwner[] = "DoubleExpRuleDialog";
 
 }  // namespace
-
-DoubleExpRuleDialog* DoubleExpRuleDialog::createWithCCBI(const char* file) {
-    DoubleExpRuleDialog* dialog = new DoubleExpRuleDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->m_members.allBound(file)) {
-        CCLogError("DoubleExpRuleDialog: %s cannot be read or lacks m_pLabelTimer", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
 
 DoubleExpRuleDialog::DoubleExpRuleDialog() : m_members(kOwner, {{"m_pLabelTimer", &m_pLabelTimer}}) {}
 
@@ -43,9 +32,10 @@ void DoubleExpRuleDialog::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
 }
 
-SEL_MenuHandler DoubleExpRuleDialog::onResolveCCBCCMenuItemSelector(CCObject*, const char* name) {
-    if (name && std::string(name) == "onClickCloseBtn") return menu_selector(DoubleExpRuleDialog::onClickCloseBtn);
-    return nullptr;
+SEL_MenuHandler DoubleExpRuleDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    static const CallbackTable<DoubleExpRuleDialog> callbacks(
+        {{"onClickCloseBtn", &DoubleExpRuleDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 bool DoubleExpRuleDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
@@ -15,7 +16,10 @@ class DoubleExpRuleDialog : public CCDialog,
 public:
     static const char* layoutFile() { return "ui_ccb/double_exp_rule.ccbi"; }
 
-    static DoubleExpRuleDialog* createWithCCBI(const char* file);
+    static DoubleExpRuleDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<DoubleExpRuleDialog>(file);
+    }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     void onEnter() override;
     void onExit() override;
@@ -27,6 +31,7 @@ public:
     CCTimerLabelTTF* getTimer() const { return m_pLabelTimer; }
 
 private:
+    friend class LayoutFactory;
     DoubleExpRuleDialog();
 
     CCTimerLabelTTF* m_pLabelTimer = nullptr;

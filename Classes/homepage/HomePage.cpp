@@ -5,6 +5,7 @@
 #include "ActivityStateTip.h"
 #include "AwardModel.h"
 #include "CCDirector.h"
+#include "CallbackTable.h"
 #include "CardAttributeUnit.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
@@ -13,6 +14,7 @@
 #include "DynamicActivityInfo.h"
 #include "DynamicActivityModel.h"
 #include "FunctionSwitch.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "OnlineAward.h"
 #include "GuardGodnessDataManager.h"
@@ -85,7 +87,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <map>
 
 using namespace engine;
 using namespace engine::extension;
@@ -153,10 +154,6 @@ NotificationManager* hub() { return NotificationManager::getInstance(); }
 const RoleInfo& role() { return DataManager::getInstance()->getRoleInfo(); }
 int roleLevel() { return role().level; }
 QorvLanguage* language() { return QorvLanguage::getInstance(); }
-
-void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
-    hub()->postNotification(id, nullptr, first, second);
-}
 
 bool isGuideFinished() { return GuideManager::getInstance()->isFinished(); }
 int currentGuideId() { return GuideManager::getInstance()->getCurrentGuideId(); }
@@ -375,34 +372,30 @@ void HomePage::updateFunctionTitles() {
 }
 
 SEL_MenuHandler HomePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    static const std::map<std::string, SEL_MenuHandler> kSelectors = {
-        {"onClickActivityBtn1", menu_selector(HomePage::onClickActivityBtn1)},
-        {"onClickActivityBtn2", menu_selector(HomePage::onClickActivityBtn2)},
-        {"onClickActivityBtn3", menu_selector(HomePage::onClickActivityBtn3)},
-        {"onClickTreasureBoxBtn", menu_selector(HomePage::onClickTreasureBoxBtn)},
-        {"onClickBBSBtn", menu_selector(HomePage::onClickBBSBtn)},
-        {"onClickStrategyBtn", menu_selector(HomePage::onClickStrategyBtn)},
-        {"onClickBloodBattleBtn", menu_selector(HomePage::onClickBloodBattleBtn)},
-        {"onClickJianghuBtn", menu_selector(HomePage::onClickJianghuBtn)},
-        {"onClickBattleBtn", menu_selector(HomePage::onClickBattleBtn)},
-        {"onClickLootBtn", menu_selector(HomePage::onClickLootBtn)},
-        {"onClickArenaBtn", menu_selector(HomePage::onClickArenaBtn)},
-        {"onClickCopyBtn", menu_selector(HomePage::onClickCopyBtn)},
-        {"onClickFamousGeneralBtn", menu_selector(HomePage::onClickFamousGeneralBtn)},
-        {"onClickPickCardBtn", menu_selector(HomePage::onClickPickCardBtn)},
-        {"onClickVIPBtn", menu_selector(HomePage::onClickVIPBtn)},
-        {"onClickHappyTableBtn", menu_selector(HomePage::onClickHappyTableBtn)},
-        {"onClickDoubleExpBtn", menu_selector(HomePage::onClickDoubleExpBtn)},
-        {"onClickSevendayGiftBtn", menu_selector(HomePage::onClickSevendayGiftBtn)},
-        {"onClickDailyLiveBtn", menu_selector(HomePage::onClickDailyLiveBtn)},
-        {"onClickLeftArrowBtn", menu_selector(HomePage::onClickLeftArrowBtn)},
-        {"onClickRightArrowBtn", menu_selector(HomePage::onClickRightArrowBtn)},
-        {"onClickMenuLeftArrowBtn", menu_selector(HomePage::onClickMenuLeftArrowBtn)},
-        {"onClickMenuRightArrowBtn", menu_selector(HomePage::onClickMenuRightArrowBtn)},
-    };
-    auto found = kSelectors.find(name);
-    return found == kSelectors.end() ? nullptr : found->second;
+    static const CallbackTable<HomePage> callbacks({{"onClickActivityBtn1", &HomePage::onClickActivityBtn1},
+                                                    {"onClickActivityBtn2", &HomePage::onClickActivityBtn2},
+                                                    {"onClickActivityBtn3", &HomePage::onClickActivityBtn3},
+                                                    {"onClickTreasureBoxBtn", &HomePage::onClickTreasureBoxBtn},
+                                                    {"onClickBBSBtn", &HomePage::onClickBBSBtn},
+                                                    {"onClickStrategyBtn", &HomePage::onClickStrategyBtn},
+                                                    {"onClickBloodBattleBtn", &HomePage::onClickBloodBattleBtn},
+                                                    {"onClickJianghuBtn", &HomePage::onClickJianghuBtn},
+                                                    {"onClickBattleBtn", &HomePage::onClickBattleBtn},
+                                                    {"onClickLootBtn", &HomePage::onClickLootBtn},
+                                                    {"onClickArenaBtn", &HomePage::onClickArenaBtn},
+                                                    {"onClickCopyBtn", &HomePage::onClickCopyBtn},
+                                                    {"onClickFamousGeneralBtn", &HomePage::onClickFamousGeneralBtn},
+                                                    {"onClickPickCardBtn", &HomePage::onClickPickCardBtn},
+                                                    {"onClickVIPBtn", &HomePage::onClickVIPBtn},
+                                                    {"onClickHappyTableBtn", &HomePage::onClickHappyTableBtn},
+                                                    {"onClickDoubleExpBtn", &HomePage::onClickDoubleExpBtn},
+                                                    {"onClickSevendayGiftBtn", &HomePage::onClickSevendayGiftBtn},
+                                                    {"onClickDailyLiveBtn", &HomePage::onClickDailyLiveBtn},
+                                                    {"onClickLeftArrowBtn", &HomePage::onClickLeftArrowBtn},
+                                                    {"onClickRightArrowBtn", &HomePage::onClickRightArrowBtn},
+                                                    {"onClickMenuLeftArrowBtn", &HomePage::onClickMenuLeftArrowBtn},
+                                                    {"onClickMenuRightArrowBtn", &HomePage::onClickMenuRightArrowBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void HomePage::showTextTip(unsigned text) { showMessageTips(language()->getText(text).c_str()); }
@@ -416,53 +409,59 @@ void HomePage::stopGuideHint() {
     m_pGuideHint->setVisible(false);
 }
 
-void HomePage::onClickActivityBtn1(CCObject*) { post(kOpenActivityPage, nullptr, CCInteger::create(kNewZoneTab)); }
-void HomePage::onClickActivityBtn2(CCObject*) { post(kOpenActivityPage, nullptr, CCInteger::create(kRechargeTab)); }
-void HomePage::onClickActivityBtn3(CCObject*) { post(kOpenActivityPage, nullptr, CCInteger::create(kWelfareTab)); }
+void HomePage::onClickActivityBtn1(CCObject*) {
+    Notification::post<kOpenActivityPage>(nullptr, nullptr, CCInteger::create(kNewZoneTab));
+}
+void HomePage::onClickActivityBtn2(CCObject*) {
+    Notification::post<kOpenActivityPage>(nullptr, nullptr, CCInteger::create(kRechargeTab));
+}
+void HomePage::onClickActivityBtn3(CCObject*) {
+    Notification::post<kOpenActivityPage>(nullptr, nullptr, CCInteger::create(kWelfareTab));
+}
 void HomePage::onClickTreasureBoxBtn(CCObject*) {
-    post(kOpenActivityPage, CCInteger::create(3), CCInteger::create(kWelfareTab));
+    Notification::post<kOpenActivityPage>(nullptr, CCInteger::create(3), CCInteger::create(kWelfareTab));
 }
 void HomePage::onClickBBSBtn(CCObject*) { showTextTip(kNotOpenYet); }
-void HomePage::onClickStrategyBtn(CCObject*) { post(kOpenStrategyPage); }
+void HomePage::onClickStrategyBtn(CCObject*) { Notification::post<kOpenStrategyPage>(); }
 
 void HomePage::onClickBloodBattleBtn(CCObject* sender) {
     if (FunctionSwitch::isDisabled(FunctionSwitch::kBeauty)) {
         showTextTip(kNotOpenYet);
     } else if (currentGuideId() == kGuideBloodBattle) {
-        post(kGuideProgress);
-        post(kOpenBeautyPage);
+        Notification::post<kGuideProgress>();
+        Notification::post<kOpenBeautyPage>();
     } else if (isUnlocked(sender)) {
-        post(kOpenBeautyPage);
+        Notification::post<kOpenBeautyPage>();
     } else {
         showLevelTip(10, kBloodBattleLocked);
     }
 }
 
 void HomePage::onClickJianghuBtn(CCObject*) {
-    post(kGuideProgress);
-    post(kOpenTaskPage, CCInteger::create(0));
+    Notification::post<kGuideProgress>();
+    Notification::post<kOpenTaskPage>(nullptr, CCInteger::create(0));
 }
 
 void HomePage::onClickBattleBtn(CCObject*) {
     SceneManager::getInstance()->popToRootScene();
-    post(kOpenPlunderPage);
+    Notification::post<kOpenPlunderPage>();
 }
 
 void HomePage::onClickLootBtn(CCObject* sender) {
-    post(kGuideProgress);
+    Notification::post<kGuideProgress>();
     if (!isUnlocked(sender)) return showLevelTip(5, kLootLocked);
     LocalSetting::setBool(LocalSetting::kLoot, true);
     LocalSetting::flush();
-    post(kOpenLootPage);
+    Notification::post<kOpenLootPage>();
     stopGuideHint();
 }
 
 void HomePage::onClickArenaBtn(CCObject* sender) {
-    post(kGuideProgress);
+    Notification::post<kGuideProgress>();
     if (!isUnlocked(sender)) return showLevelTip(30, kArenaLocked);
     LocalSetting::setBool(LocalSetting::kArena, true);
     LocalSetting::flush();
-    post(kOpenArenaPage);
+    Notification::post<kOpenArenaPage>();
     stopGuideHint();
 }
 
@@ -471,18 +470,19 @@ void HomePage::onClickCopyBtn(CCObject* sender) {
     LocalSetting::setBool(LocalSetting::kCopy, true);
     LocalSetting::flush();
     stopGuideHint();
-    if (isGuideFinished() && roleLevel() == 20) post(kStartWeakGuide, CCInteger::create(kWeakGuideCopyGroup));
-    post(kOpenTaskMapPage);
+    if (isGuideFinished() && roleLevel() == 20)
+        Notification::post<kStartWeakGuide>(nullptr, CCInteger::create(kWeakGuideCopyGroup));
+    Notification::post<kOpenTaskMapPage>();
 }
 
 void HomePage::onClickFamousGeneralBtn(CCObject*) {
-    if (roleLevel() > 24) return post(kOpenBloodBattlePage);
+    if (roleLevel() > 24) return Notification::post<kOpenBloodBattlePage>();
     showLevelTip(25, kFamousGeneralLocked);
 }
 
-void HomePage::onClickPickCardBtn(CCObject*) { post(kOpenCardDrawPage); }
-void HomePage::onClickVIPBtn(CCObject*) { post(kOpenVipPage); }
-void HomePage::onClickHappyTableBtn(CCObject*) { post(kOpenRotaryTable); }
+void HomePage::onClickPickCardBtn(CCObject*) { Notification::post<kOpenCardDrawPage>(); }
+void HomePage::onClickVIPBtn(CCObject*) { Notification::post<kOpenVipPage>(); }
+void HomePage::onClickHappyTableBtn(CCObject*) { Notification::post<kOpenRotaryTable>(); }
 
 void HomePage::onClickDoubleExpBtn(CCObject*) {
     if (DoubleExpRuleDialog* rules = DoubleExpRuleDialog::createWithCCBI(DoubleExpRuleDialog::layoutFile()))
@@ -717,36 +717,38 @@ void HomePage::addFunctionButton(const char* frameName, int tag, SEL_MenuHandler
 }
 
 void HomePage::onClickAchievementIcon(CCObject*) {
-    post(kGuideProgress);
-    post(kOpenAchievementPage);
+    Notification::post<kGuideProgress>();
+    Notification::post<kOpenAchievementPage>();
 }
-void HomePage::onClickStrengthenIcon(CCObject*) { post(kOpenStrengthenPage); }
-void HomePage::onClickReincarnateIcon(CCObject*) { post(kOpenReincarnatePage); }
+void HomePage::onClickStrengthenIcon(CCObject*) { Notification::post<kOpenStrengthenPage>(); }
+void HomePage::onClickReincarnateIcon(CCObject*) { Notification::post<kOpenReincarnatePage>(); }
 
 void HomePage::onClickSeptIcon(CCObject*) {
     if (roleLevel() < 40) return showLevelTip(40, kSeptLocked);
-    if (SeptDataManager::getInstance()->hasSept()) return post(kOpenSeptMainPage);
-    post(kOpenSeptListPage);
+    if (SeptDataManager::getInstance()->hasSept()) return Notification::post<kOpenSeptMainPage>();
+    Notification::post<kOpenSeptListPage>();
     SeptSenders::sendGetCreateSeptColdDownTime();
 }
 
-void HomePage::onClickMessageIcon(CCObject*) { post(kOpenMailPage); }
-void HomePage::onClickVipIcon(CCObject*) { post(kOpenVipPage); }
+void HomePage::onClickMessageIcon(CCObject*) { Notification::post<kOpenMailPage>(); }
+void HomePage::onClickVipIcon(CCObject*) { Notification::post<kOpenVipPage>(); }
 
 void HomePage::onClickCompoundIcon(CCObject*) {
     if (roleLevel() < 20) return showLevelTip(20, kCompoundLocked);
-    post(kOpenReincarnatePage, CCString::createWithFormat("%d:%d", 1, 0));
+    Notification::post<kOpenReincarnatePage>(nullptr, CCString::createWithFormat("%d:%d", 1, 0));
 }
 
-void HomePage::onClickGodReincarnateIcon(CCObject*) { post(kOpenReincarnatePage, nullptr, CCString::create("god")); }
+void HomePage::onClickGodReincarnateIcon(CCObject*) {
+    Notification::post<kOpenReincarnatePage>(nullptr, nullptr, CCString::create("god"));
+}
 
 void HomePage::onClickRankIcon(CCObject*) {
     if (roleLevel() < 30) return showLevelTip(30, kRankLocked);
-    post(kOpenRankPage);
+    Notification::post<kOpenRankPage>();
 }
 
-void HomePage::onClickFriendIcon(CCObject*) { post(kOpenFriendPage); }
-void HomePage::onClickSetupIcon(CCObject*) { post(kOpenSettingsPage); }
+void HomePage::onClickFriendIcon(CCObject*) { Notification::post<kOpenFriendPage>(); }
+void HomePage::onClickSetupIcon(CCObject*) { Notification::post<kOpenSettingsPage>(); }
 
 // Scrolling: the arrow's menu sits in the node that holds the strip's container.
 
@@ -800,7 +802,7 @@ void HomePage::addHeadCell(const char* frameName, int tag, const CCSize& cellSiz
 
 void HomePage::onClickHeadCell(CCObject* sender) {
     CCNode* node = dynamic_cast<CCNode*>(sender);
-    post(kOpenLineupPage, CCInteger::create(node ? node->getTag() - 1 : 0));
+    Notification::post<kOpenLineupPage>(nullptr, CCInteger::create(node ? node->getTag() - 1 : 0));
 }
 
 // The activity column.

@@ -3,6 +3,7 @@
 #include "ActivityConfigTable.h"
 #include "ActivityDataInfo.h"
 #include "ActivityDataManager.h"
+#include "CallbackTable.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
@@ -65,8 +66,8 @@ bool OnlineAward::onAssignCCBMemberVariable(CCObject* target, const char* name, 
 }
 
 SEL_MenuHandler OnlineAward::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    return std::string(name) == "onClickBtn" ? menu_selector(OnlineAward::onClickBtn) : nullptr;
+    static const CallbackTable<OnlineAward> callbacks({{"onClickBtn", &OnlineAward::onClickBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void OnlineAward::onNotification(NotificationMsg* message) {

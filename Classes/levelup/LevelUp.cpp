@@ -1,6 +1,8 @@
 #include "LevelUp.h"
 
+#include "CallbackTable.h"
 #include "ISharePlatform.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "SocialShareDialog.h"
 #include "SocialShareModel.h"
@@ -93,7 +95,7 @@ LevelUp::LevelUp()
 LevelUp::~LevelUp() {
     CC_SAFE_RELEASE(m_pAnimationManager);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kLevelUpSheet);
-    NotificationManager::getInstance()->postNotification(kLevelUpGone, nullptr, nullptr, nullptr, 1);
+    Notification::postLater<kLevelUpGone>();
 }
 
 CCNode* LevelUp::readLayout(const char* layout) { return createNodeFromCCBI(layout, this, &m_pAnimationManager); }
@@ -177,20 +179,18 @@ bool LevelUp::ccTouchBegan(CCTouch*, CCEvent*) { return true; }
 
 void LevelUp::ccTouchEnded(CCTouch*, CCEvent*) {
     setTouchEnabled(false);
-    NotificationManager::getInstance()->postNotification(kCloseLevelUpPage);
+    Notification::post<kCloseLevelUpPage>();
 }
 
 void LevelUp::completedAnimationSequenceNamed(const char*) {}
 
 SEL_MenuHandler LevelUp::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClose") return menu_selector(LevelUp::onClose);
-    if (selector == "onSendWeibo") return menu_selector(LevelUp::onSendWeibo);
-    return nullptr;
+    static const CallbackTable<LevelUp> callbacks(
+        {{"onClose", &LevelUp::onClose}, {"onSendWeibo", &LevelUp::onSendWeibo}});
+    return callbacks.menu(target, this, name);
 }
 
-void LevelUp::onClose(CCObject*) { NotificationManager::getInstance()->postNotification(kCloseLevelUpPage); }
+void LevelUp::onClose(CCObject*) { Notification::post<kCloseLevelUpPage>(); }
 
 void LevelUp::onSendWeibo(CCObject*) {
     if (isSharingAvailable()) {

@@ -1,5 +1,6 @@
 #include "LineUpListTableViewCell.h"
 
+#include "CallbackTable.h"
 #include <algorithm>
 
 #include "CardAttributeUnit.h"
@@ -146,9 +147,9 @@ bool LineUpListTableViewCell::onAssignCCBMemberVariable(CCObject* target, const 
 }
 
 SEL_MenuHandler LineUpListTableViewCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickLightBtn")
-        return menu_selector(LineUpListTableViewCell::onClickLightBtn);
-    return nullptr;
+    static const CallbackTable<LineUpListTableViewCell> callbacks(
+        {{"onClickLightBtn", &LineUpListTableViewCell::onClickLightBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCMenuItemImage* LineUpListTableViewCell::getPlaceButton(int slotType) const {

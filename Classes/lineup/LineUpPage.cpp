@@ -1,6 +1,7 @@
 #include "LineUpPage.h"
 
 #include "AudioManager.h"
+#include "CallbackTable.h"
 #include "CardInfoDialog.h"
 #include "CardInfoOpeners.h"
 #include "CheckComboTips.h"
@@ -12,6 +13,7 @@
 #include "LineUpListTableViewCell.h"
 #include "ListPageSupport.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -29,8 +31,7 @@
 #include "tools/CCCustomUtils.h"
 #include "tools/CCTableViewActionShake.h"
 #include "tools/CCTableViewExt.h"
-
-#include <cstring>
+#include "tools/CCTableViewMenu.h"
 
 using namespace engine;
 using namespace engine::extension;
@@ -51,14 +52,11 @@ int intOf(CCObject* object, int fallback = -1) {
 
 int entry(CCDictionary* dictionary, const char* key) { return intOf(dictionary->objectForKey(key), -1); }
 
-void post(int id, CCObject* sender = nullptr, CCObject* first = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, sender, first, nullptr);
-}
-
 }  // namespace
 
 LineUpPage::LineUpPage()
-    : BasePage("LineUpPage", layoutFile(), {{"m_pSlotListNode", &m_pSlotListNode}}),
+    : BasePage("LineUpPage", layoutFile(),
+               {{"m_pSlotListNode", &m_pSlotListNode}, PageMember::optional("pTmpMenu", &m_pRowMenu)}),
       m_pImageLoader(new CCAsynImageLoader()) {
     NotificationManager::getInstance()->addObserver(this, {kCardEquipped, kCardPicked, kCardUnequipped, kRefreshShown});
 }
@@ -91,22 +89,13 @@ void LineUpPage::onEnter() {
     if (m_pTableView) m_pTableView->runAction(CCTableViewActionShake::create(1));
 }
 
-// The rows are read with the page as their owner: their menus take touches inside the table only.
-bool LineUpPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target == this && name && std::strcmp(name, "pTmpMenu") == 0)
-        return ListPageSupport::bindRowMenu(node, m_pTableView);
-    return BasePage::onAssignCCBMemberVariable(target, name, node);
-}
-
 SEL_MenuHandler LineUpPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onSlotKnightClicked") return menu_selector(LineUpPage::onSlotKnightClicked);
-    if (selector == "onSlotWeaponClicked") return menu_selector(LineUpPage::onSlotWeaponClicked);
-    if (selector == "onSlotArmorClicked") return menu_selector(LineUpPage::onSlotArmorClicked);
-    if (selector == "onSlotHorseClicked") return menu_selector(LineUpPage::onSlotHorseClicked);
-    if (selector == "onSlotBookClicked") return menu_selector(LineUpPage::onSlotBookClicked);
-    return nullptr;
+    static const CallbackTable<LineUpPage> callbacks({{"onSlotKnightClicked", &LineUpPage::onSlotKnightClicked},
+                                                      {"onSlotWeaponClicked", &LineUpPage::onSlotWeaponClicked},
+                                                      {"onSlotArmorClicked", &LineUpPage::onSlotArmorClicked},
+                                                      {"onSlotHorseClicked", &LineUpPage::onSlotHorseClicked},
+                                                      {"onSlotBookClicked", &LineUpPage::onSlotBookClicked}});
+    return callbacks.menu(target, this, name);
 }
 
 CCSize LineUpPage::cellSizeForTable(CCTableView*) { return m_cellSize; }
@@ -122,6 +111,7 @@ CCTableViewCell* LineUpPage::tableCellAtIndex(CCTableView* table, unsigned int i
         row = dynamic_cast<LineUpListTableViewCell*>(createNodeFromCCBI(
             rowFile(), this, nullptr, "LineUpListTableViewCell", LineUpListTableViewCellLoader::loader()));
         if (!row) return nullptr;
+        ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
         m_cellSize = row->getContentSize();
         row->setAnchorPoint(CCPoint(0, 0));
         row->setPosition(CCPoint(0, 0));
@@ -156,16 +146,16 @@ void LineUpPage::onPlaceClicked(CCObject* sender, int slotType) {
         if (filled) {
             showCardOperateDialog(cards->findEquippedKnightById(static_cast<uint32_t>(places[0])), nullptr, nullptr,
                                   nullptr, nullptr, 0);
-            post(kGuideProgress);
-            post(kKnightDialogOpened);
+            Notification::post<kGuideProgress>();
+            Notification::post<kKnightDialogOpened>();
         } else {
-            post(kGuideProgress);
-            post(kOpenCardEquipPage, this, CCInteger::create(0));
+            Notification::post<kGuideProgress>();
+            Notification::post<kOpenCardEquipPage>(this, CCInteger::create(0));
         }
         return;
     }
     if (!filled) {
-        post(kOpenCardEquipPage, this, CCInteger::create(slotType));
+        Notification::post<kOpenCardEquipPage>(this, CCInteger::create(slotType));
         return;
     }
     const SEL_MenuHandler takeOff = slotType == kBookPlace ? menu_selector(LineUpPage::onTakeOffBook)

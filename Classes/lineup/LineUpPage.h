@@ -8,6 +8,7 @@
 #include "OldSlotInfo.h"
 #include "cocoa/CCGeometry.h"
 
+class CCTableViewMenu;
 class CCAsynImageLoader;
 class CardInfo;
 class SlotInfo;
@@ -36,7 +37,6 @@ public:
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
     unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     void refreshSlotRow(SlotInfo* slot);
@@ -67,6 +67,9 @@ private:
     engine::CCSize m_cellSize;
     int m_nCurrentSlot = -1;
     engine::extension::CCTableView* m_pTableView = nullptr;
+    // The menu of the row read last (the rows are read with the page as their owner): it takes
+    // touches inside the table only.
+    CCTableViewMenu* m_pRowMenu = nullptr;
     std::map<int, unsigned> m_rowOfSlot;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     OldSlotInfo m_oldSlotInfo;

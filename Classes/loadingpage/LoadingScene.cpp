@@ -11,6 +11,7 @@
 #include "LocalSetting.h"
 #include "LoginHandler.h"
 #include "NetworkAlert.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -464,7 +465,7 @@ void LoadingScene::onNotification(NotificationMsg* message) {
             TaskSenders::sendTaskList();
             break;
         case kTaskListLoaded:
-            NotificationManager::getInstance()->postNotification(kOpenHomePage);
+            Notification::post<kOpenHomePage>();
             break;
         case kPlatformLoginResult:
         case kPlatformLoginMessage:

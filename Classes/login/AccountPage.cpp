@@ -1,5 +1,6 @@
 #include "AccountPage.h"
 
+#include "CallbackTable.h"
 #include "CCDirector.h"
 #include "CreateAccountPage.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
@@ -63,13 +64,12 @@ void AccountPage::onExit() {
 }
 
 SEL_MenuHandler AccountPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickBackBtn") return menu_selector(AccountPage::onClickBackBtn);
-    if (selector == "onClickCreateAccountBtn") return menu_selector(AccountPage::onClickCreateAccountBtn);
-    if (selector == "onClickLoginBtn") return menu_selector(AccountPage::onClickLoginBtn);
-    if (selector == "onClickModifyPasswordBtn") return menu_selector(AccountPage::onClickModifyPasswordBtn);
-    return nullptr;
+    static const CallbackTable<AccountPage> callbacks(
+        {{"onClickBackBtn", &AccountPage::onClickBackBtn},
+         {"onClickCreateAccountBtn", &AccountPage::onClickCreateAccountBtn},
+         {"onClickLoginBtn", &AccountPage::onClickLoginBtn},
+         {"onClickModifyPasswordBtn", &AccountPage::onClickModifyPasswordBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void AccountPage::editBoxEditingDidBegin(CCEditBox* box) { LoginEditBox::highlightEditing(box); }

@@ -195,7 +195,7 @@ void BaseOpenAnimationPage::onSkip(CCObject*) {
     WaittingPage* wait = WaittingPage::getInstance();
     if (!wait) return;
     wait->addImageFile(CCString::create(kHeroPageImage));
-    wait->startLoading(kOpenRoleCreation, nullptr, nullptr, nullptr);
+    wait->startLoading<kOpenRoleCreation>();
 }
 
 void BaseOpenAnimationPage::addEye(const char* image, const CCPoint& position, CCNode* avatar) {

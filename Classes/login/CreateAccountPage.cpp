@@ -1,5 +1,6 @@
 #include "CreateAccountPage.h"
 
+#include "CallbackTable.h"
 #include "CCDirector.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GameServices.h"
@@ -81,11 +82,9 @@ void CreateAccountPage::onEnter() {
 }
 
 SEL_MenuHandler CreateAccountPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickBack") return menu_selector(CreateAccountPage::onClickBack);
-    if (selector == "onClickCreate") return menu_selector(CreateAccountPage::onClickCreate);
-    return nullptr;
+    static const CallbackTable<CreateAccountPage> callbacks(
+        {{"onClickBack", &CreateAccountPage::onClickBack}, {"onClickCreate", &CreateAccountPage::onClickCreate}});
+    return callbacks.menu(target, this, name);
 }
 
 void CreateAccountPage::editBoxEditingDidBegin(CCEditBox* box) { LoginEditBox::highlightEditing(box); }

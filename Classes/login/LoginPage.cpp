@@ -1,5 +1,6 @@
 #include "LoginPage.h"
 
+#include "CallbackTable.h"
 #include "AccountPage.h"
 #include "CCDirector.h"
 #include "CreateAccountPage.h"
@@ -173,12 +174,10 @@ void LoginPage::refreshServerListPage() {
 }
 
 SEL_MenuHandler LoginPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickAccountBtn") return menu_selector(LoginPage::onClickAccountBtn);
-    if (selector == "onClickServerBtn") return menu_selector(LoginPage::onClickServerBtn);
-    if (selector == "onClickLoginBtn") return menu_selector(LoginPage::onClickLoginBtn);
-    return nullptr;
+    static const CallbackTable<LoginPage> callbacks({{"onClickAccountBtn", &LoginPage::onClickAccountBtn},
+                                                     {"onClickServerBtn", &LoginPage::onClickServerBtn},
+                                                     {"onClickLoginBtn", &LoginPage::onClickLoginBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void LoginPage::onClickAccountBtn(CCObject*) {

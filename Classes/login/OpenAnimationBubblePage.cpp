@@ -1,5 +1,6 @@
 #include "OpenAnimationBubblePage.h"
 
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "OpenAnimationConfigTable.h"
@@ -68,6 +69,6 @@ void OpenAnimationBubblePage::dialogueStep() {
 
 void OpenAnimationBubblePage::finishPage() {
     setTouchEnabled(false);
-    NotificationManager::getInstance()->postNotification(kOpeningNextPage, nullptr, CCInteger::create(6));
+    Notification::post<kOpeningNextPage>(nullptr, CCInteger::create(6));
     fadeOutNode(this, 2.5f, true);
 }

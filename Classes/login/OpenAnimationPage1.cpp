@@ -1,6 +1,7 @@
 #include "OpenAnimationPage1.h"
 
 #include "CCDirector.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "OpenAnimationMask.h"
@@ -38,7 +39,7 @@ void OpenAnimationPage1::onTextShown() {
 void OpenAnimationPage1::finishPage() {
     OpenAnimationMask::getInstance()->clearText();
     schedule(schedule_selector(OpenAnimationPage1::onRise));
-    NotificationManager::getInstance()->postNotification(kOpeningRiseStarted);
+    Notification::post<kOpeningRiseStarted>();
 }
 
 void OpenAnimationPage1::onRise(float) {

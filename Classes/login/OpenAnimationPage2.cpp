@@ -1,6 +1,7 @@
 #include "OpenAnimationPage2.h"
 
 #include "CCDirector.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -107,7 +108,7 @@ void OpenAnimationPage2::onBarsOpened() {
     m_lines = OpenAnimationConfigTable::getInstance()->getOpenAnimationCfgsByGroup(kDialogueGroup);
     m_nLine = 0;
     dialogueStep();
-    NotificationManager::getInstance()->postNotification(kOpeningNextPage, nullptr, CCInteger::create(4));
+    Notification::post<kOpeningNextPage>(nullptr, CCInteger::create(4));
 }
 
 void OpenAnimationPage2::dialogueStep() {
@@ -118,7 +119,7 @@ void OpenAnimationPage2::dialogueStep() {
         return;
     }
     m_fSpeed = -50;
-    NotificationManager::getInstance()->postNotification(kOpeningDialogueEnded);
+    Notification::post<kOpeningDialogueEnded>();
     schedule(schedule_selector(OpenAnimationPage2::onSink));
     m_pBubble->setVisible(false);
     m_pBubbleLabel->setVisible(false);

@@ -1,6 +1,7 @@
 #include "OpenAnimationPage4.h"
 
 #include "CCDirector.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -48,7 +49,7 @@ void OpenAnimationPage4::onDescend(float) {
     setPosition(CCPointZero);
     unschedule(schedule_selector(OpenAnimationPage4::onDescend));
     runDelayedCall(this, 2, callfunc_selector(OpenAnimationPage4::onRested));
-    NotificationManager::getInstance()->postNotification(kOpeningNextPage, nullptr, CCInteger::create(5));
+    Notification::post<kOpeningNextPage>(nullptr, CCInteger::create(5));
 }
 
 void OpenAnimationPage4::onRested() {
@@ -58,7 +59,7 @@ void OpenAnimationPage4::onRested() {
 
 void OpenAnimationPage4::finishPage() {
     setTouchEnabled(false);
-    NotificationManager::getInstance()->postNotification(kOpeningPage4Leaving);
+    Notification::post<kOpeningPage4Leaving>();
     schedule(schedule_selector(OpenAnimationPage4::onRise));
 }
 

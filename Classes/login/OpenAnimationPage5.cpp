@@ -1,5 +1,6 @@
 #include "OpenAnimationPage5.h"
 
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -63,6 +64,6 @@ void OpenAnimationPage5::onLineShown() {
 
 void OpenAnimationPage5::finishPage() {
     setTouchEnabled(false);
-    NotificationManager::getInstance()->postNotification(kOpeningNextPage, nullptr, CCInteger::create(7));
+    Notification::post<kOpeningNextPage>(nullptr, CCInteger::create(7));
     fadeOutNode(this, 2.5f, true);
 }

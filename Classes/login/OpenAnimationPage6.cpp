@@ -1,5 +1,6 @@
 #include "OpenAnimationPage6.h"
 
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "OpenAnimationConfigTable.h"
@@ -92,6 +93,6 @@ void OpenAnimationPage6::dialogueStep() {
 
 void OpenAnimationPage6::finishPage() {
     setTouchEnabled(false);
-    NotificationManager::getInstance()->postNotification(kOpeningNextPage, nullptr, CCInteger::create(8));
+    Notification::post<kOpeningNextPage>(nullptr, CCInteger::create(8));
     fadeOutNode(this, 0.5f, true);
 }

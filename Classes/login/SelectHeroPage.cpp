@@ -1,5 +1,6 @@
 #include "SelectHeroPage.h"
 
+#include "CallbackTable.h"
 #include "AudioManager.h"
 #include "BlackWords.h"
 #include "CCDirector.h"
@@ -134,12 +135,11 @@ SelectHeroPage::~SelectHeroPage() {
 int SelectHeroPage::heroId(int index) { return index >= 0 && index < kHeroCount ? kHeroes[index].id : 0; }
 
 SEL_MenuHandler SelectHeroPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickConfirmSelectBtn") return menu_selector(SelectHeroPage::onClickConfirmSelectBtn);
-    if (selector == "onClickAvatarCell") return menu_selector(SelectHeroPage::onClickAvatarCell);
-    if (selector == "onClickDiceItem") return menu_selector(SelectHeroPage::onClickDiceItem);
-    return nullptr;
+    static const CallbackTable<SelectHeroPage> callbacks(
+        {{"onClickConfirmSelectBtn", &SelectHeroPage::onClickConfirmSelectBtn},
+         {"onClickAvatarCell", &SelectHeroPage::onClickAvatarCell},
+         {"onClickDiceItem", &SelectHeroPage::onClickDiceItem}});
+    return callbacks.menu(target, this, name);
 }
 
 int SelectHeroPage::rootZOrder() const { return kLayoutZOrder; }
@@ -314,5 +314,5 @@ void SelectHeroPage::onRoleCreated(CCObject* result) {
     if (!hero || !wait) return;
     wait->addImageFile(CCString::create(hero->pic_path));
     wait->addImageFile(CCString::create(CardAttributeUnit::getCardBgByStar(hero->star)));
-    wait->startLoading(kShowSelectedHero, nullptr, CCInteger::create(m_heroIds[m_nSelectedIndex]), nullptr);
+    wait->startLoading<kShowSelectedHero>(nullptr, CCInteger::create(m_heroIds[m_nSelectedIndex]));
 }

@@ -8,6 +8,7 @@
 #include "CardAttributeUnit.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
@@ -128,7 +129,7 @@ bool SelectedHeroAnamation::ccTouchBegan(CCTouch*, CCEvent*) { return true; }
 
 void SelectedHeroAnamation::ccTouchEnded(CCTouch*, CCEvent*) {
     setTouchEnabled(false);
-    NotificationManager::getInstance()->postNotification(kOpenHomePage);
+    Notification::post<kOpenHomePage>();
 }
 
 void SelectedHeroAnamation::onExit() {

@@ -1,30 +1,19 @@
 #include "ServerListItem.h"
 
+#include "CallbackTable.h"
 #include "GameConfig.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "ServerListPage.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 
-#include <cstring>
 #include <string>
 
 using namespace engine;
-
-ServerListItem* ServerListItem::createWithCCBI(const char* file) {
-    ServerListItem* item = new ServerListItem;
-    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLogError("ServerListItem: %s lacks a server name, sign or button", file);
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
 
 ServerListItem::ServerListItem()
     : m_members("ServerListItem", {{"m_pLabelServerName1", &m_pLabelServerName1},
@@ -50,13 +39,12 @@ void ServerListItem::showServer(int half, unsigned listIndex) {
 }
 
 SEL_MenuHandler ServerListItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickServerBtn") == 0)
-        return menu_selector(ServerListItem::onClickServerBtn);
-    return nullptr;
+    static const CallbackTable<ServerListItem> callbacks({{"onClickServerBtn", &ServerListItem::onClickServerBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void ServerListItem::onClickServerBtn(CCObject* sender) {
     CCNode* button = dynamic_cast<CCNode*>(sender);
     if (!button) return;
-    NotificationManager::getInstance()->postNotification(kServerChosen, nullptr, CCInteger::create(button->getTag()));
+    Notification::post<kServerChosen>(nullptr, CCInteger::create(button->getTag()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
@@ -15,7 +16,8 @@ class CCSprite;
 class ServerListItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
 public:
     // Null when the layout lacks one of the six members.
-    static ServerListItem* createWithCCBI(const char* file);
+    static ServerListItem* createWithCCBI(const char* file) { return LayoutFactory::create<ServerListItem>(file); }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
@@ -28,6 +30,7 @@ public:
     }
 
 private:
+    friend class LayoutFactory;
     ServerListItem();
     void showServer(int half, unsigned listIndex);
     void onClickServerBtn(engine::CCObject* sender);

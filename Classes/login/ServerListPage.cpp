@@ -1,5 +1,6 @@
 #include "ServerListPage.h"
 
+#include "CallbackTable.h"
 #include "CCDirector.h"
 #include "GameConfig.h"
 #include "LocalSetting.h"
@@ -17,8 +18,6 @@
 #include "tools/CCTableViewExt.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
-
-#include <cstring>
 
 using namespace engine;
 
@@ -95,9 +94,8 @@ CCTableViewItem* ServerListPage::createTableViewItem(CCTableViewExt*, unsigned i
 }
 
 SEL_MenuHandler ServerListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickServerBtn") == 0)
-        return menu_selector(ServerListPage::onClickServerBtn);
-    return nullptr;
+    static const CallbackTable<ServerListPage> callbacks({{"onClickServerBtn", &ServerListPage::onClickServerBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void ServerListPage::onClickServerBtn(CCObject* sender) {

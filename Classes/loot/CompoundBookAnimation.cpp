@@ -107,5 +107,5 @@ void CompoundBookAnimation::completedAnimationSequenceNamed(const char* name) {
     WaittingPage* wait = WaittingPage::getInstance();
     wait->addImageFile(CCString::create(award->picture));
     wait->addImageFile(CCString::create(CardAttributeUnit::getCardBgByStar(award->star)));
-    wait->startLoading(kOpenAwardScene, nullptr, award, nullptr);
+    wait->startLoading<kOpenAwardScene>(nullptr, award);
 }

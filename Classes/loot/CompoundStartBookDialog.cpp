@@ -1,6 +1,7 @@
 #include "CompoundStartBookDialog.h"
 
 #include "BuyItemPage.h"
+#include "CallbackTable.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
@@ -12,69 +13,58 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "RoleSenders.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
-#include "tools/CCBOwner.h"
 #include "tools/CCTimerLabelTTF.h"
-
-#include <cstring>
 
 using namespace engine;
 
 namespace {
 
-const int kDialogZOrder = 100;
-const int kDialogTag = -1;
 const int kShieldNoteText = 43149;
 const int kSecondsPerHour = 3600;
 const int kPlainPrice = 1;
 
 }  // namespace
 
-CompoundStartBookDialog* CompoundStartBookDialog::createWithCCBI(const char* file) {
-    CompoundStartBookDialog* dialog = new CompoundStartBookDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        CCLogError("CompoundStartBookDialog: %s cannot be read", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+CompoundStartBookDialog::CompoundStartBookDialog()
+    : m_members("CompoundStartBookDialog", {{"m_pLabelDesc1", &m_pLabelDesc1},
+                                            {"m_pLabelDesc2", &m_pLabelDesc2},
+                                            {"m_pLabelItemName", &m_pLabelItemName},
+                                            {"m_pLabelPrice", &m_pLabelPrice},
+                                            {"m_pLabelItemNum", &m_pLabelItemNum},
+                                            {"m_pSpriteAvatar", &m_pSpriteAvatar},
+                                            {"m_pUseBtn", &m_pUseBtn},
+                                            {"m_pBuyBtn", &m_pBuyBtn},
+                                            {"m_pLabelCompoundTime", &m_pLabelCompoundTime},
+                                            {"m_pLabelFreewarTime", &m_pLabelFreewarTime}}) {}
 
-CCNode* CompoundStartBookDialog::member(const char* name) {
-    return dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name));
-}
-
-void CompoundStartBookDialog::setLabel(const char* name, const std::string& text) {
-    if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(member(name))) label->setString(text.c_str());
+bool CompoundStartBookDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 void CompoundStartBookDialog::showHeld(const ItemInfo* item) {
     m_pItem = item;
-    setLabel("m_pLabelItemNum", std::to_string(item ? item->stack_size : 0));
-    if (CCNode* buy = member("m_pBuyBtn")) buy->setVisible(!item);
-    if (CCNode* use = member("m_pUseBtn")) use->setVisible(item != nullptr);
+    m_pLabelItemNum->setString(std::to_string(item ? item->stack_size : 0).c_str());
+    m_pBuyBtn->setVisible(!item);
+    m_pUseBtn->setVisible(item != nullptr);
 }
 
 void CompoundStartBookDialog::showWithItem(const ItemInfo* item) {
-    SceneManager::getInstance()->addChild(this, kDialogZOrder, kDialogTag);
-    setLabel("m_pLabelDesc1", QorvLanguage::getInstance()->getText(kShieldNoteText));
+    show();
+    m_pLabelDesc1->setString(QorvLanguage::getInstance()->getText(kShieldNoteText).c_str());
     const GameItemCfg* config = item ? item->cfg : ConfigDataManager::getInstance()->getGameItemCfg(kBoughtItem);
     // Without a held item the offer names one hour, whatever the bought item holds.
-    setLabel("m_pLabelDesc2", FreewarDialog::hoursText(item && config ? config->value / kSecondsPerHour : 1));
+    m_pLabelDesc2->setString(FreewarDialog::hoursText(item && config ? config->value / kSecondsPerHour : 1).c_str());
     if (config) {
-        setLabel("m_pLabelItemName", config->name);
-        setLabel("m_pLabelPrice", std::to_string(config->price));
-        FreewarDialog::setItemIcon(member("m_pSpriteAvatar"), config, &m_imageLoader);
+        m_pLabelItemName->setString(config->name.c_str());
+        m_pLabelPrice->setString(std::to_string(config->price).c_str());
+        FreewarDialog::setItemIcon(m_pSpriteAvatar, config, &m_imageLoader);
     }
     showHeld(item);
-    if (CCTimerLabelTTF* compound = dynamic_cast<CCTimerLabelTTF*>(member("m_pLabelCompoundTime")))
-        compound->setCountdown(kCompoundSeconds);
+    m_pLabelCompoundTime->setCountdown(kCompoundSeconds);
 }
 
 void CompoundStartBookDialog::onEnter() {
@@ -90,8 +80,7 @@ void CompoundStartBookDialog::onExit() {
 
 void CompoundStartBookDialog::onNotification(NotificationMsg* message) {
     if (message->id == kRemainingDurations) {
-        if (CCTimerLabelTTF* shield = dynamic_cast<CCTimerLabelTTF*>(member("m_pLabelFreewarTime")))
-            shield->setCountdown(FreewarControls::peaceSecondsOf(message));
+        m_pLabelFreewarTime->setCountdown(FreewarControls::peaceSecondsOf(message));
     } else if (message->id == kItemPurchased) {
         CCInteger* result = dynamic_cast<CCInteger*>(message->first);
         DataManager::Item bought = DataManager::getInstance()->findItemByInfoId(kBoughtItem);
@@ -101,11 +90,11 @@ void CompoundStartBookDialog::onNotification(NotificationMsg* message) {
 }
 
 SEL_MenuHandler CompoundStartBookDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickUseBtn") == 0) return menu_selector(CompoundStartBookDialog::onClickUseBtn);
-        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(CompoundStartBookDialog::onClickCloseBtn);
-        if (std::strcmp(name, "onClickBuyItem") == 0) return menu_selector(CompoundStartBookDialog::onClickBuyItem);
-    }
+    static const CallbackTable<CompoundStartBookDialog> callbacks(
+        {{"onClickUseBtn", &CompoundStartBookDialog::onClickUseBtn},
+         {"onClickCloseBtn", &CompoundStartBookDialog::onClickCloseBtn},
+         {"onClickBuyItem", &CompoundStartBookDialog::onClickBuyItem}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

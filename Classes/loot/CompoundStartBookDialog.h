@@ -1,31 +1,43 @@
 #pragma once
 
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 
+class CCTimerLabelTTF;
 class ItemInfo;
 namespace engine {
-class CCNode;
-}
+class CCLabelTTF;
+class CCMenuItem;
+class CCSprite;
+}  // namespace engine
 
 // Shown when the server has accepted the start of a book compound: the compound's length, the
 // player's own war-free shield time left and a shield item to use at once (when one is held) or
 // to buy (item 110).
-class CompoundStartBookDialog : public CCDialog, public ObserverProtocol {
+class CompoundStartBookDialog : public CCDialog,
+                                public ObserverProtocol,
+                                public engine::extension::CCBMemberVariableAssigner {
 public:
     static constexpr int kBoughtItem = 110;
     static constexpr int kCompoundSeconds = 3600;
 
-    // Null when the layout cannot be read.
-    static CompoundStartBookDialog* createWithCCBI(const char* file);
-    // Adds the dialog to the running scene (z-order 100, tag -1) and fills it; null offers item 110.
+    // Null when the layout cannot be read or lacks one of the members.
+    static CompoundStartBookDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<CompoundStartBookDialog>(file);
+    }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
+    // Shows the dialog on the running scene and fills it; null offers item 110.
     void showWithItem(const ItemInfo* item);
 
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     void onClickUseBtn(engine::CCObject* sender);
     void onClickCloseBtn(engine::CCObject* sender);
@@ -34,11 +46,21 @@ public:
     const ItemInfo* getShownItem() const { return m_pItem; }
 
 private:
-    CompoundStartBookDialog() = default;
-    engine::CCNode* member(const char* name);
-    void setLabel(const char* name, const std::string& text);
+    friend class LayoutFactory;
+    CompoundStartBookDialog();
     void showHeld(const ItemInfo* item);
 
+    engine::CCLabelTTF* m_pLabelDesc1 = nullptr;
+    engine::CCLabelTTF* m_pLabelDesc2 = nullptr;
+    engine::CCLabelTTF* m_pLabelItemName = nullptr;
+    engine::CCLabelTTF* m_pLabelPrice = nullptr;
+    engine::CCLabelTTF* m_pLabelItemNum = nullptr;
+    engine::CCSprite* m_pSpriteAvatar = nullptr;
+    engine::CCMenuItem* m_pUseBtn = nullptr;
+    engine::CCMenuItem* m_pBuyBtn = nullptr;
+    CCTimerLabelTTF* m_pLabelCompoundTime = nullptr;
+    CCTimerLabelTTF* m_pLabelFreewarTime = nullptr;
+    MemberTable m_members;
     const ItemInfo* m_pItem = nullptr;
     CCAsynImageLoader m_imageLoader;
 };

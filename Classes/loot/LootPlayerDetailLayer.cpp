@@ -8,6 +8,7 @@
 #include "LoadingPage.h"
 #include "LootDataManager.h"
 #include "LootPlayerTableViewCell.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -105,7 +106,7 @@ void LootPlayerDetailLayer::onEnter() {
 void LootPlayerDetailLayer::onEnterTransitionDidFinish() {
     BasePage::onEnterTransitionDidFinish();
     m_pUserInfo->refresh();
-    NotificationManager::getInstance()->postNotification(kPageShown);
+    Notification::post<kPageShown>();
 }
 
 void LootPlayerDetailLayer::onExit() {
@@ -114,9 +115,7 @@ void LootPlayerDetailLayer::onExit() {
     LoadingPage::getInstance()->hide();
 }
 
-void LootPlayerDetailLayer::onReturn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kBackToLootBooks);
-}
+void LootPlayerDetailLayer::onReturn(CCObject*) { Notification::post<kBackToLootBooks>(); }
 
 void LootPlayerDetailLayer::onNotification(NotificationMsg* message) {
     switch (message->id) {
@@ -131,7 +130,7 @@ void LootPlayerDetailLayer::onNotification(NotificationMsg* message) {
         }
         case kNoPoster1:
         case kNoPoster2:
-            NotificationManager::getInstance()->postNotification(kBackToLootBooks);
+            Notification::post<kBackToLootBooks>();
             break;
         case kFightAgain:
             PreviewResult::showForPreviewRole();

@@ -1,36 +1,25 @@
 #include "LootPlayerTableViewCell.h"
 
 #include "BattleDataModel.h"
+#include "CallbackTable.h"
 #include "CardIconFrame.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "LootDataManager.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "PreviewResult.h"
 #include "RoleInfo.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBOwner.h"
 #include "tools/CCTableViewExt.h"
 
-#include <cstring>
 #include <string>
 
 using namespace engine;
-
-LootPlayerTableViewCell* LootPlayerTableViewCell::createWithCCBI(const char* file) {
-    LootPlayerTableViewCell* cell = new LootPlayerTableViewCell();
-    if (!cell->initWithCCBI(file)) {
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
 
 LootPlayerTableViewCell::LootPlayerTableViewCell()
     : m_members("LootPlayerTableViewCell", {{"m_pLabelName", &m_pLabelName},
@@ -40,7 +29,8 @@ LootPlayerTableViewCell::LootPlayerTableViewCell()
                                             {"m_pLabelProbabilityLow", &m_pLabelProbabilityLow},
                                             {"m_pLabelProbabilityNormal", &m_pLabelProbabilityNormal},
                                             {"m_pLabelProbabilityHigh", &m_pLabelProbabilityHigh},
-                                            {"m_pSpriteHead", &m_pSpriteHead}}) {}
+                                            {"m_pSpriteHead", &m_pSpriteHead},
+                                            PageMember::optional("m_pBtnRefresh", &m_pBtnRefresh)}) {}
 
 int LootPlayerTableViewCell::chanceMark(float chance) {
     if (chance <= 0.3f) return 0;
@@ -58,10 +48,10 @@ bool LootPlayerTableViewCell::onAssignCCBMemberVariable(CCObject* target, const 
 }
 
 SEL_MenuHandler LootPlayerTableViewCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onClickLootBtn") == 0) return menu_selector(LootPlayerTableViewCell::onClickLootBtn);
-    if (std::strcmp(name, "onClickRefreshBtn") == 0) return menu_selector(LootPlayerTableViewCell::onClickRefreshBtn);
-    return nullptr;
+    static const CallbackTable<LootPlayerTableViewCell> callbacks(
+        {{"onClickLootBtn", &LootPlayerTableViewCell::onClickLootBtn},
+         {"onClickRefreshBtn", &LootPlayerTableViewCell::onClickRefreshBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void LootPlayerTableViewCell::updateItem(CCTableViewExt* table, unsigned int index) {
@@ -70,8 +60,7 @@ void LootPlayerTableViewCell::updateItem(CCTableViewExt* table, unsigned int ind
     const bool refreshRow = index + 1 >= table->m_uRowCount;
     loadCCBI(refreshRow ? refreshFile() : playerFile());
     if (!refreshRow) return refresh();
-    if (CCMenuItem* button = dynamic_cast<CCMenuItem*>(getCCBOwner()->getMemberVariable("m_pBtnRefresh")))
-        button->setTarget(this, menu_selector(LootPlayerTableViewCell::onClickRefreshBtn));
+    if (m_pBtnRefresh) m_pBtnRefresh->setTarget(this, menu_selector(LootPlayerTableViewCell::onClickRefreshBtn));
 }
 
 void LootPlayerTableViewCell::refresh() {
@@ -106,7 +95,7 @@ void LootPlayerTableViewCell::onClickLootBtn(CCObject*) {
         preview->setRole(roles[index]);
         preview->show();
     }
-    NotificationManager::getInstance()->postNotification(kGuideProgress);
+    Notification::post<kGuideProgress>();
 }
 
 void LootPlayerTableViewCell::onClickRefreshBtn(CCObject*) { LootDataManager::getInstance()->requestLootRoles(); }

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
 namespace engine {
 class CCLabelTTF;
+class CCMenuItem;
 class CCSprite;
 }  // namespace engine
 
@@ -21,7 +23,9 @@ public:
     static constexpr int kLootBattle = 203;
 
     // Null when the layout cannot be read.
-    static LootPlayerTableViewCell* createWithCCBI(const char* file);
+    static LootPlayerTableViewCell* createWithCCBI(const char* file) {
+        return LayoutFactory::create<LootPlayerTableViewCell>(file);
+    }
 
     // The chance mark of a loot chance: 0 low (at most 0.3), 1 normal (below 0.7), 2 high.
     static int chanceMark(float chance);
@@ -40,6 +44,7 @@ public:
     engine::CCLabelTTF* chanceLabel(int mark) const;
 
 private:
+    friend class LayoutFactory;
     LootPlayerTableViewCell();
 
     engine::CCLabelTTF* m_pLabelName = nullptr;
@@ -50,8 +55,10 @@ private:
     engine::CCLabelTTF* m_pLabelProbabilityNormal = nullptr;
     engine::CCLabelTTF* m_pLabelProbabilityHigh = nullptr;
     engine::CCSprite* m_pSpriteHead = nullptr;
+    // The refresh row's only member.
+    engine::CCMenuItem* m_pBtnRefresh = nullptr;
     float m_chance = 0.0f;
     CCAsynImageLoader* m_pImageLoader = nullptr;
-    // Bound while the row shows a player: the refresh row's layout binds none of them.
+    // Bound while the row shows a player: the refresh row's layout binds none of them but its button.
     MemberTable m_members;
 };

@@ -1,14 +1,14 @@
 #include "LootScene.h"
 
+#include "CallbackTable.h"
 #include "LootPlayerDetailLayer.h"
 #include "LootbookDetailLayer.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCSceneBase.h"
-
-#include <cstring>
 
 using namespace engine;
 
@@ -64,7 +64,7 @@ void LootScene::onEnter() {
 
 void LootScene::onEnterTransitionDidFinish() {
     CCLayer::onEnterTransitionDidFinish();
-    NotificationManager::getInstance()->postNotification(kPageShown);
+    Notification::post<kPageShown>();
 }
 
 void LootScene::onExit() {
@@ -90,12 +90,11 @@ void LootScene::onNotification(NotificationMsg* message) {
 }
 
 SEL_MenuHandler LootScene::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onReturnClick") == 0) return menu_selector(LootScene::onReturnClick);
-    if (std::strcmp(name, "onBackHomeClick") == 0) return menu_selector(LootScene::onBackHomeClick);
-    return nullptr;
+    static const CallbackTable<LootScene> callbacks(
+        {{"onReturnClick", &LootScene::onReturnClick}, {"onBackHomeClick", &LootScene::onBackHomeClick}});
+    return callbacks.menu(target, this, name);
 }
 
 void LootScene::onReturnClick(CCObject*) { showBooks(); }
 
-void LootScene::onBackHomeClick(CCObject*) { NotificationManager::getInstance()->postNotification(kOpenHomePage); }
+void LootScene::onBackHomeClick(CCObject*) { Notification::post<kOpenHomePage>(); }

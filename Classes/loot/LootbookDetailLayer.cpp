@@ -1,6 +1,7 @@
 #include "LootbookDetailLayer.h"
 
 #include "BattleDataModel.h"
+#include "CallbackTable.h"
 #include "CompoundStartBookDialog.h"
 #include "ConfigDataManager.h"
 #include "CardInfoOpeners.h"
@@ -9,6 +10,7 @@
 #include "IGuideSteps.h"
 #include "LootDataManager.h"
 #include "LootbookTableViewCell.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -21,9 +23,9 @@
 #include "tools/CCBLoading.h"
 #include "tools/CCTableViewActionShake.h"
 #include "tools/CCTableViewExt.h"
+#include "tools/CCTableViewMenu.h"
 #include "tools/CCTimerLabelTTF.h"
 
-#include <cstring>
 #include <string>
 
 using namespace engine;
@@ -39,15 +41,12 @@ const float kRowGap = 10.0f;
 const int kNoCompoundDialogGuideStep = 60;
 const char* const kCompoundDialogLayout = "ui_ccb/compound_book_dialog.ccbi";
 
-void post(int id, CCObject* first = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first);
-}
-
 }  // namespace
 
 LootbookDetailLayer::LootbookDetailLayer()
     : BasePage(kOwner, kLayout,
                {{"m_pTableViewFrame", &m_pTableViewFrame},
+                PageMember::optional("pTmpMenu", &m_pRowMenu),
                 {"m_pLabelTimer", &m_pLabelTimer},
                 {"m_pFreeWarBtn", &m_pFreeWarBtn},
                 {"m_pFreeWarStateBtn", &m_pFreeWarStateBtn}}) {
@@ -96,27 +95,20 @@ void LootbookDetailLayer::createTableView() {
 LootbookTableViewCell* LootbookDetailLayer::loadBookCell() {
     CCNode* node =
         createNodeFromCCBI(kRowLayout, this, nullptr, "LootbookTableViewCell", LootbookTableViewCellLoader::loader());
+    ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
     LootbookTableViewCell* row = dynamic_cast<LootbookTableViewCell*>(node);
     if (row && row->allBound(kRowLayout)) return row;
     CCLogError("LootbookDetailLayer: %s cannot be read or lacks one of its members", kRowLayout);
     return nullptr;
 }
 
-bool LootbookDetailLayer::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    // Touches on a row's buttons outside the visible table are ignored.
-    if (target == this && memberName && std::strcmp(memberName, "pTmpMenu") == 0)
-        return ListPageSupport::bindRowMenu(node, m_pTableView);
-    return BasePage::onAssignCCBMemberVariable(target, memberName, node);
-}
-
 SEL_MenuHandler LootbookDetailLayer::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onBookClick") == 0) return menu_selector(LootbookDetailLayer::onBookClick);
-    if (std::strcmp(name, "onFreeWarClick") == 0) return menu_selector(LootbookDetailLayer::onFreeWarClick);
-    if (std::strcmp(name, "onClickFreewarStateBtn") == 0)
-        return menu_selector(LootbookDetailLayer::onClickFreewarStateBtn);
-    if (std::strcmp(name, "onBackHomeClick") == 0) return menu_selector(LootbookDetailLayer::onBackHomeClick);
-    return nullptr;
+    static const CallbackTable<LootbookDetailLayer> callbacks(
+        {{"onBookClick", &LootbookDetailLayer::onBookClick},
+         {"onFreeWarClick", &LootbookDetailLayer::onFreeWarClick},
+         {"onClickFreewarStateBtn", &LootbookDetailLayer::onClickFreewarStateBtn},
+         {"onBackHomeClick", &LootbookDetailLayer::onBackHomeClick}});
+    return callbacks.menu(target, this, name);
 }
 
 void LootbookDetailLayer::onEnter() {
@@ -162,12 +154,12 @@ void LootbookDetailLayer::onBookClick(CCObject* sender) {
     m_pieceId = piece->getValue();
     if (const GameItemCfg* config = ConfigDataManager::getInstance()->getGameItemCfg(m_pieceId))
         showItemInfoDialog(config, this, menu_selector(LootbookDetailLayer::onPieceChosen), nullptr, nullptr);
-    post(kGuideProgress);
+    Notification::post<kGuideProgress>();
 }
 
 void LootbookDetailLayer::onPieceChosen(CCObject*) {
-    post(kGuideProgress);
-    post(kPieceChosen, CCInteger::create(m_pieceId));
+    Notification::post<kGuideProgress>();
+    Notification::post<kPieceChosen>(nullptr, CCInteger::create(m_pieceId));
     if (const GameItemCfg* config = ConfigDataManager::getInstance()->getGameItemCfg(m_pieceId))
         BattleDataModel::getInstance()->setAwardName(config->name);
     LootDataManager::getInstance()->setLootItemId(uint32_t(m_pieceId));
@@ -177,7 +169,7 @@ void LootbookDetailLayer::onFreeWarClick(CCObject*) { FreewarControls::offerShie
 
 void LootbookDetailLayer::onClickFreewarStateBtn(CCObject*) { FreewarControls::showShieldRunningTip(); }
 
-void LootbookDetailLayer::onBackHomeClick(CCObject*) { post(kOpenHomePage); }
+void LootbookDetailLayer::onBackHomeClick(CCObject*) { Notification::post<kOpenHomePage>(); }
 
 void LootbookDetailLayer::onShieldTimerEnd(CCNode*) { m_shield.showEnded(); }
 

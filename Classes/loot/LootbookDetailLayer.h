@@ -8,6 +8,7 @@
 #include "BasePage.h"
 #include "tools/CCAsynImageLoader.h"
 
+class CCTableViewMenu;
 class CCTimerLabelTTF;
 class LootbookTableViewCell;
 namespace engine {
@@ -39,7 +40,6 @@ public:
     void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
     void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
     void tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell*) override {}
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onNotification(NotificationMsg* message) override;
 
@@ -67,6 +67,9 @@ private:
     engine::CCMenuItem* m_pFreeWarBtn = nullptr;
     engine::CCMenuItem* m_pFreeWarStateBtn = nullptr;
     engine::extension::CCTableView* m_pTableView = nullptr;
+    // The menu of the row read last (the rows are read with the page as their owner): it takes
+    // touches inside the table only.
+    CCTableViewMenu* m_pRowMenu = nullptr;
     engine::CCSize m_cellSize;
     LootbookTableViewCell* m_pTemplateRow = nullptr;
     std::vector<unsigned> m_books;

@@ -1,5 +1,6 @@
 #include "LootbookTableViewCell.h"
 
+#include "CallbackTable.h"
 #include "CardAttributeUnit.h"
 #include "ConfigDataManager.h"
 #include "ConfirmDialog.h"
@@ -114,12 +115,11 @@ bool LootbookTableViewCell::onAssignCCBMemberVariable(CCObject* target, const ch
 }
 
 SEL_MenuHandler LootbookTableViewCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onClickCompositeBtn") == 0) return menu_selector(LootbookTableViewCell::onClickCompositeBtn);
-    if (std::strcmp(name, "onClickGetBookBtn") == 0) return menu_selector(LootbookTableViewCell::onClickGetBookBtn);
-    if (std::strcmp(name, "onClickQuickReceiveBtn") == 0)
-        return menu_selector(LootbookTableViewCell::onClickQuickReceiveBtn);
-    return nullptr;
+    static const CallbackTable<LootbookTableViewCell> callbacks(
+        {{"onClickCompositeBtn", &LootbookTableViewCell::onClickCompositeBtn},
+         {"onClickGetBookBtn", &LootbookTableViewCell::onClickGetBookBtn},
+         {"onClickQuickReceiveBtn", &LootbookTableViewCell::onClickQuickReceiveBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void LootbookTableViewCell::onEnter() { CCTableViewCell::onEnter(); }

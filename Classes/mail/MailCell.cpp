@@ -5,13 +5,13 @@
 #include "CoreTableRecords.h"
 #include "MailConfigTable.h"
 #include "MailDataManager.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCAsynImageLoader.h"
@@ -48,17 +48,6 @@ MailCell::MailCell()
 }
 
 MailCell::~MailCell() { NotificationManager::getInstance()->removeObserver(this); }
-
-MailCell* MailCell::createWithCCBI(const char* file) {
-    MailCell* cell = new MailCell;
-    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLogError("MailCell: %s lacks one of its six members", file);
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
 
 bool MailCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
     return target == this && m_members.bind(memberName, node);
@@ -109,7 +98,7 @@ void MailCell::setHeadIcon(uint32_t heroId) {
 void MailCell::onDealBtnClick(CCObject* sender) {
     CCNode* button = dynamic_cast<CCNode*>(sender);
     if (!button) return;
-    NotificationManager::getInstance()->postNotification(kMailDealPressed, nullptr, button->getUserObject());
+    Notification::post<kMailDealPressed>(nullptr, dynamic_cast<CCInteger*>(button->getUserObject()));
 }
 
 void MailCell::onNotification(NotificationMsg* message) {

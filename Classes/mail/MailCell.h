@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "LayoutFactory.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "MemberTable.h"
 #include "ObserverProtocol.h"
@@ -25,7 +26,8 @@ public:
     static const int kStarBackgroundTag = 200;
 
     // Null when the layout cannot be read or lacks one of its six members.
-    static MailCell* createWithCCBI(const char* file);
+    static MailCell* createWithCCBI(const char* file) { return LayoutFactory::create<MailCell>(file); }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
     ~MailCell() override;
 
     void onEnter() override;
@@ -45,6 +47,7 @@ public:
     engine::CCMenuItem* getDealButton() const { return m_pDealBtn; }
 
 private:
+    friend class LayoutFactory;
     MailCell();
     void onDealBtnClick(engine::CCObject* sender);
 

@@ -1,5 +1,6 @@
 #include "MailPage.h"
 
+#include "CallbackTable.h"
 #include "ConfirmDialog.h"
 #include "DataManager.h"
 #include "GameServices.h"
@@ -7,6 +8,7 @@
 #include "MailCell.h"
 #include "MailDataManager.h"
 #include "MailReturnFriend.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -131,11 +133,9 @@ void MailPage::onExit() {
 }
 
 SEL_MenuHandler MailPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onTabItemClick") return menu_selector(MailPage::onTabItemClick);
-    if (selector == "onClickBackBtn") return menu_selector(MailPage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<MailPage> callbacks(
+        {{"onTabItemClick", &MailPage::onTabItemClick}, {"onClickBackBtn", &MailPage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void MailPage::onTabItemClick(CCObject* sender) {
@@ -145,7 +145,7 @@ void MailPage::onTabItemClick(CCObject* sender) {
     showTab(m_nCurrentTab);
 }
 
-void MailPage::onClickBackBtn(CCObject*) { NotificationManager::getInstance()->postNotification(kOpenHomePage); }
+void MailPage::onClickBackBtn(CCObject*) { Notification::post<kOpenHomePage>(); }
 
 CCTableViewItem* MailPage::createTableViewItem(CCTableViewExt*, unsigned int) {
     MailCell* cell = MailCell::createWithCCBI(kRowLayout);

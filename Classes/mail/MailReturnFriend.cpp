@@ -1,15 +1,14 @@
 #include "MailReturnFriend.h"
 
+#include "CallbackTable.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
 #include "TypedTextInput.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
 #include "tools/TextArea.h"
-
-#include <cstring>
 
 using namespace engine;
 using namespace engine::extension;
@@ -25,17 +24,7 @@ const unsigned kTooLongText = 28005;
 
 }  // namespace
 
-MailReturnFriend* MailReturnFriend::createWithCCBI(const char* file) {
-    MailReturnFriend* dialog = new MailReturnFriend;
-    dialog->setOpenActionEnabled(false);
-    if (!dialog->initWithCCBI(file) || !dialog->m_pEditBox) {
-        CCLogError("MailReturnFriend: %s lacks its prompt, input or edit-box holder", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+MailReturnFriend::MailReturnFriend() { setOpenActionEnabled(false); }
 
 void MailReturnFriend::onLoaded() {
     CCDialog::onLoaded();
@@ -59,10 +48,9 @@ void MailReturnFriend::createEditBox() {
 }
 
 SEL_MenuHandler MailReturnFriend::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickSendBtn") == 0) return menu_selector(MailReturnFriend::onClickSendBtn);
-        if (std::strcmp(name, "onClickQuitBtn") == 0) return menu_selector(MailReturnFriend::onClickQuitBtn);
-    }
+    static const CallbackTable<MailReturnFriend> callbacks(
+        {{"onClickSendBtn", &MailReturnFriend::onClickSendBtn}, {"onClickQuitBtn", &MailReturnFriend::onClickQuitBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 
@@ -81,5 +69,5 @@ void MailReturnFriend::onClickSendBtn(CCObject*) {
     if (text.empty()) return showMessageTips(QorvLanguage::getInstance()->getText(kEmptyText).c_str());
     if (TypedTextInput::characterCount(text) > kMaxLength)
         return showMessageTips(QorvLanguage::getInstance()->getText(kTooLongText).c_str());
-    NotificationManager::getInstance()->postNotification(kMailReplyReady, static_cast<CCObject*>(this));
+    Notification::post<kMailReplyReady>(static_cast<CCObject*>(this));
 }

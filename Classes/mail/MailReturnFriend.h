@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "LayoutFactory.h"
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "tools/CCDialog.h"
 
@@ -18,7 +19,8 @@ public:
     static const int kMaxLength = 30;
 
     // Null when the layout cannot be read or lacks the prompt, the input or the edit-box holder.
-    static MailReturnFriend* createWithCCBI(const char* file);
+    static MailReturnFriend* createWithCCBI(const char* file) { return LayoutFactory::create<MailReturnFriend>(file); }
+    bool layoutComplete(const char* file) const { return m_pEditBox != nullptr; }
 
     void onLoaded() override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
@@ -36,7 +38,8 @@ public:
     engine::extension::CCEditBox* getEditBox() const { return m_pEditBox; }
 
 private:
-    MailReturnFriend() = default;
+    friend class LayoutFactory;
+    MailReturnFriend();
 
     void createTextArea();
     void createEditBox();

@@ -1,5 +1,6 @@
 #include "Plunder.h"
 
+#include "CallbackTable.h"
 #include "DataManager.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GameServices.h"
@@ -169,12 +170,11 @@ void Plunder::createEditBox() {
 }
 
 SEL_MenuHandler Plunder::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onClick") == 0) return menu_selector(Plunder::onClick);
-    if (std::strcmp(name, "onClickSearchBtn") == 0) return menu_selector(Plunder::onClickSearchBtn);
-    if (std::strcmp(name, "onClickFreewarBtn") == 0) return menu_selector(Plunder::onClickFreewarBtn);
-    if (std::strcmp(name, "onClickFreewarStateBtn") == 0) return menu_selector(Plunder::onClickFreewarStateBtn);
-    return nullptr;
+    static const CallbackTable<Plunder> callbacks({{"onClick", &Plunder::onClick},
+                                                   {"onClickSearchBtn", &Plunder::onClickSearchBtn},
+                                                   {"onClickFreewarBtn", &Plunder::onClickFreewarBtn},
+                                                   {"onClickFreewarStateBtn", &Plunder::onClickFreewarStateBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 bool Plunder::offerAllowed() const { return ownLevel() >= kShieldLevel; }

@@ -48,7 +48,7 @@ void PlunderData::updateList(const Page& message, Range& next, int notification)
         PreviewKnightInfo& knight = m_knights.emplace_back();
         if (i < message.knight_size()) knight.initWithMessage(message.knight(i));
     }
-    Payloads::post(notification);
+    Notification::postEmpty(notification);
 }
 
 void PlunderData::updateChallengeList(const brel::S2C_GetChallengeRole& message) {
@@ -66,7 +66,7 @@ void PlunderData::setSearchResult(const brel::S2C_SearchChallengeRole& message) 
     if (message.has_role()) role.initWithMessage(message.role());
     PreviewKnightInfo& knight = m_knights.emplace_back();
     if (message.has_knight()) knight.initWithMessage(message.knight());
-    Payloads::post(kSearchResultChanged);
+    Payloads::post<kSearchResultChanged>();
 }
 
 const PreviewRoleInfo* PlunderData::findRoleById(int id) const {

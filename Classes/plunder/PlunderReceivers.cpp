@@ -32,7 +32,7 @@ void recvChallenge(const char* body, int length) {
     brel::S2C_Challenge message;
     if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
     if (IBattleStarter* battles = GameServices::battles()) battles->playChallenge(message);
-    Payloads::post(kChallengeFought, engine::CCInteger::create(int(message.ret())));
+    Payloads::post<kChallengeFought>(engine::CCInteger::create(int(message.ret())));
 }
 
 // A found player leaves the loading page for the page that shows him.

@@ -1,12 +1,14 @@
 #include "PlunderRoleCell.h"
 
 #include "BattleDataModel.h"
+#include "CallbackTable.h"
 #include "CardIconFrame.h"
 #include "ComPurchaseDialog.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "PlunderData.h"
@@ -55,9 +57,8 @@ bool PlunderRoleCell::onLoaded() {
 }
 
 SEL_MenuHandler PlunderRoleCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickPlunderBtn") == 0)
-        return menu_selector(PlunderRoleCell::onClickPlunderBtn);
-    return nullptr;
+    static const CallbackTable<PlunderRoleCell> callbacks({{"onClickPlunderBtn", &PlunderRoleCell::onClickPlunderBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void PlunderRoleCell::setRole(const PreviewRoleInfo& role, int knightInfoId) {
@@ -100,5 +101,5 @@ void PlunderRoleCell::previewTarget(int roleId) {
         SceneManager::getInstance()->addChild(preview, kDialogZOrder, kDialogTag);
     }
     BattleDataModel::getInstance()->setPreviewRole(*role);
-    NotificationManager::getInstance()->postNotification(kGuideProgress);
+    Notification::post<kGuideProgress>();
 }

@@ -1,9 +1,9 @@
 #include "BuyItemPage.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
+#include "CallbackTable.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
@@ -70,16 +70,14 @@ void showLoadingPage() {
 
 }  // namespace
 
-BuyItemPage::BuyItemPage() { setOpenActionEnabled(true); }
+BuyItemPage::BuyItemPage()
+    : m_members("BuyItemPage", {PageMember::optional("m_pEditBox", &m_pEditBox),
+                                PageMember::optional("m_pAvatarFrame", &m_pAvatarFrame)}) {
+    setOpenActionEnabled(true);
+}
 
-BuyItemPage* BuyItemPage::createWithCCBI(const char* file) {
-    BuyItemPage* dialog = new BuyItemPage;
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+bool BuyItemPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 BuyItemPage* BuyItemPage::createAndBind(const char* file) {
@@ -99,8 +97,6 @@ BuyItemPage* BuyItemPage::showWithItem(const ItemCfg* item, int priceKind, int t
     return dialog;
 }
 
-CCNode* BuyItemPage::member(const char* name) { return dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name)); }
-
 void BuyItemPage::bindControls() {
     if (!getParent()) show();
     CCBOwner* owner = getCCBOwner();
@@ -110,15 +106,15 @@ void BuyItemPage::bindControls() {
     owner->setMenuItemTarget("m_pDecreaseBtn", this, menu_selector(BuyItemPage::onClickDecreaseBtn));
     owner->setMenuItemTarget("m_pIncreaseBtn", this, menu_selector(BuyItemPage::onClickIncreaseBtn));
     owner->setMenuItemTarget("m_pMaxBtn", this, menu_selector(BuyItemPage::onClickMaxBtn));
-    if (auto* edit = dynamic_cast<CCEditBoxExt*>(member("m_pEditBox"))) {
-        edit->setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority);
-        edit->setInputMode(kEditBoxInputModeNumeric);
+    if (m_pEditBox) {
+        m_pEditBox->setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority);
+        m_pEditBox->setInputMode(kEditBoxInputModeNumeric);
     }
 }
 
-SEL_CCControlHandler BuyItemPage::onResolveCCBCCControlSelector(CCObject*, const char* name) {
-    if (name && std::strcmp(name, "onEditClicked") == 0) return cccontrol_selector(BuyItemPage::onEditClicked);
-    return nullptr;
+SEL_CCControlHandler BuyItemPage::onResolveCCBCCControlSelector(CCObject* target, const char* name) {
+    static const CallbackTable<BuyItemPage> callbacks({}, {{"onEditClicked", &BuyItemPage::onEditClicked}});
+    return callbacks.control(target, this, name);
 }
 
 void BuyItemPage::onEditClicked(CCObject*, CCControlEvent) {}
@@ -152,7 +148,7 @@ void BuyItemPage::setItem(const ItemCfg* item) {
     CCBOwner* owner = getCCBOwner();
     owner->setLabelString("m_pName", item->name.c_str());
     owner->setLabelString("m_pDesc", item->comment.c_str());
-    if (CCNode* frame = member("m_pAvatarFrame")) {
+    if (CCNode* frame = m_pAvatarFrame) {
         if (CCSprite* icon = CCSprite::create(item->icon_path.c_str())) {
             const CCSize size = frame->getContentSize();
             icon->setPosition(CCPoint(size.width / 2, size.height / 2));
@@ -185,14 +181,12 @@ void BuyItemPage::setTipsText(int textId) {
 }
 
 int BuyItemPage::getAmount() {
-    auto* edit = dynamic_cast<CCEditBoxExt*>(member("m_pEditBox"));
-    const char* text = edit ? edit->getText() : nullptr;
+    const char* text = m_pEditBox ? m_pEditBox->getText() : nullptr;
     return text ? std::atoi(text) : 0;
 }
 
 void BuyItemPage::setAmount(int amount) {
-    if (auto* edit = dynamic_cast<CCEditBoxExt*>(member("m_pEditBox")))
-        edit->setTextAndPlaceHolder(std::to_string(amount).c_str());
+    if (m_pEditBox) m_pEditBox->setTextAndPlaceHolder(std::to_string(amount).c_str());
 }
 
 bool BuyItemPage::balance(uint32_t& amount) const {

@@ -2,21 +2,26 @@
 
 #include <cstdint>
 
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
+#include "MemberTable.h"
 #include "tools/CCDialog.h"
 
+class CCEditBoxExt;
 class ItemCfg;
 
 // The one dialog through which an item is bought in one of the four price kinds (1 shop, 2 clan,
 // 3 soul, 4 rotary score): the item with its unit price and the number held, an amount with minus,
 // plus and maximum buttons, and the buy button that checks level and funds before it sends.
-class BuyItemPage : public CCDialog {
+class BuyItemPage : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
 public:
     static BuyItemPage* showWithItem(const ItemCfg* item, int priceKind, int tipTextId);
-    static BuyItemPage* createWithCCBI(const char* file);
+    static BuyItemPage* createWithCCBI(const char* file) { return LayoutFactory::create<BuyItemPage>(file); }
     ~BuyItemPage() override = default;
 
     engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* target,
                                                                           const char* name) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     void setItem(const ItemCfg* item);
     void setTipsText(int textId);
@@ -35,10 +40,10 @@ public:
     void onClickMaxBtn(engine::CCObject* sender);
 
 private:
+    friend class LayoutFactory;
     BuyItemPage();
     static BuyItemPage* createAndBind(const char* file);
     void bindControls();
-    engine::CCNode* member(const char* name);
     // The balance of the price kind; false when the player has none to pay with.
     bool balance(uint32_t& amount) const;
     // Level and funds for the total; true when the request may go. Tips or follow-up dialogs otherwise.
@@ -54,4 +59,8 @@ private:
     uint32_t m_uUnitPrice = 0;
     int m_nMaxAmount = 0;
     int m_nPriceKind = 1;
+    // Both optional: without the edit box the amount stays 0, without the frame no icon is shown.
+    CCEditBoxExt* m_pEditBox = nullptr;
+    engine::CCNode* m_pAvatarFrame = nullptr;
+    MemberTable m_members;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "tools/CCDialog.h"
 
 // The recharge rules: a static layout with a close button.
@@ -7,12 +8,13 @@ class ChargeRuleDialog : public CCDialog {
 public:
     static const char* layoutFile() { return "ui_ccb/charge_dialog_rule.ccbi"; }
 
-    static ChargeRuleDialog* createWithCCBI(const char* file);
+    static ChargeRuleDialog* createWithCCBI(const char* file) { return LayoutFactory::create<ChargeRuleDialog>(file); }
     ~ChargeRuleDialog() override;
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
 private:
+    friend class LayoutFactory;
     ChargeRuleDialog() = default;
     void onClickCloseBtn(engine::CCObject* sender);
 };

@@ -1,9 +1,9 @@
 #include "ComPurchaseDialog.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
+#include "CallbackTable.h"
 #include "BuyItemPage.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
@@ -189,11 +189,10 @@ void ComPurchaseDialog::onExit() {
 }
 
 SEL_MenuHandler ComPurchaseDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (SEL_MenuHandler handler = CCDialog::onResolveCCBCCMenuItemSelector(target, name)) return handler;
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onPurchaseClick") == 0) return menu_selector(ComPurchaseDialog::onPurchaseClick);
-    if (std::strcmp(name, "onUseClick") == 0) return menu_selector(ComPurchaseDialog::onUseClick);
-    return nullptr;
+    static const CallbackTable<ComPurchaseDialog> callbacks(
+        {{"onPurchaseClick", &ComPurchaseDialog::onPurchaseClick}, {"onUseClick", &ComPurchaseDialog::onUseClick}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
+    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 void ComPurchaseDialog::openShortageDialog(int type) {

@@ -1,48 +1,36 @@
 #include "FreewarDialog.h"
 
+#include "CallbackTable.h"
 #include "CardIconFrame.h"
 #include "CoreTableRecords.h"
 #include "ItemInfo.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "ItemSenders.h"
 #include "ShopRebateModule.h"
 #include "TextFilling.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
-#include "tools/CCBOwner.h"
 
 #include <cstdio>
-#include <cstring>
 
 using namespace engine;
 
 namespace {
 
-const int kDialogZOrder = 100;
-const int kDialogTag = -1;
 const int kSecondsPerHour = 3600;
 
 }  // namespace
 
-FreewarDialog* FreewarDialog::createWithCCBI(const char* file) {
-    FreewarDialog* dialog = new FreewarDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        CCLogError("FreewarDialog: %s cannot be read", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+FreewarDialog::FreewarDialog()
+    : m_members("FreewarDialog", {{"m_pSpriteAvatar", &m_pSpriteAvatar},
+                                  {"m_pLabelItemName", &m_pLabelItemName},
+                                  {"m_pLabelFreewarTime", &m_pLabelFreewarTime},
+                                  {"m_pLabelDesc", &m_pLabelDesc},
+                                  {"m_pLabelPrice", &m_pLabelPrice},
+                                  {"m_pLabelItemNum", &m_pLabelItemNum}}) {}
 
-CCNode* FreewarDialog::member(const char* name) {
-    return dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name));
-}
-
-void FreewarDialog::setLabel(const char* name, const std::string& text) {
-    if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(member(name))) label->setString(text.c_str());
+bool FreewarDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 std::string FreewarDialog::clockText(int seconds) {
@@ -62,22 +50,21 @@ void FreewarDialog::setItemIcon(CCNode* frame, const GameItemCfg* item, CCAsynIm
 
 void FreewarDialog::showWithItem(const ItemInfo* item) {
     m_pItem = item;
-    SceneManager::getInstance()->addChild(this, kDialogZOrder, kDialogTag);
+    show();
     const GameItemCfg* config = item ? item->cfg : nullptr;
     if (!config) return;
-    setLabel("m_pLabelItemName", config->name);
-    setLabel("m_pLabelFreewarTime", clockText(config->value));
-    setLabel("m_pLabelDesc", hoursText(config->value / kSecondsPerHour));
-    setLabel("m_pLabelPrice", std::to_string(config->price));
-    setLabel("m_pLabelItemNum", std::to_string(item->stack_size));
-    setItemIcon(member("m_pSpriteAvatar"), config, &m_imageLoader);
+    m_pLabelItemName->setString(config->name.c_str());
+    m_pLabelFreewarTime->setString(clockText(config->value).c_str());
+    m_pLabelDesc->setString(hoursText(config->value / kSecondsPerHour).c_str());
+    m_pLabelPrice->setString(std::to_string(config->price).c_str());
+    m_pLabelItemNum->setString(std::to_string(item->stack_size).c_str());
+    setItemIcon(m_pSpriteAvatar, config, &m_imageLoader);
 }
 
 SEL_MenuHandler FreewarDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickUseBtn") == 0) return menu_selector(FreewarDialog::onClickUseBtn);
-        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(FreewarDialog::onClickCloseBtn);
-    }
+    static const CallbackTable<FreewarDialog> callbacks(
+        {{"onClickUseBtn", &FreewarDialog::onClickUseBtn}, {"onClickCloseBtn", &FreewarDialog::onClickCloseBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

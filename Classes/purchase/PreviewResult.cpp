@@ -1,5 +1,6 @@
 #include "PreviewResult.h"
 
+#include "CallbackTable.h"
 #include "BattleDataModel.h"
 #include "ComPurchaseDialog.h"
 #include "ConfigDataManager.h"
@@ -17,11 +18,7 @@
 #include "LootSenders.h"
 #include "RoleSenders.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBOwner.h"
-
-#include <cstring>
 
 using namespace engine;
 
@@ -43,15 +40,20 @@ int guideStep() {
 
 }  // namespace
 
-PreviewResult* PreviewResult::createWithCCBI(const char* file) {
-    PreviewResult* dialog = new PreviewResult();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        CCLogError("PreviewResult: %s cannot be read", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+PreviewResult::PreviewResult()
+    : m_members(
+          "PreviewResult",
+          {PageMember::optional("m_pLabelAttacker", &m_pLabelAttacker),
+           PageMember::optional("m_pLabelDefence", &m_pLabelDefence),
+           PageMember::optional("m_pLabelWinExp", &m_pLabelWinExp),
+           PageMember::optional("m_pLabelWinMoney", &m_pLabelWinMoney),
+           PageMember::optional("m_pLabelLoseExp", &m_pLabelLoseExp),
+           PageMember::optional("m_pLabelLoseMoney", &m_pLabelLoseMoney),
+           PageMember::optional("m_pLabelDesc", &m_pLabelDesc), PageMember::optional("m_pSpriteAward", &m_pSpriteAward),
+           PageMember::optional("m_pLootBtn", &m_pLootBtn), PageMember::optional("m_pPlunderBtn", &m_pPlunderBtn)}) {}
+
+bool PreviewResult::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 PreviewResult* PreviewResult::showForPreviewRole() {
@@ -75,16 +77,12 @@ int PreviewResult::chanceTextId(float chance) {
     return 13004;
 }
 
-CCNode* PreviewResult::member(const char* name) {
-    return dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name));
-}
-
-void PreviewResult::setLabel(const char* name, const std::string& text) {
-    if (CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(member(name))) label->setString(text.c_str());
+void PreviewResult::setLabel(CCLabelTTF* label, const std::string& text) {
+    if (label) label->setString(text.c_str());
 }
 
 void PreviewResult::showAward(const std::string& picture, float scale) {
-    CCNode* frame = member("m_pSpriteAward");
+    CCNode* frame = m_pSpriteAward;
     if (!frame) return;
     CCSprite* award = CCSprite::create();
     const CCSize size = frame->getContentSize();
@@ -96,42 +94,41 @@ void PreviewResult::showAward(const std::string& picture, float scale) {
 
 void PreviewResult::setRole(const PreviewRoleInfo& role) {
     m_roleId = unsigned(role.getId());
-    setLabel("m_pLabelAttacker", DataManager::getInstance()->getRoleInfo().name);
-    setLabel("m_pLabelDefence", role.getName());
-    setLabel("m_pLabelWinExp", "+" + std::to_string(role.getWinExp() + role.getWinExpBonus()));
-    setLabel("m_pLabelWinMoney", "+" + std::to_string(role.getWinMoney() + role.getWinMoneyBonus()));
-    setLabel("m_pLabelLoseExp", "+" + std::to_string(role.getLoseExp()));
-    setLabel("m_pLabelLoseMoney", "-" + std::to_string(role.getLoseMoney()));
+    setLabel(m_pLabelAttacker, DataManager::getInstance()->getRoleInfo().name);
+    setLabel(m_pLabelDefence, role.getName());
+    setLabel(m_pLabelWinExp, "+" + std::to_string(role.getWinExp() + role.getWinExpBonus()));
+    setLabel(m_pLabelWinMoney, "+" + std::to_string(role.getWinMoney() + role.getWinMoneyBonus()));
+    setLabel(m_pLabelLoseExp, "+" + std::to_string(role.getLoseExp()));
+    setLabel(m_pLabelLoseMoney, "-" + std::to_string(role.getLoseMoney()));
     const int mode = modeOfBattleType(BattleDataModel::getInstance()->getResultKind());
     if (mode == kPlunderMode) fillPlunder();
     if (mode == kLootMode) fillLoot(role);
 }
 
 void PreviewResult::fillPlunder() {
-    setLabel("m_pLabelDesc", QorvLanguage::getInstance()->getText(kPlunderText));
+    setLabel(m_pLabelDesc, QorvLanguage::getInstance()->getText(kPlunderText));
     showAward(kPlunderAward, 1.0f);
-    if (CCNode* loot = member("m_pLootBtn")) loot->setVisible(false);
-    if (CCNode* plunder = member("m_pPlunderBtn")) plunder->setVisible(true);
+    if (m_pLootBtn) m_pLootBtn->setVisible(false);
+    if (m_pPlunderBtn) m_pPlunderBtn->setVisible(true);
 }
 
 void PreviewResult::fillLoot(const PreviewRoleInfo& role) {
-    if (CCNode* loot = member("m_pLootBtn")) loot->setVisible(true);
-    if (CCNode* plunder = member("m_pPlunderBtn")) plunder->setVisible(false);
+    if (m_pLootBtn) m_pLootBtn->setVisible(true);
+    if (m_pPlunderBtn) m_pPlunderBtn->setVisible(false);
     LootDataManager* loots = LootDataManager::getInstance();
     const float chance =
         LootDataManager::getLootChance(DataManager::getInstance()->getRoleInfo().level, role.getLevel());
     const GameItemCfg* piece = ConfigDataManager::getInstance()->getGameItemCfg(int(loots->getLootItemId()));
     if (!piece) return;
-    setLabel("m_pLabelDesc",
+    setLabel(m_pLabelDesc,
              QorvLanguage::getInstance()->getTextWithStrings(unsigned(chanceTextId(chance)), {piece->name.c_str()}));
     showAward(piece->icon_path, kPieceScale);
 }
 
 SEL_MenuHandler PreviewResult::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickPlunderBtn") == 0) return menu_selector(PreviewResult::onClickPlunderBtn);
-        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(PreviewResult::onClickCloseBtn);
-    }
+    static const CallbackTable<PreviewResult> callbacks({{"onClickPlunderBtn", &PreviewResult::onClickPlunderBtn},
+                                                         {"onClickCloseBtn", &PreviewResult::onClickCloseBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

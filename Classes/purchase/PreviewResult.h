@@ -2,19 +2,23 @@
 
 #include <string>
 
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
+#include "MemberTable.h"
 #include "PreviewRoleInfo.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 
 namespace engine {
+class CCLabelTTF;
 class CCNode;
-}
+}  // namespace engine
 
 // The dialog before a plunder or a loot battle, and again after each for the next attempt: both
 // names, what a win brings and a defeat costs, a description with an award picture, and the
 // attack button of the mode (the battle type in the battle model: 201 and 102 plunder, 203 and
 // 104 loot). The attack sends C2S_Challenge or C2S_Loot; the battle manager plays the reply.
-class PreviewResult : public CCDialog {
+class PreviewResult : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
 public:
     enum Mode { kNoMode = 0, kPlunderMode = 1, kLootMode = 2 };
     static const char* layoutFile() { return "ui_ccb/previewresult.ccbi"; }
@@ -22,7 +26,7 @@ public:
     static constexpr int kShieldConfirmText = 43145;
 
     // Null when the layout cannot be read.
-    static PreviewResult* createWithCCBI(const char* file);
+    static PreviewResult* createWithCCBI(const char* file) { return LayoutFactory::create<PreviewResult>(file); }
     // A new preview of the battle model's opponent, added to the running scene (z-order 100, tag -1).
     static PreviewResult* showForPreviewRole();
 
@@ -35,6 +39,7 @@ public:
     static int chanceTextId(float chance);
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void onClickPlunderBtn(engine::CCObject* sender);
     void onClickCloseBtn(engine::CCObject* sender);
     void attack(engine::CCObject* sender = nullptr);
@@ -43,9 +48,9 @@ public:
     unsigned getRoleId() const { return m_roleId; }
 
 private:
-    PreviewResult() = default;
-    engine::CCNode* member(const char* name);
-    void setLabel(const char* name, const std::string& text);
+    friend class LayoutFactory;
+    PreviewResult();
+    static void setLabel(engine::CCLabelTTF* label, const std::string& text);
     void showAward(const std::string& picture, float scale);
     void fillPlunder();
     void fillLoot(const PreviewRoleInfo& role);
@@ -53,5 +58,17 @@ private:
     static bool sendGuideStep(int step);
 
     unsigned m_roleId = 0;
+    // Every member is optional: what the layout lacks is left out.
+    engine::CCLabelTTF* m_pLabelAttacker = nullptr;
+    engine::CCLabelTTF* m_pLabelDefence = nullptr;
+    engine::CCLabelTTF* m_pLabelWinExp = nullptr;
+    engine::CCLabelTTF* m_pLabelWinMoney = nullptr;
+    engine::CCLabelTTF* m_pLabelLoseExp = nullptr;
+    engine::CCLabelTTF* m_pLabelLoseMoney = nullptr;
+    engine::CCLabelTTF* m_pLabelDesc = nullptr;
+    engine::CCNode* m_pSpriteAward = nullptr;
+    engine::CCNode* m_pLootBtn = nullptr;
+    engine::CCNode* m_pPlunderBtn = nullptr;
+    MemberTable m_members;
     CCAsynImageLoader m_imageLoader;
 };

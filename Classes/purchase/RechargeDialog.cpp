@@ -1,8 +1,8 @@
 #include "RechargeDialog.h"
 
-#include <cstring>
 #include <string>
 
+#include "CallbackTable.h"
 #include "ActivityConfigTable.h"
 #include "ActivityDataManager.h"
 #include "CardAttributeUnit.h"
@@ -12,6 +12,7 @@
 #include "IRechargePlatform.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -60,7 +61,7 @@ void RechargeDialog::setPlatform(IRechargePlatform* platform) { IRechargePlatfor
 
 IRechargePlatform* RechargeDialog::platform() { return IRechargePlatform::installed(); }
 
-RechargeDialog::RechargeDialog() { setOpenActionEnabled(true); }
+RechargeDialog::RechargeDialog() : m_pImageLoader(new CCAsynImageLoader) { setOpenActionEnabled(true); }
 
 RechargeDialog::~RechargeDialog() {
     CC_SAFE_RELEASE(m_pOffers);
@@ -73,17 +74,6 @@ RechargeDialog::~RechargeDialog() {
 RechargeDialog* RechargeDialog::showDialog() {
     RechargeDialog* dialog = createWithCCBI(layoutFile());
     if (dialog) dialog->setupDialog();
-    return dialog;
-}
-
-RechargeDialog* RechargeDialog::createWithCCBI(const char* file) {
-    RechargeDialog* dialog = new RechargeDialog;
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        dialog->release();
-        return nullptr;
-    }
-    dialog->m_pImageLoader = new CCAsynImageLoader;
-    dialog->autorelease();
     return dialog;
 }
 
@@ -159,12 +149,11 @@ void RechargeDialog::onExit() {
 }
 
 SEL_MenuHandler RechargeDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onClickIntroduceBtn") == 0) return menu_selector(RechargeDialog::onClickIntroduceBtn);
-    if (std::strcmp(name, "onClickRecevieFirstChargeBtn") == 0)
-        return menu_selector(RechargeDialog::onClickRecevieFirstChargeBtn);
-    if (std::strcmp(name, "onClickViewVIP") == 0) return menu_selector(RechargeDialog::onClickViewVIP);
-    return nullptr;
+    static const CallbackTable<RechargeDialog> callbacks(
+        {{"onClickIntroduceBtn", &RechargeDialog::onClickIntroduceBtn},
+         {"onClickRecevieFirstChargeBtn", &RechargeDialog::onClickRecevieFirstChargeBtn},
+         {"onClickViewVIP", &RechargeDialog::onClickViewVIP}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* RechargeDialog::createTableViewItem(CCTableViewExt*, unsigned int) {
@@ -216,6 +205,6 @@ void RechargeDialog::onClickRecevieFirstChargeBtn(CCObject* sender) {
     if (auto* button = dynamic_cast<CCMenuItem*>(sender)) button->setEnabled(false);
 }
 
-void RechargeDialog::onClickViewVIP(CCObject*) { NotificationManager::getInstance()->postNotification(kOpenVipPage); }
+void RechargeDialog::onClickViewVIP(CCObject*) { Notification::post<kOpenVipPage>(); }
 
 void RechargeDialog::onClickCloseBtn(CCObject*) { close(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "ObserverProtocol.h"
 #include "tools/CCTableViewDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -23,7 +24,7 @@ public:
     static IRechargePlatform* platform();
 
     static RechargeDialog* showDialog();
-    static RechargeDialog* createWithCCBI(const char* file);
+    static RechargeDialog* createWithCCBI(const char* file) { return LayoutFactory::create<RechargeDialog>(file); }
     ~RechargeDialog() override;
 
     void setupDialog();
@@ -41,6 +42,7 @@ public:
     void onClickViewVIP(engine::CCObject* sender);
 
 private:
+    friend class LayoutFactory;
     RechargeDialog();
     engine::CCNode* member(const char* name);
     void setupAwards();

@@ -34,16 +34,6 @@ unsigned chargedPrice(const RechargeCfg* offer, float factor) {
 
 }  // namespace
 
-RechargeItemCell* RechargeItemCell::createWithCCBI(const char* file) {
-    RechargeItemCell* cell = new RechargeItemCell;
-    if (!cell->initWithCCBI(file)) {
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
-
 RechargeItemCell::~RechargeItemCell() { CC_SAFE_RELEASE(m_pOffers); }
 
 void RechargeItemCell::setRechargeList(CCArray* offers) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "tools/CCTableViewItem.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class RechargeItemCell : public CCTableViewItem {
 public:
     static const char* layoutFile() { return "ui_ccb/recharge_dialog_listcell.ccbi"; }
 
-    static RechargeItemCell* createWithCCBI(const char* file);
+    static RechargeItemCell* createWithCCBI(const char* file) { return LayoutFactory::create<RechargeItemCell>(file); }
     ~RechargeItemCell() override;
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
@@ -27,6 +28,7 @@ public:
     float getPriceFactor() const { return m_fPriceFactor; }
 
 private:
+    friend class LayoutFactory;
     RechargeItemCell() = default;
 
     engine::CCArray* m_pOffers = nullptr;

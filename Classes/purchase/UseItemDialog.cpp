@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "CallbackTable.h"
 #include "BuyItemPage.h"
 #include "ComPurchaseDialog.h"
 #include "ConfigDataManager.h"
@@ -14,11 +15,9 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "ShopRebateModule.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 
@@ -27,8 +26,6 @@ using namespace engine;
 namespace {
 
 const char kOwner[] = "UseItemDialog";
-const int kDialogZOrder = 100;
-const int kDialogTag = -1;
 const int kGoldPrice = 1;
 const int kMoneyPrice = 2;
 const int kMoneyBagItem = 107;
@@ -52,17 +49,6 @@ int held(int itemInfoId) { return DataManager::getInstance()->getItemCountByInfo
 
 }  // namespace
 
-UseItemDialog* UseItemDialog::createWithCCBI(const char* file) {
-    UseItemDialog* dialog = new UseItemDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
-        CCLogError("UseItemDialog: %s cannot be read or lacks its members", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 UseItemDialog::UseItemDialog()
     : m_members(kOwner, {{"m_pLabelItemName", &m_pLabelItemName},
                          {"m_pLabelItemAmount", &m_pLabelItemAmount},
@@ -79,13 +65,11 @@ bool UseItemDialog::onAssignCCBMemberVariable(CCObject*, const char* name, CCNod
     return m_members.bind(name, node);
 }
 
-SEL_MenuHandler UseItemDialog::onResolveCCBCCMenuItemSelector(CCObject*, const char* name) {
-    if (!name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickCloseBtn") return menu_selector(UseItemDialog::onClickCloseBtn);
-    if (selector == "onClickUseBtn") return menu_selector(UseItemDialog::onClickUseBtn);
-    if (selector == "onClickBuyBtn") return menu_selector(UseItemDialog::onClickBuyBtn);
-    return nullptr;
+SEL_MenuHandler UseItemDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    static const CallbackTable<UseItemDialog> callbacks({{"onClickCloseBtn", &UseItemDialog::onClickCloseBtn},
+                                                         {"onClickUseBtn", &UseItemDialog::onClickUseBtn},
+                                                         {"onClickBuyBtn", &UseItemDialog::onClickBuyBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void UseItemDialog::onEnter() {
@@ -122,7 +106,7 @@ void UseItemDialog::showWithItem(int itemInfoId, CCObject* target, SEL_MenuHandl
                                        itemInfoId == kBraveTokenItem ? kBraveTokenRestText : kRestText, 2,
                                        {restUses(maxUse, used), maxUse}));
     }
-    SceneManager::getInstance()->addChild(this, kDialogZOrder, kDialogTag);
+    show();
 }
 
 void UseItemDialog::showPicture() {

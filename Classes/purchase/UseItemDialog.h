@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "MemberTable.h"
 #include "ObserverProtocol.h"
@@ -22,7 +23,8 @@ public:
     static constexpr int kPictureTag = 100;
     static constexpr int kBuyButtonTag = 3;
 
-    static UseItemDialog* createWithCCBI(const char* file);
+    static UseItemDialog* createWithCCBI(const char* file) { return LayoutFactory::create<UseItemDialog>(file); }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
     ~UseItemDialog() override;
 
     // Fills the dialog for the item configuration and adds it to the running scene.
@@ -47,6 +49,7 @@ public:
     engine::CCLabelTTF* getRestLabel() const { return m_pLabelRestCount; }
 
 private:
+    friend class LayoutFactory;
     UseItemDialog();
     void showPicture();
     void showAmount();

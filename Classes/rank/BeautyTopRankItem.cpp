@@ -8,10 +8,6 @@
 
 using namespace engine;
 
-BeautyTopRankItem* BeautyTopRankItem::createWithCCBI(const char* file) {
-    return createRow<BeautyTopRankItem>(file, "BeautyTopRankItem");
-}
-
 BeautyTopRankItem::BeautyTopRankItem()
     : TopRankItem("BeautyTopRankItem",
                   {{"m_pLabelStarNum", &m_pLabelStarNum}, {"m_pLabelBeautyNum", &m_pLabelBeautyNum}}) {}

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "TopRankItem.h"
 
 // A row of the beauty ranking: the role's name and level, its beauties' stars and their number, its first hero and its
 // rank.
 class BeautyTopRankItem : public TopRankItem {
 public:
-    static BeautyTopRankItem* createWithCCBI(const char* file);
+    static BeautyTopRankItem* createWithCCBI(const char* file) {
+        return LayoutFactory::create<BeautyTopRankItem>(file);
+    }
 
     void refresh() override;
 
 private:
-    friend class TopRankItem;
+    friend class LayoutFactory;
     BeautyTopRankItem();
 
     engine::CCLabelTTF* m_pLabelStarNum = nullptr;

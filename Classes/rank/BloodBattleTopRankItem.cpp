@@ -8,10 +8,6 @@
 
 using namespace engine;
 
-BloodBattleTopRankItem* BloodBattleTopRankItem::createWithCCBI(const char* file) {
-    return createRow<BloodBattleTopRankItem>(file, "BloodBattleTopRankItem");
-}
-
 BloodBattleTopRankItem::BloodBattleTopRankItem()
     : TopRankItem("BloodBattleTopRankItem",
                   {{"m_pLabelMaxStarNum", &m_pLabelMaxStarNum}, {"m_pLabelMaxLevelNum", &m_pLabelMaxLevelNum}}) {}

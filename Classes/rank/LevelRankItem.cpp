@@ -8,10 +8,6 @@
 
 using namespace engine;
 
-LevelRankItem* LevelRankItem::createWithCCBI(const char* file) {
-    return createRow<LevelRankItem>(file, "LevelRankItem");
-}
-
 LevelRankItem::LevelRankItem()
     : TopRankItem("LevelRankItem", {{"m_pLabelAttack", &m_pLabelAttack}, {"m_pLabelDefence", &m_pLabelDefence}}) {}
 

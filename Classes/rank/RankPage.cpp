@@ -6,6 +6,7 @@
 #include "BeautyTopRankItem.h"
 #include "BloodBattleDataManager.h"
 #include "BloodBattleTopRankItem.h"
+#include "CallbackTable.h"
 #include "LevelRankItem.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
@@ -300,11 +301,9 @@ CCTableViewItem* RankMainPage::createTableViewItem(CCTableViewExt* table, unsign
 }
 
 SEL_MenuHandler RankMainPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickLeftBtn") return menu_selector(RankMainPage::onClickLeftBtn);
-    if (selector == "onClickRightBtn") return menu_selector(RankMainPage::onClickRightBtn);
-    return nullptr;
+    static const CallbackTable<RankMainPage> callbacks(
+        {{"onClickLeftBtn", &RankMainPage::onClickLeftBtn}, {"onClickRightBtn", &RankMainPage::onClickRightBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void RankMainPage::onClickLeftBtn(CCObject*) {

@@ -18,7 +18,7 @@ void recvRoleLevelRankSort(const char* body, int length) {
     RankDataManager* ranks = RankDataManager::getInstance();
     ranks->reset();
     for (const auto& info : message.info()) ranks->addRoleLevelRank(info);
-    Payloads::post(kLevelRankingChanged);
+    Payloads::post<kLevelRankingChanged>();
 }
 
 void recvGetSeptSort(const char* body, int length) {
@@ -28,7 +28,7 @@ void recvGetSeptSort(const char* body, int length) {
     RankDataManager* ranks = RankDataManager::getInstance();
     ranks->clearSeptRanking();
     for (const auto& sept : message.sept()) ranks->addSeptRank(sept);
-    Payloads::post(kSeptRankingChanged);
+    Payloads::post<kSeptRankingChanged>();
 }
 
 void recvCostSortList(const char* body, int length) {
@@ -38,7 +38,7 @@ void recvCostSortList(const char* body, int length) {
     CostRankDataManager* ranks = CostRankDataManager::getInstance();
     ranks->clear();
     for (const auto& info : message.info()) ranks->addRoleInfo(info);
-    Payloads::post(kCostRankingChanged);
+    Payloads::post<kCostRankingChanged>();
 }
 
 }  // namespace GameHandler

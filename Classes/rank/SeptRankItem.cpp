@@ -9,8 +9,6 @@
 
 using namespace engine;
 
-SeptRankItem* SeptRankItem::createWithCCBI(const char* file) { return createRow<SeptRankItem>(file, "SeptRankItem"); }
-
 SeptRankItem::SeptRankItem()
     : TopRankItem("SeptRankItem", {{"m_pLabelDefence", &m_pLabelDefence},
                                    {"m_pLabelAttack", &m_pLabelAttack},

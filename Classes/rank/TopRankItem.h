@@ -5,7 +5,6 @@
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "MemberTable.h"
-#include "platform/CCLog.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -21,6 +20,7 @@ public:
     // Keeps the row's index and fills the row from its entry.
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
     // Takes the entry at the row's index; an index its store no longer holds leaves the row as it is.
     virtual void refresh() {}
 
@@ -34,19 +34,6 @@ protected:
     // ranking shows.
     TopRankItem(const char* owner, std::vector<PageMember> members);
 
-    // A row of the class made from the layout, autoreleased; null when the layout cannot be read
-    // or lacks a member.
-    template <class Row>
-    static Row* createRow(const char* file, const char* rowClass) {
-        Row* row = new Row();
-        if (!row->initWithCCBI(file) || !row->m_members.allBound(file)) {
-            engine::CCLog("%s: %s cannot be read or lacks a member", rowClass, file);
-            row->release();
-            return nullptr;
-        }
-        row->autorelease();
-        return row;
-    }
     // Name, "LV <level>", avatar and badge.
     void showEntry(const std::string& name, int level, int heroId, int rank);
 

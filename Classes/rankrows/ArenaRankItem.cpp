@@ -2,6 +2,7 @@
 
 #include "ArenaDataManager.h"
 #include "ArenaRoleInfo.h"
+#include "CallbackTable.h"
 #include "QorvLanguage.h"
 #include "RankAvatar.h"
 #include "PlayerDialogs.h"
@@ -19,17 +20,6 @@ const unsigned kRankText = 17004;
 
 }  // namespace
 
-ArenaRankItem* ArenaRankItem::createWithCCBI(const char* file) {
-    ArenaRankItem* item = new ArenaRankItem();
-    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLogError("ArenaRankItem: %s cannot be read or lacks a member", file);
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
-
 ArenaRankItem::ArenaRankItem()
     : m_members("ArenaRankItem", {{"m_pLabelName", &m_pLabelName},
                                   {"m_pLabelRank", &m_pLabelRank},
@@ -44,9 +34,8 @@ bool ArenaRankItem::onAssignCCBMemberVariable(CCObject* target, const char* memb
 }
 
 SEL_MenuHandler ArenaRankItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickLineupBtn")
-        return menu_selector(ArenaRankItem::onClickLineupBtn);
-    return nullptr;
+    static const CallbackTable<ArenaRankItem> callbacks({{"onClickLineupBtn", &ArenaRankItem::onClickLineupBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void ArenaRankItem::onClickLineupBtn(CCObject*) { PlayerDialogs::open(PlayerDialogs::Kind::RankedLineup, m_roleId); }

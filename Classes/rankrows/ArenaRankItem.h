@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
@@ -18,7 +19,8 @@ class CCSprite;
 class ArenaRankItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
 public:
     // Null when the layout cannot be read or lacks a member.
-    static ArenaRankItem* createWithCCBI(const char* file);
+    static ArenaRankItem* createWithCCBI(const char* file) { return LayoutFactory::create<ArenaRankItem>(file); }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
@@ -29,6 +31,7 @@ public:
     uint32_t getRoleId() const { return m_roleId; }
 
 private:
+    friend class LayoutFactory;
     ArenaRankItem();
 
     void onClickLineupBtn(engine::CCObject* sender);

@@ -1,5 +1,6 @@
 #include "ReincarnateChangeCardList.h"
 
+#include "CallbackTable.h"
 #include <cstdlib>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "CoreTableRecords.h"
 #include "EquipCardListTableViewCell.h"
 #include "ListPageSupport.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -103,26 +105,25 @@ CCTableViewCell* ReincarnateChangeCardList::tableCellAtIndex(CCTableView* table,
 }
 
 SEL_MenuHandler ReincarnateChangeCardList::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        const std::string selector = name;
-        if (selector == "onBackItemClick") return menu_selector(ReincarnateChangeCardList::onBackItemClick);
-        if (selector == "onCellButtonClick") return menu_selector(ReincarnateChangeCardList::onCellButtonClick);
-    }
+    static const CallbackTable<ReincarnateChangeCardList> callbacks(
+        {{"onBackItemClick", &ReincarnateChangeCardList::onBackItemClick},
+         {"onCellButtonClick", &ReincarnateChangeCardList::onCellButtonClick}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CardListEquipPage::onResolveCCBCCMenuItemSelector(target, name);
 }
 
-CCObject* ReincarnateChangeCardList::modeParameter() const { return m_bGodMode ? CCString::create("god") : nullptr; }
+CCString* ReincarnateChangeCardList::modeParameter() const { return m_bGodMode ? CCString::create("god") : nullptr; }
 
 void ReincarnateChangeCardList::onBackItemClick(CCObject*) {
-    CCObject* caller = m_nCallerType >= 0 ? CCString::createWithFormat("%d:%d", m_nCallerType,
+    CCString* caller = m_nCallerType >= 0 ? CCString::createWithFormat("%d:%d", m_nCallerType,
                                                                        m_nCallerCardId > 0 ? m_nCallerCardId : 0)
                                           : nullptr;
-    NotificationManager::getInstance()->postNotification(kOpenReincarnatePage, nullptr, caller, modeParameter());
+    Notification::post<kOpenReincarnatePage>(nullptr, caller, modeParameter());
 }
 
 void ReincarnateChangeCardList::onCellButtonClick(CCObject* sender) {
     const int id = getCardIdOfSender(sender);
     if (id < 0) return;
-    NotificationManager::getInstance()->postNotification(
-        kOpenReincarnatePage, nullptr, CCString::createWithFormat("%d:%d", m_nSlotType, id), modeParameter());
+    Notification::post<kOpenReincarnatePage>(nullptr, CCString::createWithFormat("%d:%d", m_nSlotType, id),
+                                             modeParameter());
 }

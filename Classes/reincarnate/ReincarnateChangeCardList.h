@@ -2,6 +2,10 @@
 
 #include "CardListEquipPage.h"
 
+namespace engine {
+class CCString;
+}
+
 // The chooser of the card to reincarnate: the knights, or all the equipment, at their maximum level
 // that can be reincarnated (in god mode, the knights that can be god-reincarnated). A chosen card
 // opens the reincarnate page on it; back returns to the card the page showed.
@@ -26,7 +30,7 @@ private:
 
     void onBackItemClick(engine::CCObject* sender);
     void onCellButtonClick(engine::CCObject* sender);
-    engine::CCObject* modeParameter() const;
+    engine::CCString* modeParameter() const;
 
     int m_nCallerType = -1;
     int m_nCallerCardId = -1;

@@ -1,5 +1,6 @@
 #include "ReincarnatePage.h"
 
+#include "CallbackTable.h"
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -17,6 +18,7 @@
 #include "ListPageSupport.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -85,10 +87,6 @@ void showIf(CCNode* node, bool visible) {
 void setFrame(CCSprite* sprite, const std::string& name) {
     CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name.c_str());
     if (sprite && frame) sprite->setDisplayFrame(frame);
-}
-
-void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first, second);
 }
 
 void showLoading() {
@@ -187,13 +185,11 @@ void ReincarnatePage::onExit() {
 }
 
 SEL_MenuHandler ReincarnatePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onBackClicked") return menu_selector(ReincarnatePage::onBackClicked);
-    if (selector == "onTabItemClick") return menu_selector(ReincarnatePage::onTabItemClick);
-    if (selector == "onChangeClicked") return menu_selector(ReincarnatePage::onChangeClicked);
-    if (selector == "onButtonClicked") return menu_selector(ReincarnatePage::onButtonClicked);
-    return nullptr;
+    static const CallbackTable<ReincarnatePage> callbacks({{"onBackClicked", &ReincarnatePage::onBackClicked},
+                                                           {"onTabItemClick", &ReincarnatePage::onTabItemClick},
+                                                           {"onChangeClicked", &ReincarnatePage::onChangeClicked},
+                                                           {"onButtonClicked", &ReincarnatePage::onButtonClicked}});
+    return callbacks.menu(target, this, name);
 }
 
 CCNode* ReincarnatePage::getCardFrame(bool after, bool god) const {
@@ -486,11 +482,11 @@ void ReincarnatePage::onConfirmCardRoute(CCObject*) {
         CardSenders::sendReincarnate(m_pTarget->id, copies, 0);
 }
 
-void ReincarnatePage::onBackClicked(CCObject*) { post(kOpenLineupPage); }
+void ReincarnatePage::onBackClicked(CCObject*) { Notification::post<kOpenLineupPage>(); }
 
 void ReincarnatePage::onChangeClicked(CCObject*) {
-    post(kOpenReincarnateCardChooser, cardParameter(m_nType, m_nCardId),
-         m_bGodMode ? CCString::create("god") : nullptr);
+    Notification::post<kOpenReincarnateCardChooser>(nullptr, cardParameter(m_nType, m_nCardId),
+                                                    m_bGodMode ? CCString::create("god") : nullptr);
 }
 
 void ReincarnatePage::onNotification(NotificationMsg* message) {

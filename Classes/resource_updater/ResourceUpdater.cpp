@@ -8,6 +8,7 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "LoginHandler.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -157,8 +158,7 @@ void ResourceUpdater::showAlert(unsigned titleId, const std::string& message, SE
 }
 
 void ResourceUpdater::onNewVersion(int fileCount, unsigned totalBytes) {
-    NotificationManager::getInstance()->postNotification(kResourceCheckAnswered, nullptr, CCBool::create(true),
-                                                         CCInteger::create(fileCount));
+    Notification::post<kResourceCheckAnswered>(nullptr, CCBool::create(true), CCInteger::create(fileCount));
     m_nFileCount = fileCount;
     m_nTotalBytes = totalBytes;
     const std::string size = sizeText(totalBytes);
@@ -215,7 +215,7 @@ void ResourceUpdater::onQuitUpdate() {
 
 void ResourceUpdater::onNoNewVersion() {
     m_pAssetsUpdater->addStorageSearchPath();
-    NotificationManager::getInstance()->postNotification(kResourceCheckAnswered, nullptr, CCBool::create(false));
+    Notification::post<kResourceCheckAnswered>(nullptr, CCBool::create(false));
 }
 
 std::string ResourceUpdater::failureText(int errorCode) {
@@ -271,7 +271,7 @@ void ResourceUpdater::onUpdateSuccess() {
 void ResourceUpdater::finishUpdate(float) {
     CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(ResourceUpdater::finishUpdate),
                                                                      this);
-    NotificationManager::getInstance()->postNotification(kResourceUpdateFinished, nullptr, nullptr, nullptr, 1);
+    Notification::postLater<kResourceUpdateFinished>();
     closePage();
 }
 

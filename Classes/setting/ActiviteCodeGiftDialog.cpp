@@ -1,5 +1,6 @@
 #include "ActiviteCodeGiftDialog.h"
 
+#include "CallbackTable.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -9,11 +10,7 @@
 #include "QorvLanguage.h"
 #include "ChanceSenders.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
-#include "tools/CCBOwner.h"
 #include "tools/CCDialogStack.h"
-
-#include <cstring>
 
 using namespace engine;
 using namespace engine::extension;
@@ -26,22 +23,13 @@ const int kLoadingSeconds = 15;
 
 }  // namespace
 
-ActiviteCodeGiftDialog* ActiviteCodeGiftDialog::createWithCCBI(const char* file) {
-    ActiviteCodeGiftDialog* dialog = new ActiviteCodeGiftDialog();
-    dialog->setOpenActionEnabled(false);
-    bool ready = dialog->initWithCCBI(file);
-    if (ready) {
-        dialog->m_pLabelTTF = dynamic_cast<CCLabelTTF*>(dialog->getCCBOwner()->getMemberVariable("m_pLabelTTF"));
-        dialog->m_pInputNode = dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable("m_pInputNode"));
-        ready = dialog->m_pLabelTTF && dialog->m_pInputNode;
-    }
-    if (!ready) {
-        CCLogError("ActiviteCodeGiftDialog: %s cannot be read or lacks a member", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+ActiviteCodeGiftDialog::ActiviteCodeGiftDialog()
+    : m_members("ActiviteCodeGiftDialog", {{"m_pLabelTTF", &m_pLabelTTF}, {"m_pInputNode", &m_pInputNode}}) {
+    setOpenActionEnabled(false);
+}
+
+bool ActiviteCodeGiftDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 void ActiviteCodeGiftDialog::initView() { createEditBox(); }
@@ -70,11 +58,10 @@ void ActiviteCodeGiftDialog::onExit() {
 }
 
 SEL_MenuHandler ActiviteCodeGiftDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickExchangeGiftBtn") == 0)
-            return menu_selector(ActiviteCodeGiftDialog::onClickExchangeGiftBtn);
-        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(ActiviteCodeGiftDialog::onClickCloseBtn);
-    }
+    static const CallbackTable<ActiviteCodeGiftDialog> callbacks(
+        {{"onClickExchangeGiftBtn", &ActiviteCodeGiftDialog::onClickExchangeGiftBtn},
+         {"onClickCloseBtn", &ActiviteCodeGiftDialog::onClickCloseBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

@@ -1,11 +1,13 @@
 #include "SettingListCell.h"
 
+#include "CallbackTable.h"
 #include "ActiviteCodeGiftDialog.h"
 #include "BugFeedbackDialog.h"
 #include "GameServices.h"
 #include "IPlatformBridge.h"
 #include "MessageTips.h"
 #include "NoticePadDialog.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -15,7 +17,6 @@
 #include "SettingRows.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCAsynImageLoader.h"
-#include "tools/CCBOwner.h"
 
 #include <cstdio>
 #include <cstring>
@@ -27,12 +28,11 @@ namespace {
 const char* const kFeedbackLayout = "ui_ccb/setting_feedbug_dialog.ccbi";
 const char* const kGiftCodeLayout = "ui_ccb/active_code_dialog.ccbi";
 const char* const kFeedbackEvent = "OpenBugFeedback";
-const char* const kButtons[] = {"m_pBindBBSBtn", "m_pUnbindBBSBtn", "m_pCloseBtn",    "m_pOpenBtn",
-                                "m_pWatchBtn",   "m_pFeedbackBtn",  "m_pExchangeBtn", "m_pEnterBtn"};
+const char* const kButtons[SettingListCell::kButtonCount] = {"m_pBindBBSBtn",  "m_pUnbindBBSBtn", "m_pCloseBtn",
+                                                             "m_pOpenBtn",     "m_pWatchBtn",     "m_pFeedbackBtn",
+                                                             "m_pExchangeBtn", "m_pEnterBtn"};
 const unsigned kNotAvailableText = 43123;
 const int kDialogZOrder = 100;
-
-void post(int id) { NotificationManager::getInstance()->postNotification(id); }
 
 void showNotAvailable() { showMessageTips(QorvLanguage::getInstance()->getText(kNotAvailableText).c_str()); }
 
@@ -43,14 +43,16 @@ bool platformOffers(bool (*offer)(IPlatformBridge&)) {
 
 }  // namespace
 
-SettingListCell* SettingListCell::createWithCCBI(const char* file) {
-    SettingListCell* cell = new SettingListCell();
-    if (!cell->initWithCCBI(file)) {
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
+SettingListCell::SettingListCell() : m_members("SettingListCell", memberRows()) {}
+
+std::vector<PageMember> SettingListCell::memberRows() {
+    std::vector<PageMember> rows{PageMember::optional("m_pSpriteTitle", &m_pSpriteTitle)};
+    for (int i = 0; i < kButtonCount; ++i) rows.push_back(PageMember::optional(kButtons[i], &m_buttons[i]));
+    return rows;
+}
+
+bool SettingListCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 const char* SettingListCell::buttonFor(int buttonType, int rowId) {
@@ -81,7 +83,7 @@ void SettingListCell::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);
     const SettingCfg* cfg = row();
     if (!cfg) return;
-    CCSprite* title = dynamic_cast<CCSprite*>(getCCBOwner()->getMemberVariable("m_pSpriteTitle"));
+    CCSprite* title = m_pSpriteTitle;
     if (title && m_pImageLoader) {
         char path[64];
         std::snprintf(path, sizeof path, "mainresource/setting/%d.png", cfg->id);
@@ -93,14 +95,13 @@ void SettingListCell::updateItem(CCTableViewExt* table, unsigned int index) {
 void SettingListCell::showButtons(int buttonType) {
     const SettingCfg* cfg = row();
     const char* shown = buttonFor(buttonType, cfg ? cfg->id : 0);
-    for (const char* name : kButtons)
-        if (CCNode* button = dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name)))
-            button->setVisible(shown && std::strcmp(shown, name) == 0);
+    for (int i = 0; i < kButtonCount; ++i)
+        if (m_buttons[i]) m_buttons[i]->setVisible(shown && std::strcmp(shown, kButtons[i]) == 0);
 }
 
 SEL_MenuHandler SettingListCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickBtn") == 0)
-        return menu_selector(SettingListCell::onClickBtn);
+    static const CallbackTable<SettingListCell> callbacks({{"onClickBtn", &SettingListCell::onClickBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCTableViewItem::onResolveCCBCCMenuItemSelector(target, name);
 }
 
@@ -117,17 +118,17 @@ bool SettingListCell::act(int setType) {
             return false;
         case kMusic:
             settings->setEnableMusic(!settings->isEnableMusic());
-            post(kMusicSwitched);
+            Notification::post<kMusicSwitched>();
             return true;
         case kSoundEffects:
             settings->setEnableFx(!settings->isEnableFx());
-            post(kEffectsSwitched);
+            Notification::post<kEffectsSwitched>();
             return true;
         case kNoticePad:
             NoticePadDialog::showNoticePad();
             return false;
         case kStrategyGuide:
-            post(kOpenStrategyPage);
+            Notification::post<kOpenStrategyPage>();
             return true;
         case kBugFeedback:
             openFeedback();

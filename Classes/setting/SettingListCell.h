@@ -1,13 +1,19 @@
 #pragma once
 
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
+#include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
 struct SettingCfg;
+namespace engine {
+class CCSprite;
+}
 
 // One row of the settings page: the row's title picture and exactly one of its eight buttons, by
 // the row's button type; a tap acts by the row's setting type.
-class SettingListCell : public CCTableViewItem {
+class SettingListCell : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
 public:
     enum ButtonType { kForum = 1, kSwitch = 2, kWatch = 3, kFeedback = 4, kExchange = 5, kEnter = 6 };
     enum SetType {
@@ -20,19 +26,24 @@ public:
         kGiftCode = 7
     };
     static const int kMusicRow = 1003;
+    static constexpr int kButtonCount = 8;
 
-    static SettingListCell* createWithCCBI(const char* file);
+    static SettingListCell* createWithCCBI(const char* file) { return LayoutFactory::create<SettingListCell>(file); }
     // The member name of the button a row of this type and id shows with the switches as they are;
     // null for a type that shows none.
     static const char* buttonFor(int buttonType, int rowId);
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void showButtons(int buttonType);
 
 private:
-    SettingListCell() = default;
+    friend class LayoutFactory;
+    SettingListCell();
+    // The title and the eight buttons, each optional: what the layout lacks is not shown.
+    std::vector<PageMember> memberRows();
 
     const SettingCfg* row() const;
     void onClickBtn(engine::CCObject* sender);
@@ -41,4 +52,8 @@ private:
     static void openFeedback();
 
     CCAsynImageLoader* m_pImageLoader = nullptr;
+    engine::CCSprite* m_pSpriteTitle = nullptr;
+    // By the place of their names in the row's list of buttons.
+    engine::CCNode* m_buttons[kButtonCount] = {};
+    MemberTable m_members;
 };

@@ -1,5 +1,6 @@
 #include "SocialShareDialog.h"
 
+#include "CallbackTable.h"
 #include "ISharePlatform.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -10,11 +11,7 @@
 #include "SocialShareModel.h"
 #include "cocoa/CCString.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBOwner.h"
-
-#include <cstring>
 
 using namespace engine;
 
@@ -29,17 +26,6 @@ const int kCodeOfTypeB = 2;
 std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
 
 }  // namespace
-
-SocialShareDialog* SocialShareDialog::createWithCCBI(const char* file) {
-    SocialShareDialog* dialog = new SocialShareDialog();
-    if (!dialog->initWithCCBI(file)) {
-        CCLogError("SocialShareDialog: %s cannot be read", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
 
 SocialShareDialog* SocialShareDialog::open() {
     SocialShareDialog* dialog = createWithCCBI(layoutFile());
@@ -71,8 +57,15 @@ void SocialShareDialog::onNotification(NotificationMsg* message) {
     updateShareImage();
 }
 
+SocialShareDialog::SocialShareDialog()
+    : m_members("SocialShareDialog", {PageMember::optional("m_pShareImg", &m_pShareImg)}) {}
+
+bool SocialShareDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
+}
+
 void SocialShareDialog::updateShareImage() {
-    CCSprite* picture = dynamic_cast<CCSprite*>(getCCBOwner()->getMemberVariable("m_pShareImg"));
+    CCSprite* picture = m_pShareImg;
     if (!picture) return;
     CCString* path = SocialShareModel::getInstance()->getLocalImagePath(0);
     picture->setVisible(path != nullptr);
@@ -80,10 +73,10 @@ void SocialShareDialog::updateShareImage() {
 }
 
 SEL_MenuHandler SocialShareDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickedCloseBtn") == 0) return menu_selector(SocialShareDialog::onClickedCloseBtn);
-        if (std::strcmp(name, "onClickedShareBtn") == 0) return menu_selector(SocialShareDialog::onClickedShareBtn);
-    }
+    static const CallbackTable<SocialShareDialog> callbacks(
+        {{"onClickedCloseBtn", &SocialShareDialog::onClickedCloseBtn},
+         {"onClickedShareBtn", &SocialShareDialog::onClickedShareBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

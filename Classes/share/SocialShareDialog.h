@@ -2,13 +2,22 @@
 
 #include <string>
 
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
+
+namespace engine {
+class CCSprite;
+}
 
 // The share dialog: the first of the pictures the game's web service offers, and share buttons
 // (their tag is the way of sharing) that hand the platform a title, a message and the pictures
 // present on the device.
-class SocialShareDialog : public CCDialog, public ObserverProtocol {
+class SocialShareDialog : public CCDialog,
+                          public engine::extension::CCBMemberVariableAssigner,
+                          public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/social_share_dialog.ccbi"; }
     static const unsigned kTitleText = 99955;
@@ -17,7 +26,9 @@ public:
     // Made, shown, with the pictures asked for when the list is old; null when the layout cannot
     // be read.
     static SocialShareDialog* open();
-    static SocialShareDialog* createWithCCBI(const char* file);
+    static SocialShareDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<SocialShareDialog>(file);
+    }
     // The URLs of the first n pictures, n the number of pictures on the device, joined by ";".
     static std::string sharedPictureList();
 
@@ -26,12 +37,18 @@ public:
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     void updateShareImage();
 
 private:
-    SocialShareDialog() = default;
+    friend class LayoutFactory;
+    SocialShareDialog();
 
     void onClickedShareBtn(engine::CCObject* sender);
     void onClickedCloseBtn(engine::CCObject* sender);
+
+    // Without the picture the dialog shows none.
+    engine::CCSprite* m_pShareImg = nullptr;
+    MemberTable m_members;
 };

@@ -4,6 +4,7 @@
 #include "MessageTips.h"
 #include "NetworkAlert.h"
 #include "NoticePadModel.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -151,7 +152,7 @@ void SocialShareModel::parseReply(const char* body, int length) {
         }
         m_pImageUrls->addObject(CCString::create(url));
     }
-    if (m_pPending->count() == 0) NotificationManager::getInstance()->postNotification(kPicturesReady);
+    if (m_pPending->count() == 0) Notification::post<kPicturesReady>();
 }
 
 void SocialShareModel::queueDownload(const std::string& url, const std::string& path) {
@@ -168,7 +169,7 @@ void SocialShareModel::onDownloadFinished(const net::stDownloadUrl& item) { onDo
 void SocialShareModel::onDownloadSuccess(const net::stDownloadUrl& item) {
     if (item.result != 0 || !m_pPending->objectForKey(item.path)) return;
     m_pLocalImages->addObject(CCString::create(item.path));
-    NotificationManager::getInstance()->postNotification(kPicturesReady);
+    Notification::post<kPicturesReady>();
     m_pPending->removeObjectForKey(item.path);
     if (m_pPending->count() > 0) return;
     NetManager::getInstance()->removeDownloadDelegate(this);

@@ -1,8 +1,10 @@
 #include "ItemShopPage.h"
 
+#include "CallbackTable.h"
 #include "CoreTableRecords.h"
 #include "ItemShopRow.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -80,11 +82,9 @@ void ItemShopPage::onExit() {
 }
 
 SEL_MenuHandler ItemShopPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickTabBtn") return menu_selector(ItemShopPage::onClickTabBtn);
-    if (selector == "onClickBackBtn") return menu_selector(ItemShopPage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<ItemShopPage> callbacks(
+        {{"onClickTabBtn", &ItemShopPage::onClickTabBtn}, {"onClickBackBtn", &ItemShopPage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCSize ItemShopPage::cellSizeForTable(CCTableView*) { return kCellSize; }
@@ -114,9 +114,7 @@ void ItemShopPage::onClickTabBtn(CCObject* sender) {
     m_pTableView->reloadData();
 }
 
-void ItemShopPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(backNotification());
-}
+void ItemShopPage::onClickBackBtn(CCObject*) { Notification::postEmpty(backNotification()); }
 
 void ItemShopPage::onSaleItemPurchased(NotificationMsg* message) {
     const int ret = integerOf(message->first, -1);
@@ -142,7 +140,7 @@ void ItemShopPage::onNotification(NotificationMsg* message) {
             if (ret == 0) ShopActions::showCardAward(dynamic_cast<CCDictionary*>(message->second));
             break;
         default:
-            NotificationManager::getInstance()->postNotification(kOpenHomePage);
+            Notification::post<kOpenHomePage>();
             break;
     }
 }

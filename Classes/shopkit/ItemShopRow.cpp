@@ -1,5 +1,6 @@
 #include "ItemShopRow.h"
 
+#include "CallbackTable.h"
 #include "BuyItemPage.h"
 #include "CardAttributeUnit.h"
 #include "ChangeNameDialog.h"
@@ -12,6 +13,7 @@
 #include "HappyTableManager.h"
 #include "ItemInfo.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -61,10 +63,6 @@ void tip(unsigned id) { showMessageTips(words()->getText(id).c_str()); }
 
 void namedTip(unsigned id, const std::string& name) {
     showMessageTips(words()->getTextWithStrings(id, {name.c_str()}).c_str());
-}
-
-void post(int id, CCObject* first = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first);
 }
 
 int roleLevel() { return DataManager::getInstance()->getRoleInfo().level; }
@@ -126,12 +124,10 @@ bool ItemShopRow::onAssignCCBMemberVariable(CCObject* target, const char* name, 
 }
 
 SEL_MenuHandler ItemShopRow::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickUseBtn") return menu_selector(ItemShopRow::onClickUseBtn);
-    if (selector == "onClickBuyBtn") return menu_selector(ItemShopRow::onClickBuyBtn);
-    if (selector == "onClickExchangeBtn") return menu_selector(ItemShopRow::onClickExchangeBtn);
-    return nullptr;
+    static const CallbackTable<ItemShopRow> callbacks({{"onClickUseBtn", &ItemShopRow::onClickUseBtn},
+                                                       {"onClickBuyBtn", &ItemShopRow::onClickBuyBtn},
+                                                       {"onClickExchangeBtn", &ItemShopRow::onClickExchangeBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void ItemShopRow::onNotification(NotificationMsg* message) {
@@ -228,14 +224,15 @@ void ItemShopRow::useHeld(const DataManager::Item& held) const {
     switch (cfg.type) {
         case 7:
         case 10:
-            return post(kOpenReincarnatePage, CCString::createWithFormat("%d:%d", cfg.type == 7 ? 0 : 1, 0));
+            return Notification::post<kOpenReincarnatePage>(
+                nullptr, CCString::createWithFormat("%d:%d", cfg.type == 7 ? 0 : 1, 0));
         case 12:
         case 13:
         case 18:
         case 19:
             if (FunctionSwitch::isDisabled(FunctionSwitch::kBeauty)) return tip(kBeautyOffText);
             if (roleLevel() < beautyLevel()) return tip(kBeautyLevelText);
-            return post(kOpenBeautyPage);
+            return Notification::post<kOpenBeautyPage>();
         case 14:
             return openDonation(held);
         case 15:
@@ -250,9 +247,9 @@ void ItemShopRow::useHeld(const DataManager::Item& held) const {
             return;
         case 22:
             if (!HappyTableManager::getInstance()->isOpen()) return tip(kRotaryClosedText);
-            return post(kOpenRotaryTable);
+            return Notification::post<kOpenRotaryTable>();
         case 23:
-            return post(kOpenActivityPage);
+            return Notification::post<kOpenActivityPage>();
         default:
             if (!ShopRebateModule::getInstance()->canUseItem(held.get())) return tip(kNoUsesText);
             ItemSenders::sendUseItem(held->id);

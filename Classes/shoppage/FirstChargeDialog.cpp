@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "CallbackTable.h"
 #include "ActivityConfigTable.h"
 #include "CardAttributeUnit.h"
 #include "ConfigDataManager.h"
@@ -62,16 +63,6 @@ FirstChargeDialog::FirstChargeDialog()
     m_pImageLoader = new CCAsynImageLoader;
 }
 
-FirstChargeDialog* FirstChargeDialog::createWithCCBI(const char* file) {
-    FirstChargeDialog* dialog = new FirstChargeDialog;
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 FirstChargeDialog* FirstChargeDialog::open() {
     FirstChargeDialog* dialog = createWithCCBI(layoutFile());
     if (!dialog || !dialog->setupDialog()) return nullptr;
@@ -90,12 +81,11 @@ bool FirstChargeDialog::onAssignCCBMemberVariable(CCObject* target, const char* 
 }
 
 SEL_MenuHandler FirstChargeDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickGotoChargeBtn") return menu_selector(FirstChargeDialog::onClickGotoChargeBtn);
-    if (selector == "onClickCloseBtn") return menu_selector(FirstChargeDialog::onClickCloseBtn);
-    if (selector == "onClickViewVIP") return menu_selector(FirstChargeDialog::onClickViewVIP);
-    return nullptr;
+    static const CallbackTable<FirstChargeDialog> callbacks(
+        {{"onClickGotoChargeBtn", &FirstChargeDialog::onClickGotoChargeBtn},
+         {"onClickCloseBtn", &FirstChargeDialog::onClickCloseBtn},
+         {"onClickViewVIP", &FirstChargeDialog::onClickViewVIP}});
+    return callbacks.menu(target, this, name);
 }
 
 bool FirstChargeDialog::setupDialog() {
@@ -174,4 +164,4 @@ void FirstChargeDialog::onClickGotoChargeBtn(CCObject*) {
 
 void FirstChargeDialog::onClickCloseBtn(CCObject*) { close(); }
 
-void FirstChargeDialog::onClickViewVIP(CCObject*) { Payloads::post(kOpenVipPage); }
+void FirstChargeDialog::onClickViewVIP(CCObject*) { Payloads::post<kOpenVipPage>(); }

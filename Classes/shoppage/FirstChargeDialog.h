@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "LayoutFactory.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "MemberTable.h"
 #include "tools/CCDialog.h"
@@ -21,7 +22,9 @@ public:
     static constexpr int kZOrder = 100;
     static const char* layoutFile() { return "ui_ccb/first_charge_dialog.ccbi"; }
 
-    static FirstChargeDialog* createWithCCBI(const char* file);
+    static FirstChargeDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<FirstChargeDialog>(file);
+    }
     // Made, filled and shown over the running scene, as the activity hub opens it; null when the
     // layout or its rows cannot be read.
     static FirstChargeDialog* open();
@@ -42,6 +45,7 @@ public:
     void onClickViewVIP(engine::CCObject* sender);
 
 private:
+    friend class LayoutFactory;
     FirstChargeDialog();
     void setAwardIcon(const std::string& iconPath, engine::CCSprite* reward);
     void openRewardInformation(int reward);

@@ -1,10 +1,10 @@
 #include "ShopLotteryPage.h"
 
+#include "CallbackTable.h"
 #include "ActivityCountdown.h"
 #include "NotificationIds.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "ComPurchaseDialog.h"
@@ -122,10 +122,9 @@ void ShopLotteryPage::onExit() {
 }
 
 SEL_MenuHandler ShopLotteryPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onClickLottery") == 0) return menu_selector(ShopLotteryPage::onClickLottery);
-    if (std::strcmp(name, "onClickBackToGame") == 0) return menu_selector(ShopLotteryPage::onClickBackToGame);
-    return nullptr;
+    static const CallbackTable<ShopLotteryPage> callbacks({{"onClickLottery", &ShopLotteryPage::onClickLottery},
+                                                           {"onClickBackToGame", &ShopLotteryPage::onClickBackToGame}});
+    return callbacks.menu(target, this, name);
 }
 
 CCNode* ShopLotteryPage::getSlot(int k) const { return m_pRoot ? m_pRoot->getChildByTag(k) : nullptr; }
@@ -259,4 +258,4 @@ void ShopLotteryPage::onTimerFinished(CCNode* timer) {
     RewardSenders::sendLoginReward();
 }
 
-void ShopLotteryPage::onClickBackToGame(CCObject*) { Payloads::post(kOpenHomePage); }
+void ShopLotteryPage::onClickBackToGame(CCObject*) { Payloads::post<kOpenHomePage>(); }

@@ -1,8 +1,8 @@
 #include "ShopPage.h"
 
-#include <cstring>
 #include <string>
 
+#include "CallbackTable.h"
 #include "BuyItemPage.h"
 #include "CCDirector.h"
 #include "ChangeNameDialog.h"
@@ -20,6 +20,7 @@
 #include "KnightInfo.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -46,6 +47,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "textures/CCTextureCache.h"
+#include "tools/CCTableViewMenu.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCCustomUtils.h"
@@ -94,9 +96,6 @@ void levelTip(int level, unsigned text) { showMessageTips((std::to_string(level)
 void namedTip(unsigned text, const std::string& name) {
     showMessageTips(words()->getTextWithStrings(text, {name.c_str()}).c_str());
 }
-void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first, second);
-}
 void showLoading() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
 }
@@ -123,7 +122,8 @@ ShopPage::ShopPage()
                 PageMember::optional("m_pTabBtnLottery", &m_pTabBtn[kTabMenuIndexLottery]),
                 {"m_pShopContentNode", &m_pShopContentNode},
                 PageMember::optional("m_pFlagRechargeGift", &m_pFlagRechargeGift),
-                PageMember::optional("m_pTipsNum", &m_pTipsNum)}) {}
+                PageMember::optional("m_pTipsNum", &m_pTipsNum),
+                PageMember::optional("pTmpMenu", &m_pRowMenu)}) {}
 
 CCScene* ShopPage::scene() { return BasePage::scene<ShopPage>(kOwner); }
 
@@ -133,28 +133,14 @@ ShopPage::~ShopPage() {
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
-bool ShopPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target == this && memberName && std::strcmp(memberName, "pTmpMenu") == 0)
-        return ListPageSupport::bindRowMenu(node, m_pTableView);
-    return BasePage::onAssignCCBMemberVariable(target, memberName, node);
-}
-
 SEL_MenuHandler ShopPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    static const struct {
-        const char* name;
-        SEL_MenuHandler handler;
-    } kSelectors[] = {
-        {"onTabItemClick", menu_selector(ShopPage::onTabItemClick)},
-        {"onChargeClick", menu_selector(ShopPage::onChargeClick)},
-        {"onCellUseBtnClick", menu_selector(ShopPage::onCellUseBtnClick)},
-        {"onCellBuyBtnClick", menu_selector(ShopPage::onCellBuyBtnClick)},
-        {"onCellExchangeBtnClick", menu_selector(ShopPage::onCellExchangeBtnClick)},
-        {"onCellGainBtnClick", menu_selector(ShopPage::onCellGainBtnClick)},
-    };
-    for (const auto& selector : kSelectors)
-        if (std::strcmp(name, selector.name) == 0) return selector.handler;
-    return nullptr;
+    static const CallbackTable<ShopPage> callbacks({{"onTabItemClick", &ShopPage::onTabItemClick},
+                                                    {"onChargeClick", &ShopPage::onChargeClick},
+                                                    {"onCellUseBtnClick", &ShopPage::onCellUseBtnClick},
+                                                    {"onCellBuyBtnClick", &ShopPage::onCellBuyBtnClick},
+                                                    {"onCellExchangeBtnClick", &ShopPage::onCellExchangeBtnClick},
+                                                    {"onCellGainBtnClick", &ShopPage::onCellGainBtnClick}});
+    return callbacks.menu(target, this, name);
 }
 
 int ShopPage::tabOfParam(CCObject* param) {
@@ -234,7 +220,7 @@ void ShopPage::onTabItemClick(CCObject* sender) {
         if (tab && tab != button) tab->unselected();
     button->selected();
     if (button->getTag() == kTabMenuIndexLottery + 1) {
-        post(kGuideProgress);
+        Notification::post<kGuideProgress>();
         showLotteryPanel();
     } else if (CCNode* lottery = getRootNode()->getChildByTag(kLotteryPanelTag)) {
         lottery->removeFromParentAndCleanup(true);
@@ -289,6 +275,7 @@ CCTableViewCell* ShopPage::tableCellAtIndex(CCTableView* table, unsigned int ind
         cell = dynamic_cast<ShopItemTableViewCell*>(createNodeFromCCBI(
             kCellLayout, this, nullptr, "ShopItemTableViewCell", ShopItemTableViewCellLoader::loader()));
         if (!cell) return nullptr;
+        ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
         cell->setAnchorPoint(CCPointZero);
         cell->setPosition(CCPointZero);
         cell->setImageLoader(m_pImageLoader);
@@ -378,7 +365,7 @@ void ShopPage::useItem(const ItemCfg* cfg, unsigned int heldId, int value) {
             if (FunctionSwitch::isDisabled(FunctionSwitch::kBeauty))
                 tip(kBeautyOffText);
             else if (level >= 10)
-                post(kOpenBeautyPage);
+                Notification::post<kOpenBeautyPage>();
             else
                 tip(kBeautyLevelText);
             return;
@@ -406,12 +393,12 @@ void ShopPage::useItem(const ItemCfg* cfg, unsigned int heldId, int value) {
             return;
         case 22:
             if (HappyTableManager::getInstance()->isOpen())
-                post(kOpenRotaryTable);
+                Notification::post<kOpenRotaryTable>();
             else
                 tip(kRotaryClosedText);
             return;
         case 23:
-            post(kOpenActivityPage);
+            Notification::post<kOpenActivityPage>();
             return;
         default:
             showLoading();
@@ -427,7 +414,7 @@ void ShopPage::onCellExchangeBtnClick(CCObject* sender) {
     DataManager::Item held = DataManager::getInstance()->findItemByInfoId(record->itemId);
     if (!held || !held->cfg) return;
     if (held->cfg->type == 23) {
-        post(kOpenActivityPage);
+        Notification::post<kOpenActivityPage>();
         return;
     }
     const ExchangeCardCfg* exchange = ConfigDataManager::getInstance()->getExchangeCardCfg(held->cfg->value);
@@ -455,19 +442,19 @@ void ShopPage::onCellGainBtnClick(CCObject* sender) {
     switch (item->type) {
         case 25:
             if (level >= 35)
-                post(kOpenActivityPage, CCInteger::create(301), CCInteger::create(4));
+                Notification::post<kOpenActivityPage>(nullptr, CCInteger::create(301), CCInteger::create(4));
             else
                 tip(kActivityLevelText);
             return;
         case 7:
             if (level >= 20)
-                post(kOpenTaskMapPage);
+                Notification::post<kOpenTaskMapPage>();
             else
                 tip(kTaskMapLevelText);
             return;
         case 10:
             if (level >= 20)
-                post(kOpenBloodBattlePage);
+                Notification::post<kOpenBloodBattlePage>();
             else
                 levelTip(20, kCompoundLevelText);
             return;
@@ -475,7 +462,7 @@ void ShopPage::onCellGainBtnClick(CCObject* sender) {
             if (level < 40)
                 levelTip(40, kClanLevelText);
             else if (SeptDataManager::getInstance()->hasSept())
-                post(kOpenSeptDevelopPage);
+                Notification::post<kOpenSeptDevelopPage>();
             else
                 tip(kNoClanText);
             return;

@@ -4,6 +4,7 @@
 #include "GUI/CCScrollView/CCTableView.h"
 #include "ObserverProtocol.h"
 
+class CCTableViewMenu;
 class CCAsynImageLoader;
 class ItemCfg;
 class ItemIdOnCellIndexObj;
@@ -45,7 +46,6 @@ public:
     void tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell*) override {}
     void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
     void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     // The first tab the scene's payload asks for: 101 boxes, 102 and 103 gifts, 105 lottery.
@@ -93,6 +93,8 @@ private:
     int m_nCurrentTab = kTabMenuIndexBox;
     engine::CCArray* m_pItemList = nullptr;
     engine::extension::CCTableView* m_pTableView = nullptr;
+    // The menu of the row read last: it takes touches inside the table only.
+    CCTableViewMenu* m_pRowMenu = nullptr;
     engine::CCSize m_cellSize;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     int m_nSelectedIndex = -1;

@@ -1,12 +1,12 @@
 #include "SoulShopPage.h"
 
 #include "CoreTableRecords.h"
+#include "ListPageSupport.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
-#include "SceneManager.h"
 #include "SoulShopItem.h"
 #include "cocoa/CCInteger.h"
-#include "tools/CCSceneBase.h"
 
 using namespace engine;
 
@@ -16,29 +16,17 @@ const int kWorldBossEntry = 301, kBattleTab = 4;
 
 }  // namespace
 
-SoulShopPage* SoulShopPage::create() {
-    SoulShopPage* page = new SoulShopPage();
-    if (!page->init()) {
-        page->release();
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
-}
+SoulShopPage* SoulShopPage::create() { return ListPageSupport::create<SoulShopPage>(); }
 
-CCScene* SoulShopPage::scene() {
-    CCSceneBase* scene = CCSceneBase::create("SoulShopPage");
-    if (!scene) return nullptr;
-    if (SoulShopPage* page = create())
-        scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-    return scene;
-}
+CCScene* SoulShopPage::scene() { return ListPageSupport::scene<SoulShopPage>("SoulShopPage"); }
 
 bool SoulShopPage::isListed(const ItemCfg& item) const { return item.is_soul_show; }
 
 ItemShopRow* SoulShopPage::createRow() const { return SoulShopItem::create(); }
 
+int SoulShopPage::backNotification() const { return kOpenActivityPage; }
+
+// The activity hub opens on the world boss's entry of its battle tab.
 void SoulShopPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenActivityPage, nullptr, CCInteger::create(kWorldBossEntry),
-                                                         CCInteger::create(kBattleTab));
+    Notification::post<kOpenActivityPage>(nullptr, CCInteger::create(kWorldBossEntry), CCInteger::create(kBattleTab));
 }

@@ -1,20 +1,24 @@
 #pragma once
 
-#include "ScoreShopPage.h"
+#include "MarkedGoodsShopPage.h"
 
-// The soul shop: the score shop's page for the rows marked for soul, bought with the role's soul;
-// its back button returns to the world boss in the activity hub.
-class SoulShopPage : public ScoreShopPage {
+namespace engine {
+class CCScene;
+}
+
+// The soul shop: the goods marked for soul, bought with the role's soul, on the score shop's
+// layout of rows; its back button returns to the world boss in the activity hub.
+class SoulShopPage : public MarkedGoodsShopPage {
 public:
     static SoulShopPage* create();
     static engine::CCScene* scene();
 
     void onClickBackBtn(engine::CCObject* sender) override;
 
-protected:
+private:
+    friend class ListPageSupport;
+    SoulShopPage() : MarkedGoodsShopPage("SoulShopPage", "ui_ccb/soul_shop_page.ccbi") {}
     bool isListed(const ItemCfg& item) const override;
     ItemShopRow* createRow() const override;
-
-private:
-    SoulShopPage() : ScoreShopPage("SoulShopPage", "ui_ccb/soul_shop_page.ccbi") {}
+    int backNotification() const override;
 };

@@ -1,5 +1,6 @@
 #include "Statistic.h"
 
+#include "CallbackTable.h"
 #include "BeautyDataManager.h"
 #include "CharactorCountDownData.h"
 #include "CoreTableRecords.h"
@@ -14,13 +15,11 @@
 #include "SlotInfoList.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
 #include "tools/CCDialogStack.h"
 #include "tools/CCLabelAtlasExt.h"
 #include "tools/CCTimerLabelTTF.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 using namespace engine;
@@ -70,17 +69,6 @@ std::string pair(int first, int second, const char* separator) {
 
 }  // namespace
 
-Statistic* Statistic::createWithCCBI(const char* file) {
-    Statistic* dialog = new Statistic();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
-        CCLogError("Statistic: %s cannot be read or lacks one of its members", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 int Statistic::winRate(int wins, int count) {
     return static_cast<int>(static_cast<float>(wins) / static_cast<float>(count == 0 ? 1 : count) * 100.0f);
 }
@@ -99,8 +87,8 @@ bool Statistic::onAssignCCBMemberVariable(CCObject* target, const char* name, CC
 }
 
 SEL_MenuHandler Statistic::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onQuitChicked") == 0)
-        return menu_selector(Statistic::onQuitChicked);
+    static const CallbackTable<Statistic> callbacks({{"onQuitChicked", &Statistic::onQuitChicked}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "MemberTable.h"
 #include "ObserverProtocol.h"
@@ -24,7 +25,8 @@ public:
     static const int kVipNumberTag = 1;
 
     // Null, with a log line, when the layout cannot be read or lacks one of the members.
-    static Statistic* createWithCCBI(const char* file);
+    static Statistic* createWithCCBI(const char* file) { return LayoutFactory::create<Statistic>(file); }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
     // Wins in percent of the count, truncated; a count of 0 counts as 1.
     static int winRate(int wins, int count);
 
@@ -70,6 +72,7 @@ public:
     engine::CCNode* vipReference() const { return m_pVipRef; }
 
 private:
+    friend class LayoutFactory;
     Statistic();
     // The layout's names of the content view, the VIP reference, every label and every timer.
     std::vector<PageMember> memberRows();

@@ -1,5 +1,6 @@
 #include "BaseStrategyListCell.h"
 
+#include "CallbackTable.h"
 #include <string>
 
 #include "DataManager.h"
@@ -10,23 +11,13 @@
 
 using namespace engine;
 
-BaseStrategyListCell* BaseStrategyListCell::createWithCCBI(const char* file, int group, CCAsynImageLoader* loader) {
-    auto* cell = new BaseStrategyListCell();
-    if (!cell->initRow(file, group, true, loader)) {
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
-
-BaseStrategyListCell::BaseStrategyListCell()
-    : StrategyPageCell("BaseStrategyListCell", {{"m_pGotoBtn", &m_pGotoBtn}}) {}
+BaseStrategyListCell::BaseStrategyListCell(int group, CCAsynImageLoader* loader)
+    : StrategyPageCell("BaseStrategyListCell", {{"m_pGotoBtn", &m_pGotoBtn}}, group, true, loader) {}
 
 SEL_MenuHandler BaseStrategyListCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickGotoBtn")
-        return menu_selector(BaseStrategyListCell::onClickGotoBtn);
-    return nullptr;
+    static const CallbackTable<BaseStrategyListCell> callbacks(
+        {{"onClickGotoBtn", &BaseStrategyListCell::onClickGotoBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void BaseStrategyListCell::updateItem(CCTableViewExt* table, unsigned int index) {

@@ -10,7 +10,9 @@ class CCMenuItem;
 // data is the row's strategy record; the button leads to the screen where the advice is followed.
 class BaseStrategyListCell : public StrategyPageCell {
 public:
-    static BaseStrategyListCell* createWithCCBI(const char* file, int group, CCAsynImageLoader* loader);
+    static BaseStrategyListCell* createWithCCBI(const char* file, int group, CCAsynImageLoader* loader) {
+        return LayoutFactory::create<BaseStrategyListCell>(file, group, loader);
+    }
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void updateItem(CCTableViewExt* table, unsigned int index) override;
@@ -19,7 +21,8 @@ public:
     engine::CCMenuItem* getGotoButton() const { return m_pGotoBtn; }
 
 private:
-    BaseStrategyListCell();
+    friend class LayoutFactory;
+    BaseStrategyListCell(int group, CCAsynImageLoader* loader);
 
     engine::CCMenuItem* m_pGotoBtn = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "HandbookCell.h"
 
+#include "CallbackTable.h"
 #include <string>
 
 #include "CardConfigInfoDialog.h"
@@ -12,7 +13,6 @@
 #include "ScrollCardInfoDialog.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 
 using namespace engine;
@@ -41,22 +41,11 @@ int formValue(const HandbookCfg& entry, int form) {
 
 }  // namespace
 
-HandbookCell* HandbookCell::createWithCCBI(const char* file, CCAsynImageLoader* loader) {
-    auto* cell = new HandbookCell();
-    cell->m_pImageLoader = loader;
-    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLogError("HandbookCell: %s cannot be read or lacks its members", file);
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
-
 static_assert(HandbookCell::kEntries == 4, "the table binds four entries");
 
-HandbookCell::HandbookCell()
-    : m_members("HandbookCell", {{"m_pBtnHead_0", &m_pBtnHead[0]},
+HandbookCell::HandbookCell(CCAsynImageLoader* loader)
+    : m_pImageLoader(loader),
+      m_members("HandbookCell", {{"m_pBtnHead_0", &m_pBtnHead[0]},
                                  {"m_pLabelName_0", &m_pLabelName[0]},
                                  {"m_pMask_0", &m_pMasks[0]},
                                  {"m_pBtnHead_1", &m_pBtnHead[1]},
@@ -74,12 +63,11 @@ bool HandbookCell::onAssignCCBMemberVariable(CCObject* target, const char* name,
 }
 
 SEL_MenuHandler HandbookCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector.rfind("onClickAvatarCell", 0) == 0 && selector.size() == 18 && selector[17] >= '1' &&
-        selector[17] <= '4')
-        return menu_selector(HandbookCell::onClickAvatarCell);
-    return nullptr;
+    static const CallbackTable<HandbookCell> callbacks({{"onClickAvatarCell1", &HandbookCell::onClickAvatarCell},
+                                                        {"onClickAvatarCell2", &HandbookCell::onClickAvatarCell},
+                                                        {"onClickAvatarCell3", &HandbookCell::onClickAvatarCell},
+                                                        {"onClickAvatarCell4", &HandbookCell::onClickAvatarCell}});
+    return callbacks.menu(target, this, name);
 }
 
 const CardCfg* HandbookCell::findHandbookCardCfg(int id, int subtype) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
@@ -22,7 +23,10 @@ public:
     static constexpr int kIconTag = 1001;
     static constexpr int kFrameTag = 1000;
 
-    static HandbookCell* createWithCCBI(const char* file, CCAsynImageLoader* loader);
+    static HandbookCell* createWithCCBI(const char* file, CCAsynImageLoader* loader) {
+        return LayoutFactory::create<HandbookCell>(file, loader);
+    }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
@@ -35,7 +39,8 @@ public:
     engine::CCSprite* getMask(int i) const { return m_pMasks[i]; }
 
 private:
-    HandbookCell();
+    friend class LayoutFactory;
+    explicit HandbookCell(CCAsynImageLoader* loader);
     void showEntry(int i, const CardCfg* cfg, bool collected);
     void showAvatar(const CardCfg& cfg, engine::CCMenuItem* head);
     void onClickAvatarCell(engine::CCObject* sender);

@@ -1,5 +1,6 @@
 #include "HandbookPage.h"
 
+#include "CallbackTable.h"
 #include <algorithm>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "HandbookCell.h"
 #include "HandbookConfigTable.h"
 #include "ListPageSupport.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -89,12 +91,10 @@ void HandbookPage::onExit() {
 }
 
 SEL_MenuHandler HandbookPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickTabMenu") return menu_selector(HandbookPage::onClickTabMenu);
-    if (selector == "onClickFilterTab") return menu_selector(HandbookPage::onClickFilterTab);
-    if (selector == "onClickBackBtn") return menu_selector(HandbookPage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<HandbookPage> callbacks({{"onClickTabMenu", &HandbookPage::onClickTabMenu},
+                                                        {"onClickFilterTab", &HandbookPage::onClickFilterTab},
+                                                        {"onClickBackBtn", &HandbookPage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCMenu* HandbookPage::getFilterMenu(int tab) const {
@@ -164,9 +164,7 @@ void HandbookPage::onClickFilterTab(CCObject* sender) {
     reloadList();
 }
 
-void HandbookPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenStrategyPage);
-}
+void HandbookPage::onClickBackBtn(CCObject*) { Notification::post<kOpenStrategyPage>(); }
 
 void HandbookPage::onNotification(NotificationMsg* message) {
     if (message->id == kHandbookChanged) m_pTableViewExt->reloadData();

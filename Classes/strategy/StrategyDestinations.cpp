@@ -1,6 +1,7 @@
 #include "StrategyDestinations.h"
 
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -103,8 +104,11 @@ void StrategyDestination::go() const {
         return;
     }
     if (!notification) return;
-    engine::CCObject* first = nullptr;
-    if (object == kActivityEntry) first = engine::CCInteger::create(entry);
-    if (object == kEquipmentReincarnation) first = engine::CCString::createWithFormat("%d:%d", 1, 0);
-    NotificationManager::getInstance()->postNotification(notification, nullptr, first, nullptr);
+    // Only the activity hub's page takes an entry, and only the reincarnate page a card.
+    if (object == kActivityEntry)
+        Notification::post<kOpenActivityPage>(nullptr, engine::CCInteger::create(entry));
+    else if (object == kEquipmentReincarnation)
+        Notification::post<kOpenReincarnatePage>(nullptr, engine::CCString::createWithFormat("%d:%d", 1, 0));
+    else
+        Notification::postEmpty(notification);
 }

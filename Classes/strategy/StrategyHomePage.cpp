@@ -1,6 +1,7 @@
 #include "StrategyHomePage.h"
 
 #include "ListPageSupport.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "sprite_nodes/CCSprite.h"
@@ -33,6 +34,6 @@ bool StrategyHomePage::init() {
 bool StrategyHomePage::ccTouchBegan(CCTouch*, CCEvent*) { return true; }
 
 void StrategyHomePage::ccTouchEnded(CCTouch*, CCEvent*) {
-    NotificationManager::getInstance()->postNotification(kOpenStrategyPage);
+    Notification::post<kOpenStrategyPage>();
     removeFromParentAndCleanup(true);
 }

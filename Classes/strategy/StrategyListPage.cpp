@@ -1,8 +1,9 @@
 #include "StrategyListPage.h"
 
+#include "CallbackTable.h"
 #include <cstdio>
-#include <cstring>
 
+#include "Notification.h"
 #include "NotificationManager.h"
 #include "StrategyConfigTable.h"
 #include "StrategyPageCell.h"
@@ -56,16 +57,12 @@ void StrategyListPage::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
     StrategyPageCell* row = dynamic_cast<StrategyPageCell*>(cell);
     const StrategyCfg* cfg = row ? row->getStrategyCfg() : nullptr;
     if (!cfg) return;
-    if (const int notification = notificationOf(*cfg))
-        NotificationManager::getInstance()->postNotification(notification);
+    if (const int notification = notificationOf(*cfg)) Notification::postEmpty(notification);
 }
 
 SEL_MenuHandler StrategyListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickBackBtn") == 0)
-        return menu_selector(StrategyListPage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<StrategyListPage> callbacks({{"onClickBackBtn", &StrategyListPage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
-void StrategyListPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(m_look.backNotification);
-}
+void StrategyListPage::onClickBackBtn(CCObject*) { Notification::postEmpty(m_look.backNotification); }

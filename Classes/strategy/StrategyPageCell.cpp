@@ -10,27 +10,21 @@
 
 using namespace engine;
 
-StrategyPageCell* StrategyPageCell::createWithCCBI(const char* file, int group, bool withText,
-                                                   CCAsynImageLoader* loader) {
-    auto* cell = new StrategyPageCell("StrategyPageCell", {});
-    if (!cell->initRow(file, group, withText, loader)) {
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
+StrategyPageCell::StrategyPageCell(int group, bool withText, CCAsynImageLoader* loader)
+    : StrategyPageCell("StrategyPageCell", {}, group, withText, loader) {}
 
-bool StrategyPageCell::initRow(const char* file, int group, bool withText, CCAsynImageLoader* loader) {
-    m_nGroup = group;
-    m_pImageLoader = loader;
-    if (initWithCCBI(file) && m_members.allBound(file) && (!withText || m_pLabelDesc)) return true;
-    CCLogError("StrategyPageCell: %s cannot be read or lacks its members", file);
+StrategyPageCell::StrategyPageCell(const char* owner, std::vector<PageMember> members, int group, bool withText,
+                                   CCAsynImageLoader* loader)
+    : m_pImageLoader(loader),
+      m_nGroup(group),
+      m_bWithText(withText),
+      m_members(owner, withPicture(std::move(members))) {}
+
+bool StrategyPageCell::layoutComplete(const char* file) const {
+    if (!m_bWithText || m_pLabelDesc) return m_members.allBound(file);
+    CCLogError("StrategyPageCell: %s lacks m_pLabelDesc", file);
     return false;
 }
-
-StrategyPageCell::StrategyPageCell(const char* owner, std::vector<PageMember> members)
-    : m_members(owner, withPicture(std::move(members))) {}
 
 // The text is asked for only on the index page's rows.
 std::vector<PageMember> StrategyPageCell::withPicture(std::vector<PageMember> members) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
@@ -18,7 +19,11 @@ class CCSprite;
 class StrategyPageCell : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
 public:
     // The index page's rows carry a text; the other pages' rows only the picture.
-    static StrategyPageCell* createWithCCBI(const char* file, int group, bool withText, CCAsynImageLoader* loader);
+    static StrategyPageCell* createWithCCBI(const char* file, int group, bool withText, CCAsynImageLoader* loader) {
+        return LayoutFactory::create<StrategyPageCell>(file, group, withText, loader);
+    }
+    // False when the row lacks a member (the text where one is asked for).
+    bool layoutComplete(const char* file) const;
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void updateItem(CCTableViewExt* table, unsigned int index) override;
@@ -28,17 +33,19 @@ public:
 
 protected:
     // The owner names the row in log lines; its own members join the row's.
-    StrategyPageCell(const char* owner, std::vector<PageMember> members);
-    // Reads the layout into a new row; false when it cannot be read or lacks a member.
-    bool initRow(const char* file, int group, bool withText, CCAsynImageLoader* loader);
+    StrategyPageCell(const char* owner, std::vector<PageMember> members, int group, bool withText,
+                     CCAsynImageLoader* loader);
     int getGroup() const { return m_nGroup; }
 
 private:
+    friend class LayoutFactory;
+    StrategyPageCell(int group, bool withText, CCAsynImageLoader* loader);
     std::vector<PageMember> withPicture(std::vector<PageMember> members);
 
     engine::CCSprite* m_pSpriteTitle = nullptr;
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     int m_nGroup = 0;
+    bool m_bWithText = false;
     MemberTable m_members;
 };

@@ -1,5 +1,6 @@
 #include "StrengthenAnimPage.h"
 
+#include "CallbackTable.h"
 #include <cstdio>
 
 #include "AudioManager.h"
@@ -11,6 +12,7 @@
 #include "EquipmentInfo.h"
 #include "KnightInfo.h"
 #include "ListPageSupport.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "OldCardInfo.h"
@@ -315,14 +317,14 @@ void StrengthenAnimPage::ccTouchEnded(CCTouch*, CCEvent*) {
         }
         playResult();
     } else if (m_bResultShown) {
-        NotificationManager::getInstance()->postNotification(kCloseStrengthenAnimation, this);
+        Notification::post<kCloseStrengthenAnimation>(this);
     }
 }
 
 SEL_CallFuncN StrengthenAnimPage::onResolveCCBCCCallFuncSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "playStrengthenMusic")
-        return callfuncN_selector(StrengthenAnimPage::playStrengthenMusic);
-    return nullptr;
+    static const CallbackTable<StrengthenAnimPage> callbacks(
+        {}, {}, {{"playStrengthenMusic", &StrengthenAnimPage::playStrengthenMusic}});
+    return callbacks.timeline(target, this, name);
 }
 
 void StrengthenAnimPage::playStrengthenMusic(CCNode*) { AudioManager::getInstance()->playMusic(kStrengthenSound); }
@@ -337,6 +339,6 @@ void StrengthenAnimPage::onExit() {
     BasePage::onExit();
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
     if (m_pAnimationManager) m_pAnimationManager->setDelegate(nullptr);
-    NotificationManager::getInstance()->postNotification(kStrengthenAnimationLeft);
+    Notification::post<kStrengthenAnimationLeft>();
     AudioManager::getInstance()->resumeMusic();
 }

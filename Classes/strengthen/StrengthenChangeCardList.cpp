@@ -1,5 +1,6 @@
 #include "StrengthenChangeCardList.h"
 
+#include "CallbackTable.h"
 #include <string>
 
 #include "CardInfo.h"
@@ -8,6 +9,7 @@
 #include "EquipmentInfo.h"
 #include "KnightInfo.h"
 #include "ListPageSupport.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
@@ -18,15 +20,9 @@
 
 using namespace engine;
 
-namespace {
+namespace {}  // namespace
 
-void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first, second);
-}
-
-}  // namespace
-
-StrengthenChangeCardList::StrengthenChangeCardList() : PackagePage("StrengthenChangeCardList", changeLayoutFile()) {}
+StrengthenChangeCardList::StrengthenChangeCardList() : BagListPage("StrengthenChangeCardList", changeLayoutFile()) {}
 
 StrengthenChangeCardList* StrengthenChangeCardList::create() {
     return ListPageSupport::create<StrengthenChangeCardList>();
@@ -37,7 +33,7 @@ CCScene* StrengthenChangeCardList::scene() {
 }
 
 bool StrengthenChangeCardList::init() {
-    if (!PackagePage::init()) return false;
+    if (!BagListPage::init()) return false;
     SceneManager* scenes = SceneManager::getInstance();
     if (CCInteger* type = dynamic_cast<CCInteger*>(scenes->getSceneParam1())) m_nCallerType = type->getValue();
     if (CCInteger* id = dynamic_cast<CCInteger*>(scenes->getSceneParam2())) m_nCallerCardId = id->getValue();
@@ -45,14 +41,13 @@ bool StrengthenChangeCardList::init() {
 }
 
 SEL_MenuHandler StrengthenChangeCardList::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        const std::string selector = name;
-        if (selector == "onBackClicked") return menu_selector(StrengthenChangeCardList::onBackClicked);
-        // The bag's row layout carries the choose action on its strengthen button.
-        if (selector == "onCellButtonClick" || selector == "onStrengthenButtonClick")
-            return menu_selector(StrengthenChangeCardList::onCellButtonClick);
-    }
-    return PackagePage::onResolveCCBCCMenuItemSelector(target, name);
+    // The bag's row layout carries the choose action on its strengthen button.
+    static const CallbackTable<StrengthenChangeCardList> callbacks(
+        {{"onBackClicked", &StrengthenChangeCardList::onBackClicked},
+         {"onCellButtonClick", &StrengthenChangeCardList::onCellButtonClick},
+         {"onStrengthenButtonClick", &StrengthenChangeCardList::onCellButtonClick}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
+    return BagListPage::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 void StrengthenChangeCardList::loadCardList(int tab) {
@@ -63,9 +58,10 @@ void StrengthenChangeCardList::loadCardList(int tab) {
 
 void StrengthenChangeCardList::onBackClicked(CCObject*) {
     if (m_nCallerType >= 0 && m_nCallerCardId > 0)
-        post(kOpenStrengthenPage, CCInteger::create(m_nCallerType), CCInteger::create(m_nCallerCardId));
+        Notification::post<kOpenStrengthenPage>(nullptr, CCInteger::create(m_nCallerType),
+                                                CCInteger::create(m_nCallerCardId));
     else
-        post(kOpenStrengthenPage);
+        Notification::post<kOpenStrengthenPage>();
 }
 
 void StrengthenChangeCardList::onCellButtonClick(CCObject* sender) {
@@ -79,7 +75,9 @@ void StrengthenChangeCardList::onCellButtonClick(CCObject* sender) {
                                : static_cast<const CardInfo*>(cards->findKnightById(cardId));
     if (!card || !card->cfg) return;
     if (card->level < card->cfg->max_level)
-        post(kOpenStrengthenPage, CCInteger::create(card->cfg->card_type), CCInteger::create(int(card->id)));
+        Notification::post<kOpenStrengthenPage>(nullptr, CCInteger::create(card->cfg->card_type),
+                                                CCInteger::create(int(card->id)));
     else
-        post(kOpenReincarnatePage, CCString::createWithFormat("%d:%d", card->cfg->card_type, int(card->id)));
+        Notification::post<kOpenReincarnatePage>(
+            nullptr, CCString::createWithFormat("%d:%d", card->cfg->card_type, int(card->id)));
 }

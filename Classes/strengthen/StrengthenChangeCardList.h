@@ -1,11 +1,11 @@
 #pragma once
 
-#include "PackagePage.h"
+#include "BagListPage.h"
 
 // The chooser of the card to strengthen: the bag's five tabs, each listing the player's cards of
 // that kind below their maximum level. A chosen card opens the strengthen page on it; back
 // returns to the card the strengthen page showed.
-class StrengthenChangeCardList : public PackagePage {
+class StrengthenChangeCardList : public BagListPage {
 public:
     static const char* changeLayoutFile() { return "ui_ccb/changecardlistpage.ccbi"; }
 

@@ -1,5 +1,6 @@
 #include "StrengthenPage.h"
 
+#include "CallbackTable.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "ListPageSupport.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -37,6 +39,7 @@
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCCustomUtils.h"
+#include "tools/CCTableViewMenu.h"
 #include "tools/CCTableViewMenuLoader.h"
 
 using namespace engine;
@@ -57,10 +60,6 @@ const int kEquipmentSaleItem = 2;
 std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
 
 void tip(unsigned id) { showMessageTips(text(id).c_str()); }
-
-void post(int id, CCObject* data = nullptr, CCObject* first = nullptr, CCObject* second = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, data, first, second);
-}
 
 int intOf(CCObject* object, int fallback) {
     if (CCInteger* number = dynamic_cast<CCInteger*>(object)) return number->getValue();
@@ -96,6 +95,7 @@ void setButtonFrame(CCMenuItemImage* button, const char* frameName) {
 StrengthenPage::StrengthenPage()
     : BasePage("StrengthenPage", layoutFile(),
                {{"m_pContentNode", &m_pContentNode},
+                PageMember::optional("pTmpMenu", &m_pRowMenu),
                 PageMember::optional("m_pAvatarNode", &m_pAvatarNode),
                 PageMember::optional("m_pSelectAllBtn", &m_pSelectAllBtn),
                 PageMember::optional("m_pNullCardInfo", &m_pNullCardInfo),
@@ -142,27 +142,18 @@ bool StrengthenPage::onLoaded() {
 
 void StrengthenPage::onEnterTransitionDidFinish() {
     BasePage::onEnterTransitionDidFinish();
-    post(kPageShown);
-}
-
-// The rows are read with the page as their owner: their menus take touches inside the table only.
-bool StrengthenPage::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    if (target == this && name && std::strcmp(name, "pTmpMenu") == 0)
-        return ListPageSupport::bindRowMenu(node, m_pTableView);
-    return BasePage::onAssignCCBMemberVariable(target, name, node);
+    Notification::post<kPageShown>();
 }
 
 SEL_MenuHandler StrengthenPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onBackClicked") return menu_selector(StrengthenPage::onBackClicked);
-    if (selector == "onAvatarClicked") return menu_selector(StrengthenPage::onAvatarClicked);
-    if (selector == "onChangeClicked") return menu_selector(StrengthenPage::onChangeClicked);
-    if (selector == "onButtonClicked") return menu_selector(StrengthenPage::onButtonClicked);
-    if (selector == "onSelectAllClicked") return menu_selector(StrengthenPage::onSelectAllClicked);
-    if (selector == "onMaterialClicked") return menu_selector(StrengthenPage::onMaterialClicked);
-    if (selector == "onForwardClick") return menu_selector(StrengthenPage::onForwardClick);
-    return nullptr;
+    static const CallbackTable<StrengthenPage> callbacks({{"onBackClicked", &StrengthenPage::onBackClicked},
+                                                          {"onAvatarClicked", &StrengthenPage::onAvatarClicked},
+                                                          {"onChangeClicked", &StrengthenPage::onChangeClicked},
+                                                          {"onButtonClicked", &StrengthenPage::onButtonClicked},
+                                                          {"onSelectAllClicked", &StrengthenPage::onSelectAllClicked},
+                                                          {"onMaterialClicked", &StrengthenPage::onMaterialClicked},
+                                                          {"onForwardClick", &StrengthenPage::onForwardClick}});
+    return callbacks.menu(target, this, name);
 }
 
 bool StrengthenPage::targetAtTop() const { return m_pTarget && m_pTarget->level >= m_pTarget->cfg->max_level; }
@@ -253,6 +244,7 @@ StrengthenTableViewCell* StrengthenPage::loadRow() {
         createNodeFromCCBI(rowFile(), this, nullptr, "CCTableViewMenu", CCTableViewMenuLoader::loader(),
                            "StrengthenTableViewCell", StrengthenTableViewCellLoader::loader()));
     if (!row || !row->allBound(rowFile())) return nullptr;
+    ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
     m_cellSize = row->getContentSize();
     row->setAnchorPoint(CCPoint(0, 0));
     row->setPosition(CCPoint(0, 0));
@@ -354,7 +346,7 @@ void StrengthenPage::onMaterialClicked(CCObject* sender) {
     }
     if (!toggleMaterial(card, select, true, false)) return;
     if (mark) mark->setVisible(select);
-    post(kGuideProgress);
+    Notification::post<kGuideProgress>();
 }
 
 void StrengthenPage::onMaterialConfirmed(CCObject* sender) {
@@ -446,12 +438,12 @@ void StrengthenPage::onStrengthenCardReply(CCObject* result, CCObject* reply) {
     m_nSelectedCost = 0;
     updateExpAndCost();
     m_pTableView->reloadData();
-    if (m_pOldCardInfo) post(kOpenStrengthenAnimation, this, values, m_pOldCardInfo);
+    if (m_pOldCardInfo) Notification::post<kOpenStrengthenAnimation>(this, values, m_pOldCardInfo);
     if (m_pSelectAllBtn) selectAllMark()->setVisible(false);
     CC_SAFE_RELEASE_NULL(m_pOldCardInfo);
 }
 
-void StrengthenPage::onBackClicked(CCObject*) { post(kOpenLineupPage); }
+void StrengthenPage::onBackClicked(CCObject*) { Notification::post<kOpenLineupPage>(); }
 
 void StrengthenPage::onAvatarClicked(CCObject*) {
     if (m_pTarget) showCardInfoDialog(m_pTarget, 0);
@@ -459,11 +451,11 @@ void StrengthenPage::onAvatarClicked(CCObject*) {
 
 void StrengthenPage::onChangeClicked(CCObject*) {
     if (!m_pTarget) {
-        post(kOpenStrengthenCardChooser);
+        Notification::post<kOpenStrengthenCardChooser>();
         return;
     }
-    post(kOpenStrengthenCardChooser, nullptr, CCInteger::create(m_pTarget->cfg->card_type),
-         CCInteger::create(static_cast<int>(m_pTarget->id)));
+    Notification::post<kOpenStrengthenCardChooser>(nullptr, CCInteger::create(m_pTarget->cfg->card_type),
+                                                   CCInteger::create(static_cast<int>(m_pTarget->id)));
 }
 
 void StrengthenPage::onForwardClick(CCObject*) {
@@ -472,7 +464,7 @@ void StrengthenPage::onForwardClick(CCObject*) {
         if (DataManager::getInstance()->getRoleInfo().level < kLootLevel)
             showMessageTips((std::to_string(kLootLevel) + text(99902)).c_str());
         else
-            post(kOpenLootPage);
+            Notification::post<kOpenLootPage>();
         return;
     }
     const int saleItem = targetIsKnight() ? kKnightSaleItem : kEquipmentSaleItem;

@@ -10,6 +10,7 @@
 #include "cocoa/CCGeometry.h"
 #include "tools/CCAsynImageLoader.h"
 
+class CCTableViewMenu;
 class CardInfo;
 class OldCardInfo;
 class StrengthenTableViewCell;
@@ -40,7 +41,6 @@ public:
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
     unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     virtual void refreshMaterialList();
 
@@ -90,6 +90,9 @@ private:
     engine::CCNode* m_pAvatarNode = nullptr;
     engine::CCSize m_cellSize;
     engine::extension::CCTableView* m_pTableView = nullptr;
+    // The menu of the row read last (the rows are read with the page as their owner): it takes
+    // touches inside the table only.
+    CCTableViewMenu* m_pRowMenu = nullptr;
     CardInfo* m_pTarget = nullptr;
     OldCardInfo* m_pOldCardInfo = nullptr;
     int m_nSelectedExp = 0;

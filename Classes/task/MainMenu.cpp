@@ -1,7 +1,9 @@
 #include "MainMenu.h"
 
+#include "CallbackTable.h"
 #include "FreePickCardModel.h"
 #include "NoticePage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -81,15 +83,13 @@ bool MainMenu::onLoaded() {
 }
 
 SEL_MenuHandler MainMenu::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickHomePage") return menu_selector(MainMenu::onClickHomePage);
-    if (selector == "onClickLineup") return menu_selector(MainMenu::onClickLineup);
-    if (selector == "onClickPackage") return menu_selector(MainMenu::onClickPackage);
-    if (selector == "onClickJianghu") return menu_selector(MainMenu::onClickJianghu);
-    if (selector == "onClickBattle") return menu_selector(MainMenu::onClickBattle);
-    if (selector == "onClickShop") return menu_selector(MainMenu::onClickShop);
-    return nullptr;
+    static const CallbackTable<MainMenu> callbacks({{"onClickHomePage", &MainMenu::onClickHomePage},
+                                                    {"onClickLineup", &MainMenu::onClickLineup},
+                                                    {"onClickPackage", &MainMenu::onClickPackage},
+                                                    {"onClickJianghu", &MainMenu::onClickJianghu},
+                                                    {"onClickBattle", &MainMenu::onClickBattle},
+                                                    {"onClickShop", &MainMenu::onClickShop}});
+    return callbacks.menu(target, this, name);
 }
 
 void MainMenu::onEnter() {
@@ -103,7 +103,7 @@ void MainMenu::onEnter() {
 
 void MainMenu::onEnterTransitionDidFinish() {
     BasePage::onEnterTransitionDidFinish();
-    NotificationManager::getInstance()->postNotification(kMenuEntered);
+    Notification::post<kMenuEntered>();
 }
 
 void MainMenu::onExit() {
@@ -164,16 +164,16 @@ void MainMenu::onNotification(NotificationMsg* message) {
     if (CCInteger* count = dynamic_cast<CCInteger*>(message->first)) m_pTipNum->setNumber(count->getValue());
 }
 
-void MainMenu::navigate(bool guided, int id, CCObject* first) {
+template <int Id, class First>
+void MainMenu::navigate(bool guided, First first) {
     SceneManager::getInstance()->popToRootScene();
-    NotificationManager* hub = NotificationManager::getInstance();
-    if (guided) hub->postNotification(kGuideProgress);
-    hub->postNotification(id, nullptr, first);
+    if (guided) Notification::post<kGuideProgress>();
+    Notification::post<Id>(nullptr, first);
 }
 
-void MainMenu::onClickHomePage(CCObject*) { navigate(true, kOpenHomePage); }
-void MainMenu::onClickLineup(CCObject*) { navigate(true, kOpenLineupPage); }
-void MainMenu::onClickPackage(CCObject*) { navigate(false, kOpenPackagePage); }
-void MainMenu::onClickJianghu(CCObject*) { navigate(true, kOpenTaskPage, CCInteger::create(0)); }
-void MainMenu::onClickBattle(CCObject*) { navigate(true, kOpenPlunderPage); }
-void MainMenu::onClickShop(CCObject*) { navigate(true, kOpenSalesPage); }
+void MainMenu::onClickHomePage(CCObject*) { navigate<kOpenHomePage>(true); }
+void MainMenu::onClickLineup(CCObject*) { navigate<kOpenLineupPage>(true); }
+void MainMenu::onClickPackage(CCObject*) { navigate<kOpenPackagePage>(false); }
+void MainMenu::onClickJianghu(CCObject*) { navigate<kOpenTaskPage>(true, CCInteger::create(0)); }
+void MainMenu::onClickBattle(CCObject*) { navigate<kOpenPlunderPage>(true); }
+void MainMenu::onClickShop(CCObject*) { navigate<kOpenSalesPage>(true); }

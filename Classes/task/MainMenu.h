@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "BasePage.h"
@@ -52,7 +53,8 @@ private:
 
     void startAdventureLight();
     void highlightCurrentScene();
-    void navigate(bool guided, int id, engine::CCObject* first = nullptr);
+    template <int Id, class First = std::nullptr_t>
+    void navigate(bool guided, First first = nullptr);
 
     void onClickHomePage(engine::CCObject* sender);
     void onClickLineup(engine::CCObject* sender);

@@ -1,5 +1,6 @@
 #include "MapScene.h"
 
+#include "CallbackTable.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
@@ -9,6 +10,7 @@
 #include "LoadingPage.h"
 #include "MapData.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -51,10 +53,6 @@ const int kTableEntry = CCTableViewAction::kFromBelow;
 const int kEntriesPerRow = 3;
 const float kEntryMargin = 10;
 
-void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first, second);
-}
-
 void setText(CCLabelTTF* label, const std::string& text) {
     if (label) label->setString(text.c_str());
 }
@@ -87,12 +85,10 @@ MapScene::~MapScene() {
 }
 
 SEL_MenuHandler MapScene::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickBackBtn") return menu_selector(MapScene::onClickBackBtn);
-    if (selector == "onClickResetBtn") return menu_selector(MapScene::onClickResetBtn);
-    if (selector == "onClickTabBtn") return menu_selector(MapScene::onClickTabBtn);
-    return nullptr;
+    static const CallbackTable<MapScene> callbacks({{"onClickBackBtn", &MapScene::onClickBackBtn},
+                                                    {"onClickResetBtn", &MapScene::onClickResetBtn},
+                                                    {"onClickTabBtn", &MapScene::onClickTabBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 bool MapScene::onLoaded() {
@@ -309,17 +305,19 @@ void MapScene::onClickMapItem(CCObject* sender) {
     const int id = entry->getTag();
     if (m_nMode == kNormalCopies) {
         qorv::DungeonManager::getInstance()->selectChapter(id);
-        post(kOpenCopyPage, CCInteger::create(id));
+        Notification::post<kOpenCopyPage>(nullptr, CCInteger::create(id));
     } else if (m_nMode == kEliteCopies) {
-        if (GuideManager::getInstance()->isFinished()) post(kGuideProgress, CCInteger::create(kCopyGuideGroup));
+        if (GuideManager::getInstance()->isFinished())
+            Notification::post<kGuideProgress>(nullptr, CCInteger::create(kCopyGuideGroup));
         EliteDungeonManager::getInstance()->selectChapter(id);
-        post(kOpenEliteCopyPage, CCInteger::create(id));
+        Notification::post<kOpenEliteCopyPage>(nullptr, CCInteger::create(id));
     } else {
-        post(m_nNotifyId, CCInteger::create(id));
+        // The map names its own page: a relay of an id chosen where the map was built.
+        NotificationManager::getInstance()->postNotification(m_nNotifyId, nullptr, CCInteger::create(id));
     }
 }
 
-void MapScene::onClickBackBtn(CCObject*) { post(kOpenHomePage, CCInteger::create(0)); }
+void MapScene::onClickBackBtn(CCObject*) { Notification::post<kOpenHomePage>(nullptr, CCInteger::create(0)); }
 
 void MapScene::onClickResetBtn(CCObject*) {
     if (m_nMode == kTaskMaps) return;

@@ -1,19 +1,18 @@
 #include "OpenNewFunctionDialog.h"
 
+#include "CallbackTable.h"
 #include "FunctionSwitch.h"
 #include "GuideManager.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "OpenFunctionConfig.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBMemberBinding.h"
-#include "tools/CCBOwner.h"
 
 #include <cstdio>
 #include <cstring>
@@ -26,9 +25,17 @@ const int kActivityTab = 4;
 const int kHiddenWeakGroup = 16;
 const unsigned kUnavailableText = 43123;
 
-void post(int id, int first = -1, int second = -1) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first < 0 ? nullptr : CCInteger::create(first),
-                                                         second < 0 ? nullptr : CCInteger::create(second));
+template <int Id>
+void post() {
+    Notification::post<Id>();
+}
+template <int Id>
+void post(int first) {
+    Notification::post<Id>(nullptr, CCInteger::create(first));
+}
+template <int Id>
+void post(int first, int second) {
+    Notification::post<Id>(nullptr, CCInteger::create(first), CCInteger::create(second));
 }
 
 std::string imagePath(const char* format, int number) {
@@ -39,43 +46,20 @@ std::string imagePath(const char* format, int number) {
 
 }  // namespace
 
-OpenNewFunctionDialog* OpenNewFunctionDialog::createWithCCBI(const char* file) {
-    OpenNewFunctionDialog* dialog = new OpenNewFunctionDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->m_bBound) {
-        CCLogError("OpenNewFunctionDialog: %s cannot be read or lacks its members", file ? file : "(null)");
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+OpenNewFunctionDialog::OpenNewFunctionDialog()
+    : m_members("OpenNewFunctionDialog", {{"m_pSpriteFun", &m_pSpriteFun},
+                                          {"m_pSpriteTitle", &m_pSpriteTitle},
+                                          {"m_pLabelDesc", &m_pLabelDesc},
+                                          {"m_pCloseItem", &m_pCloseItem}}) {}
 
-OpenNewFunctionDialog::~OpenNewFunctionDialog() {
-    CC_SAFE_RELEASE(m_pSpriteFun);
-    CC_SAFE_RELEASE(m_pSpriteTitle);
-    CC_SAFE_RELEASE(m_pLabelDesc);
-    CC_SAFE_RELEASE(m_pCloseItem);
-}
-
-bool OpenNewFunctionDialog::bindMembers() {
-    const char* owner = "OpenNewFunctionDialog";
-    CCBOwner* ccb = getCCBOwner();
-    auto bound = [&](auto*& member, const char* name) {
-        CCNode* node = dynamic_cast<CCNode*>(ccb->getMemberVariable(name));
-        return node && bindCCBMember(member, node, owner, name);
-    };
-    return bound(m_pSpriteFun, "m_pSpriteFun") && bound(m_pSpriteTitle, "m_pSpriteTitle") &&
-           bound(m_pLabelDesc, "m_pLabelDesc") && bound(m_pCloseItem, "m_pCloseItem");
-}
-
-void OpenNewFunctionDialog::onLoaded() {
-    CCDialog::onLoaded();
-    m_bBound = getRootNode() && bindMembers();
+bool OpenNewFunctionDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 SEL_MenuHandler OpenNewFunctionDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickGotoBtn") == 0)
-        return menu_selector(OpenNewFunctionDialog::onClickGotoBtn);
+    static const CallbackTable<OpenNewFunctionDialog> callbacks(
+        {{"onClickGotoBtn", &OpenNewFunctionDialog::onClickGotoBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 
@@ -87,40 +71,40 @@ void OpenNewFunctionDialog::showFunction(const OpenFunctionCfg* row) {
     m_imageLoader.loadImage(imagePath("mainresource/function/text/%d.png", row->icon_2), m_pSpriteTitle, true, nullptr,
                             nullptr);
     m_pLabelDesc->setString(row->desc.c_str());
-    SceneManager::getInstance()->addChild(this, kZOrder, -1);
+    show();
     m_pCloseItem->setVisible(row->is_show_close);
 }
 
 bool OpenNewFunctionDialog::goToFunction(int funcId) {
     switch (funcId) {
         case 1:
-            post(kOpenActivityPage, 4, kActivityTab);
+            post<kOpenActivityPage>(4, kActivityTab);
             return true;
         case 2:
-            post(kOpenActivityPage, 2, kActivityTab);
+            post<kOpenActivityPage>(2, kActivityTab);
             return true;
         case 3:
             if (FunctionSwitch::isDisabled(FunctionSwitch::kBeauty)) {
                 showMessageTips(QorvLanguage::getInstance()->getText(kUnavailableText).c_str());
                 return false;
             }
-            post(kOpenBeautyPage);
+            post<kOpenBeautyPage>();
             return true;
         case 4:
-            if (GuideManager::getInstance()->isFinished()) post(kStartWeakGuide, kHiddenWeakGroup);
-            post(kOpenTaskMapPage);
+            if (GuideManager::getInstance()->isFinished()) post<kStartWeakGuide>(kHiddenWeakGroup);
+            post<kOpenTaskMapPage>();
             return true;
         case 5:
-            post(kOpenArenaPage);
+            post<kOpenArenaPage>();
             return true;
         case 7:
-            post(kOpenActivityPage, 7, kActivityTab);
+            post<kOpenActivityPage>(7, kActivityTab);
             return true;
         case 8:
-            post(kOpenSeptListPage);
+            post<kOpenSeptListPage>();
             return true;
         default:
-            post(kOpenBloodBattlePage);
+            post<kOpenBloodBattlePage>();
             return true;
     }
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
+#include "MemberTable.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 
@@ -13,19 +16,20 @@ class CCSprite;
 
 // The game function a new level unlocks: its icon, title picture and description, and a button
 // that goes straight to it.
-class OpenNewFunctionDialog : public CCDialog {
+class OpenNewFunctionDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
 public:
     static const char* layoutFile() { return "ui_ccb/new_function_dialog.ccbi"; }
-    static constexpr int kZOrder = 101;
 
     // Null when the layout cannot be read or lacks a member the dialog fills.
-    static OpenNewFunctionDialog* createWithCCBI(const char* file);
-    ~OpenNewFunctionDialog() override;
+    static OpenNewFunctionDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<OpenNewFunctionDialog>(file);
+    }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
-    void onLoaded() override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
-    // Fills the dialog with the row and shows it on the running page.
+    // Fills the dialog with the row and shows it on the running scene.
     void showFunction(const OpenFunctionCfg* row);
 
     engine::CCSprite* getFunctionSprite() const { return m_pSpriteFun; }
@@ -34,8 +38,8 @@ public:
     engine::CCMenuItem* getCloseItem() const { return m_pCloseItem; }
 
 private:
-    OpenNewFunctionDialog() = default;
-    bool bindMembers();
+    friend class LayoutFactory;
+    OpenNewFunctionDialog();
     void onClickGotoBtn(engine::CCObject* sender);
     // False when the function is switched off in this build and the dialog stays.
     bool goToFunction(int funcId);
@@ -44,7 +48,7 @@ private:
     engine::CCSprite* m_pSpriteTitle = nullptr;
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
     engine::CCMenuItem* m_pCloseItem = nullptr;
+    MemberTable m_members;
     CCAsynImageLoader m_imageLoader;
     const OpenFunctionCfg* m_pRow = nullptr;
-    bool m_bBound = false;
 };

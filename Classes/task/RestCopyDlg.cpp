@@ -23,21 +23,18 @@ const unsigned kVipResetText = 34009;
 void sendReset(qorv::DungeonManager*) { DungeonSenders::sendResetDungeon(); }
 void sendReset(EliteDungeonManager*) { DungeonSenders::sendResetDungeonEx(); }
 
-CCLabelTTF* labelOf(CCBOwner* owner, const char* name) {
-    return dynamic_cast<CCLabelTTF*>(owner->getMemberVariable(name));
-}
-
 }  // namespace
 
 template <typename Manager>
-CopyResetDialog<Manager>* CopyResetDialog<Manager>::createWithCCBI(const char* file) {
-    CopyResetDialog* dialog = new CopyResetDialog();
-    if (!dialog->initWithCCBI(file)) {
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+CopyResetDialog<Manager>::CopyResetDialog()
+    : m_members("CopyResetDialog",
+                {PageMember::optional("m_pAvatar", &m_pAvatar), PageMember::optional("m_pLabelDesc", &m_pLabelDesc),
+                 PageMember::optional("m_pLabelCostTitle", &m_pLabelCostTitle),
+                 PageMember::optional("buyMoney", &m_pBuyMoney)}) {}
+
+template <typename Manager>
+bool CopyResetDialog<Manager>::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 template <typename Manager>
@@ -45,13 +42,13 @@ void CopyResetDialog<Manager>::setupContent() {
     CCBOwner* owner = getCCBOwner();
     owner->setMenuItemTarget("onRest", this, menu_selector(CopyResetDialog::onButton));
     owner->setMenuItemTarget("onThink", this, menu_selector(CopyResetDialog::onButton));
-    if (CCSprite* avatar = dynamic_cast<CCSprite*>(owner->getMemberVariable("m_pAvatar"))) {
-        m_imageLoader.loadImage(kAngelImage, avatar, nullptr, nullptr);
-        avatar->setScale(kAvatarScale);
+    if (m_pAvatar) {
+        m_imageLoader.loadImage(kAngelImage, m_pAvatar, nullptr, nullptr);
+        m_pAvatar->setScale(kAvatarScale);
     }
-    CCLabelTTF* desc = labelOf(owner, "m_pLabelDesc");
-    CCLabelTTF* costTitle = labelOf(owner, "m_pLabelCostTitle");
-    CCLabelTTF* price = labelOf(owner, "buyMoney");
+    CCLabelTTF* desc = m_pLabelDesc;
+    CCLabelTTF* costTitle = m_pLabelCostTitle;
+    CCLabelTTF* price = m_pBuyMoney;
     const int gold = Manager::getInstance()->getResetPrice();
     if (gold != 0) {
         if (price) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
+#include "MemberTable.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 
@@ -7,24 +10,36 @@ namespace qorv {
 class DungeonManager;
 }
 class EliteDungeonManager;
+namespace engine {
+class CCLabelTTF;
+class CCSprite;
+}  // namespace engine
 
 // The reset offer of one copy mode: the gold price of a fresh round of fights, or, when the server
 // asks no price, the VIP level that grants more resets. Its reset button asks the server to reset.
 template <typename Manager>
-class CopyResetDialog : public CCDialog {
+class CopyResetDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
 public:
     static const char* layoutFile() { return "ui_ccb/copydlg.ccbi"; }
     static const int kResetTag = 1;
 
     // Null when the layout cannot be read.
-    static CopyResetDialog* createWithCCBI(const char* file);
+    static CopyResetDialog* createWithCCBI(const char* file) { return LayoutFactory::create<CopyResetDialog>(file); }
     // Fills the price or the VIP text and wires the two buttons.
     void setupContent();
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
 private:
-    CopyResetDialog() = default;
+    friend class LayoutFactory;
+    CopyResetDialog();
     void onButton(engine::CCObject* sender);
 
+    // The layout may leave any of them out; what it has is filled.
+    engine::CCSprite* m_pAvatar = nullptr;
+    engine::CCLabelTTF* m_pLabelDesc = nullptr;
+    engine::CCLabelTTF* m_pLabelCostTitle = nullptr;
+    engine::CCLabelTTF* m_pBuyMoney = nullptr;
+    MemberTable m_members;
     CCAsynImageLoader m_imageLoader;
 };
 

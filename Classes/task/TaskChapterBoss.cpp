@@ -1,6 +1,7 @@
 #include "TaskChapterBoss.h"
 
 #include "CCBReader/CCBAnimationManager.h"
+#include "CallbackTable.h"
 #include "ConversationModel.h"
 #include "actions/CCFadeIn.h"
 #include "actions/CCFadeOut.h"
@@ -53,11 +54,9 @@ bool TaskChapterBoss::onAssignCCBMemberVariable(CCObject* target, const char* na
 }
 
 SEL_CallFuncN TaskChapterBoss::onResolveCCBCCCallFuncSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onAvatarEnter") return callfuncN_selector(TaskChapterBoss::onAvatarEnter);
-    if (selector == "onAvatarExit") return callfuncN_selector(TaskChapterBoss::onAvatarExit);
-    return nullptr;
+    static const CallbackTable<TaskChapterBoss> callbacks(
+        {}, {}, {{"onAvatarEnter", &TaskChapterBoss::onAvatarEnter}, {"onAvatarExit", &TaskChapterBoss::onAvatarExit}});
+    return callbacks.timeline(target, this, name);
 }
 
 void TaskChapterBoss::bindAnimationManager() {

@@ -4,6 +4,7 @@
 #include "CoreTableRecords.h"
 #include "MapData.h"
 #include "MapScene.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -141,7 +142,7 @@ void TaskChapterScene::onEnterChapter(CCObject* sender) {
     if (!button) return;
     TaskModel* tasks = TaskModel::getInstance();
     if (const uint32_t task = tasks->getUnfinishedTaskInChapter(button->getTag())) tasks->setCurrentTask(task);
-    NotificationManager::getInstance()->postNotification(kOpenTaskPage, nullptr, CCInteger::create(0));
+    Notification::post<kOpenTaskPage>(nullptr, CCInteger::create(0));
 }
 
 void TaskChapterScene::onBack(CCObject*) {
@@ -151,5 +152,5 @@ void TaskChapterScene::onBack(CCObject*) {
     maps->isDungeon = false;
     maps->titleTextId = int(kTaskMapsTitle);
     MapScene::fillTaskMapData(maps);
-    NotificationManager::getInstance()->postNotification(kOpenTaskMapPage, nullptr, maps);
+    Notification::post<kOpenTaskMapPage>(nullptr, maps);
 }

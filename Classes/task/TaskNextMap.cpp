@@ -2,6 +2,7 @@
 
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SceneManager.h"
@@ -57,6 +58,4 @@ void TaskNextMap::onExit() {
     BasePage::onExit();
 }
 
-void TaskNextMap::ccTouchEnded(CCTouch*, CCEvent*) {
-    NotificationManager::getInstance()->postNotification(kOpenTaskPage, nullptr, CCInteger::create(0));
-}
+void TaskNextMap::ccTouchEnded(CCTouch*, CCEvent*) { Notification::post<kOpenTaskPage>(nullptr, CCInteger::create(0)); }

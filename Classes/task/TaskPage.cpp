@@ -1,6 +1,8 @@
 #include "TaskPage.h"
 
 #include "BossTips.h"
+#include "CallbackTable.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "UserInfo.h"
 #include "WaittingPage.h"
@@ -97,10 +99,6 @@ const TaskCfg* taskRow(int64_t id) {
 
 std::string number(int value) { return std::to_string(value); }
 
-void post(int id, CCObject* first = nullptr) {
-    NotificationManager::getInstance()->postNotification(id, nullptr, first);
-}
-
 // The bonuses and the drop of an execution that did not end the task.
 void takeResult(const TaskExecuteResultInfo& result, TaskPage::TaskCacheData& cache) {
     cache.addExp = int(result.additional_exp);
@@ -177,11 +175,9 @@ TaskPage::~TaskPage() {
 }
 
 SEL_MenuHandler TaskPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onExecuteClicked") return menu_selector(TaskPage::onExecuteClicked);
-    if (selector == "onChapterClicked") return menu_selector(TaskPage::onChapterClicked);
-    return nullptr;
+    static const CallbackTable<TaskPage> callbacks(
+        {{"onExecuteClicked", &TaskPage::onExecuteClicked}, {"onChapterClicked", &TaskPage::onChapterClicked}});
+    return callbacks.menu(target, this, name);
 }
 
 CCNode* TaskPage::readLayout(const char* layout) {
@@ -520,11 +516,11 @@ void TaskPage::onExit() {
 
 void TaskPage::onChapterClicked(CCObject*) {
     if (m_bClanMode) {
-        post(kOpenSeptDevelopPage);
+        Notification::post<kOpenSeptDevelopPage>();
         return;
     }
     TaskModel* tasks = TaskModel::getInstance();
-    post(kOpenChapterPage, CCInteger::create(tasks->getMapIdOfTask(tasks->getCurrentTaskId())));
+    Notification::post<kOpenChapterPage>(nullptr, CCInteger::create(tasks->getMapIdOfTask(tasks->getCurrentTaskId())));
 }
 
 void TaskPage::onExecuteClicked(CCObject*) {
@@ -646,10 +642,10 @@ void TaskPage::completedAnimationSequenceNamed(const char* name) {
         setControlsEnabled(false);
     } else {
         if (SceneManager::getInstance()->isLevelUpPending())
-            post(kOpenLevelUpPage);
+            Notification::post<kOpenLevelUpPage>();
         else {
             setControlsEnabled(true);
-            post(kPageShown);
+            Notification::post<kPageShown>();
         }
         showBossConversation();
     }
@@ -677,7 +673,7 @@ void TaskPage::afterDisk() {
             showProgressBar(true);
             markClanResultShown();
         }
-        post(kReshowGuide);
+        Notification::post<kReshowGuide>();
         return;
     }
     if (m_cache.dropImage.empty()) {
@@ -695,7 +691,7 @@ void TaskPage::afterDisk() {
     }
     wait->addImageFile(CCString::create(data->picture));
     wait->addImageFile(CCString::create(CardAttributeUnit::getCardBgByStar(data->star)));
-    wait->startLoading(kPushAwardScene, nullptr, data, nullptr);
+    wait->startLoading<kPushAwardScene>(nullptr, data);
 }
 
 float TaskPage::barHeight(int tag) const {
@@ -808,7 +804,7 @@ void TaskPage::onNotification(NotificationMsg* message) {
             setControlsEnabled(true);
             break;
         case kNoSept:
-            if (m_bClanMode) post(kOpenHomePage);
+            if (m_bClanMode) Notification::post<kOpenHomePage>();
             break;
         case kItemUsed:
             refreshTaskCache();

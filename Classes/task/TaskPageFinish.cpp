@@ -1,5 +1,6 @@
 // The end of a task and of a chapter on the task page: the finish dialogs, which sum up the
 // rewards and lead on to the next task, chapter or map, and the round banner that follows them.
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "TaskPage.h"
 
@@ -84,7 +85,7 @@ std::pair<int, int> TaskPage::roundOf(const TaskCfg* row) {
 
 void TaskPage::showTaskFinishDialog() {
     if (!openFinishDialog(taskFinishLayout(), false)) return;
-    NotificationManager::getInstance()->postNotification(kTaskFinishShown);
+    Notification::post<kTaskFinishShown>();
 }
 
 void TaskPage::showChapterFinishDialog() { openFinishDialog(chapterFinishLayout(), true); }
@@ -137,16 +138,17 @@ void TaskPage::closeFinishDialog() {
 }
 
 void TaskPage::onNextTask(CCObject*) {
-    NotificationManager* hub = NotificationManager::getInstance();
-    hub->postNotification(kNextTask);
+    Notification::post<kNextTask>();
     closeFinishDialog();
-    hub->postNotification(kGuideProgress);
+    Notification::post<kGuideProgress>();
     showRoundBanner();
 }
 
 void TaskPage::onNextChapter(CCObject*) {
-    NotificationManager::getInstance()->postNotification(TaskModel::getInstance()->isMapChanged() ? kNewMap
-                                                                                                  : kNextChapter);
+    if (TaskModel::getInstance()->isMapChanged())
+        Notification::post<kNewMap>();
+    else
+        Notification::post<kNextChapter>();
     closeFinishDialog();
     showRoundBanner();
 }

@@ -1,13 +1,12 @@
 #include "BaseTipDialog.h"
 
+#include "CallbackTable.h"
 #include "CardAttributeUnit.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCBMemberBinding.h"
 #include "tools/CCBOwner.h"
-
-#include <cstring>
 
 using namespace engine;
 
@@ -36,9 +35,8 @@ void BaseTipDialog::onLoaded() {
 }
 
 SEL_MenuHandler BaseTipDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickCloseBtn") == 0)
-        return menu_selector(BaseTipDialog::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<BaseTipDialog> callbacks({{"onClickCloseBtn", &BaseTipDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void BaseTipDialog::onClickCloseBtn(CCObject*) { close(); }

@@ -1,12 +1,8 @@
 #include "BeautyRuleDialog.h"
 
-#include <cstring>
-
+#include "CallbackTable.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "SceneManager.h"
-#include "platform/CCLog.h"
-#include "tools/CCBMemberBinding.h"
-#include "tools/CCBOwner.h"
 #include "tools/CCDialogStack.h"
 
 using namespace engine;
@@ -18,23 +14,10 @@ const int kDialogZOrder = 10;
 
 }  // namespace
 
-BeautyRuleDialog* BeautyRuleDialog::createWithCCBI(const char* file) {
-    BeautyRuleDialog* dialog = new BeautyRuleDialog;
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pScrollView) {
-        CCLogError("BeautyRuleDialog: %s cannot be read or lacks this->m_pScrollView", file ? file : "(null)");
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+BeautyRuleDialog::BeautyRuleDialog() : m_members("BeautyRuleDialog", {{"m_pScrollView", &m_pScrollView}}) {}
 
-BeautyRuleDialog::~BeautyRuleDialog() { CC_SAFE_RELEASE(m_pScrollView); }
-
-void BeautyRuleDialog::onLoaded() {
-    CCDialog::onLoaded();
-    if (CCNode* node = dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable("m_pScrollView")))
-        bindCCBMember(m_pScrollView, node, "BeautyRuleDialog", "m_pScrollView");
+bool BeautyRuleDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 void BeautyRuleDialog::showDialog() {
@@ -43,9 +26,8 @@ void BeautyRuleDialog::showDialog() {
 }
 
 SEL_MenuHandler BeautyRuleDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickCloseBtn") == 0)
-        return menu_selector(BeautyRuleDialog::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<BeautyRuleDialog> callbacks({{"onClickCloseBtn", &BeautyRuleDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void BeautyRuleDialog::onClickCloseBtn(CCObject*) { close(); }

@@ -1,5 +1,6 @@
 #include "BugFeedbackDialog.h"
 
+#include "CallbackTable.h"
 #include "GameServices.h"
 #include "IPlatformBridge.h"
 #include "MessageTips.h"
@@ -7,11 +8,7 @@
 #include "RoleSenders.h"
 #include "TypedTextInput.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
-#include "tools/CCBOwner.h"
 #include "tools/TextArea.h"
-
-#include <cstring>
 
 using namespace engine;
 using namespace engine::extension;
@@ -28,26 +25,17 @@ std::string languageText(unsigned id) { return QorvLanguage::getInstance()->getT
 
 }  // namespace
 
-BugFeedbackDialog* BugFeedbackDialog::createWithCCBI(const char* file) {
-    BugFeedbackDialog* dialog = new BugFeedbackDialog();
-    dialog->setOpenActionEnabled(false);
-    if (!dialog->initWithCCBI(file) || !dialog->bindMembers()) {
-        CCLogError("BugFeedbackDialog: %s cannot be read or lacks a member", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+BugFeedbackDialog::BugFeedbackDialog()
+    : m_members("BugFeedbackDialog", {{"m_pLabelText", &m_pLabelText},
+                                      {"m_pInputNode", &m_pInputNode},
+                                      {"m_pEditBoxNode", &m_pEditBoxNode},
+                                      {"m_pLabelQQ", &m_pLabelQQ},
+                                      {"m_pLabelPhone", &m_pLabelPhone}}) {
+    setOpenActionEnabled(false);
 }
 
-bool BugFeedbackDialog::bindMembers() {
-    CCBOwner* owner = getCCBOwner();
-    m_pLabelText = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelText"));
-    m_pInputNode = dynamic_cast<CCNode*>(owner->getMemberVariable("m_pInputNode"));
-    m_pEditBoxNode = dynamic_cast<CCNode*>(owner->getMemberVariable("m_pEditBoxNode"));
-    m_pLabelQQ = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelQQ"));
-    m_pLabelPhone = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable("m_pLabelPhone"));
-    return m_pLabelText && m_pInputNode && m_pEditBoxNode && m_pLabelQQ && m_pLabelPhone;
+bool BugFeedbackDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 void BugFeedbackDialog::initView() {
@@ -91,10 +79,9 @@ void BugFeedbackDialog::createEditBox() {
 }
 
 SEL_MenuHandler BugFeedbackDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name) {
-        if (std::strcmp(name, "onClickSendBtn") == 0) return menu_selector(BugFeedbackDialog::onClickSendBtn);
-        if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(BugFeedbackDialog::onClickCloseBtn);
-    }
+    static const CallbackTable<BugFeedbackDialog> callbacks({{"onClickSendBtn", &BugFeedbackDialog::onClickSendBtn},
+                                                             {"onClickCloseBtn", &BugFeedbackDialog::onClickCloseBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 

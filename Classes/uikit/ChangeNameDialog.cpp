@@ -1,5 +1,6 @@
 #include "ChangeNameDialog.h"
 
+#include "CallbackTable.h"
 #include "BlackWords.h"
 #include "DataManager.h"
 #include "LoadingPage.h"
@@ -11,13 +12,10 @@
 #include "RoleSenders.h"
 #include "GUI/CCControlExtension/CCInvocation.h"
 #include "cocoa/CCInteger.h"
-#include "platform/CCLog.h"
 #include "support/ccUTF8.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCDialogStack.h"
 #include "tools/CCEditBoxExt.h"
-
-#include <cstring>
 
 using namespace engine;
 using namespace engine::extension;
@@ -40,16 +38,13 @@ ChangeNameDialog* ChangeNameDialog::showWithItem(uint32_t itemId) {
     return dialog && dialog->initWithItem(itemId) ? dialog : nullptr;
 }
 
-ChangeNameDialog* ChangeNameDialog::createWithCCBI(const char* file) {
-    ChangeNameDialog* dialog = new ChangeNameDialog();
-    dialog->setOpenActionEnabled(true);
-    if (!dialog->initWithCCBI(file)) {
-        CCLogError("ChangeNameDialog: %s cannot be read", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+ChangeNameDialog::ChangeNameDialog()
+    : m_members("ChangeNameDialog", {PageMember::optional("m_pEditBox", &m_pEditBox)}) {
+    setOpenActionEnabled(true);
+}
+
+bool ChangeNameDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 unsigned ChangeNameDialog::refusalOf(const char* name) {
@@ -72,10 +67,6 @@ bool ChangeNameDialog::initWithItem(uint32_t itemId) {
     return true;
 }
 
-CCEditBoxExt* ChangeNameDialog::getEditBox() {
-    return dynamic_cast<CCEditBoxExt*>(getCCBOwner()->getMemberVariable("m_pEditBox"));
-}
-
 void ChangeNameDialog::onEnter() {
     CCDialog::onEnter();
     NotificationManager::getInstance()->addObserver(this, {kNameChanged});
@@ -87,9 +78,8 @@ void ChangeNameDialog::onExit() {
 }
 
 SEL_CCControlHandler ChangeNameDialog::onResolveCCBCCControlSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onEditClicked") == 0)
-        return cccontrol_selector(ChangeNameDialog::onEditClicked);
-    return nullptr;
+    static const CallbackTable<ChangeNameDialog> callbacks({}, {{"onEditClicked", &ChangeNameDialog::onEditClicked}});
+    return callbacks.control(target, this, name);
 }
 
 void ChangeNameDialog::onEditClicked(CCObject*, CCControlEvent) {}

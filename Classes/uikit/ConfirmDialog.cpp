@@ -27,16 +27,6 @@ bool isEmpty(const char* text) { return !text || !*text; }
 
 }  // namespace
 
-ConfirmDialog* ConfirmDialog::createWithCCBI(const char* ccbi) {
-    ConfirmDialog* dialog = new ConfirmDialog();
-    if (!dialog->initWithCCBI(ccbi) || !dialog->getRootNode()) {
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 ConfirmDialog* ConfirmDialog::showWithCCBI(int mode, const char* ccbi, const char* message, CCObject* target,
                                            SEL_MenuHandler leftCallback, SEL_MenuHandler rightCallback,
                                            const char* title, const char* leftText, const char* rightText) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "tools/CCDialog.h"
 
 // The game's one modal question: a message, an optional title and up to three buttons (close,
@@ -11,7 +12,7 @@ public:
     enum Mode { kModeOk = 0, kModeOkCancel = 1, kModeCancel = 2 };
 
     // Null when the layout cannot be read.
-    static ConfirmDialog* createWithCCBI(const char* ccbi);
+    static ConfirmDialog* createWithCCBI(const char* file) { return LayoutFactory::create<ConfirmDialog>(file); }
     // Creates, shows and fills the dialog; null (and nothing shown) when the layout cannot be read.
     // Null texts leave the layout's own; an empty or null title shows the layout's title picture.
     static ConfirmDialog* showWithCCBI(int mode, const char* ccbi, const char* message, engine::CCObject* target,
@@ -46,6 +47,7 @@ public:
     void onExit() override;
 
 private:
+    friend class LayoutFactory;
     ConfirmDialog() = default;
 
     engine::CCNode* member(const char* name);

@@ -1,7 +1,8 @@
 #include "ExpandBagDialog.h"
 
+#include "CallbackTable.h"
+#include "Notification.h"
 #include "NotificationIds.h"
-#include "tools/CCBOwner.h"
 #include "DataManager.h"
 #include "GameServices.h"
 #include "ICommonUi.h"
@@ -10,7 +11,6 @@
 #include "QorvLanguage.h"
 #include "RoleSenders.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
 
 #include <cstdio>
 #include <string>
@@ -27,22 +27,11 @@ const int kGoldShortage = 4;
 
 }  // namespace
 
-ExpandBagDialog::ExpandBagDialog() : m_pMessage(nullptr), m_pLabelCapacity(nullptr) {}
+ExpandBagDialog::ExpandBagDialog()
+    : m_members("ExpandBagDialog", {{"m_pMessage", &m_pMessage}, {"m_pLabelCapacity", &m_pLabelCapacity}}) {}
 
-ExpandBagDialog::~ExpandBagDialog() {
-    CC_SAFE_RELEASE(m_pMessage);
-    CC_SAFE_RELEASE(m_pLabelCapacity);
-}
-
-ExpandBagDialog* ExpandBagDialog::createWithCCBI(const char* file) {
-    ExpandBagDialog* dialog = new ExpandBagDialog;
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_pMessage || !dialog->m_pLabelCapacity) {
-        CCLogError("ExpandBagDialog: %s lacks its page or its message and capacity labels", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+bool ExpandBagDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 void ExpandBagDialog::showNotice() {
@@ -53,20 +42,6 @@ bool ExpandBagDialog::offerWhenFull() {
     if (DataManager::getInstance()->getRoleInfo().max_card_size >= kCapacityLimit) return false;
     showNotice();
     return true;
-}
-
-CCLabelTTF* ExpandBagDialog::boundLabel(const char* name) {
-    CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(getCCBOwner()->getMemberVariable(name));
-    CC_SAFE_RETAIN(label);
-    return label;
-}
-
-void ExpandBagDialog::onLoaded() {
-    CCDialog::onLoaded();
-    CC_SAFE_RELEASE_NULL(m_pMessage);
-    CC_SAFE_RELEASE_NULL(m_pLabelCapacity);
-    m_pMessage = boundLabel("m_pMessage");
-    m_pLabelCapacity = boundLabel("m_pLabelCapacity");
 }
 
 void ExpandBagDialog::showWithMode(int mode) {
@@ -84,20 +59,19 @@ void ExpandBagDialog::showWithMode(int mode) {
 }
 
 SEL_MenuHandler ExpandBagDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this) {
-        const std::string selector = name ? name : "";
-        if (selector == "onClickCloseBtn") return menu_selector(ExpandBagDialog::onClickCloseBtn);
-        if (selector == "onClickStrengthenBtn") return menu_selector(ExpandBagDialog::onClickStrengthenBtn);
-        if (selector == "onClickExpandBagBtn") return menu_selector(ExpandBagDialog::onClickExpandBagBtn);
-        if (selector == "onClickConfirmExpandBagBtn") return menu_selector(ExpandBagDialog::onClickConfirmExpandBagBtn);
-    }
+    static const CallbackTable<ExpandBagDialog> callbacks(
+        {{"onClickCloseBtn", &ExpandBagDialog::onClickCloseBtn},
+         {"onClickStrengthenBtn", &ExpandBagDialog::onClickStrengthenBtn},
+         {"onClickExpandBagBtn", &ExpandBagDialog::onClickExpandBagBtn},
+         {"onClickConfirmExpandBagBtn", &ExpandBagDialog::onClickConfirmExpandBagBtn}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 void ExpandBagDialog::onClickCloseBtn(CCObject*) { close(); }
 
 void ExpandBagDialog::onClickStrengthenBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenStrengthenPage);
+    Notification::post<kOpenStrengthenPage>();
     close();
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
+#include "MemberTable.h"
 #include "tools/CCDialog.h"
 
 namespace engine {
@@ -8,7 +11,7 @@ class CCLabelTTF;
 
 // The bag-full notice (mode 0) and the expansion confirmation (mode 1): one dialog, two layouts.
 // The confirmation spends gold on ten more card slots through C2S_AddMaxCardSize.
-class ExpandBagDialog : public CCDialog {
+class ExpandBagDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
 public:
     static const char* noticeFile() { return "ui_ccb/expand_bag_dialog.ccbi"; }
     static const char* confirmFile() { return "ui_ccb/expand_confirm_bag_dialog.ccbi"; }
@@ -17,31 +20,33 @@ public:
     static const int kCapacityLimit = 800;
 
     // Null when the layout cannot be read or lacks the message or capacity label.
-    static ExpandBagDialog* createWithCCBI(const char* file);
+    static ExpandBagDialog* createWithCCBI(const char* file) { return LayoutFactory::create<ExpandBagDialog>(file); }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
     // Opens the bag-full notice on the running scene.
     static void showNotice();
     // The notice, while the bag is below the capacity limit; false when it did not open.
     static bool offerWhenFull();
-    ~ExpandBagDialog() override;
+    ~ExpandBagDialog() override = default;
 
     // Fills the message and the capacity line once, then shows the dialog.
     void showWithMode(int mode);
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    void onLoaded() override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     engine::CCLabelTTF* getMessageLabel() const { return m_pMessage; }
     engine::CCLabelTTF* getCapacityLabel() const { return m_pLabelCapacity; }
 
 private:
+    friend class LayoutFactory;
     ExpandBagDialog();
-    engine::CCLabelTTF* boundLabel(const char* name);
 
     void onClickCloseBtn(engine::CCObject* sender);
     void onClickStrengthenBtn(engine::CCObject* sender);
     void onClickExpandBagBtn(engine::CCObject* sender);
     void onClickConfirmExpandBagBtn(engine::CCObject* sender);
 
-    engine::CCLabelTTF* m_pMessage;
-    engine::CCLabelTTF* m_pLabelCapacity;
+    engine::CCLabelTTF* m_pMessage = nullptr;
+    engine::CCLabelTTF* m_pLabelCapacity = nullptr;
+    MemberTable m_members;
 };

@@ -1,10 +1,8 @@
 #include "GuardGodnessRuleDialog.h"
 
+#include "CallbackTable.h"
 #include "SceneManager.h"
-#include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
-
-#include <cstring>
 
 using namespace engine;
 
@@ -15,17 +13,6 @@ const int kDialogZOrder = 10;
 
 }  // namespace
 
-GuardGodnessRuleDialog* GuardGodnessRuleDialog::createWithCCBI(const char* file) {
-    GuardGodnessRuleDialog* dialog = new GuardGodnessRuleDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
-        CCLogError("GuardGodnessRuleDialog: %s cannot be read or lacks m_pSpriteDesc", file ? file : "(null)");
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 GuardGodnessRuleDialog::GuardGodnessRuleDialog()
     : m_members("GuardGodnessRuleDialog", {{"m_pSpriteDesc", &m_pSpriteDesc}}) {}
 
@@ -34,9 +21,9 @@ bool GuardGodnessRuleDialog::onAssignCCBMemberVariable(CCObject* target, const c
 }
 
 SEL_MenuHandler GuardGodnessRuleDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickCloseBtn") == 0)
-        return menu_selector(GuardGodnessRuleDialog::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<GuardGodnessRuleDialog> callbacks(
+        {{"onClickCloseBtn", &GuardGodnessRuleDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void GuardGodnessRuleDialog::showGuardGodnessRules() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "MemberTable.h"
 #include "tools/CCAsynImageLoader.h"
@@ -18,7 +19,10 @@ public:
     static const char* septBossLayout() { return "ui_ccb/sept_boss_rule_dialog.ccbi"; }
 
     // Null when the layout cannot be read or lacks its picture.
-    static GuardGodnessRuleDialog* createWithCCBI(const char* file);
+    static GuardGodnessRuleDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<GuardGodnessRuleDialog>(file);
+    }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
@@ -27,6 +31,7 @@ public:
     void showGuardGodnessRules();
 
 private:
+    friend class LayoutFactory;
     GuardGodnessRuleDialog();
     void onClickCloseBtn(engine::CCObject* sender);
 

@@ -31,16 +31,6 @@ void showReconnectWaitPage() {
 
 }  // namespace
 
-NetworkBrokenDialog* NetworkBrokenDialog::createWithCCBI(const char* file) {
-    NetworkBrokenDialog* dialog = new NetworkBrokenDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode()) {
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 NetworkBrokenDialog* NetworkBrokenDialog::current() { return g_current; }
 
 NetworkBrokenDialog::~NetworkBrokenDialog() {

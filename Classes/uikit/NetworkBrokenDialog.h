@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "LayoutFactory.h"
 #include "tools/CCHighTouchPriorityLayer.h"
 
 // Shown when the connection to the game server is lost or cannot be made: above every page, menu,
@@ -15,7 +16,9 @@ public:
     static constexpr unsigned kReconnectDelaySeconds = 1;
 
     // Null when the layout cannot be read.
-    static NetworkBrokenDialog* createWithCCBI(const char* file);
+    static NetworkBrokenDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<NetworkBrokenDialog>(file);
+    }
     // Shows the dialog for the connection and returns it; null when the layout cannot be loaded.
     static NetworkBrokenDialog* show(uint32_t connectionId);
     // The dialog on screen, or null.
@@ -26,6 +29,7 @@ public:
     void onRetryClicked(engine::CCObject* sender);
 
 private:
+    friend class LayoutFactory;
     NetworkBrokenDialog() = default;
 
     uint32_t m_nConnectionId = 0;

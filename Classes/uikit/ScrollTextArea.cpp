@@ -49,11 +49,6 @@ bool ScrollTextAreaItem::initItem(ScrollTextAreaItem* item, const char* file) {
     return false;
 }
 
-ScrollTextAreaItem* ScrollTextAreaItem::createWithCCBI(const char* file) {
-    ScrollTextAreaItem* item = new ScrollTextAreaItem();
-    return initItem(item, file) ? item : nullptr;
-}
-
 ScrollTextAreaItem::ScrollTextAreaItem() : m_members("ScrollTextAreaItem", {{"m_pLabelMessage", &m_pLabelMessage}}) {}
 
 bool ScrollTextAreaItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {

@@ -1,8 +1,8 @@
 #include "VipDailyGiftNode.h"
 
-#include <cstring>
 #include <string>
 
+#include "CallbackTable.h"
 #include "DataManager.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
@@ -40,8 +40,8 @@ VipDailyGiftNode::VipDailyGiftNode()
     : VipSlideContentNode("VipDailyGiftNode", {PageMember::optional("m_pGetAwardBtn", &m_pGetAwardBtn)}) {}
 
 SEL_MenuHandler VipDailyGiftNode::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickGetAward") == 0)
-        return menu_selector(VipDailyGiftNode::onClickGetAward);
+    static const CallbackTable<VipDailyGiftNode> callbacks({{"onClickGetAward", &VipDailyGiftNode::onClickGetAward}});
+    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
     return VipSlideContentNode::onResolveCCBCCMenuItemSelector(target, name);
 }
 

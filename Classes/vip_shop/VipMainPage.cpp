@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "CallbackTable.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
 #include "NotificationMsg.h"
@@ -65,9 +66,8 @@ void VipMainPage::onExit() {
 }
 
 SEL_MenuHandler VipMainPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onTabItemClick")
-        return menu_selector(VipMainPage::onTabItemClick);
-    return nullptr;
+    static const CallbackTable<VipMainPage> callbacks({{"onTabItemClick", &VipMainPage::onTabItemClick}});
+    return callbacks.menu(target, this, name);
 }
 
 CCNode* VipMainPage::getContent() const { return getRootNode() ? getRootNode()->getChildByTag(kContentTag) : nullptr; }

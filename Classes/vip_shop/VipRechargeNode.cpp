@@ -1,7 +1,6 @@
 #include "VipRechargeNode.h"
 
-#include <cstring>
-
+#include "CallbackTable.h"
 #include "NotificationIds.h"
 #include "Payloads.h"
 #include "RechargeDialog.h"
@@ -43,12 +42,11 @@ bool VipRechargeNode::onAssignCCBMemberVariable(CCObject* target, const char* me
 }
 
 SEL_MenuHandler VipRechargeNode::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onClickShop") == 0) return menu_selector(VipRechargeNode::onClickShop);
-    if (std::strcmp(name, "onClickRecharge") == 0) return menu_selector(VipRechargeNode::onClickRecharge);
-    return nullptr;
+    static const CallbackTable<VipRechargeNode> callbacks(
+        {{"onClickShop", &VipRechargeNode::onClickShop}, {"onClickRecharge", &VipRechargeNode::onClickRecharge}});
+    return callbacks.menu(target, this, name);
 }
 
-void VipRechargeNode::onClickShop(CCObject*) { Payloads::post(kOpenVipShop); }
+void VipRechargeNode::onClickShop(CCObject*) { Payloads::post<kOpenVipShop>(); }
 
 void VipRechargeNode::onClickRecharge(CCObject*) { RechargeDialog::showDialog(); }

@@ -1,5 +1,6 @@
 #include "VipShopPage.h"
 
+#include "CallbackTable.h"
 #include "ListPageSupport.h"
 
 #include <cstdio>
@@ -53,7 +54,8 @@ VipShopPage::VipShopPage()
     : BasePage("VipShopPage", kLayout,
                {{"m_pContentNode", &m_pVipShopContentNode},
                 PageMember::optional("m_pTabBtn1", &m_pTabBtns[0]),
-                PageMember::optional("m_pTabBtn2", &m_pTabBtns[1])}) {}
+                PageMember::optional("m_pTabBtn2", &m_pTabBtns[1]),
+                PageMember::optional("pTmpMenu", &m_pRowMenu)}) {}
 
 VipShopPage::~VipShopPage() {
     CC_SAFE_RELEASE(m_pImageLoader);
@@ -107,20 +109,11 @@ void VipShopPage::createTableView() {
     m_pTableView->reloadData();
 }
 
-// The rows are read with the page as their owner: their menus take touches inside the table only.
-bool VipShopPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target == this && memberName && std::string(memberName) == "pTmpMenu")
-        ListPageSupport::bindRowMenu(node, m_pTableView);
-    return BasePage::onAssignCCBMemberVariable(target, memberName, node);
-}
-
 SEL_MenuHandler VipShopPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onTabItemClick") return menu_selector(VipShopPage::onTabItemClick);
-    if (selector == "onClickBack") return menu_selector(VipShopPage::onClickBack);
-    if (selector == "onCellBuyBtnClick") return menu_selector(VipShopPage::onCellBuyBtnClick);
-    return nullptr;
+    static const CallbackTable<VipShopPage> callbacks({{"onTabItemClick", &VipShopPage::onTabItemClick},
+                                                       {"onClickBack", &VipShopPage::onClickBack},
+                                                       {"onCellBuyBtnClick", &VipShopPage::onCellBuyBtnClick}});
+    return callbacks.menu(target, this, name);
 }
 
 CCSize VipShopPage::cellSizeForTable(CCTableView*) { return m_cellSize; }
@@ -137,6 +130,7 @@ CCTableViewCell* VipShopPage::tableCellAtIndex(CCTableView* table, unsigned int 
     auto* cell = dynamic_cast<VipShopItemTableViewCell*>(createNodeFromCCBI(
         kCellLayout, this, nullptr, "VipShopItemTableViewCell", VipShopItemTableViewCellLoader::loader()));
     if (!cell) return nullptr;
+    ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
     cell->setAnchorPoint(CCPointZero);
     cell->setPosition(CCPointZero);
     cell->setImageLoader(m_pImageLoader);
@@ -158,7 +152,7 @@ void VipShopPage::onTabItemClick(CCObject* sender) {
         m_pTableView->runAction(CCTableViewAction::create(0.12f, 0.05f, CCTableViewAction::kFromRight));
 }
 
-void VipShopPage::onClickBack(CCObject*) { Payloads::post(kOpenVipPage); }
+void VipShopPage::onClickBack(CCObject*) { Payloads::post<kOpenVipPage>(); }
 
 void VipShopPage::onCellBuyBtnClick(CCObject* sender) {
     auto* button = dynamic_cast<CCMenuItem*>(sender);

@@ -6,6 +6,7 @@
 #include "GUI/CCScrollView/CCTableView.h"
 #include "ObserverProtocol.h"
 
+class CCTableViewMenu;
 class CCAsynImageLoader;
 namespace engine {
 class CCMenuItem;
@@ -33,7 +34,6 @@ public:
     void tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell*) override {}
     void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
     void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onNotification(NotificationMsg* message) override;
 
@@ -60,6 +60,8 @@ private:
 
     int m_nCurrentTab = 1;
     engine::extension::CCTableView* m_pTableView = nullptr;
+    // The menu of the row read last: it takes touches inside the table only.
+    CCTableViewMenu* m_pRowMenu = nullptr;
     engine::CCNode* m_pVipShopContentNode = nullptr;
     engine::CCMenuItem* m_pTabBtns[2] = {};
     engine::CCSize m_cellSize;

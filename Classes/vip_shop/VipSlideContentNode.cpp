@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "CallbackTable.h"
 #include "DataManager.h"
 #include "VipModel.h"
 #include "cocoa/CCArray.h"
@@ -51,11 +52,9 @@ bool VipSlideContentNode::onAssignCCBMemberVariable(CCObject* target, const char
 }
 
 SEL_MenuHandler VipSlideContentNode::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickLeft") return menu_selector(VipSlideContentNode::onClickLeft);
-    if (selector == "onClickRight") return menu_selector(VipSlideContentNode::onClickRight);
-    return nullptr;
+    static const CallbackTable<VipSlideContentNode> callbacks(
+        {{"onClickLeft", &VipSlideContentNode::onClickLeft}, {"onClickRight", &VipSlideContentNode::onClickRight}});
+    return callbacks.menu(target, this, name);
 }
 
 void VipSlideContentNode::onSlideShowPageChanged(int index) {

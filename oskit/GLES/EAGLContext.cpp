@@ -335,7 +335,11 @@ void EAGLContext::readBack() {
 }
 
 void EAGLContext::drawViewsOver(GLuint renderbuffer) {
+    // With nothing over the frame, the layer's pixels and texture (two frames' worth) go until a
+    // view shows again.
     if (!UIScreenLayer::hasContent()) {
+        std::vector<std::uint8_t>().swap(overlayPixels_);
+        overlay_.releaseLayer();
         return;
     }
     GLint previous = 0;

@@ -52,6 +52,9 @@ public:
     // frame is empty.
     void setFramesUnseen(bool unseen);
     bool framesUnseen() const { return framesUnseen_; }
+    // Test hook: whether the layer of the views drawn over the frame is held (its pixels and its
+    // texture, a frame's worth each); a present with nothing over the frame lets it go.
+    bool holdsViewLayer() const { return !overlayPixels_.empty() || overlay_.holdsLayer(); }
 
 private:
     EAGLContext(EAGLRenderingAPI api, SDL_Window* window, void* glContext, bool onScreen);

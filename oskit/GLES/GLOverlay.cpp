@@ -125,12 +125,6 @@ bool GLOverlay::prepare() {
     }
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "u_layer"), 0);
-    glGenTextures(1, &texture_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glGenVertexArraysOES(1, &vertexArray_);
     glBindVertexArrayOES(vertexArray_);
     glGenBuffers(1, &buffer_);
@@ -144,6 +138,29 @@ bool GLOverlay::prepare() {
     return true;
 }
 
+// Binds the layer's texture, made when there is none.
+void GLOverlay::bindLayer() {
+    if (texture_ != 0) {
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        return;
+    }
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+// The texture is bound only inside draw, which restores the binding it found: deleting it
+// changes no binding a caller relies on.
+void GLOverlay::releaseLayer() {
+    if (texture_ != 0) {
+        glDeleteTextures(1, &texture_);
+        texture_ = 0;
+    }
+}
+
 void GLOverlay::draw(int width, int height, const std::vector<std::uint8_t>& rgba) {
     if (width <= 0 || height <= 0 || rgba.size() < size_t(width) * height * 4) {
         return;
@@ -153,7 +170,7 @@ void GLOverlay::draw(int width, int height, const std::vector<std::uint8_t>& rgb
         return;
     }
     glUseProgram(program_);
-    glBindTexture(GL_TEXTURE_2D, texture_);
+    bindLayer();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
     glBindVertexArrayOES(vertexArray_);

@@ -16,9 +16,14 @@ public:
     GLOverlay& operator=(const GLOverlay&) = delete;
 
     void draw(int width, int height, const std::vector<std::uint8_t>& rgba);
+    // Gives back the layer's texture (a frame's worth of pixels in the driver): nothing is drawn
+    // over the frame until the next draw makes it again.
+    void releaseLayer();
+    bool holdsLayer() const { return texture_ != 0; }
 
 private:
     bool prepare();
+    void bindLayer();
 
     GLuint program_ = 0;
     GLuint texture_ = 0;

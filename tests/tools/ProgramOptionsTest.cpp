@@ -1,4 +1,5 @@
 // The programs a person starts answer --help, --version and a bad option as Linux programs do.
+#include "testsupport/TempDirectory.h"
 #include "testsupport/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -169,11 +170,17 @@ TEST(ProgramOptionsTest, ScriptsAnswerAndRefuseBeforeTheyBuild) {
         const char* path;
         const char* bad;
     } scripts[] = {
-        {"scripts/run", "--bogus"},           {"scripts/run", "stray"},
-        {"scripts/run", "--frames"},          {".ci/run", "--help-me"},
-        {"scripts/check-format", "now"},      {"scripts/install-deps.sh", "-y"},
-        {"scripts/fuzz", "--bogus"},          {"scripts/bench", "--bogus"},
-        {"scripts/feature-links", "--bogus"}, {"scripts/notification-ids", "--bogus"},
+        {"scripts/run", "--bogus"},
+        {"scripts/run", "stray"},
+        {"scripts/run", "--frames"},
+        {".ci/run", "--help-me"},
+        {"scripts/check-format", "now"},
+        {"scripts/install-deps.sh", "-y"},
+        {"scripts/fuzz", "--bogus"},
+        {"scripts/bench", "--bogus"},
+        {"scripts/feature-links", "--bogus"},
+        {"scripts/notification-ids", "--bogus"},
+        {"scripts/check-skeleton", "--bogus"},
     };
     for (const auto& script : scripts) {
         SCOPED_TRACE(std::string(script.path) + " " + script.bad);
@@ -212,3 +219,33 @@ TEST(ProgramOptionsTest, ScriptsRunKnowsEveryClientOption) {
 }
 
 }  // namespace
+
+// The skeleton check names each owner that answers the layout reader by hand, line by line, and
+// passes one that asks its tables.
+TEST(SkeletonCheckTest, NamesHandWrittenResolversAndSelfAddedDialogs) {
+    TempDirectory dir;
+    dir.write("ByHand.cpp",
+              "SEL_MenuHandler A::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {\n"
+              "    if (std::strcmp(name, \"onClickCloseBtn\") == 0) return menu_selector(A::onClickCloseBtn);\n"
+              "    if (selector == \"onClickUseBtn\") return menu_selector(A::onClickUseBtn);\n"
+              "    return nullptr;\n"
+              "}\n"
+              "void A::showIt() { SceneManager::getInstance()->addChild(this, 100); }\n");
+    dir.write("ByTable.cpp",
+              "SEL_MenuHandler B::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {\n"
+              "    static const CallbackTable<B> callbacks({{\"onClickCloseBtn\", &B::onClickCloseBtn}});\n"
+              "    return callbacks.menu(target, this, name);\n"
+              "}\n"
+              "bool B::same(const char* a) { return std::strcmp(a, \"gold\") == 0; }\n");
+    const std::string script = TestPaths::sourceDir() + "/scripts/check-skeleton";
+    const Outcome byHand = run(script, {dir.file("ByHand.cpp")});
+    EXPECT_EQ(byHand.status, 1) << byHand.err;
+    for (const char* line :
+         {"ByHand.cpp:2: compares a call-back or member name", "ByHand.cpp:3: compares a call-back or member name",
+          "ByHand.cpp:6: adds itself to the scene manager"})
+        EXPECT_NE(byHand.out.find(line), std::string::npos) << line << " in\n" << byHand.out;
+    EXPECT_EQ(lineCount(byHand.out), "3") << byHand.out;
+    const Outcome byTable = run(script, {dir.file("ByTable.cpp")});
+    EXPECT_EQ(byTable.status, 0) << byTable.out;
+    EXPECT_EQ(byTable.out, "");
+}

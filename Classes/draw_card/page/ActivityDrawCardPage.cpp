@@ -1,11 +1,13 @@
 #include "ActivityDrawCardPage.h"
 
+#include "CallbackTable.h"
 #include <string>
 
 #include "ActivityCountdown.h"
 #include "ActivityDrawCardListCell.h"
 #include "DrawCardInfo.h"
 #include "DrawCardModel.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -18,6 +20,7 @@
 #include "tools/CCCustomUtils.h"
 #include "tools/CCSceneBase.h"
 #include "tools/CCTableViewAction.h"
+#include "tools/CCTableViewMenu.h"
 #include "tools/CCTimerLabelTTF.h"
 
 using namespace engine;
@@ -47,6 +50,7 @@ CCScene* ActivityDrawCardPage::scene() {
 ActivityDrawCardPage::ActivityDrawCardPage()
     : BasePage(kSceneName, kLayout,
                {{"m_pContentNode", &m_pContentNode},
+                PageMember::optional("pTmpMenu", &m_pRowMenu),
                 PageMember::optional("m_pTitleSprite", &m_pTitleSprite),
                 PageMember::optional("m_pFlagRechargeGift", &m_pFlagRechargeGift)}) {}
 
@@ -103,6 +107,7 @@ CCTableViewCell* ActivityDrawCardPage::tableCellAtIndex(CCTableView* table, unsi
         cell = dynamic_cast<ActivityDrawCardListCell*>(createNodeFromCCBI(
             kCellLayout, this, nullptr, "ActivityDrawCardListCell", ActivityDrawCardListCellLoader::loader()));
         if (!cell) return nullptr;
+        ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
         cell->setAnchorPoint(CCPoint());
         cell->setPosition(CCPoint());
         cell->setImageLoader(&m_imageLoader);
@@ -119,20 +124,13 @@ void ActivityDrawCardPage::tableCellTouched(CCTableView* table, CCTableViewCell*
     ActivityDrawCardListCell* cell = dynamic_cast<ActivityDrawCardListCell*>(touched);
     DrawCardInfo* info = cell ? DrawCardModel::getInstance()->getInfoAt(cell->getIndex()) : nullptr;
     if (!info) return;
-    NotificationManager::getInstance()->postNotification(kOpenCardDrawOffer, nullptr, info,
-                                                         CCFloat::create(table->getContentOffset().y));
-}
-
-bool ActivityDrawCardPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target == this && memberName && std::string(memberName) == "pTmpMenu")
-        return ListPageSupport::bindRowMenu(node, m_pTableView);
-    return BasePage::onAssignCCBMemberVariable(target, memberName, node);
+    Notification::post<kOpenCardDrawOffer>(nullptr, info, CCFloat::create(table->getContentOffset().y));
 }
 
 SEL_MenuHandler ActivityDrawCardPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onChargeClick")
-        return menu_selector(ActivityDrawCardPage::onChargeClick);
-    return nullptr;
+    static const CallbackTable<ActivityDrawCardPage> callbacks(
+        {{"onChargeClick", &ActivityDrawCardPage::onChargeClick}});
+    return callbacks.menu(target, this, name);
 }
 
 void ActivityDrawCardPage::onChargeClick(CCObject*) { RechargeDialog::showDialog(); }

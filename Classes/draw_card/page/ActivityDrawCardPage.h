@@ -5,6 +5,7 @@
 #include "ObserverProtocol.h"
 #include "tools/CCAsynImageLoader.h"
 
+class CCTableViewMenu;
 namespace engine {
 class CCScene;
 class CCSprite;
@@ -32,7 +33,6 @@ public:
     void tableCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell) override;
     void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
     void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     engine::extension::CCTableView* getTableView() const { return m_pTableView; }
@@ -50,6 +50,9 @@ private:
     engine::CCNode* m_pContentNode = nullptr;
     engine::CCSprite* m_pTitleSprite = nullptr;
     engine::extension::CCTableView* m_pTableView = nullptr;
+    // The menu of the row read last (the rows are read with the page as their owner): it takes
+    // touches inside the table only.
+    CCTableViewMenu* m_pRowMenu = nullptr;
     engine::CCSprite* m_pFlagRechargeGift = nullptr;
     engine::CCSize m_cellSize;
     CCAsynImageLoader m_imageLoader;

@@ -1,5 +1,6 @@
 #include "ActivityPickCardContent.h"
 
+#include "CallbackTable.h"
 #include <string>
 
 #include "ComPurchaseDialog.h"
@@ -14,6 +15,7 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "MiddleCardUnit.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -104,13 +106,12 @@ void ActivityPickCardContent::onExit() {
 }
 
 SEL_MenuHandler ActivityPickCardContent::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onRechargeClicked") return menu_selector(ActivityPickCardContent::onRechargeClicked);
-    if (selector == "onBackClicked") return menu_selector(ActivityPickCardContent::onBackClicked);
-    if (selector == "onPickCard1Clicked") return menu_selector(ActivityPickCardContent::onPickCard1Clicked);
-    if (selector == "onPickCard2Clicked") return menu_selector(ActivityPickCardContent::onPickCard2Clicked);
-    return nullptr;
+    static const CallbackTable<ActivityPickCardContent> callbacks(
+        {{"onRechargeClicked", &ActivityPickCardContent::onRechargeClicked},
+         {"onBackClicked", &ActivityPickCardContent::onBackClicked},
+         {"onPickCard1Clicked", &ActivityPickCardContent::onPickCard1Clicked},
+         {"onPickCard2Clicked", &ActivityPickCardContent::onPickCard2Clicked}});
+    return callbacks.menu(target, this, name);
 }
 
 void ActivityPickCardContent::onNotification(NotificationMsg* message) {
@@ -250,8 +251,7 @@ void ActivityPickCardContent::showNextAward() {
 void ActivityPickCardContent::onRechargeClicked(CCObject*) { RechargeDialog::showDialog(); }
 
 void ActivityPickCardContent::onBackClicked(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenCardDrawPage, nullptr, nullptr,
-                                                         CCFloat::create(m_listOffset));
+    Notification::post<kOpenCardDrawPage>(nullptr, nullptr, CCFloat::create(m_listOffset));
 }
 
 void ActivityPickCardContent::onPickCard1Clicked(CCObject*) { pickCard(1); }

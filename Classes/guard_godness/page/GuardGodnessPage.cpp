@@ -1,6 +1,7 @@
 #include "GuardGodnessPage.h"
 
 #include "CCBReader/CCBAnimationManager.h"
+#include "CallbackTable.h"
 #include "CardAttributeUnit.h"
 #include "ComPurchaseDialog.h"
 #include "ConfigDataManager.h"
@@ -237,15 +238,14 @@ void GuardGodnessPage::onEnter() {
 void GuardGodnessPage::onExit() { BasePage::onExit(); }
 
 SEL_MenuHandler GuardGodnessPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickHelpBtn") return menu_selector(GuardGodnessPage::onClickHelpBtn);
-    if (selector == "onClickNextLevelBtn") return menu_selector(GuardGodnessPage::onClickNextLevelBtn);
-    if (selector == "onClickGuardBtn") return menu_selector(GuardGodnessPage::onClickGuardBtn);
-    if (selector == "onClickGuardBossBtn") return menu_selector(GuardGodnessPage::onClickGuardBossBtn);
-    if (selector == "onClickDoubleAwardBtn") return menu_selector(GuardGodnessPage::onClickDoubleAwardBtn);
-    if (selector == "onClickChaseKillBtn") return menu_selector(GuardGodnessPage::onClickChaseKillBtn);
-    return nullptr;
+    static const CallbackTable<GuardGodnessPage> callbacks(
+        {{"onClickHelpBtn", &GuardGodnessPage::onClickHelpBtn},
+         {"onClickNextLevelBtn", &GuardGodnessPage::onClickNextLevelBtn},
+         {"onClickGuardBtn", &GuardGodnessPage::onClickGuardBtn},
+         {"onClickGuardBossBtn", &GuardGodnessPage::onClickGuardBossBtn},
+         {"onClickDoubleAwardBtn", &GuardGodnessPage::onClickDoubleAwardBtn},
+         {"onClickChaseKillBtn", &GuardGodnessPage::onClickChaseKillBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 std::vector<int> GuardGodnessPage::observedNotifications() const { return {kGuardGoddessInfo}; }

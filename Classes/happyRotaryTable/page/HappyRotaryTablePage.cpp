@@ -1,5 +1,6 @@
 #include "HappyRotaryTablePage.h"
 
+#include "CallbackTable.h"
 #include <string>
 
 #include "ActivityCountdown.h"
@@ -16,6 +17,7 @@
 #include "ItemInfo.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -143,21 +145,20 @@ void HappyRotaryTablePage::onExit() {
 }
 
 SEL_MenuHandler HappyRotaryTablePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickRankBtn") return menu_selector(HappyRotaryTablePage::onClickRankBtn);
-    if (selector == "onClickShopBtn") return menu_selector(HappyRotaryTablePage::onClickShopBtn);
-    if (selector == "onClickNormalBtn") return menu_selector(HappyRotaryTablePage::onClickNormalBtn);
-    if (selector == "onClickHonorBtn") return menu_selector(HappyRotaryTablePage::onClickHonorBtn);
-    if (selector == "onClickBuyBtn") return menu_selector(HappyRotaryTablePage::onClickBuyBtn);
-    if (selector == "onClickRefreshBtn") return menu_selector(HappyRotaryTablePage::onClickRefreshBtn);
-    if (selector == "onClickRotateBtn") return menu_selector(HappyRotaryTablePage::onClickRotateBtn);
-    if (selector == "onClickRotateBtn1") return menu_selector(HappyRotaryTablePage::onClickRotateBtn1);
-    if (selector == "onClickRotateBtn2") return menu_selector(HappyRotaryTablePage::onClickRotateBtn2);
-    if (selector == "onClickCellBtn") return menu_selector(HappyRotaryTablePage::onClickCellBtn);
-    if (selector == "onClickBackBtn") return menu_selector(HappyRotaryTablePage::onClickBackBtn);
-    if (selector == "onClickHelpBtn") return menu_selector(HappyRotaryTablePage::onClickHelpBtn);
-    return nullptr;
+    static const CallbackTable<HappyRotaryTablePage> callbacks(
+        {{"onClickRankBtn", &HappyRotaryTablePage::onClickRankBtn},
+         {"onClickShopBtn", &HappyRotaryTablePage::onClickShopBtn},
+         {"onClickNormalBtn", &HappyRotaryTablePage::onClickNormalBtn},
+         {"onClickHonorBtn", &HappyRotaryTablePage::onClickHonorBtn},
+         {"onClickBuyBtn", &HappyRotaryTablePage::onClickBuyBtn},
+         {"onClickRefreshBtn", &HappyRotaryTablePage::onClickRefreshBtn},
+         {"onClickRotateBtn", &HappyRotaryTablePage::onClickRotateBtn},
+         {"onClickRotateBtn1", &HappyRotaryTablePage::onClickRotateBtn1},
+         {"onClickRotateBtn2", &HappyRotaryTablePage::onClickRotateBtn2},
+         {"onClickCellBtn", &HappyRotaryTablePage::onClickCellBtn},
+         {"onClickBackBtn", &HappyRotaryTablePage::onClickBackBtn},
+         {"onClickHelpBtn", &HappyRotaryTablePage::onClickHelpBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCLabelTTF* HappyRotaryTablePage::getTicketLabel() const { return m_pLabelLeftTime; }
@@ -356,7 +357,7 @@ void HappyRotaryTablePage::onClickRankBtn(CCObject*) {
     showMessageTips(QorvLanguage::getInstance()->getText(kRankText).c_str());
 }
 
-void HappyRotaryTablePage::onClickShopBtn(CCObject*) { hub()->postNotification(kOpenScoreShop); }
+void HappyRotaryTablePage::onClickShopBtn(CCObject*) { Notification::post<kOpenScoreShop>(); }
 
 void HappyRotaryTablePage::onClickNormalBtn(CCObject*) {
     m_tableType = kNormalTable;
@@ -389,7 +390,7 @@ void HappyRotaryTablePage::onClickCellBtn(CCObject* sender) {
     dialog->show();
 }
 
-void HappyRotaryTablePage::onClickBackBtn(CCObject*) { hub()->postNotification(kOpenHomePage); }
+void HappyRotaryTablePage::onClickBackBtn(CCObject*) { Notification::post<kOpenHomePage>(); }
 
 void HappyRotaryTablePage::onClickHelpBtn(CCObject*) {
     if (BeautyRuleDialog* dialog = BeautyRuleDialog::createWithCCBI(kRuleLayout)) dialog->CCDialog::show();

@@ -1,45 +1,25 @@
 #include "HappyTableDialog.h"
 
+#include "CallbackTable.h"
 #include <cstring>
 
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
-#include "tools/CCBMemberBinding.h"
-#include "tools/CCBOwner.h"
 #include "tools/CCDialogStack.h"
 
 using namespace engine;
 using namespace engine::extension;
 
-HappyTableDialog* HappyTableDialog::createWithCCBI(const char* ccbi) {
-    HappyTableDialog* dialog = new HappyTableDialog;
-    if (!dialog->initWithCCBI(ccbi) || !dialog->getRootNode() || !dialog->m_pLabelMessage || !dialog->m_pScrollView) {
-        CCLogError("HappyTableDialog: %s cannot be read or lacks its text or scroll view", ccbi ? ccbi : "(null)");
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+HappyTableDialog::HappyTableDialog()
+    : m_members("HappyTableDialog", {{"m_pLabelMessage", &m_pLabelMessage}, {"m_pScrollView", &m_pScrollView}}) {}
 
-HappyTableDialog::~HappyTableDialog() {
-    CC_SAFE_RELEASE(m_pLabelMessage);
-    CC_SAFE_RELEASE(m_pScrollView);
-}
-
-void HappyTableDialog::onLoaded() {
-    CCDialog::onLoaded();
-    if (CCNode* label = dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable("m_pLabelMessage")))
-        bindCCBMember(m_pLabelMessage, label, "HappyTableDialog", "m_pLabelMessage");
-    if (CCNode* view = dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable("m_pScrollView")))
-        bindCCBMember(m_pScrollView, view, "HappyTableDialog", "m_pScrollView");
+bool HappyTableDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 SEL_MenuHandler HappyTableDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::strcmp(name, "onClickCloseBtn") == 0)
-        return menu_selector(HappyTableDialog::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<HappyTableDialog> callbacks({{"onClickCloseBtn", &HappyTableDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void HappyTableDialog::onClickCloseBtn(CCObject*) { close(); }

@@ -1,6 +1,7 @@
 #include "CreateSeptDialog.h"
 
 #include "BlackWords.h"
+#include "CallbackTable.h"
 #include "DataManager.h"
 #include "GameServices.h"
 #include "ICommonUi.h"
@@ -13,8 +14,6 @@
 #include "SeptEditBox.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "tools/CharacterBoundaries.h"
-
-#include <cstring>
 
 using namespace engine;
 using namespace engine::extension;
@@ -31,17 +30,6 @@ const char* kInputBackground = "scale9sprite_input_bg.png";
 
 }  // namespace
 
-CreateSeptDialog* CreateSeptDialog::createWithCCBI(const char* file) {
-    CreateSeptDialog* dialog = new CreateSeptDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLogError("CreateSeptDialog: %s lacks its input area or its placeholder label", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 CreateSeptDialog::~CreateSeptDialog() {
     if (m_pEditBox) m_pEditBox->setDelegate(nullptr);
 }
@@ -51,11 +39,11 @@ CreateSeptDialog::CreateSeptDialog()
                      {{"m_pLabelPlaceHolder", &m_pLabelPlaceHolder}, {"m_pInputNode", &m_pInputNode}}) {}
 
 SEL_MenuHandler CreateSeptDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    if (std::strcmp(name, "onClickCloseBtn") == 0) return menu_selector(CreateSeptDialog::onClickCloseBtn);
-    if (std::strcmp(name, "onClickCreateBtn") == 0) return menu_selector(CreateSeptDialog::onClickCreateBtn);
-    if (std::strcmp(name, "onClickRechargeBtn") == 0) return menu_selector(CreateSeptDialog::onClickRechargeBtn);
-    return nullptr;
+    static const CallbackTable<CreateSeptDialog> callbacks(
+        {{"onClickCloseBtn", &CreateSeptDialog::onClickCloseBtn},
+         {"onClickCreateBtn", &CreateSeptDialog::onClickCreateBtn},
+         {"onClickRechargeBtn", &CreateSeptDialog::onClickRechargeBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 bool CreateSeptDialog::initEditBox() {

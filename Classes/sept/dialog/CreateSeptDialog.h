@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GUI/CCEditBox/CCEditBox.h"
+#include "LayoutFactory.h"
 #include "SeptBaseDialog.h"
 
 #include <string>
@@ -17,7 +18,7 @@ public:
     static const int kMaxNameCharacters = 6;
 
     // Null when the layout cannot be read or lacks the input area or its style label.
-    static CreateSeptDialog* createWithCCBI(const char* file);
+    static CreateSeptDialog* createWithCCBI(const char* file) { return LayoutFactory::create<CreateSeptDialog>(file); }
     ~CreateSeptDialog() override;
 
     // Builds the name box over the input area; true.
@@ -34,6 +35,7 @@ public:
     engine::extension::CCEditBox* getEditBox() const { return m_pEditBox; }
 
 private:
+    friend class LayoutFactory;
     CreateSeptDialog();
     void onClickCreateBtn(engine::CCObject* sender);
     void onClickRechargeBtn(engine::CCObject* sender);

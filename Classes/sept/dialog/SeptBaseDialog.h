@@ -11,20 +11,23 @@
 // the main layer of the running scene.
 class SeptBaseDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
 public:
-    static const int kZOrder = 10;
+    // Above the main menu's bar (SceneManager::kMainMenuZOrder, 50), which the dialog's mask then
+    // dims as it dims the page, and below the dialogs the other features add to the main layer
+    // (100), such as the first-charge offer the creation dialog opens over itself.
+    static const int kZOrder = 99;
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
-    // Adds the dialog to the running scene's main layer at z-order 10; nothing without one.
+    // False, with each missing member logged, when the layout read leaves a required member unbound.
+    bool layoutComplete(const char* layout) const { return m_members.allBound(layout); }
+    // Adds the dialog to the running scene's main layer at kZOrder; nothing without one.
     void showDialog();
 
 protected:
     // The owner names the dialog in log lines.
     SeptBaseDialog(const char* owner, std::vector<PageMember> members);
 
-    // False, with each missing member logged, when the layout read leaves a required member unbound.
-    bool membersBound(const char* layout) const { return m_members.allBound(layout); }
     // Removes the dialog from its parent; the clan dialogs' close buttons and their sent requests.
     void onClickCloseBtn(engine::CCObject* sender);
 

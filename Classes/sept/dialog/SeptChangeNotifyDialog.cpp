@@ -1,5 +1,6 @@
 #include "SeptChangeNotifyDialog.h"
 
+#include "CallbackTable.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
@@ -23,17 +24,6 @@ const char* kBoxBackground = "scale9sprite_info_bg.png";
 
 }  // namespace
 
-SeptChangeNotifyDialog* SeptChangeNotifyDialog::createWithCCBI(const char* file) {
-    SeptChangeNotifyDialog* dialog = new SeptChangeNotifyDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLogError("SeptChangeNotifyDialog: %s lacks its text label or input areas", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 SeptChangeNotifyDialog::~SeptChangeNotifyDialog() {
     if (m_pEditBox) m_pEditBox->setDelegate(nullptr);
 }
@@ -44,11 +34,10 @@ SeptChangeNotifyDialog::SeptChangeNotifyDialog()
           {{"m_pLabelText", &m_pLabelText}, {"m_pInputNode", &m_pInputNode}, {"m_pEditBoxNode", &m_pEditBoxNode}}) {}
 
 SEL_MenuHandler SeptChangeNotifyDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickConfirmBtn") return menu_selector(SeptChangeNotifyDialog::onClickConfirmBtn);
-    if (selector == "onClickCloseBtn") return menu_selector(SeptChangeNotifyDialog::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<SeptChangeNotifyDialog> callbacks(
+        {{"onClickConfirmBtn", &SeptChangeNotifyDialog::onClickConfirmBtn},
+         {"onClickCloseBtn", &SeptChangeNotifyDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 bool SeptChangeNotifyDialog::initNotice() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GUI/CCEditBox/CCEditBox.h"
+#include "LayoutFactory.h"
 #include "SeptBaseDialog.h"
 
 #include <string>
@@ -19,7 +20,9 @@ public:
     static const int kMaxNoticeCharacters = 50;
 
     // Null when the layout cannot be read or lacks the style label or the two input areas.
-    static SeptChangeNotifyDialog* createWithCCBI(const char* file);
+    static SeptChangeNotifyDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<SeptChangeNotifyDialog>(file);
+    }
     ~SeptChangeNotifyDialog() override;
 
     // Builds the text area and the edit box and shows the stored notice; true.
@@ -39,6 +42,7 @@ public:
     engine::extension::CCEditBox* getEditBox() const { return m_pEditBox; }
 
 private:
+    friend class LayoutFactory;
     SeptChangeNotifyDialog();
     void createTextArea();
     void createEditBox();

@@ -3,9 +3,11 @@
 #include "BeautyRuleDialog.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "CallbackTable.h"
 #include "ConfirmDialog.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -149,16 +151,15 @@ void SeptBattleMainPage::onExit() {
 }
 
 SEL_MenuHandler SeptBattleMainPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickBackBtn") return menu_selector(SeptBattleMainPage::onClickBackBtn);
-    if (selector == "onClickHelpBtn") return menu_selector(SeptBattleMainPage::onClickHelpBtn);
-    if (selector == "onClickInspireBtn") return menu_selector(SeptBattleMainPage::onClickInspireBtn);
-    if (selector == "onClickPointBtn") return menu_selector(SeptBattleMainPage::onClickPointBtn);
-    if (selector == "onClickRankBtn") return menu_selector(SeptBattleMainPage::onClickRankBtn);
-    if (selector == "onClickCollectBtn") return menu_selector(SeptBattleMainPage::onClickCollectBtn);
-    if (selector == "onClickJoinBtn") return menu_selector(SeptBattleMainPage::onClickJoinBtn);
-    return nullptr;
+    static const CallbackTable<SeptBattleMainPage> callbacks(
+        {{"onClickBackBtn", &SeptBattleMainPage::onClickBackBtn},
+         {"onClickHelpBtn", &SeptBattleMainPage::onClickHelpBtn},
+         {"onClickInspireBtn", &SeptBattleMainPage::onClickInspireBtn},
+         {"onClickPointBtn", &SeptBattleMainPage::onClickPointBtn},
+         {"onClickRankBtn", &SeptBattleMainPage::onClickRankBtn},
+         {"onClickCollectBtn", &SeptBattleMainPage::onClickCollectBtn},
+         {"onClickJoinBtn", &SeptBattleMainPage::onClickJoinBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptBattleMainPage::onNotification(NotificationMsg* message) {
@@ -317,9 +318,7 @@ void SeptBattleMainPage::animateFlag(float) {
 
 bool SeptBattleMainPage::isJoinOpen(unsigned openRemainTime) { return std::ceil(openRemainTime / 3600.0) < 3; }
 
-void SeptBattleMainPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptMainPage);
-}
+void SeptBattleMainPage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }
 
 void SeptBattleMainPage::onClickHelpBtn(CCObject*) {
     if (BeautyRuleDialog* rules = BeautyRuleDialog::createWithCCBI(kRuleDialog)) rules->CCDialog::show();

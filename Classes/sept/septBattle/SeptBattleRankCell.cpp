@@ -15,17 +15,6 @@ const char* kSuffixFrame = "beauty_rank_th.png";
 
 }  // namespace
 
-SeptBattleRankCell* SeptBattleRankCell::createWithCCBI(const char* file) {
-    SeptBattleRankCell* cell = new SeptBattleRankCell();
-    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLogError("SeptBattleRankCell: %s cannot be read or lacks a member", file);
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
-
 SeptBattleRankCell::SeptBattleRankCell()
     : m_members("SeptBattleRankCell", {{"m_pLabelName", &m_pLabelName},
                                        {"m_pLabelLevel", &m_pLabelLevel},

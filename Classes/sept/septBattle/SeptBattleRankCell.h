@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
@@ -16,12 +17,16 @@ public:
     static const char* layoutFile() { return "ui_ccb/sept_battle_rank_item.ccbi"; }
 
     // Null when the layout cannot be read or lacks one of its members.
-    static SeptBattleRankCell* createWithCCBI(const char* file);
+    static SeptBattleRankCell* createWithCCBI(const char* file) {
+        return LayoutFactory::create<SeptBattleRankCell>(file);
+    }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
 private:
+    friend class LayoutFactory;
     SeptBattleRankCell();
     void showRankInfo(const SeptBattleRankInfo& row);
 

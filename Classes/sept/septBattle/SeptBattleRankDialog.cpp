@@ -1,5 +1,6 @@
 #include "SeptBattleRankDialog.h"
 
+#include "CallbackTable.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -29,17 +30,6 @@ const char* kSuffixFrame = "sept_battle_rank_th.png";
 
 }  // namespace
 
-SeptBattleRankDialog* SeptBattleRankDialog::createWithCCBI(const char* file) {
-    SeptBattleRankDialog* dialog = new SeptBattleRankDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLogError("SeptBattleRankDialog: %s cannot be read or lacks a member", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 SeptBattleRankDialog::~SeptBattleRankDialog() { NotificationManager::getInstance()->removeObserver(this); }
 
 SeptBattleRankDialog::SeptBattleRankDialog()
@@ -53,9 +43,9 @@ SeptBattleRankDialog::SeptBattleRankDialog()
 }
 
 SEL_MenuHandler SeptBattleRankDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickCloseBtn")
-        return menu_selector(SeptBattleRankDialog::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<SeptBattleRankDialog> callbacks(
+        {{"onClickCloseBtn", &SeptBattleRankDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptBattleRankDialog::onClickCloseBtn(CCObject*) { close(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -17,7 +18,9 @@ public:
     static const char* layoutFile() { return "ui_ccb/sept_battle_rank_dialog.ccbi"; }
 
     // Null when the layout cannot be read or lacks one of its members.
-    static SeptBattleRankDialog* createWithCCBI(const char* file);
+    static SeptBattleRankDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<SeptBattleRankDialog>(file);
+    }
     ~SeptBattleRankDialog() override;
 
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
@@ -28,6 +31,7 @@ public:
     void setAllFlag(int allFlag);
 
 private:
+    friend class LayoutFactory;
     SeptBattleRankDialog();
     void showOwnSeptDefault();
     void showOwnRank(int rank);

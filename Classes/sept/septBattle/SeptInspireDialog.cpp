@@ -1,5 +1,6 @@
 #include "SeptInspireDialog.h"
 
+#include "CallbackTable.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -24,17 +25,6 @@ const char* kSheet = "ui_sept_inspire_dialog.plist";
 
 }  // namespace
 
-SeptInspireDialog* SeptInspireDialog::createWithCCBI(const char* file) {
-    SeptInspireDialog* dialog = new SeptInspireDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLogError("SeptInspireDialog: %s cannot be read or lacks a label", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 SeptInspireDialog::~SeptInspireDialog() {
     CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(kSheet);
 }
@@ -51,11 +41,10 @@ SeptInspireDialog::SeptInspireDialog()
 }
 
 SEL_MenuHandler SeptInspireDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickInspireBtn") return menu_selector(SeptInspireDialog::onClickInspireBtn);
-    if (selector == "onClickCloseBtn") return menu_selector(SeptInspireDialog::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<SeptInspireDialog> callbacks(
+        {{"onClickInspireBtn", &SeptInspireDialog::onClickInspireBtn},
+         {"onClickCloseBtn", &SeptInspireDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptInspireDialog::onEnter() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 
@@ -15,7 +16,9 @@ public:
     static const int kBuffs = 3;
 
     // Null when the layout cannot be read or lacks one of its labels.
-    static SeptInspireDialog* createWithCCBI(const char* file);
+    static SeptInspireDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<SeptInspireDialog>(file);
+    }
     ~SeptInspireDialog() override;
 
     void onNotification(NotificationMsg* message) override;
@@ -28,6 +31,7 @@ public:
     void refreshDesc();
 
 private:
+    friend class LayoutFactory;
     SeptInspireDialog();
     void onClickInspireBtn(engine::CCObject* sender);
 

@@ -1,5 +1,6 @@
 #include "SeptPointInfoCell.h"
 
+#include "CallbackTable.h"
 #include "ConfirmDialog.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -35,17 +36,6 @@ std::string cityName(int city) {
 
 }  // namespace
 
-SeptPointInfoCell* SeptPointInfoCell::createWithCCBI(const char* file) {
-    SeptPointInfoCell* cell = new SeptPointInfoCell();
-    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLogError("SeptPointInfoCell: %s cannot be read or lacks a member", file);
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
-
 SeptPointInfoCell::~SeptPointInfoCell() {
     CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(kSheet);
 }
@@ -62,9 +52,9 @@ bool SeptPointInfoCell::onAssignCCBMemberVariable(CCObject* target, const char* 
 }
 
 SEL_MenuHandler SeptPointInfoCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickBattleBtn")
-        return menu_selector(SeptPointInfoCell::onClickBattleBtn);
-    return nullptr;
+    static const CallbackTable<SeptPointInfoCell> callbacks(
+        {{"onClickBattleBtn", &SeptPointInfoCell::onClickBattleBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptPointInfoCell::updateItem(CCTableViewExt* table, unsigned int index) {

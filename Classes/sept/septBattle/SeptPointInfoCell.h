@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
@@ -19,7 +20,10 @@ public:
     static const char* layoutFile() { return "ui_ccb/sept_point_list_item.ccbi"; }
 
     // Null when the layout cannot be read or lacks one of its members.
-    static SeptPointInfoCell* createWithCCBI(const char* file);
+    static SeptPointInfoCell* createWithCCBI(const char* file) {
+        return LayoutFactory::create<SeptPointInfoCell>(file);
+    }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
     ~SeptPointInfoCell() override;
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
@@ -33,6 +37,7 @@ public:
     void setAvatar(int knightInfoId);
 
 private:
+    friend class LayoutFactory;
     SeptPointInfoCell();
     void onClickBattleBtn(engine::CCObject* sender);
     void onConfirmAttack(engine::CCObject* sender);

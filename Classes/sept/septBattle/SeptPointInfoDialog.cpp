@@ -1,5 +1,6 @@
 #include "SeptPointInfoDialog.h"
 
+#include "CallbackTable.h"
 #include "ConfirmDialog.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
@@ -30,17 +31,6 @@ const unsigned kTakenText = 920569;
 
 }  // namespace
 
-SeptPointInfoDialog* SeptPointInfoDialog::createWithCCBI(const char* file) {
-    SeptPointInfoDialog* dialog = new SeptPointInfoDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLogError("SeptPointInfoDialog: %s cannot be read or lacks a member", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 SeptPointInfoDialog::~SeptPointInfoDialog() { NotificationManager::getInstance()->removeObserver(this); }
 
 SeptPointInfoDialog::SeptPointInfoDialog()
@@ -51,9 +41,9 @@ SeptPointInfoDialog::SeptPointInfoDialog()
 }
 
 SEL_MenuHandler SeptPointInfoDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickCloseBtn")
-        return menu_selector(SeptPointInfoDialog::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<SeptPointInfoDialog> callbacks(
+        {{"onClickCloseBtn", &SeptPointInfoDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptPointInfoDialog::setPointIndex(int city) {

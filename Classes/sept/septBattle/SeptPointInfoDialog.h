@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 #include "tools/CCAsynImageLoader.h"
@@ -18,7 +19,9 @@ public:
     static const char* layoutFile() { return "ui_ccb/sept_point_info_dialog.ccbi"; }
 
     // Null when the layout cannot be read or lacks one of its members.
-    static SeptPointInfoDialog* createWithCCBI(const char* file);
+    static SeptPointInfoDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<SeptPointInfoDialog>(file);
+    }
     ~SeptPointInfoDialog() override;
 
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
@@ -29,6 +32,7 @@ public:
     void setPointIndex(int city);
 
 private:
+    friend class LayoutFactory;
     SeptPointInfoDialog();
 
     CCTableViewExt* m_pTableViewExt = nullptr;

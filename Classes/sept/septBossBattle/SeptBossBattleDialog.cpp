@@ -1,6 +1,8 @@
 #include "SeptBossBattleDialog.h"
 
 #include "ActivityCountdown.h"
+#include "CallbackTable.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 
 #include "ConfigDataManager.h"
@@ -51,17 +53,6 @@ const SeptBossCfg* bossRow() {
 
 }  // namespace
 
-SeptBossBattleDialog* SeptBossBattleDialog::createWithCCBI(const char* file) {
-    SeptBossBattleDialog* dialog = new SeptBossBattleDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->m_members.allBound(file)) {
-        CCLogError("SeptBossBattleDialog: %s cannot be read or lacks a member", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 SeptBossBattleDialog::SeptBossBattleDialog()
     : m_members("SeptBossBattleDialog", {{"m_pLabelDesc", &m_pLabelDesc},
                                          {"m_pLabelBossName", &m_pLabelBossName},
@@ -80,13 +71,12 @@ bool SeptBossBattleDialog::onAssignCCBMemberVariable(CCObject* target, const cha
 }
 
 SEL_MenuHandler SeptBossBattleDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickCloseBtn") return menu_selector(SeptBossBattleDialog::onClickCloseBtn);
-    if (selector == "onClickEnterBtn") return menu_selector(SeptBossBattleDialog::onClickEnterBtn);
-    if (selector == "onClickCallBtn") return menu_selector(SeptBossBattleDialog::onClickCallBtn);
-    if (selector == "onClickEnterSeptBattleBtn") return menu_selector(SeptBossBattleDialog::onClickEnterSeptBattleBtn);
-    return nullptr;
+    static const CallbackTable<SeptBossBattleDialog> callbacks(
+        {{"onClickCloseBtn", &SeptBossBattleDialog::onClickCloseBtn},
+         {"onClickEnterBtn", &SeptBossBattleDialog::onClickEnterBtn},
+         {"onClickCallBtn", &SeptBossBattleDialog::onClickCallBtn},
+         {"onClickEnterSeptBattleBtn", &SeptBossBattleDialog::onClickEnterSeptBattleBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptBossBattleDialog::onEnter() {
@@ -158,7 +148,7 @@ void SeptBossBattleDialog::onClickCloseBtn(CCObject*) { close(); }
 
 void SeptBossBattleDialog::onClickEnterBtn(CCObject*) {
     close();
-    NotificationManager::getInstance()->postNotification(kOpenSeptBossBattlePage);
+    Notification::post<kOpenSeptBossBattlePage>();
 }
 
 void SeptBossBattleDialog::onClickCallBtn(CCObject*) {
@@ -175,6 +165,4 @@ void SeptBossBattleDialog::onConfirmCall(CCObject*) {
     SeptWarSenders::sendOpenSeptBossBattle(kBossTechnology);
 }
 
-void SeptBossBattleDialog::onClickEnterSeptBattleBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenPointBattlePage);
-}
+void SeptBossBattleDialog::onClickEnterSeptBattleBtn(CCObject*) { Notification::post<kOpenPointBattlePage>(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "tools/CCAsynImageLoader.h"
@@ -21,7 +22,10 @@ public:
     static const char* layoutFile() { return "ui_ccb/sept_boss_battle_info_dialog.ccbi"; }
 
     // Null when the layout cannot be read or lacks one of its members.
-    static SeptBossBattleDialog* createWithCCBI(const char* file);
+    static SeptBossBattleDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<SeptBossBattleDialog>(file);
+    }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
@@ -34,6 +38,7 @@ public:
     void showPointBattleInfo();
 
 private:
+    friend class LayoutFactory;
     SeptBossBattleDialog();
     void showAvatar(int heroId);
     void onClickCloseBtn(engine::CCObject* sender);

@@ -1,6 +1,8 @@
 #include "SeptChapterItem.h"
 
+#include "CallbackTable.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -28,17 +30,6 @@ const unsigned kNoTasksText = 40039;
 
 }  // namespace
 
-SeptChapterItem* SeptChapterItem::createWithCCBI(const char* file) {
-    SeptChapterItem* item = new SeptChapterItem();
-    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLogError("SeptChapterItem: %s cannot be read or lacks one of its members", file);
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
-
 SeptChapterItem::SeptChapterItem()
     : m_members("SeptChapterItem", {{"m_pLabelTitle", &m_pLabelTitle},
                                     {"m_pLabelDesc", &m_pLabelDesc},
@@ -52,9 +43,8 @@ bool SeptChapterItem::onAssignCCBMemberVariable(CCObject* target, const char* na
 }
 
 SEL_MenuHandler SeptChapterItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickEnterBtn")
-        return menu_selector(SeptChapterItem::onClickEnterBtn);
-    return nullptr;
+    static const CallbackTable<SeptChapterItem> callbacks({{"onClickEnterBtn", &SeptChapterItem::onClickEnterBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptChapterItem::updateItem(CCTableViewExt* table, unsigned int index) {
@@ -98,5 +88,5 @@ void SeptChapterItem::onClickEnterBtn(CCObject*) {
         return;
     }
     tasks->selectOpenTaskOfChapter(cfg->id);
-    NotificationManager::getInstance()->postNotification(kOpenSeptTaskPage, nullptr, CCInteger::create(1));
+    Notification::post<kOpenSeptTaskPage>(nullptr, CCInteger::create(1));
 }

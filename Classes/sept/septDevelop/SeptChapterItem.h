@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
@@ -19,7 +20,8 @@ public:
     static const char* layoutFile() { return "ui_ccb/sept_develop_chapter_item.ccbi"; }
 
     // Null when the layout cannot be read or lacks one of its members.
-    static SeptChapterItem* createWithCCBI(const char* file);
+    static SeptChapterItem* createWithCCBI(const char* file) { return LayoutFactory::create<SeptChapterItem>(file); }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     // Not owned: the page's loader of portraits.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
@@ -34,6 +36,7 @@ public:
     void onClickEnterBtn(engine::CCObject* sender);
 
 private:
+    friend class LayoutFactory;
     SeptChapterItem();
 
     CCAsynImageLoader* m_pImageLoader = nullptr;

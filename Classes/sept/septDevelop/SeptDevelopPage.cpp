@@ -1,6 +1,8 @@
 #include "SeptDevelopPage.h"
 
+#include "CallbackTable.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -51,11 +53,9 @@ void SeptDevelopPage::onExit() {
 }
 
 SEL_MenuHandler SeptDevelopPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickRefreshBtn") return menu_selector(SeptDevelopPage::onClickRefreshBtn);
-    if (selector == "onClickBackBtn") return menu_selector(SeptDevelopPage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<SeptDevelopPage> callbacks({{"onClickRefreshBtn", &SeptDevelopPage::onClickRefreshBtn},
+                                                           {"onClickBackBtn", &SeptDevelopPage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptDevelopPage::createTableViewItem(CCTableViewExt*, unsigned int) {
@@ -81,7 +81,7 @@ void SeptDevelopPage::onNotification(NotificationMsg* message) {
             break;
         case kNoSept:
             if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-            NotificationManager::getInstance()->postNotification(kOpenHomePage);
+            Notification::post<kOpenHomePage>();
             break;
         case kSeptTasksChanged:
             reloadChapters();
@@ -99,6 +99,4 @@ void SeptDevelopPage::onClickRefreshBtn(CCObject*) {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }
 
-void SeptDevelopPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptMainPage);
-}
+void SeptDevelopPage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }

@@ -1,10 +1,12 @@
 #include "SeptCardListEquipCell.h"
 
+#include "CallbackTable.h"
 #include "CardInfoOpeners.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "KnightInfo.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SeptCardAvatar.h"
@@ -23,17 +25,6 @@ const int kAvatarTag = 1001;
 
 }  // namespace
 
-SeptCardListEquipCell* SeptCardListEquipCell::createWithCCBI(const char* file) {
-    SeptCardListEquipCell* cell = new SeptCardListEquipCell();
-    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLogError("SeptCardListEquipCell: %s cannot be read or lacks one of its members", file);
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
-
 SeptCardListEquipCell::SeptCardListEquipCell()
     : m_members(
           "SeptCardListEquipCell",
@@ -45,11 +36,10 @@ bool SeptCardListEquipCell::onAssignCCBMemberVariable(CCObject* target, const ch
 }
 
 SEL_MenuHandler SeptCardListEquipCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickEquipBtn") return menu_selector(SeptCardListEquipCell::onClickEquipBtn);
-    if (selector == "onClickAvatarBtn") return menu_selector(SeptCardListEquipCell::onClickAvatarBtn);
-    return nullptr;
+    static const CallbackTable<SeptCardListEquipCell> callbacks(
+        {{"onClickEquipBtn", &SeptCardListEquipCell::onClickEquipBtn},
+         {"onClickAvatarBtn", &SeptCardListEquipCell::onClickAvatarBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 KnightInfo* SeptCardListEquipCell::knight() const {
@@ -80,7 +70,7 @@ void SeptCardListEquipCell::showKnight(const KnightInfo* shown) {
 
 void SeptCardListEquipCell::onClickEquipBtn(CCObject*) {
     if (!m_nKnightId) return;
-    NotificationManager::getInstance()->postNotification(kSeptCardChosen, nullptr, CCInteger::create(int(m_nKnightId)));
+    Notification::post<kSeptCardChosen>(nullptr, CCInteger::create(int(m_nKnightId)));
 }
 
 void SeptCardListEquipCell::onClickAvatarBtn(CCObject*) {

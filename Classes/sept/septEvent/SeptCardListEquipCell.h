@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
@@ -19,7 +20,10 @@ public:
     static constexpr int kStars = 5;
 
     // Null when the layout cannot be read or lacks one of its members.
-    static SeptCardListEquipCell* createWithCCBI(const char* file);
+    static SeptCardListEquipCell* createWithCCBI(const char* file) {
+        return LayoutFactory::create<SeptCardListEquipCell>(file);
+    }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     // Not owned: the page's loader of hero pictures.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
@@ -32,6 +36,7 @@ public:
     uint32_t getKnightId() const { return m_nKnightId; }
 
 private:
+    friend class LayoutFactory;
     SeptCardListEquipCell();
     KnightInfo* knight() const;
     void onClickEquipBtn(engine::CCObject* sender);

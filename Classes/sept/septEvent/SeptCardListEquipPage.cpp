@@ -1,8 +1,10 @@
 #include "SeptCardListEquipPage.h"
 
+#include "CallbackTable.h"
 #include "DataManager.h"
 #include "KnightInfo.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -56,9 +58,9 @@ bool SeptCardListEquipPage::onLoaded() {
 }
 
 SEL_MenuHandler SeptCardListEquipPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickBackBtn")
-        return menu_selector(SeptCardListEquipPage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<SeptCardListEquipPage> callbacks(
+        {{"onClickBackBtn", &SeptCardListEquipPage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptCardListEquipPage::createTableViewItem(CCTableViewExt*, unsigned int) {
@@ -73,7 +75,7 @@ void SeptCardListEquipPage::onNotification(NotificationMsg* message) {
     switch (message->id) {
         case kSeptSlotEquipped:
         case kSeptSlotUnequipped:
-            NotificationManager::getInstance()->postNotification(kCloseSeptCardChooser);
+            Notification::post<kCloseSeptCardChooser>();
             break;
         case kSeptCardChosen:
             equipCard(message->first);
@@ -94,6 +96,4 @@ void SeptCardListEquipPage::equipCard(CCObject* cardId) {
     SeptWarSenders::sendEquipSeptSlot(uint32_t(m_nSlotNumber), uint32_t(own->slot), uint32_t(m_nLineupType));
 }
 
-void SeptCardListEquipPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kCloseSeptCardChooser);
-}
+void SeptCardListEquipPage::onClickBackBtn(CCObject*) { Notification::post<kCloseSeptCardChooser>(); }

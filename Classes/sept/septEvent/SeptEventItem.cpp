@@ -1,5 +1,6 @@
 #include "SeptEventItem.h"
 
+#include "CallbackTable.h"
 #include "ConfirmDialog.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -27,17 +28,6 @@ const int kRequestTimeout = 15;
 
 }  // namespace
 
-SeptEventItem* SeptEventItem::createWithCCBI(const char* file) {
-    SeptEventItem* item = new SeptEventItem();
-    if (!item->initWithCCBI(file)) {
-        CCLogError("SeptEventItem: %s cannot be read", file);
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
-
 // Each of the two layouts binds its own members only.
 SeptEventItem::SeptEventItem()
     : m_members("SeptEventItem", {PageMember::optional("m_pLabelType", &m_pLabelType),
@@ -51,9 +41,8 @@ bool SeptEventItem::onAssignCCBMemberVariable(CCObject* target, const char* name
 }
 
 SEL_MenuHandler SeptEventItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickWatchBtn")
-        return menu_selector(SeptEventItem::onClickWatchBtn);
-    return nullptr;
+    static const CallbackTable<SeptEventItem> callbacks({{"onClickWatchBtn", &SeptEventItem::onClickWatchBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptEventItem::updateItem(CCTableViewExt* table, unsigned int index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
@@ -21,7 +22,7 @@ public:
     static const char* refreshLayout() { return "ui_ccb/common_refresh_item.ccbi"; }
 
     // Null when the layout cannot be read.
-    static SeptEventItem* createWithCCBI(const char* file);
+    static SeptEventItem* createWithCCBI(const char* file) { return LayoutFactory::create<SeptEventItem>(file); }
 
     // Not owned: the list's loader of hero pictures.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
@@ -35,6 +36,7 @@ public:
     void onClickRefreshBtn(engine::CCObject* sender);
 
 private:
+    friend class LayoutFactory;
     SeptEventItem();
     void onClickWatchBtn(engine::CCObject* sender);
 

@@ -1,6 +1,8 @@
 #include "SeptEventPage.h"
 
+#include "CallbackTable.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -40,17 +42,15 @@ bool SeptEventPage::onLoaded() {
 }
 
 SEL_MenuHandler SeptEventPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickBackBtn") return menu_selector(SeptEventPage::onClickBackBtn);
-    if (selector == "onClickTabBtn") return menu_selector(SeptEventPage::onClickTabBtn);
-    return nullptr;
+    static const CallbackTable<SeptEventPage> callbacks(
+        {{"onClickBackBtn", &SeptEventPage::onClickBackBtn}, {"onClickTabBtn", &SeptEventPage::onClickTabBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptEventPage::onNotification(NotificationMsg* message) {
     if (message->id != kNoSept) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-    NotificationManager::getInstance()->postNotification(kOpenHomePage);
+    Notification::post<kOpenHomePage>();
 }
 
 CCLayer* SeptEventPage::currentLayer() const {
@@ -75,6 +75,4 @@ void SeptEventPage::onClickTabBtn(CCObject* sender) {
     showTab(m_nCurrentTab);
 }
 
-void SeptEventPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptMainPage);
-}
+void SeptEventPage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }

@@ -1,10 +1,12 @@
 #include "SeptLineupCell.h"
 
+#include "CallbackTable.h"
 #include "CardInfoOpeners.h"
 #include "DataManager.h"
 #include "KnightInfo.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -58,17 +60,6 @@ void setFrame(CCSprite* sprite, const char* name) {
 
 }  // namespace
 
-SeptLineupCell* SeptLineupCell::createWithCCBI(const char* file) {
-    SeptLineupCell* cell = new SeptLineupCell();
-    if (!cell->initWithCCBI(file) || !cell->m_members.allBound(file)) {
-        CCLogError("SeptLineupCell: %s cannot be read or lacks one of its members", file);
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
-
 SeptLineupCell::SeptLineupCell()
     : m_members("SeptLineupCell", {{"m_pLabelName", &m_pLabelName},
                                    {"m_pLabelPosition", &m_pLabelPosition},
@@ -83,9 +74,8 @@ bool SeptLineupCell::onAssignCCBMemberVariable(CCObject* target, const char* nam
 }
 
 SEL_MenuHandler SeptLineupCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickAvatarBtn")
-        return menu_selector(SeptLineupCell::onClickAvatarBtn);
-    return nullptr;
+    static const CallbackTable<SeptLineupCell> callbacks({{"onClickAvatarBtn", &SeptLineupCell::onClickAvatarBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 SeptSlotInfo* SeptLineupCell::slot() const {
@@ -149,8 +139,8 @@ void SeptLineupCell::showState(State state, const SeptSlotInfo* shown) {
 }
 
 void SeptLineupCell::postCardChoice() {
-    NotificationManager::getInstance()->postNotification(
-        kOpenSeptCardChooser, nullptr, CCInteger::create(m_nSlotNumber), CCInteger::create(m_nLineupType), 0);
+    Notification::post<kOpenSeptCardChooser>(nullptr, CCInteger::create(m_nSlotNumber),
+                                             CCInteger::create(m_nLineupType));
 }
 
 void SeptLineupCell::onClickAvatarBtn(CCObject*) {

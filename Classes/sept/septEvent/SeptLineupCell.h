@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
@@ -22,7 +23,8 @@ public:
     enum State { kLocked = 1, kOwnFreePlace = 2, kOtherFreePlace = 3, kOccupied = 4 };
 
     // Null when the layout cannot be read or lacks one of its members.
-    static SeptLineupCell* createWithCCBI(const char* file);
+    static SeptLineupCell* createWithCCBI(const char* file) { return LayoutFactory::create<SeptLineupCell>(file); }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     // Not owned: the page's loader of hero pictures.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
@@ -40,6 +42,7 @@ public:
     void onRemoveCard(engine::CCObject* sender);
 
 private:
+    friend class LayoutFactory;
     SeptLineupCell();
     // The row's slot as the store holds it now; null on the lock row.
     SeptSlotInfo* slot() const;

@@ -1,5 +1,6 @@
 #include "SeptListItem.h"
 
+#include "CallbackTable.h"
 #include "DataManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -33,16 +34,6 @@ void showLoading() {
 
 }  // namespace
 
-SeptListItem* SeptListItem::createWithCCBI(const char* file) {
-    SeptListItem* item = new SeptListItem();
-    if (!item->initWithCCBI(file)) {
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
-
 // Each of the two layouts binds its own members only.
 SeptListItem::SeptListItem()
     : m_members("SeptListItem", {PageMember::optional("m_pLabelName", &m_pLabelName),
@@ -57,9 +48,8 @@ bool SeptListItem::onAssignCCBMemberVariable(CCObject* target, const char* name,
 }
 
 SEL_MenuHandler SeptListItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickApplyBtn")
-        return menu_selector(SeptListItem::onClickApplyBtn);
-    return nullptr;
+    static const CallbackTable<SeptListItem> callbacks({{"onClickApplyBtn", &SeptListItem::onClickApplyBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptListItem::updateItem(CCTableViewExt* table, unsigned int index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "tools/CCTableViewItem.h"
 
@@ -18,7 +19,7 @@ public:
     static const char* clanLayout() { return "ui_ccb/sept_list_item.ccbi"; }
     static const char* refreshLayout() { return "ui_ccb/common_refresh_item.ccbi"; }
 
-    static SeptListItem* createWithCCBI(const char* file);
+    static SeptListItem* createWithCCBI(const char* file) { return LayoutFactory::create<SeptListItem>(file); }
 
     // The clan rows load the clan layout, the last row the refresh layout.
     void updateItem(CCTableViewExt* table, unsigned int index) override;
@@ -36,6 +37,7 @@ public:
     void onClickRefreshBtn(engine::CCObject* sender);
 
 private:
+    friend class LayoutFactory;
     SeptListItem();
 
     SeptSimpleInfo* m_pSept = nullptr;

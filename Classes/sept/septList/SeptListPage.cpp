@@ -1,8 +1,10 @@
 #include "SeptListPage.h"
 
+#include "CallbackTable.h"
 #include "CreateSeptDialog.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -61,9 +63,8 @@ bool SeptListPage::onLoaded() {
 }
 
 SEL_MenuHandler SeptListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickCreateSeptBtn")
-        return menu_selector(SeptListPage::onClickCreateSeptBtn);
-    return nullptr;
+    static const CallbackTable<SeptListPage> callbacks({{"onClickCreateSeptBtn", &SeptListPage::onClickCreateSeptBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptListPage::createTableViewItem(CCTableViewExt* table, unsigned int index) {
@@ -104,7 +105,7 @@ void SeptListPage::onNotification(NotificationMsg* message) {
     switch (message->id) {
         case kSeptCreated:
             hideLoading();
-            NotificationManager::getInstance()->postNotification(kOpenSeptMainPage);
+            Notification::post<kOpenSeptMainPage>();
             break;
         case kSeptCreateCooldown:
             refreshColdTime();

@@ -1,6 +1,8 @@
 #include "SeptMainPage.h"
 
+#include "CallbackTable.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -26,8 +28,6 @@ const char* kSceneName = "SeptMainPage";
 const char* kBackground = "mainresource/bg/4.jpg";
 const float kBackgroundScale = 1.6f;
 const int kRootZOrder = 10;
-
-void post(int id) { NotificationManager::getInstance()->postNotification(id); }
 
 void setNumber(CCLabelTTF* label, int value) { label->setString(std::to_string(value).c_str()); }
 
@@ -75,17 +75,16 @@ void SeptMainPage::onExit() {
 }
 
 SEL_MenuHandler SeptMainPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickMemberBtn") return menu_selector(SeptMainPage::onClickMemberBtn);
-    if (selector == "onClickShopBtn") return menu_selector(SeptMainPage::onClickShopBtn);
-    if (selector == "onClickEventBtn") return menu_selector(SeptMainPage::onClickEventBtn);
-    if (selector == "onClickDevelopBtn") return menu_selector(SeptMainPage::onClickDevelopBtn);
-    if (selector == "onClickTechBtn") return menu_selector(SeptMainPage::onClickTechBtn);
-    if (selector == "onClickBattleBtn") return menu_selector(SeptMainPage::onClickBattleBtn);
-    if (selector == "onClickChangeNotifyBtn") return menu_selector(SeptMainPage::onClickChangeNotifyBtn);
-    if (selector == "onClickOperationBtn") return menu_selector(SeptMainPage::onClickOperationBtn);
-    return nullptr;
+    static const CallbackTable<SeptMainPage> callbacks(
+        {{"onClickMemberBtn", &SeptMainPage::onClickMemberBtn},
+         {"onClickShopBtn", &SeptMainPage::onClickShopBtn},
+         {"onClickEventBtn", &SeptMainPage::onClickEventBtn},
+         {"onClickDevelopBtn", &SeptMainPage::onClickDevelopBtn},
+         {"onClickTechBtn", &SeptMainPage::onClickTechBtn},
+         {"onClickBattleBtn", &SeptMainPage::onClickBattleBtn},
+         {"onClickChangeNotifyBtn", &SeptMainPage::onClickChangeNotifyBtn},
+         {"onClickOperationBtn", &SeptMainPage::onClickOperationBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptMainPage::refresh() {
@@ -123,7 +122,7 @@ void SeptMainPage::onNotification(NotificationMsg* message) {
         case kSeptQuit:
             if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
             SeptDataManager::getInstance()->reset();
-            post(kOpenHomePage);
+            Notification::post<kOpenHomePage>();
             break;
         case kSeptNotifyChanged:
             refreshNotice();
@@ -134,11 +133,11 @@ void SeptMainPage::onNotification(NotificationMsg* message) {
     }
 }
 
-void SeptMainPage::onClickMemberBtn(CCObject*) { post(kOpenSeptMemberPage); }
-void SeptMainPage::onClickShopBtn(CCObject*) { post(kOpenSeptShopPage); }
-void SeptMainPage::onClickEventBtn(CCObject*) { post(kOpenSeptEventPage); }
-void SeptMainPage::onClickDevelopBtn(CCObject*) { post(kOpenSeptDevelopPage); }
-void SeptMainPage::onClickTechBtn(CCObject*) { post(kOpenSeptTechnologyPage); }
+void SeptMainPage::onClickMemberBtn(CCObject*) { Notification::post<kOpenSeptMemberPage>(); }
+void SeptMainPage::onClickShopBtn(CCObject*) { Notification::post<kOpenSeptShopPage>(); }
+void SeptMainPage::onClickEventBtn(CCObject*) { Notification::post<kOpenSeptEventPage>(); }
+void SeptMainPage::onClickDevelopBtn(CCObject*) { Notification::post<kOpenSeptDevelopPage>(); }
+void SeptMainPage::onClickTechBtn(CCObject*) { Notification::post<kOpenSeptTechnologyPage>(); }
 
 void SeptMainPage::onClickBattleBtn(CCObject*) {
     if (SeptBossBattleDialog* dialog = SeptBossBattleDialog::createWithCCBI(SeptBossBattleDialog::layoutFile()))

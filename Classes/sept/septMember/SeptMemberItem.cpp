@@ -1,5 +1,6 @@
 #include "SeptMemberItem.h"
 
+#include "CallbackTable.h"
 #include "DataManager.h"
 #include "SeptDataManager.h"
 #include "SeptMemberInfo.h"
@@ -10,17 +11,6 @@
 
 using namespace engine;
 
-SeptMemberItem* SeptMemberItem::createWithCCBI(const char* file) {
-    SeptMemberItem* item = new SeptMemberItem();
-    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLogError("SeptMemberItem: %s lacks one of its members", file);
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
-
 SeptMemberItem::SeptMemberItem()
     : m_members("SeptMemberItem", m_row.members(),
                 {{"m_pOperationBtn", &m_pOperationBtn}, {"m_pKickBtn", &m_pKickBtn}}) {}
@@ -30,9 +20,8 @@ bool SeptMemberItem::onAssignCCBMemberVariable(CCObject* target, const char* nam
 }
 
 SEL_MenuHandler SeptMemberItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickOperateBtn")
-        return menu_selector(SeptMemberItem::onClickOperateBtn);
-    return nullptr;
+    static const CallbackTable<SeptMemberItem> callbacks({{"onClickOperateBtn", &SeptMemberItem::onClickOperateBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptMemberItem::updateItem(CCTableViewExt* table, unsigned int index) {

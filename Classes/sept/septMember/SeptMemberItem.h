@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "SeptMemberRow.h"
 #include "tools/CCTableViewItem.h"
@@ -18,7 +19,8 @@ public:
     static const char* layoutFile() { return "ui_ccb/sept_member_list_item.ccbi"; }
 
     // Null when the layout cannot be read or lacks one of its members.
-    static SeptMemberItem* createWithCCBI(const char* file);
+    static SeptMemberItem* createWithCCBI(const char* file) { return LayoutFactory::create<SeptMemberItem>(file); }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     // Not owned: the page's loader of hero icons.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
@@ -30,6 +32,7 @@ public:
     engine::CCMenuItem* getOperationBtn() const { return m_pOperationBtn; }
 
 private:
+    friend class LayoutFactory;
     SeptMemberItem();
     void showMember(const SeptMemberInfo& member);
     void onClickOperateBtn(engine::CCObject* sender);

@@ -1,7 +1,9 @@
 #include "SeptMemberPage.h"
 
+#include "CallbackTable.h"
 #include "ChatDialogManager.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -31,8 +33,6 @@ void hideLoading() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
 }
 
-void post(int id) { NotificationManager::getInstance()->postNotification(id); }
-
 }  // namespace
 
 CCScene* SeptMemberPage::scene() { return BasePage::scene<SeptMemberPage>(kSceneName); }
@@ -61,11 +61,9 @@ void SeptMemberPage::onExit() {
 }
 
 SEL_MenuHandler SeptMemberPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickBackBtn") return menu_selector(SeptMemberPage::onClickBackBtn);
-    if (selector == "onClickRecruitBtn") return menu_selector(SeptMemberPage::onClickRecruitBtn);
-    return nullptr;
+    static const CallbackTable<SeptMemberPage> callbacks({{"onClickBackBtn", &SeptMemberPage::onClickBackBtn},
+                                                          {"onClickRecruitBtn", &SeptMemberPage::onClickRecruitBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptMemberPage::createTableViewItem(CCTableViewExt*, unsigned int) {
@@ -98,19 +96,19 @@ void SeptMemberPage::onNotification(NotificationMsg* message) {
             break;
         case kNoSept:
             hideLoading();
-            post(kOpenHomePage);
+            Notification::post<kOpenHomePage>();
             break;
         case kSeptQuit:
             hideLoading();
             SeptDataManager::getInstance()->reset();
-            post(kOpenHomePage);
+            Notification::post<kOpenHomePage>();
             break;
         default:
             break;
     }
 }
 
-void SeptMemberPage::onClickBackBtn(CCObject*) { post(kOpenSeptMainPage); }
+void SeptMemberPage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }
 
 // The recruiting sentence naming the clan, in the chat's input box for the player to send.
 void SeptMemberPage::onClickRecruitBtn(CCObject*) {

@@ -1,5 +1,6 @@
 #include "AppointMemberItem.h"
 
+#include "CallbackTable.h"
 #include "LoadingPage.h"
 #include "SeptSenders.h"
 #include "SeptDataManager.h"
@@ -16,17 +17,6 @@ const int kRequestTimeout = 15;
 
 }  // namespace
 
-AppointMemberItem* AppointMemberItem::createWithCCBI(const char* file) {
-    AppointMemberItem* item = new AppointMemberItem();
-    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLogError("AppointMemberItem: %s lacks one of its members", file);
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
-
 AppointMemberItem::AppointMemberItem() : m_members("AppointMemberItem", m_row.members()) {}
 
 bool AppointMemberItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
@@ -34,9 +24,9 @@ bool AppointMemberItem::onAssignCCBMemberVariable(CCObject* target, const char* 
 }
 
 SEL_MenuHandler AppointMemberItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickAppointBtn")
-        return menu_selector(AppointMemberItem::onClickAppointBtn);
-    return nullptr;
+    static const CallbackTable<AppointMemberItem> callbacks(
+        {{"onClickAppointBtn", &AppointMemberItem::onClickAppointBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void AppointMemberItem::updateItem(CCTableViewExt* table, unsigned int index) {

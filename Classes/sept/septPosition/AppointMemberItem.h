@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "SeptMemberRow.h"
 #include "tools/CCTableViewItem.h"
@@ -14,7 +15,10 @@ public:
     static const char* layoutFile() { return "ui_ccb/sept_appoint_list_item.ccbi"; }
 
     // Null when the layout cannot be read or lacks one of its members.
-    static AppointMemberItem* createWithCCBI(const char* file);
+    static AppointMemberItem* createWithCCBI(const char* file) {
+        return LayoutFactory::create<AppointMemberItem>(file);
+    }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     // Not owned: the page's loader of hero icons.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
@@ -27,6 +31,7 @@ public:
     unsigned getRoleId() const { return m_nRoleId; }
 
 private:
+    friend class LayoutFactory;
     AppointMemberItem();
     void onClickAppointBtn(engine::CCObject* sender);
 

@@ -1,7 +1,9 @@
 #include "SeptAppointMemberListPage.h"
 
 #include "AppointMemberItem.h"
+#include "CallbackTable.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -26,8 +28,6 @@ const CCSize kCellSize(622, 155);
 void hideLoading() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
 }
-
-void post(int id) { NotificationManager::getInstance()->postNotification(id); }
 
 }  // namespace
 
@@ -57,9 +57,9 @@ void SeptAppointMemberListPage::onExit() {
 }
 
 SEL_MenuHandler SeptAppointMemberListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickBackBtn")
-        return menu_selector(SeptAppointMemberListPage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<SeptAppointMemberListPage> callbacks(
+        {{"onClickBackBtn", &SeptAppointMemberListPage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptAppointMemberListPage::createTableViewItem(CCTableViewExt*, unsigned int) {
@@ -77,11 +77,11 @@ void SeptAppointMemberListPage::onNotification(NotificationMsg* message) {
             rebuildList();
             break;
         case kSeptPositionsChanged:
-            post(kOpenSeptAppointPage);
+            Notification::post<kOpenSeptAppointPage>();
             break;
         case kNoSept:
             hideLoading();
-            post(kOpenHomePage);
+            Notification::post<kOpenHomePage>();
             break;
         default:
             break;
@@ -93,4 +93,4 @@ void SeptAppointMemberListPage::rebuildList() {
     m_pTableViewExt->reloadData();
 }
 
-void SeptAppointMemberListPage::onClickBackBtn(CCObject*) { post(kOpenSeptAppointPage); }
+void SeptAppointMemberListPage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptAppointPage>(); }

@@ -1,9 +1,11 @@
 #include "SeptAppointPage.h"
 
+#include "CallbackTable.h"
 #include "ConfirmDialog.h"
 #include "DataManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -95,13 +97,12 @@ void SeptAppointPage::onExit() {
 }
 
 SEL_MenuHandler SeptAppointPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickAppointBtn") return menu_selector(SeptAppointPage::onClickAppointBtn);
-    if (selector == "onClickOutgoingBtn") return menu_selector(SeptAppointPage::onClickOutgoingBtn);
-    if (selector == "onClickChangeMasterBtn") return menu_selector(SeptAppointPage::onClickChangeMasterBtn);
-    if (selector == "onClickBackBtn") return menu_selector(SeptAppointPage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<SeptAppointPage> callbacks(
+        {{"onClickAppointBtn", &SeptAppointPage::onClickAppointBtn},
+         {"onClickOutgoingBtn", &SeptAppointPage::onClickOutgoingBtn},
+         {"onClickChangeMasterBtn", &SeptAppointPage::onClickChangeMasterBtn},
+         {"onClickBackBtn", &SeptAppointPage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCNode* SeptAppointPage::getCell(int position) const {
@@ -120,7 +121,7 @@ void SeptAppointPage::onNotification(NotificationMsg* message) {
             break;
         case kNoSept:
             hideLoading();
-            NotificationManager::getInstance()->postNotification(kOpenHomePage);
+            Notification::post<kOpenHomePage>();
             break;
         default:
             break;
@@ -164,8 +165,7 @@ void SeptAppointPage::onClickAppointBtn(CCObject* sender) {
     for (int position = 1; position <= kPosts; ++position) {
         CCNode* buttons = childOf<CCNode>(getCell(position), kButtonsTag);
         if (!buttons || buttons->getChildByTag(kAppointTag) != sender) continue;
-        NotificationManager::getInstance()->postNotification(kOpenSeptCandidateList, nullptr,
-                                                             CCInteger::create(position));
+        Notification::post<kOpenSeptCandidateList>(nullptr, CCInteger::create(position));
         return;
     }
 }
@@ -210,6 +210,4 @@ void SeptAppointPage::onConfirmChangeMaster(CCObject*) {
     showLoading();
 }
 
-void SeptAppointPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptMainPage);
-}
+void SeptAppointPage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }

@@ -1,9 +1,11 @@
 #include "OperateSeptDialog.h"
 
+#include "CallbackTable.h"
 #include "ConfirmDialog.h"
 #include "DataManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
@@ -21,7 +23,6 @@
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCCustomUtils.h"
 
-#include <cstring>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -81,34 +82,22 @@ std::vector<PageMember> operationMembers(CCMenuItem** buttons, CCSprite** icons)
 
 }  // namespace
 
-OperateSeptDialog* OperateSeptDialog::createWithCCBI(const char* file) {
-    OperateSeptDialog* dialog = new OperateSeptDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLogError("OperateSeptDialog: %s lacks an operation's button or icon", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 OperateSeptDialog::OperateSeptDialog() : SeptBaseDialog("OperateSeptDialog", operationMembers(m_buttons, m_icons)) {}
 
 OperateSeptDialog::~OperateSeptDialog() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
 
 SEL_MenuHandler OperateSeptDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickCloseBtn") return menu_selector(OperateSeptDialog::onClickCloseBtn);
-    if (selector == "onClickLevelupBtn") return menu_selector(OperateSeptDialog::onClickLevelupBtn);
-    if (selector == "onClickDonateBtn") return menu_selector(OperateSeptDialog::onClickDonateBtn);
-    if (selector == "onClickGiveContributeBtn") return menu_selector(OperateSeptDialog::onClickGiveContributeBtn);
-    if (selector == "onClickDismissBtn") return menu_selector(OperateSeptDialog::onClickDismissBtn);
-    if (selector == "onClickRefreshTaskBtn") return menu_selector(OperateSeptDialog::onClickRefreshTaskBtn);
-    if (selector == "onClickAdjustPositionBtn") return menu_selector(OperateSeptDialog::onClickAdjustPositionBtn);
-    if (selector == "onClickChangeMasterBtn") return menu_selector(OperateSeptDialog::onClickChangeMasterBtn);
-    if (selector == "onClickExitSeptBtn") return menu_selector(OperateSeptDialog::onClickExitSeptBtn);
-    return nullptr;
+    static const CallbackTable<OperateSeptDialog> callbacks(
+        {{"onClickCloseBtn", &OperateSeptDialog::onClickCloseBtn},
+         {"onClickLevelupBtn", &OperateSeptDialog::onClickLevelupBtn},
+         {"onClickDonateBtn", &OperateSeptDialog::onClickDonateBtn},
+         {"onClickGiveContributeBtn", &OperateSeptDialog::onClickGiveContributeBtn},
+         {"onClickDismissBtn", &OperateSeptDialog::onClickDismissBtn},
+         {"onClickRefreshTaskBtn", &OperateSeptDialog::onClickRefreshTaskBtn},
+         {"onClickAdjustPositionBtn", &OperateSeptDialog::onClickAdjustPositionBtn},
+         {"onClickChangeMasterBtn", &OperateSeptDialog::onClickChangeMasterBtn},
+         {"onClickExitSeptBtn", &OperateSeptDialog::onClickExitSeptBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void OperateSeptDialog::onEnter() {
@@ -126,12 +115,6 @@ void OperateSeptDialog::refreshButtons() {
         if (CCSpriteFrame* frame = frames->spriteFrameByName(enabled ? kRows[i].enabledFrame : kRows[i].disabledFrame))
             m_icons[i]->setDisplayFrame(frame);
     }
-}
-
-CCMenuItem* OperateSeptDialog::getButton(const char* member) const {
-    for (int i = 0; i < kOperations; ++i)
-        if (std::strcmp(member, kRows[i].button) == 0) return m_buttons[i];
-    return nullptr;
 }
 
 void OperateSeptDialog::onClickLevelupBtn(CCObject*) {
@@ -182,11 +165,11 @@ void OperateSeptDialog::onConfirmResetTask(CCObject*) {
 }
 
 void OperateSeptDialog::onClickAdjustPositionBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptAppointPage, nullptr, CCBool::create(false));
+    Notification::post<kOpenSeptAppointPage>(nullptr, CCBool::create(false));
 }
 
 void OperateSeptDialog::onClickChangeMasterBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptAppointPage, nullptr, CCBool::create(true));
+    Notification::post<kOpenSeptAppointPage>(nullptr, CCBool::create(true));
 }
 
 void OperateSeptDialog::onClickExitSeptBtn(CCObject*) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 
@@ -16,7 +17,9 @@ public:
     static const char* layoutFile() { return "ui_ccb/sept_right_operate_sept_dialog.ccbi"; }
 
     // Null when the layout cannot be read or lacks a button or its icon.
-    static OperateSeptDialog* createWithCCBI(const char* file);
+    static OperateSeptDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<OperateSeptDialog>(file);
+    }
     ~OperateSeptDialog() override;
 
     void onEnter() override;
@@ -25,7 +28,6 @@ public:
 
     // Enables each right-bound button by its bit and gives its icon the matching frame.
     void refreshButtons();
-    engine::CCMenuItem* getButton(const char* member) const;
 
     void onConfirmDismiss(engine::CCObject* sender);
     void onConfirmResetTask(engine::CCObject* sender);
@@ -36,6 +38,7 @@ private:
     enum Operation { kLevelup, kDonate, kGiveContribute, kDismiss, kRefresh, kAdjustPosition, kChangeMaster, kExit };
     static const int kOperations = 8;
 
+    friend class LayoutFactory;
     OperateSeptDialog();
     void onClickLevelupBtn(engine::CCObject* sender);
     void onClickDonateBtn(engine::CCObject* sender);

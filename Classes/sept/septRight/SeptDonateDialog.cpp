@@ -1,12 +1,14 @@
 #include "SeptDonateDialog.h"
 
 #include "BuyItemPage.h"
+#include "CallbackTable.h"
 #include "CardAttributeUnit.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -36,17 +38,6 @@ GameItemCfg* itemRow(int id) { return ConfigDataManager::getInstance()->getGameI
 
 }  // namespace
 
-SeptDonateDialog* SeptDonateDialog::createWithCCBI(const char* file) {
-    SeptDonateDialog* dialog = new SeptDonateDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLogError("SeptDonateDialog: %s lacks one of its members", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 SeptDonateDialog* SeptDonateDialog::open() {
     SeptDonateDialog* dialog = createWithCCBI(layoutFile());
     if (!dialog) return nullptr;
@@ -70,14 +61,13 @@ SeptDonateDialog::SeptDonateDialog()
                                           {"m_pUseGoldBlockBtn", &m_pUseGoldBlockBtn}}) {}
 
 SEL_MenuHandler SeptDonateDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickUseGoldBtn") return menu_selector(SeptDonateDialog::onClickUseGoldBtn);
-    if (selector == "onClickUseGoldBlockBtn") return menu_selector(SeptDonateDialog::onClickUseGoldBlockBtn);
-    if (selector == "onClickGetGoldBtn") return menu_selector(SeptDonateDialog::onClickGetGoldBtn);
-    if (selector == "onClickBuyGoldBlockBtn") return menu_selector(SeptDonateDialog::onClickBuyGoldBlockBtn);
-    if (selector == "onClickCloseBtn") return menu_selector(SeptDonateDialog::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<SeptDonateDialog> callbacks(
+        {{"onClickUseGoldBtn", &SeptDonateDialog::onClickUseGoldBtn},
+         {"onClickUseGoldBlockBtn", &SeptDonateDialog::onClickUseGoldBlockBtn},
+         {"onClickGetGoldBtn", &SeptDonateDialog::onClickGetGoldBtn},
+         {"onClickBuyGoldBlockBtn", &SeptDonateDialog::onClickBuyGoldBlockBtn},
+         {"onClickCloseBtn", &SeptDonateDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptDonateDialog::onEnter() {
@@ -148,7 +138,7 @@ void SeptDonateDialog::onClickBuyGoldBlockBtn(CCObject*) {
 void SeptDonateDialog::onClickGetGoldBtn(CCObject*) {
     retain();
     close();
-    NotificationManager::getInstance()->postNotification(kOpenSeptDevelopPage);
+    Notification::post<kOpenSeptDevelopPage>();
     release();
 }
 

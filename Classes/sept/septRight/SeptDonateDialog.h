@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 #include "tools/CCAsynImageLoader.h"
@@ -20,7 +21,7 @@ public:
     static const int kGoldBlockItem = 304;
 
     // Null when the layout cannot be read or lacks one of its members.
-    static SeptDonateDialog* createWithCCBI(const char* file);
+    static SeptDonateDialog* createWithCCBI(const char* file) { return LayoutFactory::create<SeptDonateDialog>(file); }
     // The dialog from its layout, filled and shown; null when the layout cannot be read.
     static SeptDonateDialog* open();
 
@@ -36,6 +37,7 @@ public:
     engine::CCMenuItem* getUseGoldBlockBtn() const { return m_pUseGoldBlockBtn; }
 
 private:
+    friend class LayoutFactory;
     SeptDonateDialog();
     void refreshCounts();
     void donate(int itemInfoId);

@@ -1,5 +1,6 @@
 #include "SeptDonateNumDialog.h"
 
+#include "CallbackTable.h"
 #include "CoreTableRecords.h"
 #include "ItemInfo.h"
 #include "LoadingPage.h"
@@ -24,17 +25,6 @@ const char* kInputFrame = "scale9sprite_input_bg.png";
 
 }  // namespace
 
-SeptDonateNumDialog* SeptDonateNumDialog::createWithCCBI(const char* file) {
-    SeptDonateNumDialog* dialog = new SeptDonateNumDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLogError("SeptDonateNumDialog: %s cannot be read or lacks a member", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 SeptDonateNumDialog::SeptDonateNumDialog()
     : SeptBaseDialog("SeptDonateNumDialog", {{"m_pLabelPlaceHolder", &m_pLabelPlaceHolder},
                                              {"m_pInputNode", &m_pInputNode},
@@ -42,14 +32,13 @@ SeptDonateNumDialog::SeptDonateNumDialog()
                                              {"m_pLabelValue", &m_pLabelValue}}) {}
 
 SEL_MenuHandler SeptDonateNumDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickDonateBtn") return menu_selector(SeptDonateNumDialog::onClickDonateBtn);
-    if (selector == "onClickCloseBtn") return menu_selector(SeptDonateNumDialog::onClickCloseBtn);
-    if (selector == "onClickMaxBtn") return menu_selector(SeptDonateNumDialog::onClickMaxBtn);
-    if (selector == "onClickIncreaseBtn") return menu_selector(SeptDonateNumDialog::onClickIncreaseBtn);
-    if (selector == "onClickDecreaseBtn") return menu_selector(SeptDonateNumDialog::onClickDecreaseBtn);
-    return nullptr;
+    static const CallbackTable<SeptDonateNumDialog> callbacks(
+        {{"onClickDonateBtn", &SeptDonateNumDialog::onClickDonateBtn},
+         {"onClickCloseBtn", &SeptDonateNumDialog::onClickCloseBtn},
+         {"onClickMaxBtn", &SeptDonateNumDialog::onClickMaxBtn},
+         {"onClickIncreaseBtn", &SeptDonateNumDialog::onClickIncreaseBtn},
+         {"onClickDecreaseBtn", &SeptDonateNumDialog::onClickDecreaseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 bool SeptDonateNumDialog::refresh() {

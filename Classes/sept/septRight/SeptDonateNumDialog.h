@@ -4,6 +4,7 @@
 #include <string>
 
 #include "GUI/CCEditBox/CCEditBox.h"
+#include "LayoutFactory.h"
 #include "SeptBaseDialog.h"
 
 class ItemInfo;
@@ -18,7 +19,9 @@ public:
     static const char* layoutFile() { return "ui_ccb/sept_donate_num_dialog.ccbi"; }
 
     // Null when the layout cannot be read or lacks one of its members.
-    static SeptDonateNumDialog* createWithCCBI(const char* file);
+    static SeptDonateNumDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<SeptDonateNumDialog>(file);
+    }
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     // Builds the number field; true.
@@ -34,6 +37,7 @@ public:
     static int typedNumber(const std::string& text, int stackSize);
 
 private:
+    friend class LayoutFactory;
     SeptDonateNumDialog();
     int stackSize() const;
     void showNumber();

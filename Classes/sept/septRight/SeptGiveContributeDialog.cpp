@@ -1,5 +1,6 @@
 #include "SeptGiveContributeDialog.h"
 
+#include "CallbackTable.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
@@ -41,17 +42,6 @@ void setNumber(CCLabelTTF* label, int value) { label->setString(std::to_string(v
 
 }  // namespace
 
-SeptGiveContributeDialog* SeptGiveContributeDialog::createWithCCBI(const char* file) {
-    SeptGiveContributeDialog* dialog = new SeptGiveContributeDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file) || !dialog->findCells()) {
-        CCLogError("SeptGiveContributeDialog: %s lacks its labels or a tier cell", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 SeptGiveContributeDialog::~SeptGiveContributeDialog() {
     for (Cell& cell : m_cells)
         if (cell.field) cell.field->setDelegate(nullptr);
@@ -62,11 +52,10 @@ SeptGiveContributeDialog::SeptGiveContributeDialog()
                                                   {"m_pLabelGiveContribute", &m_pLabelGiveContribute}}) {}
 
 SEL_MenuHandler SeptGiveContributeDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickGiveBtn") return menu_selector(SeptGiveContributeDialog::onClickGiveBtn);
-    if (selector == "onClickCloseBtn") return menu_selector(SeptGiveContributeDialog::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<SeptGiveContributeDialog> callbacks(
+        {{"onClickGiveBtn", &SeptGiveContributeDialog::onClickGiveBtn},
+         {"onClickCloseBtn", &SeptGiveContributeDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptGiveContributeDialog::onEnter() {

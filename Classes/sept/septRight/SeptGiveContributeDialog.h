@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GUI/CCEditBox/CCEditBox.h"
+#include "LayoutFactory.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 
@@ -19,7 +20,11 @@ public:
     static const int kTiers = 5;
 
     // Null when the layout cannot be read, lacks its two labels or a tier cell with its children.
-    static SeptGiveContributeDialog* createWithCCBI(const char* file);
+    static SeptGiveContributeDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<SeptGiveContributeDialog>(file);
+    }
+    // The members bound and every tier cell found with its children.
+    bool layoutComplete(const char* file) { return SeptBaseDialog::layoutComplete(file) && findCells(); }
     ~SeptGiveContributeDialog() override;
 
     void onEnter() override;
@@ -51,6 +56,7 @@ private:
         engine::extension::CCEditBox* field = nullptr;
     };
 
+    friend class LayoutFactory;
     SeptGiveContributeDialog();
     bool findCells();
     void onClickGiveBtn(engine::CCObject* sender);

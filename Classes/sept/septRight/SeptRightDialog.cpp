@@ -1,6 +1,7 @@
 #include "SeptRightDialog.h"
 
 #include "BuddyDataManager.h"
+#include "CallbackTable.h"
 #include "ChatDialogManager.h"
 #include "ConfirmDialog.h"
 #include "DataManager.h"
@@ -44,17 +45,6 @@ void showLoading() {
 
 }  // namespace
 
-SeptRightDialog* SeptRightDialog::createWithCCBI(const char* file) {
-    SeptRightDialog* dialog = new SeptRightDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLogError("SeptRightDialog: %s lacks a button or its picture", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 SeptRightDialog::~SeptRightDialog() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
 
 SeptRightDialog::SeptRightDialog()
@@ -66,14 +56,13 @@ SeptRightDialog::SeptRightDialog()
                                          {"m_pSpriteKickMember", &m_pSpriteKickMember}}) {}
 
 SEL_MenuHandler SeptRightDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickCloseBtn") return menu_selector(SeptRightDialog::onClickCloseBtn);
-    if (selector == "onClickAddFriendBtn") return menu_selector(SeptRightDialog::onClickAddFriendBtn);
-    if (selector == "onClickChatBtn") return menu_selector(SeptRightDialog::onClickChatBtn);
-    if (selector == "onClickKickMemberBtn") return menu_selector(SeptRightDialog::onClickKickMemberBtn);
-    if (selector == "onClickLeaveBtn") return menu_selector(SeptRightDialog::onClickLeaveBtn);
-    return nullptr;
+    static const CallbackTable<SeptRightDialog> callbacks(
+        {{"onClickCloseBtn", &SeptRightDialog::onClickCloseBtn},
+         {"onClickAddFriendBtn", &SeptRightDialog::onClickAddFriendBtn},
+         {"onClickChatBtn", &SeptRightDialog::onClickChatBtn},
+         {"onClickKickMemberBtn", &SeptRightDialog::onClickKickMemberBtn},
+         {"onClickLeaveBtn", &SeptRightDialog::onClickLeaveBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptRightDialog::onEnter() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 
@@ -18,7 +19,7 @@ public:
     static const int kKickRight = 0x80;
 
     // Null when the layout cannot be read or lacks a button or its picture.
-    static SeptRightDialog* createWithCCBI(const char* file);
+    static SeptRightDialog* createWithCCBI(const char* file) { return LayoutFactory::create<SeptRightDialog>(file); }
     ~SeptRightDialog() override;
 
     // The member acted on, set before the dialog is shown. The dialog keeps the member's id and
@@ -35,6 +36,7 @@ public:
     void onConfirmKick(engine::CCObject* sender);
 
 private:
+    friend class LayoutFactory;
     SeptRightDialog();
     // Null once the member has left the store's list.
     SeptMemberInfo* member() const;

@@ -1,5 +1,6 @@
 #include "SeptUpgradeDialog.h"
 
+#include "CallbackTable.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -27,23 +28,11 @@ SeptUpgradeDialog::SeptUpgradeDialog()
                           "m_pLabelCurrentTask", "m_pLabelNextTask", "m_pLabelNeedContribute", "m_pLabelContribute"},
                          m_labels)) {}
 
-SeptUpgradeDialog* SeptUpgradeDialog::createWithCCBI(const char* file) {
-    SeptUpgradeDialog* dialog = new SeptUpgradeDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLogError("SeptUpgradeDialog: %s lacks one of its labels", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 SEL_MenuHandler SeptUpgradeDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickLevelupBtn") return menu_selector(SeptUpgradeDialog::onClickLevelupBtn);
-    if (selector == "onClickCloseBtn") return menu_selector(SeptUpgradeDialog::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<SeptUpgradeDialog> callbacks(
+        {{"onClickLevelupBtn", &SeptUpgradeDialog::onClickLevelupBtn},
+         {"onClickCloseBtn", &SeptUpgradeDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptUpgradeDialog::onEnter() {

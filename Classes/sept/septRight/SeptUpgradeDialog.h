@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 #include "SeptLevelLabels.h"
@@ -11,7 +12,9 @@ public:
     static const char* layoutFile() { return "ui_ccb/sept_levelup_dialog.ccbi"; }
 
     // Null when the layout cannot be read or lacks one of its eight labels.
-    static SeptUpgradeDialog* createWithCCBI(const char* file);
+    static SeptUpgradeDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<SeptUpgradeDialog>(file);
+    }
 
     // Fills the labels from the clan record and the level rows; true.
     virtual bool initDialog();
@@ -33,6 +36,7 @@ private:
         kLabels
     };
 
+    friend class LayoutFactory;
     SeptUpgradeDialog();
     void onClickLevelupBtn(engine::CCObject* sender);
 

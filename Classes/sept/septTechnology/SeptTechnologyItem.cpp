@@ -1,5 +1,6 @@
 #include "SeptTechnologyItem.h"
 
+#include "CallbackTable.h"
 #include "CardAttributeUnit.h"
 #include "ConfirmDialog.h"
 #include "DataManager.h"
@@ -51,17 +52,6 @@ bool isChiefOrAdviser() {
 
 }  // namespace
 
-SeptTechnologyItem* SeptTechnologyItem::createWithCCBI(const char* file) {
-    SeptTechnologyItem* item = new SeptTechnologyItem();
-    if (!item->initWithCCBI(file) || !item->m_members.allBound(file)) {
-        CCLogError("SeptTechnologyItem: %s lacks one of its members", file);
-        item->release();
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
-}
-
 SeptTechnologyItem::SeptTechnologyItem()
     : m_members("SeptTechnologyItem", {{"m_pLabelName", &m_pLabelName},
                                        {"m_pLabelDesc", &m_pLabelDesc},
@@ -80,13 +70,12 @@ bool SeptTechnologyItem::onAssignCCBMemberVariable(CCObject* target, const char*
 }
 
 SEL_MenuHandler SeptTechnologyItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickLevelupBtn") return menu_selector(SeptTechnologyItem::onClickLevelupBtn);
-    if (selector == "onClickReceiveBtn") return menu_selector(SeptTechnologyItem::onClickReceiveBtn);
-    if (selector == "onClickCallBtn") return menu_selector(SeptTechnologyItem::onClickCallBtn);
-    if (selector == "onClickActivityBtn") return menu_selector(SeptTechnologyItem::onClickActivityBtn);
-    return nullptr;
+    static const CallbackTable<SeptTechnologyItem> callbacks(
+        {{"onClickLevelupBtn", &SeptTechnologyItem::onClickLevelupBtn},
+         {"onClickReceiveBtn", &SeptTechnologyItem::onClickReceiveBtn},
+         {"onClickCallBtn", &SeptTechnologyItem::onClickCallBtn},
+         {"onClickActivityBtn", &SeptTechnologyItem::onClickActivityBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 SeptTechnologyInfo* SeptTechnologyItem::technology() const {

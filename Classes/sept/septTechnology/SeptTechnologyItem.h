@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
 #include "MemberTable.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCTableViewItem.h"
@@ -21,7 +22,10 @@ public:
     static const int kHighestLevel = 10;
 
     // Null when the layout cannot be read or lacks one of its members.
-    static SeptTechnologyItem* createWithCCBI(const char* file);
+    static SeptTechnologyItem* createWithCCBI(const char* file) {
+        return LayoutFactory::create<SeptTechnologyItem>(file);
+    }
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     // Not owned: the page's loader of technology icons.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
@@ -32,6 +36,7 @@ public:
     void onConfirmCall(engine::CCObject* sender);
 
 private:
+    friend class LayoutFactory;
     SeptTechnologyItem();
     // The technology of the row in the store, or null once it is gone.
     SeptTechnologyInfo* technology() const;

@@ -1,6 +1,8 @@
 #include "SeptTechnologyPage.h"
 
+#include "CallbackTable.h"
 #include "LoadingPage.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -54,9 +56,8 @@ void SeptTechnologyPage::onExit() {
 }
 
 SEL_MenuHandler SeptTechnologyPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target == this && name && std::string(name) == "onClickBackBtn")
-        return menu_selector(SeptTechnologyPage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<SeptTechnologyPage> callbacks({{"onClickBackBtn", &SeptTechnologyPage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptTechnologyPage::createTableViewItem(CCTableViewExt*, unsigned int) {
@@ -81,6 +82,4 @@ void SeptTechnologyPage::onNotification(NotificationMsg* message) {
     }
 }
 
-void SeptTechnologyPage::onClickBackBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSeptMainPage);
-}
+void SeptTechnologyPage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }

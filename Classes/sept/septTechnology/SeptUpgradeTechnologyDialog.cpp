@@ -1,5 +1,6 @@
 #include "SeptUpgradeTechnologyDialog.h"
 
+#include "CallbackTable.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -36,23 +37,11 @@ SeptUpgradeTechnologyDialog::SeptUpgradeTechnologyDialog()
                           "m_pLabelNeedContribute", "m_pLabelContribute", "m_pLabelBufffTitle"},
                          m_labels)) {}
 
-SeptUpgradeTechnologyDialog* SeptUpgradeTechnologyDialog::createWithCCBI(const char* file) {
-    SeptUpgradeTechnologyDialog* dialog = new SeptUpgradeTechnologyDialog();
-    if (!dialog->initWithCCBI(file) || !dialog->getRootNode() || !dialog->membersBound(file)) {
-        CCLogError("SeptUpgradeTechnologyDialog: %s lacks one of its labels", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
-
 SEL_MenuHandler SeptUpgradeTechnologyDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickLevelupBtn") return menu_selector(SeptUpgradeTechnologyDialog::onClickLevelupBtn);
-    if (selector == "onClickCloseBtn") return menu_selector(SeptUpgradeTechnologyDialog::onClickCloseBtn);
-    return nullptr;
+    static const CallbackTable<SeptUpgradeTechnologyDialog> callbacks(
+        {{"onClickLevelupBtn", &SeptUpgradeTechnologyDialog::onClickLevelupBtn},
+         {"onClickCloseBtn", &SeptUpgradeTechnologyDialog::onClickCloseBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void SeptUpgradeTechnologyDialog::onEnter() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 #include "SeptLevelLabels.h"
@@ -13,7 +14,9 @@ public:
     static const char* layoutFile() { return "ui_ccb/sept_levelup_technology_dialog.ccbi"; }
 
     // Null when the layout cannot be read or lacks one of its seven labels.
-    static SeptUpgradeTechnologyDialog* createWithCCBI(const char* file);
+    static SeptUpgradeTechnologyDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<SeptUpgradeTechnologyDialog>(file);
+    }
 
     // The technology is looked up again by its kind when the level-up is pressed.
     void setTechnology(const SeptTechnologyInfo* technology);
@@ -26,6 +29,7 @@ public:
 private:
     enum Label { kCurrentLevel, kNextLevel, kCurrentSize, kNextSize, kNeedHonour, kHonour, kBuffTitle, kLabels };
 
+    friend class LayoutFactory;
     SeptUpgradeTechnologyDialog();
     void showEffects(int techId, int level, int value, int nextValue);
     void onClickLevelupBtn(engine::CCObject* sender);

@@ -1,9 +1,11 @@
 #include "ActivityWorldBoss.h"
 
+#include "CallbackTable.h"
 #include "GuardGodnessRuleDialog.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "MonsterConfigTable.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -84,14 +86,13 @@ bool ActivityWorldBossPage::onLoaded() {
 }
 
 SEL_MenuHandler ActivityWorldBossPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickRankBtn") return menu_selector(ActivityWorldBossPage::onClickRankBtn);
-    if (selector == "onClickEnterBtn") return menu_selector(ActivityWorldBossPage::onClickEnterBtn);
-    if (selector == "onClickReceiveAwardBtn") return menu_selector(ActivityWorldBossPage::onClickReceiveAwardBtn);
-    if (selector == "onClickHelpBtn") return menu_selector(ActivityWorldBossPage::onClickHelpBtn);
-    if (selector == "onClickShopBtn") return menu_selector(ActivityWorldBossPage::onClickShopBtn);
-    return nullptr;
+    static const CallbackTable<ActivityWorldBossPage> callbacks(
+        {{"onClickRankBtn", &ActivityWorldBossPage::onClickRankBtn},
+         {"onClickEnterBtn", &ActivityWorldBossPage::onClickEnterBtn},
+         {"onClickReceiveAwardBtn", &ActivityWorldBossPage::onClickReceiveAwardBtn},
+         {"onClickHelpBtn", &ActivityWorldBossPage::onClickHelpBtn},
+         {"onClickShopBtn", &ActivityWorldBossPage::onClickShopBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 void ActivityWorldBossPage::onEnterTransitionDidFinish() {
@@ -156,7 +157,7 @@ void ActivityWorldBossPage::onClickRankBtn(CCObject*) {
 
 void ActivityWorldBossPage::onClickEnterBtn(CCObject*) {
     if (!running()) return showMessageTips(text(kNotOpenText).c_str());
-    NotificationManager::getInstance()->postNotification(kOpenWorldBossBattlePage);
+    Notification::post<kOpenWorldBossBattlePage>();
 }
 
 void ActivityWorldBossPage::onClickReceiveAwardBtn(CCObject*) {
@@ -170,6 +171,4 @@ void ActivityWorldBossPage::onClickHelpBtn(CCObject*) {
         dialog->show();
 }
 
-void ActivityWorldBossPage::onClickShopBtn(CCObject*) {
-    NotificationManager::getInstance()->postNotification(kOpenSoulShop);
-}
+void ActivityWorldBossPage::onClickShopBtn(CCObject*) { Notification::post<kOpenSoulShop>(); }

@@ -1,10 +1,12 @@
 #include "WorldBossBattlePage.h"
 
+#include "CallbackTable.h"
 #include "ComPurchaseDialog.h"
 #include "DataManager.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -109,13 +111,12 @@ void WorldBossBattlePage::onExit() {
 }
 
 SEL_MenuHandler WorldBossBattlePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    if (target != this || !name) return nullptr;
-    const std::string selector = name;
-    if (selector == "onClickKillBtn1") return menu_selector(WorldBossBattlePage::onClickKillBtn1);
-    if (selector == "onClickKillBtn2") return menu_selector(WorldBossBattlePage::onClickKillBtn2);
-    if (selector == "onClickKillBossBtn") return menu_selector(SeptBossBattlePage::onClickKillBossBtn);
-    if (selector == "onClickBackBtn") return menu_selector(SeptBossBattlePage::onClickBackBtn);
-    return nullptr;
+    static const CallbackTable<WorldBossBattlePage> callbacks(
+        {{"onClickKillBtn1", &WorldBossBattlePage::onClickKillBtn1},
+         {"onClickKillBtn2", &WorldBossBattlePage::onClickKillBtn2},
+         {"onClickKillBossBtn", &SeptBossBattlePage::onClickKillBossBtn},
+         {"onClickBackBtn", &SeptBossBattlePage::onClickBackBtn}});
+    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* WorldBossBattlePage::createTableViewItem(CCTableViewExt*, unsigned int) {
@@ -155,8 +156,8 @@ void WorldBossBattlePage::paidKill(int killType) {
 void WorldBossBattlePage::onClickBackBtn(CCObject*) { backToActivity(); }
 
 void WorldBossBattlePage::backToActivity() {
-    NotificationManager::getInstance()->postNotification(
-        kOpenActivityPage, nullptr, CCInteger::create(kWorldBossActivity), CCInteger::create(kActivityTab));
+    Notification::post<kOpenActivityPage>(nullptr, CCInteger::create(kWorldBossActivity),
+                                          CCInteger::create(kActivityTab));
 }
 
 void WorldBossBattlePage::onHitBoss(CCNode* sender) {

@@ -13,11 +13,6 @@ const unsigned kSoulText = 45073;
 
 }  // namespace
 
-WorldBossDamageRankDialog* WorldBossDamageRankDialog::createWithCCBI(const char* file) {
-    WorldBossDamageRankDialog* dialog = new WorldBossDamageRankDialog();
-    return initDialog(dialog, file) ? dialog : nullptr;
-}
-
 CCTableViewItem* WorldBossDamageRankDialog::createTableViewItem(CCTableViewExt*, unsigned int) {
     WorldBossDamageRankItem* item = WorldBossDamageRankItem::createWithCCBI(SeptDamageRankItem::layoutFile());
     if (item) item->setImageLoader(&m_imageLoader);
@@ -40,11 +35,6 @@ void WorldBossDamageRankDialog::showDescriptions() {
     QorvLanguage* language = QorvLanguage::getInstance();
     m_pLabelDesc2->setString(language->getText(kTopGroupText).c_str());
     m_pLabelDesc3->setString(language->getText(kSoulText).c_str());
-}
-
-WorldBossDamageRankItem* WorldBossDamageRankItem::createWithCCBI(const char* file) {
-    WorldBossDamageRankItem* item = new WorldBossDamageRankItem();
-    return initItem(item, file) ? item : nullptr;
 }
 
 const BossBattleSort* WorldBossDamageRankItem::entryAt(unsigned int index) const {

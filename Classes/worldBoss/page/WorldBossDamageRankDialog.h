@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "SeptDamageRankDialog.h"
 #include "SeptDamageRankItem.h"
 
@@ -8,7 +9,9 @@
 class WorldBossDamageRankDialog : public SeptDamageRankDialog {
 public:
     // Null when the layout cannot be read or lacks one of its members.
-    static WorldBossDamageRankDialog* createWithCCBI(const char* file);
+    static WorldBossDamageRankDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<WorldBossDamageRankDialog>(file);
+    }
 
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
@@ -20,6 +23,7 @@ protected:
     void showDescriptions() override;
 
 private:
+    friend class LayoutFactory;
     WorldBossDamageRankDialog() = default;
 };
 
@@ -27,11 +31,14 @@ private:
 class WorldBossDamageRankItem : public SeptDamageRankItem {
 public:
     // Null when the layout cannot be read or lacks one of its members.
-    static WorldBossDamageRankItem* createWithCCBI(const char* file);
+    static WorldBossDamageRankItem* createWithCCBI(const char* file) {
+        return LayoutFactory::create<WorldBossDamageRankItem>(file);
+    }
 
 protected:
     const BossBattleSort* entryAt(unsigned int index) const override;
 
 private:
+    friend class LayoutFactory;
     WorldBossDamageRankItem() = default;
 };

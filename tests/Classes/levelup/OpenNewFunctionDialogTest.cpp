@@ -97,8 +97,8 @@ TEST_F(OpenNewFunctionDialogTest, ShowsTheRowOnThePage) {
     row.is_show_close = false;
     OpenNewFunctionDialog* dialog = show(row);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->getParent(), mainLayer());
-    EXPECT_EQ(dialog->getZOrder(), OpenNewFunctionDialog::kZOrder);
+    EXPECT_EQ(dialog->getParent(), scene) << "shown over the whole scene";
+    EXPECT_GT(dialog->getZOrder(), mainLayer()->getZOrder());
     EXPECT_EQ(std::string(dialog->getDescLabel()->getString()), "The arena is open");
     EXPECT_FALSE(dialog->getCloseItem()->isVisible()) << "only the go button leads on";
     row.is_show_close = true;
@@ -155,7 +155,7 @@ TEST_F(OpenNewFunctionDialogTest, BeautyDisabledInThisBuildShowsTheTipAndStays) 
     Posted posted;
     go(dialog);
     EXPECT_TRUE(posted.posts.empty());
-    EXPECT_EQ(dialog->getParent(), mainLayer());
+    EXPECT_EQ(dialog->getParent(), scene) << "the dialog stays";
     CCNode* tip = scene->getChildByTag(10000);
     ASSERT_NE(tip, nullptr);
     CCLabelTTF* text = dynamic_cast<CCLabelTTF*>(tip->getChildByTag(1));

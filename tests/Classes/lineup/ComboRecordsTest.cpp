@@ -1,4 +1,5 @@
 #include "KnightComboSkillList.h"
+#include "LineupSlots.h"
 
 #include "CoreTableRecords.h"
 #include "LineupFixture.h"

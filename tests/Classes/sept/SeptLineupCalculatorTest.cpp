@@ -2,6 +2,7 @@
 
 #include "ConfigDataManager.h"
 #include "KnightComboSkillList.h"
+#include "LineupSlots.h"
 #include "SeptSlotManager.h"
 #include "out_base.pb.h"
 #include "testsupport/TempTable.h"

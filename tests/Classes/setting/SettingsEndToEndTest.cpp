@@ -70,11 +70,9 @@ protected:
     static SettingListCell* row(SettingPage* page, unsigned index) {
         return dynamic_cast<SettingListCell*>(page->getTableView()->cellAtIndex(index));
     }
-    static CCNode* button(SettingListCell* cell, const char* name) {
-        return dynamic_cast<CCNode*>(cell->getCCBOwner()->getMemberVariable(name));
-    }
+    CCNode* button(SettingListCell* cell, const char* name) { return driver.findByMemberUnder(cell, name); }
     // The switch button a switch row shows: "m_pCloseBtn" while on, "m_pOpenBtn" while off.
-    static std::string shownSwitch(SettingListCell* cell) {
+    std::string shownSwitch(SettingListCell* cell) {
         std::string shown;
         for (const char* name : kSwitchButtons)
             if (button(cell, name)->isVisible()) shown += name;

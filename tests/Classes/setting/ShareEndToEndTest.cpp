@@ -48,14 +48,14 @@ protected:
         return findNode<SocialShareDialog>();
     }
     CCSprite* picture(SocialShareDialog* dialog) {
-        return dynamic_cast<CCSprite*>(dialog->getCCBOwner()->getMemberVariable("m_pShareImg"));
+        return dynamic_cast<CCSprite*>(driver.findByMemberUnder(dialog, "m_pShareImg"));
     }
 };
 
 TEST_F(ShareEndToEndTest, TheCommunityRowSaysItIsNotAvailableAndOpensNoShareDialog) {
     SettingListCell* row = communityRow();
     ASSERT_TRUE(row) << driver.lastError();
-    CCNode* enter = dynamic_cast<CCNode*>(row->getCCBOwner()->getMemberVariable("m_pEnterBtn"));
+    CCNode* enter = driver.findByMemberUnder(row, "m_pEnterBtn");
     ASSERT_TRUE(driver.tap(enter)) << driver.lastError();
     EXPECT_TRUE(
         driver.stepUntil([&] { return driver.findByText("Not available in this edition") != nullptr; }, "the tip"))

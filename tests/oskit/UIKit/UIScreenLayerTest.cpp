@@ -156,6 +156,29 @@ TEST_F(UIScreenLayerTest, BackgroundsAndLabelsAreCompositedOverTheGLFrame) {
     EXPECT_TRUE(anyPixelIn(frame, CGRectMake(20, 40, 100, 60), [](Rgb p) { return p.r > 200 && p.g > 200; }));
 }
 
+// The layer of the views costs a frame's worth of pixels twice over (in memory and in the driver):
+// it is held only while something is drawn over the frame, and made again when a view shows.
+TEST_F(UIScreenLayerTest, TheViewsLayerIsLetGoWhileNothingIsOverTheFrame) {
+    UIView panel(CGRectMake(20, 40, 100, 60));
+    panel.setBackgroundColor(UIColorRGBA{0, 0, 1, 1});
+    window_->addSubview(&panel);
+    EXPECT_EQ(at(present(), 22, 42).b, 255);
+    EXPECT_TRUE(context()->holdsViewLayer());
+
+    panel.setHidden(true);
+    const Rgb alone = at(present(), 22, 42);
+    EXPECT_EQ(alone.r, 255);
+    EXPECT_EQ(alone.b, 0);
+    EXPECT_FALSE(context()->holdsViewLayer());
+
+    panel.setHidden(false);
+    const Rgb again = at(present(), 22, 42);
+    EXPECT_EQ(again.r, 0);
+    EXPECT_EQ(again.b, 255);
+    EXPECT_TRUE(context()->holdsViewLayer());
+    panel.removeFromSuperview();
+}
+
 TEST_F(UIScreenLayerTest, PresentingViewsLeavesTheGLStateTheEngineSet) {
     UIView panel(CGRectMake(0, 0, 50, 50));
     panel.setBackgroundColor(UIColorRGBA{0, 0, 1, 1});

@@ -322,7 +322,7 @@ TEST_F(ActivityPagesEndToEndTest, TheAchievementButtonListsTheGoalsAndClaimsAFin
     AwardModuleCell* cell = nullptr;
     for (CCNode* at = name; at && !cell; at = at->getParent()) cell = dynamic_cast<AwardModuleCell*>(at);
     ASSERT_NE(cell, nullptr);
-    auto* claim = dynamic_cast<engine::CCMenuItem*>(cell->getCCBOwner()->getMemberVariable("m_pCellButton"));
+    engine::CCMenuItem* claim = cell->getCellButton();
     ASSERT_NE(claim, nullptr);
     EXPECT_TRUE(claim->isEnabled());
     ASSERT_TRUE(driver.stepUntil(

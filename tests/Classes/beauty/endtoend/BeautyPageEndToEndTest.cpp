@@ -135,16 +135,25 @@ protected:
                                         },
                                         "page " + std::to_string(expected));
     }
+    // A dialog of that class among the parent's children.
+    template <class Dialog>
+    static Dialog* findChild(CCNode* parent) {
+        CCObject* object = nullptr;
+        CCARRAY_FOREACH(parent ? parent->getChildren() : nullptr, object) {
+            if (auto* dialog = dynamic_cast<Dialog*>(object)) return dialog;
+        }
+        return nullptr;
+    }
     // A dialog of that class on the running scene's main layer.
     template <class Dialog>
     Dialog* findOnMainLayer() {
         CCScene* scene = driver.runningScene();
-        CCNode* layer = scene ? scene->getChildByTag(SceneManager::kMainLayerTag) : nullptr;
-        CCObject* object = nullptr;
-        CCARRAY_FOREACH(layer ? layer->getChildren() : nullptr, object) {
-            if (auto* dialog = dynamic_cast<Dialog*>(object)) return dialog;
-        }
-        return nullptr;
+        return findChild<Dialog>(scene ? scene->getChildByTag(SceneManager::kMainLayerTag) : nullptr);
+    }
+    // A dialog of that class shown on the running scene itself.
+    template <class Dialog>
+    Dialog* findOnScene() {
+        return findChild<Dialog>(driver.runningScene());
     }
     FirstChargeDialog* findFirstCharge() { return findOnMainLayer<FirstChargeDialog>(); }
     // The confirm dialog's OK button: the leftmost of its buttons.
@@ -193,7 +202,7 @@ TEST_F(BeautyPageEndToEndTest, UsedUpPlaysAndAFurtherLoveAskForTheirItems) {
     const auto useItemDialog = [&](int itemInfoId) {
         return driver.stepUntil(
             [&] {
-                UseItemDialog* dialog = findOnMainLayer<UseItemDialog>();
+                UseItemDialog* dialog = findOnScene<UseItemDialog>();
                 return dialog && dialog->getItemInfoId() == itemInfoId;
             },
             "the use-item dialog for item " + std::to_string(itemInfoId));
@@ -207,13 +216,13 @@ TEST_F(BeautyPageEndToEndTest, UsedUpPlaysAndAFurtherLoveAskForTheirItems) {
     ASSERT_TRUE(useItemDialog(3007)) << driver.lastError();
     EXPECT_NE(nullptr, driver.findByText("Love Letter"));
     EXPECT_EQ(0u, count(brel::ID_C2S_LoveBeauty)) << "nothing is sent before the letter is used";
-    ASSERT_TRUE(driver.tap(findOnMainLayer<UseItemDialog>()->getUseButton()));
+    ASSERT_TRUE(driver.tap(findOnScene<UseItemDialog>()->getUseButton()));
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_LoveBeauty)) << driver.lastError();
     const auto love = last<brel::C2S_LoveBeauty>(brel::ID_C2S_LoveBeauty);
     EXPECT_EQ((std::vector<uint32_t>{2, 47, 60}),
               (std::vector<uint32_t>{love.id(), love.item_id(), love.extra_item_id()}));
     ASSERT_TRUE(driver.stepUntil(
-        [&] { return findOnMainLayer<UseItemDialog>() == nullptr && !LoadingPage::getInstance()->isShown(); },
+        [&] { return findOnScene<UseItemDialog>() == nullptr && !LoadingPage::getInstance()->isShown(); },
         "the dialog closed and the love answered"))
         << driver.lastError();
 
@@ -221,7 +230,7 @@ TEST_F(BeautyPageEndToEndTest, UsedUpPlaysAndAFurtherLoveAskForTheirItems) {
     ASSERT_TRUE(driver.tap(buttonUnder(cell(page, 2)->getOpenNode(), 0)));
     ASSERT_TRUE(useItemDialog(3008)) << driver.lastError();
     EXPECT_EQ(0u, count(brel::ID_C2S_PlayBeauty));
-    ASSERT_TRUE(driver.tap(findOnMainLayer<UseItemDialog>()->getUseButton()));
+    ASSERT_TRUE(driver.tap(findOnScene<UseItemDialog>()->getUseButton()));
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_UseBeautyNice)) << driver.lastError();
     EXPECT_EQ(61u, last<brel::C2S_UseBeautyNice>(brel::ID_C2S_UseBeautyNice).item_id());
 }

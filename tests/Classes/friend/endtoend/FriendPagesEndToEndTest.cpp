@@ -29,7 +29,6 @@
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "testsupport/FunctionStrip.h"
 #include "testsupport/HomePageTest.h"
-#include "tools/CCBOwner.h"
 #include "tools/CCTableViewExt.h"
 #include "tools/TextArea.h"
 
@@ -56,8 +55,8 @@ protected:
     static FriendTableViewCell* row(FriendListLayer* page, unsigned index) {
         return dynamic_cast<FriendTableViewCell*>(page->getTableView()->cellAtIndex(index));
     }
-    static std::string label(CCDialog* dialog, const char* member) {
-        return UIDriver::labelText(dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(member)));
+    std::string label(CCDialog* dialog, const char* member) {
+        return UIDriver::labelText(driver.findByMemberUnder(dialog, member));
     }
     template <class Dialog>
     Dialog* await(const std::string& what) {
@@ -70,9 +69,7 @@ protected:
         if (!driver.tap(row(page, index))) return nullptr;
         return await<FriendInfoDialog>("the friend's information");
     }
-    CCNode* dialogMember(CCDialog* dialog, const char* member) {
-        return dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(member));
-    }
+    CCNode* dialogMember(CCDialog* dialog, const char* member) { return driver.findByMemberUnder(dialog, member); }
     bool typeInto(CCNode* box, const std::string& text) { return driver.typeIntoBox(box, text); }
     // Whether the weapon's icon sits on the small card background of the star.
     bool weaponOnStar(FriendLineupDialog* lineup, int star) {

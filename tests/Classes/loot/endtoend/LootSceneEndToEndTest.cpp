@@ -55,9 +55,7 @@ protected:
     }
     LootbookTableViewCell* book(LootScene* loot, unsigned index) { return loot->getBookList()->rowAt(index); }
     std::string count(LootbookTableViewCell* row, int slot) { return UIDriver::labelText(row->getPieceCount(slot)); }
-    CCNode* member(CCDialog* dialog, const char* name) {
-        return dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(name));
-    }
+    CCNode* member(CCDialog* dialog, const char* name) { return driver.findByMemberUnder(dialog, name); }
     std::string text(CCDialog* dialog, const char* name) { return UIDriver::labelText(member(dialog, name)); }
     template <class Dialog>
     Dialog* await(const std::string& what) {

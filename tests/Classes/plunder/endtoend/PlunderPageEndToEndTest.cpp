@@ -45,9 +45,7 @@ protected:
     PlunderRoleCell* row(Plunder* page, unsigned index) {
         return dynamic_cast<PlunderRoleCell*>(page->getRows()->objectAtIndex(index));
     }
-    CCNode* member(CCDialog* dialog, const char* name) {
-        return dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(name));
-    }
+    CCNode* member(CCDialog* dialog, const char* name) { return driver.findByMemberUnder(dialog, name); }
     std::string text(CCDialog* dialog, const char* name) { return UIDriver::labelText(member(dialog, name)); }
     PreviewResult* awaitPreview() {
         driver.stepUntil([&] { return shown<PreviewResult>() != nullptr; }, "the preview");

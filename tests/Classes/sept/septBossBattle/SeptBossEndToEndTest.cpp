@@ -113,7 +113,7 @@ protected:
                 "the way back from the battle", 9000))
             return false;
         BattleResultDialog* dialog = resultDialog();
-        auto* close = dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable("onClose"));
+        auto* close = driver.findByMemberUnder(dialog, "onClose");
         return close && driver.tap(close) && driver.stepUntil([&] { return resultDialog() == nullptr; }, "closed");
     }
     void TearDown() override {
@@ -182,8 +182,7 @@ TEST_F(SeptBossEndToEndTest, TheSleepingBossRefusesAttacksAndShowsTheLastRanking
     EXPECT_EQ(lineup->getRole()->getName(), "Brenna");
     ASSERT_TRUE(driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, "the loading page"));
     ASSERT_TRUE(shoot("sept_damage_rank_lineup")) << driver.lastError();
-    ASSERT_TRUE(driver.tap(dynamic_cast<CCNode*>(lineup->getCCBOwner()->getMemberVariable("m_pCloseBtn"))))
-        << driver.lastError();
+    ASSERT_TRUE(driver.tap(driver.findByMemberUnder(lineup, "m_pCloseBtn"))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return showing<FriendLineupDialog>() == nullptr; }, "the line-up closed"));
     EXPECT_NE(showing<SeptDamageRankDialog>(), nullptr) << "the ranking stays under the line-up";
 

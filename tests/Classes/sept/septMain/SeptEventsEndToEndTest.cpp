@@ -105,13 +105,13 @@ protected:
         if (!name) return false;
         const engine::ccColor3B colour = name->getColor();
         active = colour.r == 167 && colour.g == 4 && colour.b == 4;
-        CCNode* close = dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable("m_pCloseBtn"));
+        CCNode* close = driver.findByMemberUnder(dialog, "m_pCloseBtn");
         return close && driver.tap(close) &&
                driver.stepUntil([&] { return !showing<ScrollCardInfoDialog>(); }, "closed");
     }
     // The buy button of the purchase dialog, not the rows' of the same name.
     bool confirmPurchase(BuyItemPage* dialog) {
-        CCNode* buy = dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable("m_pBuyBtn"));
+        CCNode* buy = driver.findByMemberUnder(dialog, "m_pBuyBtn");
         return buy && driver.tap(buy) && driver.step(2);
     }
     bool enterClanPage(const char* button, const char* sceneName) {

@@ -163,8 +163,7 @@ TEST_F(WorldBossEndToEndTest, BetweenBattlesThePageShowsTheLastBattleItsRankingR
         "Brennan's line-up"))
         << driver.lastError();
     FriendLineupDialog* lineup = findInScene<FriendLineupDialog>();
-    ASSERT_TRUE(driver.tap(dynamic_cast<engine::CCNode*>(lineup->getCCBOwner()->getMemberVariable("m_pCloseBtn"))))
-        << driver.lastError();
+    ASSERT_TRUE(driver.tap(driver.findByMemberUnder(lineup, "m_pCloseBtn"))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return findInScene<FriendLineupDialog>() == nullptr; }, "the line-up closed"));
     ASSERT_NE(findInScene<WorldBossDamageRankDialog>(), nullptr) << "the ranking stays under the line-up";
     ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();

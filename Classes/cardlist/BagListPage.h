@@ -1,0 +1,83 @@
+#pragma once
+
+#include "BasePage.h"
+#include "GUI/CCScrollView/CCTableView.h"
+#include "ObserverProtocol.h"
+#include "cocoa/CCGeometry.h"
+#include "tools/CCAsynImageLoader.h"
+
+class CCTableViewMenu;
+class BagListTableViewCell;
+class CardInfo;
+namespace engine {
+class CCArray;
+class CCLabelTTF;
+class CCMenuItem;
+}  // namespace engine
+
+// The bag's card list: the player's cards in five tabs (knights, weapons, armour, horses, books),
+// one row a card, leading to its information, strengthening, exchange for fragments and
+// reincarnation. The bag page and the strengthen chooser are built on it, each with its layout;
+// the chooser with its own list and row action.
+class BagListPage : public BasePage, public engine::extension::CCTableViewDataSource, public ObserverProtocol {
+public:
+    static const char* rowFile() { return "ui_ccb/cardlistcell.ccbi"; }
+    enum Tab { kTabMenuIndexKnight, kTabMenuIndexWeapon, kTabMenuIndexArmor, kTabMenuIndexHorse, kTabMenuIndexBook };
+    static constexpr int kTabCount = 5;
+
+    ~BagListPage() override;
+
+    void onEnter() override;
+    void onExit() override;
+    void onNotification(NotificationMsg* message) override;
+    engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
+    engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
+                                                         unsigned int index) override;
+    unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
+    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    virtual void loadCardList(int tab);
+
+    // The text of an empty tab: 100000 to 100003 for the equipment tabs, nothing for knights.
+    static std::string emptyTabText(int tab);
+    int getCurrentTab() const { return m_nCurrentTab; }
+    engine::CCArray* getCardList() const { return m_pCardList; }
+    engine::extension::CCTableView* getTableView() const { return m_pTableView; }
+    engine::CCMenuItem* getTabButton(int tab) const { return m_pTabBtn[tab]; }
+    engine::CCLabelTTF* getLabelDesc() const { return m_pLabelDesc; }
+    engine::CCMenuItem* getArrowForwardButton() const { return m_pArrowForwardBtn; }
+
+protected:
+    // The page's class name and its layout.
+    BagListPage(const char* owner, const char* layout);
+    // The table under the card list's holder, filled with the current tab's cards.
+    bool onLoaded() override;
+    int rootZOrder() const override { return 10; }
+    const CardInfo* cardOfSender(engine::CCObject* sender) const;
+    bool isInLineup(const CardInfo& card) const;
+
+    engine::CCNode* m_pCardListNode = nullptr;
+    engine::CCMenuItem* m_pTabBtn[kTabCount] = {};
+    int m_nCurrentTab = kTabMenuIndexKnight;
+    int m_nPendingExchangeCard = -1;
+    engine::CCArray* m_pCardList = nullptr;
+    engine::extension::CCTableView* m_pTableView = nullptr;
+    // The menu of the row read last: it takes touches inside the table only.
+    CCTableViewMenu* m_pRowMenu = nullptr;
+    engine::CCSize m_cellSize;
+    CCAsynImageLoader m_imageLoader;
+    engine::CCLabelTTF* m_pLabelDesc = nullptr;
+    engine::CCMenuItem* m_pArrowForwardBtn = nullptr;
+
+private:
+    void onTabItemClick(engine::CCObject* sender);
+    void onCellAvatarClick(engine::CCObject* sender);
+    void onStrengthenButtonClick(engine::CCObject* sender);
+    void onCellExchangeClick(engine::CCObject* sender);
+    void onExchangeConfirmed(engine::CCObject* sender);
+    void onClickArrowForwardBtn(engine::CCObject* sender);
+    void onClickReincarnateBtn(engine::CCObject* sender);
+    void onCellReincarnateGodClick(engine::CCObject* sender);
+    void reincarnate(engine::CCObject* sender, bool god);
+    void runEntryAction();
+    BagListTableViewCell* loadRow();
+};

@@ -1,0 +1,3 @@
+#include "TaskAwardData.h"
+
+TaskAwardData* TaskAwardData::create() { return engine::ccFinishCreate(new TaskAwardData(), true); }
