@@ -275,7 +275,7 @@ CCTableViewCell* ShopPage::tableCellAtIndex(CCTableView* table, unsigned int ind
         cell = dynamic_cast<ShopItemTableViewCell*>(createNodeFromCCBI(
             kCellLayout, this, nullptr, "ShopItemTableViewCell", ShopItemTableViewCellLoader::loader()));
         if (!cell) return nullptr;
-        ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
+        ListPageSupport::bindRowMenu(m_pRowMenu);
         cell->setAnchorPoint(CCPointZero);
         cell->setPosition(CCPointZero);
         cell->setImageLoader(m_pImageLoader);
