@@ -3,6 +3,7 @@
 // covers, and both dim the main menu's bar.
 #include "ComPurchaseDialog.h"
 #include "FirstChargeDialog.h"
+#include "FreewarControls.h"
 #include "FriendLineupDialog.h"
 #include "LeaveMessageDialog.h"
 #include "MakeFriendDialog.h"
@@ -13,13 +14,14 @@
 #include "tools/CCDialogStack.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
 
 // The demo world's arena neighbour, whose line-up and messages the openers ask for.
 const uint32_t kRankedRole = 10003;
-// The shortage dialog of stamina.
+// The shortage dialog of stamina, opened first under the others.
 const int kPhysicalShortage = 2;
 
 // An opener the game calls from a dialog: it shows its dialog, or returns null.
@@ -29,6 +31,8 @@ struct StackingCase {
     const char* name;
     Opener opener;
 };
+
+void PrintTo(const StackingCase& row, std::ostream* out) { *out << row.name; }
 
 CCDialog* firstChargeOffer() { return FirstChargeDialog::open(); }
 CCDialog* staminaShortage() {
@@ -41,7 +45,11 @@ const StackingCase kCases[] = {
     {"leave_message", [] { return static_cast<CCDialog*>(LeaveMessageDialog::openOverPage(kRankedRole)); }},
     {"make_friend", [] { return static_cast<CCDialog*>(MakeFriendDialog::open(kRankedRole, "Hello")); }},
     {"battle_preview", [] { return static_cast<CCDialog*>(PreviewResult::showForPreviewRole()); }},
-    {"stamina_shortage", staminaShortage},
+    {"shield_offer",
+     [] {
+         FreewarControls::offerShield();
+         return CCDialogStack::sharedDialogStack()->dialogAtIndex(0);
+     }},
     {"first_charge", firstChargeOffer},
 };
 
@@ -50,8 +58,8 @@ class DialogStackingEndToEndTest : public testsupport::HomePageTest,
 protected:
     // A dialog of another kind than the one the case opens, open on the home page.
     CCDialog* openLowerDialog() {
-        const bool offer = std::string(GetParam().name) != "first_charge";
-        CCDialog* lower = offer ? firstChargeOffer() : staminaShortage();
+        const bool shortage = std::string(GetParam().name) != "shield_offer";
+        CCDialog* lower = shortage ? staminaShortage() : firstChargeOffer();
         return lower && driver.step(30) ? lower : nullptr;
     }
 };
@@ -69,6 +77,7 @@ TEST_P(DialogStackingEndToEndTest, TheDialogOpenedLastIsDrawnOverTheOneOpenedBef
 
     CCDialog* upper = GetParam().opener();
     ASSERT_NE(upper, nullptr);
+    ASSERT_NE(upper, lower);
     ASSERT_TRUE(driver.step(30)) << driver.lastError();
     EXPECT_EQ(CCDialogStack::sharedDialogStack()->dialogAtIndex(0), upper);
     EXPECT_EQ(testsupport::SceneCrawlerView::topDialog(driver.runningScene()), upper)
