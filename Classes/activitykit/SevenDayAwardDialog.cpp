@@ -7,7 +7,6 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "RewardSenders.h"
 #include "SevenDayGiftConfig.h"
 #include "SevenGiftDataManager.h"
@@ -24,7 +23,6 @@ namespace {
 
 const char kSheet[] = "ui_sevendayaward.plist";
 const unsigned kNothingToReceiveText = 32044, kNotOpenText = 32048;
-const int kDialogZOrder = 100;
 
 void tip(unsigned text) { showMessageTips(QorvLanguage::getInstance()->getText(text).c_str()); }
 
@@ -33,7 +31,7 @@ void tip(unsigned text) { showMessageTips(QorvLanguage::getInstance()->getText(t
 bool SevenDayAwardDialog::open() {
     SevenDayAwardDialog* dialog = createWithCCBI(layoutFile());
     if (!dialog || !dialog->initCells()) return false;
-    return SceneManager::getInstance()->addChild(dialog, kDialogZOrder, -1) != nullptr;
+    return dialog->show();
 }
 
 SevenDayAwardDialog::~SevenDayAwardDialog() {

@@ -8,7 +8,6 @@
 #include "LeaveMessageDialog.h"
 #include "QorvLanguage.h"
 #include "RankAvatar.h"
-#include "SceneManager.h"
 #include "FriendSenders.h"
 #include "cocoa/CCString.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -17,9 +16,6 @@
 using namespace engine;
 
 namespace {
-
-const int kDialogZOrder = 100;
-const int kDialogTag = -1;
 
 std::string range(int low, int high) { return std::to_string(low) + "-" + std::to_string(high); }
 
@@ -41,7 +37,7 @@ FriendInfoDialog* FriendInfoDialog::open(const BuddyInfo* buddy) {
     FriendInfoDialog* dialog = createWithCCBI(layoutFile());
     if (!dialog || !dialog->initView()) return nullptr;
     dialog->setBuddyInfo(buddy);
-    SceneManager::getInstance()->addChild(dialog, kDialogZOrder, kDialogTag);
+    dialog->show();
     return dialog;
 }
 

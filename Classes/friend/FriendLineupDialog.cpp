@@ -13,7 +13,6 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
-#include "SceneManager.h"
 #include "FriendSenders.h"
 #include "cocoa/CCArray.h"
 #include "com/ZintTableView.h"
@@ -34,8 +33,6 @@ using namespace engine::extension;
 namespace {
 
 const char* const kCellFrame = "home_head_cell.png";
-const int kDialogZOrder = 100;
-const int kDialogTag = -1;
 const int kStarCount = 5;
 const float kLightingScale = 0.96f;
 const CCPoint kLightingOffset(-8, -10);
@@ -91,7 +88,7 @@ bool FriendLineupDialog::onAssignCCBMemberVariable(CCObject* target, const char*
 FriendLineupDialog* FriendLineupDialog::openForFriend(uint32_t roleId) {
     FriendLineupDialog* dialog = createWithCCBI(layoutFile());
     if (!dialog || !dialog->initView()) return nullptr;
-    SceneManager::getInstance()->addChild(dialog, kDialogZOrder, kDialogTag);
+    dialog->show();
     FriendSenders::sendGetFriendRole(roleId);
     return dialog;
 }
@@ -99,7 +96,7 @@ FriendLineupDialog* FriendLineupDialog::openForFriend(uint32_t roleId) {
 FriendLineupDialog* FriendLineupDialog::openForRankedPlayer(uint32_t roleId) {
     FriendLineupDialog* dialog = createWithCCBI(layoutFile());
     if (!dialog || !dialog->initView()) return nullptr;
-    SceneManager::getInstance()->addChild(dialog, kDialogZOrder, kDialogTag);
+    dialog->show();
     FriendSenders::sendGetArenaRoleLineUp(roleId);
     return dialog;
 }

@@ -9,7 +9,6 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "FriendSenders.h"
 #include "TypedTextInput.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -21,8 +20,6 @@ using namespace engine::extension;
 namespace {
 
 const unsigned kForbiddenWordText = 43078;
-const int kDialogZOrder = 100;
-const int kDialogTag = -1;
 
 }  // namespace
 
@@ -45,7 +42,7 @@ LeaveMessageDialog* LeaveMessageDialog::make(uint32_t targetId) {
 
 LeaveMessageDialog* LeaveMessageDialog::openOverPage(uint32_t targetId) {
     LeaveMessageDialog* dialog = make(targetId);
-    if (dialog) SceneManager::getInstance()->addChild(dialog, kDialogZOrder, kDialogTag);
+    if (dialog) dialog->show();
     return dialog;
 }
 

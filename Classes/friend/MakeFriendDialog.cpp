@@ -4,7 +4,6 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "FriendSenders.h"
 #include "TypedTextInput.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -17,8 +16,6 @@ namespace {
 
 const unsigned kEmptyText = 28004;
 const unsigned kTooLongText = 28005;
-const int kDialogZOrder = 100;
-const int kDialogTag = -1;
 
 }  // namespace
 
@@ -35,7 +32,7 @@ MakeFriendDialog* MakeFriendDialog::open(uint32_t targetId, const std::string& t
     if (!dialog || !dialog->initView()) return nullptr;
     dialog->setTargetId(targetId);
     dialog->setText(text);
-    SceneManager::getInstance()->addChild(dialog, kDialogZOrder, kDialogTag);
+    dialog->show();
     return dialog;
 }
 

@@ -101,7 +101,6 @@ const char kTipsLayout[] = "ui_ccb/tipsnum.ccbi";
 const char kBackground[] = "homepage_bg2.png.mine";
 const char kHeadFrame[] = "home_head_cell.png";
 const char kFunctionCellFrame[] = "homepage_icon_btn_strengthen.png";
-const int kDialogZOrder = 100;
 const int kNoticePadLevel = 12;
 const float kNoticePadDelay = 0.9f;
 const int kSevenDayGiftLevel = 12;
@@ -485,7 +484,7 @@ void HomePage::onClickHappyTableBtn(CCObject*) { Notification::post<kOpenRotaryT
 
 void HomePage::onClickDoubleExpBtn(CCObject*) {
     if (DoubleExpRuleDialog* rules = DoubleExpRuleDialog::createWithCCBI(DoubleExpRuleDialog::layoutFile()))
-        SceneManager::getInstance()->addChild(rules, kDialogZOrder, -1);
+        rules->show();
 }
 void HomePage::onClickSevendayGiftBtn(CCObject*) { SevenDayAwardDialog::open(); }
 namespace {

@@ -14,7 +14,6 @@
 #include "NotificationMsg.h"
 #include "PreviewResult.h"
 #include "RoleInfo.h"
-#include "SceneManager.h"
 #include "UserInfo.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -33,8 +32,6 @@ const unsigned kInitialRows = 10;
 const int kLoadingSeconds = 15;
 const int kLootGuideStep = 55;
 const int kPhysicalShortage = 2;
-const int kDialogZOrder = 100;
-const int kDialogTag = -1;
 const float kSlideTime = 0.12f;
 const float kSlideDelay = 0.05f;
 
@@ -136,8 +133,7 @@ void LootPlayerDetailLayer::onNotification(NotificationMsg* message) {
             PreviewResult::showForPreviewRole();
             break;
         case kPhysicalTooLow:
-            if (ComPurchaseDialog* shortage = ComPurchaseDialog::create(kPhysicalShortage))
-                SceneManager::getInstance()->addChild(shortage, kDialogZOrder, kDialogTag);
+            if (ComPurchaseDialog* shortage = ComPurchaseDialog::create(kPhysicalShortage)) shortage->show();
             break;
         default:
             break;

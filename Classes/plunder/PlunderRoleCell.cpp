@@ -16,7 +16,6 @@
 #include "PreviewRoleInfo.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
-#include "SceneManager.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
@@ -31,8 +30,6 @@ namespace {
 
 const char* const kLayout = "ui_ccb/plunderinfo.ccbi";
 const char* const kOwner = "PlunderRoleCell";
-const int kDialogZOrder = 100;
-const int kDialogTag = -1;
 const int kPhysicalShortage = 2;
 const int kCardBagFull = 10001;
 const int kPlunderBattle = 201;
@@ -82,8 +79,7 @@ void PlunderRoleCell::onClickPlunderBtn(CCObject* sender) {
     if (!button) return;
     DataManager* data = DataManager::getInstance();
     if (data->getRoleInfo().physical == 0) {
-        if (ComPurchaseDialog* shortage = ComPurchaseDialog::create(kPhysicalShortage))
-            SceneManager::getInstance()->addChild(shortage, kDialogZOrder, kDialogTag);
+        if (ComPurchaseDialog* shortage = ComPurchaseDialog::create(kPhysicalShortage)) shortage->show();
         return;
     }
     if (data->isCardBagFull()) return showErrorTips(kCardBagFull);
@@ -98,7 +94,7 @@ void PlunderRoleCell::previewTarget(int roleId) {
     if (PreviewResult* preview = PreviewResult::createWithCCBI(PreviewResult::layoutFile())) {
         preview->setup();
         preview->setRole(*role);
-        SceneManager::getInstance()->addChild(preview, kDialogZOrder, kDialogTag);
+        preview->show();
     }
     BattleDataModel::getInstance()->setPreviewRole(*role);
     Notification::post<kGuideProgress>();

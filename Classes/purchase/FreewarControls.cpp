@@ -8,7 +8,6 @@
 #include "MessageTips.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -80,8 +79,7 @@ void FreewarControls::offerShield() {
         if (FreewarDialog* dialog = FreewarDialog::createWithCCBI(kDialogLayout)) dialog->showWithItem(item);
         return;
     }
-    if (ComPurchaseDialog* shortage = ComPurchaseDialog::create(kShieldShortage))
-        SceneManager::getInstance()->addChild(shortage);
+    if (ComPurchaseDialog* shortage = ComPurchaseDialog::create(kShieldShortage)) shortage->show();
 }
 
 void FreewarControls::showShieldRunningTip() {

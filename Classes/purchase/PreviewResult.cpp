@@ -13,7 +13,6 @@
 #include "MessageTips.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
-#include "SceneManager.h"
 #include "ChallengeSenders.h"
 #include "LootSenders.h"
 #include "RoleSenders.h"
@@ -24,8 +23,6 @@ using namespace engine;
 
 namespace {
 
-const int kDialogZOrder = 100;
-const int kDialogTag = -1;
 const int kPhysicalShortage = 2;
 const int kCardBagFull = 10001;
 const int kPlunderGuideStep = 48;
@@ -61,7 +58,7 @@ PreviewResult* PreviewResult::showForPreviewRole() {
     if (!preview) return nullptr;
     preview->setup();
     preview->setRole(BattleDataModel::getInstance()->getPreviewRole());
-    SceneManager::getInstance()->addChild(preview, kDialogZOrder, kDialogTag);
+    preview->show();
     return preview;
 }
 

@@ -11,7 +11,6 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "SettingConfigTable.h"
 #include "SettingDataManager.h"
 #include "SettingRows.h"
@@ -32,7 +31,6 @@ const char* const kButtons[SettingListCell::kButtonCount] = {"m_pBindBBSBtn",  "
                                                              "m_pOpenBtn",     "m_pWatchBtn",     "m_pFeedbackBtn",
                                                              "m_pExchangeBtn", "m_pEnterBtn"};
 const unsigned kNotAvailableText = 43123;
-const int kDialogZOrder = 100;
 
 void showNotAvailable() { showMessageTips(QorvLanguage::getInstance()->getText(kNotAvailableText).c_str()); }
 
@@ -136,7 +134,7 @@ bool SettingListCell::act(int setType) {
         case kGiftCode:
             if (ActiviteCodeGiftDialog* dialog = ActiviteCodeGiftDialog::createWithCCBI(kGiftCodeLayout)) {
                 dialog->initView();
-                SceneManager::getInstance()->addChild(dialog, kDialogZOrder, -1);
+                dialog->show();
             }
             return true;
         default:
@@ -156,5 +154,5 @@ void SettingListCell::openFeedback() {
     BugFeedbackDialog* dialog = BugFeedbackDialog::createWithCCBI(kFeedbackLayout);
     if (!dialog) return;
     dialog->initView();
-    SceneManager::getInstance()->addChild(dialog, kDialogZOrder, -1);
+    dialog->show();
 }

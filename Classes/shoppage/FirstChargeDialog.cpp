@@ -14,7 +14,6 @@
 #include "NotificationIds.h"
 #include "Payloads.h"
 #include "RechargeDialog.h"
-#include "SceneManager.h"
 #include "ShopNodeHelpers.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
@@ -66,7 +65,7 @@ FirstChargeDialog::FirstChargeDialog()
 FirstChargeDialog* FirstChargeDialog::open() {
     FirstChargeDialog* dialog = createWithCCBI(layoutFile());
     if (!dialog || !dialog->setupDialog()) return nullptr;
-    SceneManager::getInstance()->addChild(dialog, kZOrder, -1);
+    dialog->show();
     return dialog;
 }
 

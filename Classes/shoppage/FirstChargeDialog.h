@@ -19,7 +19,6 @@ class CCSprite;
 class FirstChargeDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
 public:
     static constexpr int kCellCount = 5;
-    static constexpr int kZOrder = 100;
     static const char* layoutFile() { return "ui_ccb/first_charge_dialog.ccbi"; }
 
     static FirstChargeDialog* createWithCCBI(const char* file) {

@@ -3,7 +3,6 @@
 #include "BugFeedbackDialog.h"
 #include "ListPageSupport.h"
 #include "NotificationIds.h"
-#include "SceneManager.h"
 #include "StrategyConfigTable.h"
 #include "StrategyPageCell.h"
 
@@ -11,7 +10,6 @@ namespace {
 
 const int kFeedback = 4;
 const char kFeedbackLayout[] = "ui_ccb/setting_feedbug_dialog.ccbi";
-const int kDialogZOrder = 100;
 
 }  // namespace
 
@@ -46,5 +44,5 @@ void StrategyPage::tableCellTouched(engine::extension::CCTableView* table, engin
     BugFeedbackDialog* dialog = BugFeedbackDialog::createWithCCBI(kFeedbackLayout);
     if (!dialog) return;
     dialog->initView();
-    SceneManager::getInstance()->addChild(dialog, kDialogZOrder, -1);
+    dialog->show();
 }

@@ -9,7 +9,6 @@
 #include "CoreTableRecords.h"
 #include "NotificationManager.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "TaskBattleLinks.h"
 #include "TaskModel.h"
 #include "actions/CCDelayTime.h"
@@ -29,7 +28,6 @@ using namespace engine;
 
 namespace {
 
-const int kDialogZOrder = 100, kDialogTag = -1;
 const unsigned kFinishComment = 11008, kKnightDrop = 11050, kEquipmentDrop = 11051, kItemDrop = 11052;
 const int kRoundWordsTag = 2, kRoundNumbersTag = 1;
 const char kRoundWords[] = "mainresource/battle/battle_round_words.png.mine";
@@ -103,7 +101,7 @@ bool TaskPage::openFinishDialog(const char* layout, bool chapter) {
     else
         owner->setMenuItemTarget("nexttask", this, menu_selector(TaskPage::onNextTask));
     owner->setMenuItemTarget("lineup", this, menu_selector(TaskPage::onFinishLineup));
-    SceneManager::getInstance()->addChild(dialog, kDialogZOrder, kDialogTag);
+    dialog->show();
     return true;
 }
 

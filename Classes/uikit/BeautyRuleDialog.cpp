@@ -2,17 +2,12 @@
 
 #include "CallbackTable.h"
 #include "GUI/CCScrollView/CCScrollView.h"
-#include "SceneManager.h"
 #include "tools/CCDialogStack.h"
 
 using namespace engine;
 using namespace engine::extension;
 
-namespace {
-
-const int kDialogZOrder = 10;
-
-}  // namespace
+namespace {}  // namespace
 
 BeautyRuleDialog::BeautyRuleDialog() : m_members("BeautyRuleDialog", {{"m_pScrollView", &m_pScrollView}}) {}
 
@@ -22,7 +17,7 @@ bool BeautyRuleDialog::onAssignCCBMemberVariable(CCObject* target, const char* m
 
 void BeautyRuleDialog::showDialog() {
     m_pScrollView->setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority - 1);
-    SceneManager::getInstance()->addChild(this, kDialogZOrder, -1);
+    show();
 }
 
 SEL_MenuHandler BeautyRuleDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

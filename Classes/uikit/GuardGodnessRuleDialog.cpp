@@ -1,7 +1,6 @@
 #include "GuardGodnessRuleDialog.h"
 
 #include "CallbackTable.h"
-#include "SceneManager.h"
 #include "sprite_nodes/CCSprite.h"
 
 using namespace engine;
@@ -9,7 +8,6 @@ using namespace engine;
 namespace {
 
 const char* kRulesPicture = "mainresource/guard_godness/guard_godness_rule_content.png";
-const int kDialogZOrder = 10;
 
 }  // namespace
 
@@ -28,7 +26,7 @@ SEL_MenuHandler GuardGodnessRuleDialog::onResolveCCBCCMenuItemSelector(CCObject*
 
 void GuardGodnessRuleDialog::showGuardGodnessRules() {
     m_imageLoader.loadImage(kRulesPicture, m_pSpriteDesc, true, nullptr, nullptr);
-    SceneManager::getInstance()->addChild(this, kDialogZOrder, -1);
+    show();
 }
 
 void GuardGodnessRuleDialog::onClickCloseBtn(CCObject*) { close(); }

@@ -3,6 +3,7 @@
 #include "CCDirector.h"
 #include "support/CCNotificationCenter.h"
 #include "tools/CCCustomUtils.h"
+#include "tools/CCDialog.h"
 
 #include <malloc.h>
 
@@ -37,9 +38,18 @@ CCSceneBase* CCSceneBase::create(const char* name) {
 
 void CCSceneBase::onEnter() {
     CCScene::onEnter();
+    enterLateDialogs();
     CCCustomUtils::sharedCustomUtils()->unloadTrackedPlists();
     CCDirector::sharedDirector()->purgeCachedData();
     returnFreedHeap();
+}
+
+void CCSceneBase::enterLateDialogs() {
+    CCArray* children = getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i) {
+        CCNode* child = static_cast<CCNode*>(children->objectAtIndex(i));
+        if (!child->isRunning() && dynamic_cast<CCDialog*>(child)) child->onEnter();
+    }
 }
 
 void CCSceneBase::onEnterTransitionDidFinish() {

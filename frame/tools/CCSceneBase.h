@@ -18,6 +18,10 @@ public:
     const char* getSceneName() const { return m_bHasName ? m_name.c_str() : nullptr; }
 
 private:
+    // A page that opens a dialog on its scene as it enters adds the dialog after the scene has
+    // passed over its children: the dialog enters here, with the scene, and takes its touches.
+    void enterLateDialogs();
+
     std::string m_name;
     bool m_bHasName = false;
 };

@@ -454,6 +454,15 @@ bool UIDriver::saveFrame(const std::string& path) {
     return true;
 }
 
+int UIDriver::brightnessAt(CCNode* node) {
+    const PresentedFrame* frame = node ? redrawnFrame() : nullptr;
+    if (!frame) return -1;
+    const CCRect box = pixelRectOnWindow(node);
+    const uint32_t colour =
+        frame->pixel(int(box.origin.x + box.size.width / 2), int(box.origin.y + box.size.height / 2));
+    return int(colour >> 24) + int((colour >> 16) & 0xFF) + int((colour >> 8) & 0xFF);
+}
+
 int UIDriver::presentedPixelsOver(CCNode* node, uint32_t rgb, int tolerance) {
     seeFrame();
     const CCSize size = node->getContentSize();

@@ -129,6 +129,9 @@ public:
     // How many pixels of the screen over the node's box (its content size on screen) are within
     // `tolerance` of the colour 0xRRGGBB in each channel.
     int presentedPixelsOver(engine::CCNode* node, uint32_t rgb, int tolerance = 24);
+    // The sum of the red, green and blue of the screen, drawn again, at the middle of the node's box;
+    // -1 without a node or a frame.
+    int brightnessAt(engine::CCNode* node);
     // The whole screen as the running scene draws it now, drawn again even when a frame of it was
     // read already (a test may have hidden nodes since); null when no frame could be drawn.
     const PresentedFrame* redrawnFrame();

@@ -1,7 +1,5 @@
 #include "SeptBaseDialog.h"
 
-#include "SceneManager.h"
-
 #include <utility>
 
 using namespace engine;
@@ -15,6 +13,6 @@ bool SeptBaseDialog::onAssignCCBMemberVariable(CCObject* target, const char* nam
     return target == this && m_members.bind(name, node);
 }
 
-void SeptBaseDialog::showDialog() { SceneManager::getInstance()->addChild(this, kZOrder, -1); }
+void SeptBaseDialog::showDialog() { show(); }
 
 void SeptBaseDialog::onClickCloseBtn(CCObject*) { close(); }

@@ -12,7 +12,6 @@
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
-#include "SceneManager.h"
 #include "SeptWarSenders.h"
 #include "SeptBattleDataManager.h"
 #include "SeptBattleRankDialog.h"
@@ -47,7 +46,6 @@ const char* kSceneName = "SeptBattleMainPage";
 const char* kSheet = "ui_sept_battle.plist";
 const char* kRuleDialog = "ui_ccb/sept_battle_rule_dialog.ccbi";
 const int kRequestTimeout = 15;
-const int kPointDialogZOrder = 99;
 const unsigned kScoreGainText = 920556;
 const unsigned kJoinClosedText = 920589;
 const unsigned kJoinConfirmText = 920590;
@@ -338,7 +336,7 @@ void SeptBattleMainPage::onClickPointBtn(CCObject* sender) {
     SeptPointInfoDialog* dialog = SeptPointInfoDialog::createWithCCBI(SeptPointInfoDialog::layoutFile());
     if (!dialog || !button) return;
     dialog->setPointIndex(button->getTag());
-    SceneManager::getInstance()->addChild(dialog, kPointDialogZOrder, -1);
+    dialog->show();
 }
 
 void SeptBattleMainPage::onClickRankBtn(CCObject*) {

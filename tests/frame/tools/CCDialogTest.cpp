@@ -56,6 +56,22 @@ public:
     int touches = 0;
 };
 
+// A page that opens its dialog as it enters its scene.
+class OpeningPage : public CCLayer {
+public:
+    explicit OpeningPage(CCDialog* dialog) : m_pDialog(dialog) {
+        init();
+        autorelease();
+    }
+    void onEnter() override {
+        CCLayer::onEnter();
+        m_pDialog->show();
+    }
+
+private:
+    CCDialog* m_pDialog;
+};
+
 class Listener : public CCObject {
 public:
     void heard(CCObject*) { ++count; }
@@ -208,6 +224,21 @@ TEST_F(CCDialogTest, HighPriorityLayerSitsAboveOtherDialogs) {
     EXPECT_EQ(deeper->getTouchPriority(), -140);
     EXPECT_EQ(inner->getTouchPriority(), -128);  // inside a menu: left alone
     EXPECT_EQ(CCDialogMenu::create()->getTouchPriority(), -128);
+}
+
+TEST_F(CCDialogTest, ADialogAPageOpensAsItsSceneEntersTakesTheTouches) {
+    saveDialog("pressable", "onPress");
+    TestDialog* dialog = TestDialog::create("pressable");
+    CCSceneBase* next = CCSceneBase::create("opening");
+    next->addChild(new OpeningPage(dialog));
+    director->replaceScene(next);
+    director->mainLoop();
+    director->mainLoop();
+    ASSERT_EQ(dialog->getParent(), next);
+    EXPECT_TRUE(dialog->isRunning());
+    EXPECT_EQ(stack()->dialogAtIndex(0), dialog);
+    tap(320, 480);
+    EXPECT_EQ(dialog->presses, 1);
 }
 
 TEST_F(CCDialogTest, SceneBaseAnnouncesTheEndOfItsEntry) {

@@ -144,18 +144,12 @@ protected:
         }
         return nullptr;
     }
-    // A dialog of that class on the running scene's main layer.
-    template <class Dialog>
-    Dialog* findOnMainLayer() {
-        CCScene* scene = driver.runningScene();
-        return findChild<Dialog>(scene ? scene->getChildByTag(SceneManager::kMainLayerTag) : nullptr);
-    }
     // A dialog of that class shown on the running scene itself.
     template <class Dialog>
     Dialog* findOnScene() {
         return findChild<Dialog>(driver.runningScene());
     }
-    FirstChargeDialog* findFirstCharge() { return findOnMainLayer<FirstChargeDialog>(); }
+    FirstChargeDialog* findFirstCharge() { return findOnScene<FirstChargeDialog>(); }
     // The confirm dialog's OK button: the leftmost of its buttons.
     CCMenuItem* confirmButton() {
         CCObject* object = nullptr;

@@ -41,15 +41,6 @@ protected:
         ASSERT_TRUE(awaitScene("sept_member_page")) << driver.lastError();
         ASSERT_TRUE(awaitText("Edwin    LV 8")) << driver.lastError();
     }
-    // The sum of the red, green and blue of the screen at the middle of the node; -1 without one.
-    int brightnessAt(CCNode* node) {
-        const PresentedFrame* frame = node ? driver.redrawnFrame() : nullptr;
-        if (!frame) return -1;
-        const engine::CCRect box = driver.pixelRectOnWindow(node);
-        const uint32_t colour =
-            frame->pixel(int(box.origin.x + box.size.width / 2), int(box.origin.y + box.size.height / 2));
-        return int(colour >> 24) + int((colour >> 16) & 0xFF) + int((colour >> 8) & 0xFF);
-    }
 };
 
 TEST_F(SeptPagesEndToEndTest, AClanlessPlayerAppliesFoundsAClanDonatesAndEditsTheNotice) {
@@ -123,10 +114,10 @@ TEST_F(SeptPagesEndToEndTest, AClanlessPlayerAppliesFoundsAClanDonatesAndEditsTh
 
     // Donating a gold block through the operations: the bag and the clan's contribute follow. The
     // dialog's mask dims the whole page, the main menu's bar with it.
-    const int homeButton = brightnessAt(driver.findByMember("m_pHomeBtn"));
+    const int homeButton = driver.brightnessAt(driver.findByMember("m_pHomeBtn"));
     ASSERT_GT(homeButton, 0);
     ASSERT_TRUE(press("m_pOperateSeptBtn")) << driver.lastError();
-    EXPECT_LT(brightnessAt(driver.findByMember("m_pHomeBtn")), homeButton * 3 / 4);
+    EXPECT_LT(driver.brightnessAt(driver.findByMember("m_pHomeBtn")), homeButton * 3 / 4);
     ASSERT_TRUE(shoot("sept_operations_dialog")) << driver.lastError();
     EXPECT_NE(showing<OperateSeptDialog>(), nullptr);
     ASSERT_TRUE(press("m_pDonateBtn")) << driver.lastError();
@@ -237,12 +228,13 @@ TEST_F(SeptPagesEndToEndTest, TheCreationDialogsRechargeButtonOffersTheFirstChar
     ASSERT_NE(recharge, nullptr);
 
     DataManager::getInstance()->getRoleInfo().recharge_count = 0;
-    const int rechargeShown = brightnessAt(recharge);
+    const int rechargeShown = driver.brightnessAt(recharge);
     ASSERT_GT(rechargeShown, 0);
     ASSERT_TRUE(driver.tap(recharge)) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return showing<FirstChargeDialog>() != nullptr; }, "the first-charge offer"))
         << driver.lastError();
-    EXPECT_LT(brightnessAt(recharge), rechargeShown * 3 / 4) << "the offer's mask dims the creation dialog under it";
+    EXPECT_LT(driver.brightnessAt(recharge), rechargeShown * 3 / 4)
+        << "the offer's mask dims the creation dialog under it";
     EXPECT_EQ(showing<RechargeDialog>(), nullptr);
     EXPECT_NE(showing<CreateSeptDialog>(), nullptr);
     showing<FirstChargeDialog>()->removeFromParentAndCleanup(true);

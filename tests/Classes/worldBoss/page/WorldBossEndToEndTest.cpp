@@ -7,6 +7,7 @@
 #include "testsupport/ActivityLists.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheck.h"
+#include "testsupport/SceneCrawlerView.h"
 
 #include "ActivityMainPage.h"
 #include "ActivityWorldBoss.h"
@@ -152,6 +153,9 @@ TEST_F(WorldBossEndToEndTest, BetweenBattlesThePageShowsTheLastBattleItsRankingR
     ASSERT_NE(line(1), nullptr);
     EXPECT_FALSE(line(0)->getLineupButton()->isVisible());
     EXPECT_TRUE(line(1)->getLineupButton()->isVisible());
+    engine::CCNode* ownLine = driver.findByMember("m_pLabelDesc1");
+    const int ownLineShown = driver.brightnessAt(ownLine);
+    ASSERT_GT(ownLineShown, 0);
     ASSERT_TRUE(driver.tap(line(1)->getLineupButton())) << driver.lastError();
     ASSERT_TRUE(awaitRequest<brel::C2S_GetArenaRoleLineUp>()) << driver.lastError();
     EXPECT_EQ(received<brel::C2S_GetArenaRoleLineUp>().back().id(), 10003u);
@@ -163,6 +167,9 @@ TEST_F(WorldBossEndToEndTest, BetweenBattlesThePageShowsTheLastBattleItsRankingR
         "Brennan's line-up"))
         << driver.lastError();
     FriendLineupDialog* lineup = findInScene<FriendLineupDialog>();
+    EXPECT_EQ(testsupport::SceneCrawlerView::topDialog(driver.runningScene()), lineup)
+        << "the line-up is drawn over the ranking that opened it";
+    EXPECT_NE(driver.brightnessAt(ownLine), ownLineShown) << "the line-up covers the ranking";
     ASSERT_TRUE(driver.tap(driver.findByMemberUnder(lineup, "m_pCloseBtn"))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return findInScene<FriendLineupDialog>() == nullptr; }, "the line-up closed"));
     ASSERT_NE(findInScene<WorldBossDamageRankDialog>(), nullptr) << "the ranking stays under the line-up";
