@@ -426,6 +426,9 @@ TEST_F(RepeatedRequestTest, ANoticeAnsweringEveryRequestAsksOnceWhileItsRequestI
 
 TEST_F(RepeatedRequestTest, TapsAlwaysGoOutAndTheOwnReplyLetsTheNoticeAskAgain) {
     for (int tap = 0; tap < 3; ++tap) EXPECT_EQ(1, tapTaskList());
+    // The first notice's request leaves while the first keep-alive's reply is awaited, after that
+    // keep-alive: the second one's reply says the server has it.
+    keepAlive();
     keepAlive();
     EXPECT_EQ(4u, taskListRequests());  // three taps and the first notice's request
     ASSERT_TRUE(server.sendFrame({brel::ID_S2C_TaskList, 0, 1, ""}));
