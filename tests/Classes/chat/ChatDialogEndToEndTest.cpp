@@ -19,6 +19,8 @@
 #include "brel.pb.h"
 #include "devserver/World.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/NodeClipping.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "testsupport/HomePageTest.h"
@@ -40,6 +42,23 @@ namespace {
 
 using namespace engine;
 using testsupport::UIDriver;
+
+// The labels, pictures and buttons under the node that stand outside the panel, skipping the list,
+// whose rows scroll under its clip.
+void collectOutside(CCNode* node, CCNode* panel, CCNode* list, std::vector<std::string>& out) {
+    if (!node->isVisible() || node == list) return;
+    const CCRect box = nodeWorldRect(node, node->getContentSize()),
+                 inside = nodeWorldRect(panel, panel->getContentSize());
+    const bool shown = dynamic_cast<CCSprite*>(node) || dynamic_cast<CCMenuItem*>(node);
+    if (node != panel && shown && box.size.width > 0 &&
+        (box.getMinX() < inside.getMinX() || box.getMaxX() > inside.getMaxX() || box.getMinY() < inside.getMinY() ||
+         box.getMaxY() > inside.getMaxY()))
+        out.push_back(UIDriver::labelText(node) + " at " + std::to_string(int(box.getMinX())) + "," +
+                      std::to_string(int(box.getMinY())));
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        collectOutside(static_cast<CCNode*>(children->objectAtIndex(i)), panel, list, out);
+}
 
 class ChatDialogEndToEndTest : public testsupport::HomePageTest {
 protected:
@@ -101,6 +120,12 @@ TEST_F(ChatDialogEndToEndTest, ATypedWorldLineComesBackAsThePlayersOwnRow) {
               UIDriver::labelText(dynamic_cast<CCNode*>(row->getCCBOwner()->getMemberVariable("m_pText"))));
     ASSERT_TRUE(driver.saveFrame(home.file("shots/chat.png"))) << driver.lastError();
     EXPECT_TRUE(std::filesystem::exists(home.file("shots/chat.png")));
+    // The close button, the tabs, the input row and the speaker count stand on the chat's panel,
+    // clear of the home page around it.
+    CCNode* layer = chat->getTableView()->getParent();
+    std::vector<std::string> outside;
+    collectOutside(layer, static_cast<CCNode*>(layer->getChildren()->objectAtIndex(0)), chat->getTableView(), outside);
+    for (const std::string& node : outside) ADD_FAILURE() << "outside the chat's panel: " << node;
 
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn"))) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([] { return !ChatDialogManager::getInstance()->isChatShowing(); }, "chat closed"))
