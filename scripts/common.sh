@@ -26,6 +26,24 @@ answer_standard_options() {
     esac
 }
 
+# The home a client plays in when it is started with "--home DEFAULT" and then these options: the
+# last --home among them, as the client's own parsing takes it.
+client_home() {
+    local home=$1 expect_home=false arg
+    shift
+    for arg in "$@"; do
+        if $expect_home; then
+            home=$arg
+            expect_home=false
+        elif [ "$arg" = --home ]; then
+            expect_home=true
+        elif [[ "$arg" == --home=* ]]; then
+            home=${arg#--home=}
+        fi
+    done
+    printf '%s\n' "$home"
+}
+
 # One line on stderr and exit 2: the way a script refuses its arguments.
 refuse() {
     echo "$(basename "$0"): $*" >&2

@@ -42,6 +42,8 @@ const unsigned kLoginRefusedText = 910203;
 const int kCheckingNetworkText = 99918;
 const int kLoadingSeconds = 15;
 const float kMenuPause = 3.0f;
+// The room the account's name keeps from its row's right edge.
+const float kRowMargin = 16.0f;
 const int kLoginRefused = 1;
 
 const LoginServices& services() { return LoginHandler::getInstance()->getServices(); }
@@ -127,9 +129,13 @@ bool LoginPage::onLoaded() {
     return true;
 }
 
+// A long address is drawn smaller so that it ends inside its row.
 void LoginPage::setAccountName(const std::string& name) {
     m_strAccountName = name;
     m_pLabelAccount->setString(name.c_str());
+    const float room = m_pSpriteBG1->boundingBox().getMaxX() - kRowMargin - m_pLabelAccount->getPositionX();
+    const float width = m_pLabelAccount->getContentSize().width;
+    m_pLabelAccount->setScale(width > room && room > 0 ? room / width : 1.0f);
 }
 
 void LoginPage::showServer(int serverId) {

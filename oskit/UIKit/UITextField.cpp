@@ -163,9 +163,10 @@ std::string UITextField::displayedText() const {
     if (!secure_) {
         return text_ + marked_;
     }
+    // The round dots of the device's secure field, the glyph the edit box shows once editing ends.
     std::string dots;
     for (unsigned long i = utf16Length(text_ + marked_); i > 0; --i) {
-        dots += "\u2022";
+        dots += "\u25CF";
     }
     return dots;
 }

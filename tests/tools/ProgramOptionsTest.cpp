@@ -218,6 +218,31 @@ TEST(ProgramOptionsTest, ScriptsRunKnowsEveryClientOption) {
     }
 }
 
+// scripts/run --platform-sdk puts the platform's keys into the home the client plays in: the one
+// the script gives it, or the one a person passes on with --home, which the client takes instead.
+TEST(ProgramOptionsTest, ScriptsRunProvisionsTheHomeTheClientPlaysIn) {
+    const struct {
+        std::vector<std::string> options;
+        const char* home;
+    } cases[] = {
+        {{}, "build/release/home"},
+        {{"--frames", "30", "--home", "/tmp/mine"}, "/tmp/mine"},
+        {{"--home", "/tmp/first", "--log-level", "info", "--home=/tmp/last"}, "/tmp/last"},
+    };
+    for (const auto& c : cases) {
+        const std::string call = "source '" + TestPaths::sourceDir() + "/scripts/common.sh' && client_home \"$@\"";
+        std::vector<std::string> arguments{"-c", call, "client_home", "build/release/home"};
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        const Outcome outcome = run("/bin/bash", arguments);
+        EXPECT_EQ(outcome.status, 0) << outcome.err;
+        EXPECT_EQ(outcome.out, std::string(c.home) + "\n");
+    }
+    std::ifstream file(TestPaths::sourceDir() + "/scripts/run");
+    const std::string script{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    EXPECT_NE(script.find("platform_keys\" --home \"$(client_home "), std::string::npos)
+        << "scripts/run provisions the keys elsewhere than in the client's home";
+}
+
 }  // namespace
 
 // The skeleton check names each owner that answers the layout reader by hand, line by line, and

@@ -24,6 +24,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "testsupport/HomePageTest.h"
+#include "testsupport/LayoutCheck.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCEditBoxExt.h"
@@ -398,6 +399,13 @@ TEST_F(ChatDialogEndToEndTest, SendWhileTypingSendsAtOnceAndEscapeClosesTheChat)
     ASSERT_TRUE(driver.step(10));
     ASSERT_EQ(sentLines().size(), 1u);
     EXPECT_EQ(sentLines().front().content().rfind("hello 你好", 0), 0u);
+    // The chat with a line in it is laid out cleanly: the line stands below the notice banner's
+    // band, its bubble behind it, the sender's picture in its frame.
+    ASSERT_TRUE(driver.stepUntil([&] { return chat->getTableView()->cellAtIndex(0) != nullptr; }, "the line shown"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    testsupport::LayoutCheck layout(driver);
+    for (const testsupport::LayoutFinding& finding : layout.checkShown("chat")) ADD_FAILURE() << finding.line();
 
     ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([] { return !ChatDialogManager::getInstance()->isChatShowing(); }, "the chat closed"))

@@ -7,6 +7,7 @@
 #include "PlatformHandlerVantro.h"
 #include "brel.pb.h"
 #include "SceneManager.h"
+#include "cocoa/CCAffineTransform.h"
 #include "cocoa/CCArray.h"
 #include "menu_nodes/CCMenu.h"
 #include "SelectHeroPage.h"
@@ -63,10 +64,18 @@ TEST_F(HeroSelectionWindowTest, EachHeroClickedIsTheOnePicked) {
         ASSERT_NE(frame, nullptr) << index;
         EXPECT_FLOAT_EQ(frame->getContentSize().width, 96) << index;
     }
+    // A person clicks anywhere on the hero's picture, not only at its middle: near its top here.
     for (int index : {3, 0, 5, 1, 4, 2}) {
         engine::CCNode* avatar = avatarButton(page(), index);
-        ASSERT_NE(avatar, nullptr) << index;
-        ASSERT_TRUE(driver.tapOnWindow(avatar)) << driver.lastError();
+        engine::CCNode* icon = avatar ? avatar->getChildByTag(1001) : nullptr;
+        ASSERT_NE(icon, nullptr) << index;
+        const engine::CCSize size = icon->getContentSize();
+        const engine::CCRect box = engine::CCRectApplyAffineTransform(engine::CCRect(0, 0, size.width, size.height),
+                                                                      icon->nodeToWorldTransform());
+        ASSERT_GT(box.size.height, 40) << index;
+        const engine::CCPoint nearTheTop(box.getMinX() + box.size.width * 0.5f,
+                                         box.getMinY() + box.size.height * 0.85f);
+        ASSERT_TRUE(driver.tapOnWindowAt(nearTheTop)) << driver.lastError();
         ASSERT_TRUE(driver.step(10));
         EXPECT_EQ(page()->getSelectedIndex(), index);
     }

@@ -109,7 +109,7 @@ TEST_F(LoginRoadTest, AFreshPlayerRegistersAnAccountAndIsAskedForARole) {
     ASSERT_TRUE(tapText("Create")) << driver.lastError();
     EXPECT_TRUE(tipShown(loginText(910101))) << driver.lastError();
 
-    typeInto(form->getEditBox(CreateAccountPage::kInputBoxIndexMail), "fresh@cardgame.local");
+    typeInto(form->getEditBox(CreateAccountPage::kInputBoxIndexMail), "fresh.newcomer@cardgame.local");
     typeInto(form->getEditBox(CreateAccountPage::kInputBoxIndexPasswd), "abcdefghijkl");
     EXPECT_STREQ(form->getEditBox(CreateAccountPage::kInputBoxIndexPasswd)->getText(), "abcdefghij");
     ASSERT_TRUE(tapText("Create")) << driver.lastError();
@@ -119,19 +119,24 @@ TEST_F(LoginRoadTest, AFreshPlayerRegistersAnAccountAndIsAskedForARole) {
     EXPECT_TRUE(LoadingPage::getInstance()->isShown());
 
     // Registered: back on the login page with the new account, not logged in.
-    ASSERT_TRUE(driver.stepUntil([&] { return page->getAccountName() == "fresh@cardgame.local"; }, "the new account"));
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return page->getAccountName() == "fresh.newcomer@cardgame.local"; }, "the new account"));
     ASSERT_TRUE(
         driver.stepUntil([&] { return page->getParent() && driver.runningScene() == page->getParent()->getParent(); },
                          "the login scene"));
     EXPECT_EQ(page->getChildByTag(LoginPage::kAccountPageTag), nullptr);
     EXPECT_TRUE(page->isMenuEnabled());
     EXPECT_FALSE(LoadingPage::getInstance()->isShown());
-    EXPECT_EQ(label("m_pLabelAccount"), "fresh@cardgame.local");
+    EXPECT_EQ(label("m_pLabelAccount"), "fresh.newcomer@cardgame.local");
+    // A long address ends inside its row, not across the row's edge.
+    const engine::CCRect name = driver.pixelRectOnWindow(driver.findByMember("m_pLabelAccount"));
+    const engine::CCRect row = driver.pixelRectOnWindow(driver.findByMember("m_pSpriteBG1"));
+    EXPECT_LE(name.getMaxX(), row.getMaxX()) << "the account's name runs past its row";
     const std::string query = world.server().web().lastQuery("/platform/register");
     EXPECT_NE(query.find("phone=&"), std::string::npos) << query;
     EXPECT_NE(query.find("game_id=81000000"), std::string::npos) << query;
-    ASSERT_NE(world.world().findAccountByEmail("fresh@cardgame.local"), nullptr);
-    EXPECT_EQ(world.world().findAccountByEmail("fresh@cardgame.local")->password, "abcdefghij");
+    ASSERT_NE(world.world().findAccountByEmail("fresh.newcomer@cardgame.local"), nullptr);
+    EXPECT_EQ(world.world().findAccountByEmail("fresh.newcomer@cardgame.local")->password, "abcdefghij");
     EXPECT_EQ(world.server().web().hits("/platform/login"), 0);
     EXPECT_EQ(world.server().web().hits("/web/login.php"), 0);
     ASSERT_TRUE(driver.step(2));

@@ -21,6 +21,7 @@
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "testsupport/LayoutCheck.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HeroSelectionSteps.h"
 #include "testsupport/PlayerRoad.h"
@@ -127,6 +128,9 @@ TEST_F(PlayerRoadTest, ANewPlayerRegistersCreatesAHeroAndReachesTheHomePage) {
     const std::string name = "\xe8\xb5\xb5\xe5\xad\x90\xe9\xbe\x99";  // three characters, nine bytes
     ASSERT_TRUE(testsupport::pickHeroAndName(driver, 3, name)) << driver.lastError();
     ASSERT_TRUE(driver.saveFrame(screenshot("road_select_hero_page.png"))) << driver.lastError();
+    testsupport::LayoutCheck layout(driver);
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("select_hero_page"))
+        ADD_FAILURE() << finding.line();
     EXPECT_EQ(sent(brel::ID_C2S_Create), nullptr);
 
     // Confirmed: the role is created with the name and the hero, and the initial burst starts while
@@ -142,7 +146,11 @@ TEST_F(PlayerRoadTest, ANewPlayerRegistersCreatesAHeroAndReachesTheHomePage) {
         << driver.lastError();
     EXPECT_NE(driver.findByText("Zhao Yun"), nullptr) << driver.lastError();
     EXPECT_EQ(LoginHandler::getInstance()->getSelectedRoleId(), kDemoRole);
+    // Once the card has grown to its size and the stars have come.
+    ASSERT_TRUE(driver.step(90));
     ASSERT_TRUE(driver.saveFrame(screenshot("road_select_hero_anim.png"))) << driver.lastError();
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("select_hero_anim"))
+        ADD_FAILURE() << finding.line();
 
     // A tap takes the hero away: the home page with the new role's name and level on its bar.
     ASSERT_TRUE(testsupport::leaveHeroPresentation(driver)) << driver.lastError();

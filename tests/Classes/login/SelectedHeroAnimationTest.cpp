@@ -10,6 +10,8 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace engine;
@@ -43,7 +45,8 @@ protected:
         CCSprite* last = nullptr;
         for (unsigned i = 0; root && i < root->getChildrenCount(); ++i) {
             CCSprite* sprite = dynamic_cast<CCSprite*>(root->getChildren()->objectAtIndex(i));
-            if (sprite && sprite->getPosition().y == root->getContentSize().height * 0.6f) last = sprite;
+            if (sprite && std::abs(sprite->getPosition().y - root->getContentSize().height * 0.52f) < 0.5f)
+                last = sprite;
         }
         return last;
     }

@@ -380,7 +380,7 @@ TEST_F(UIScreenLayerTest, TextFieldsShowTheirTextPlaceholderDotsAndCaret) {
     EXPECT_TRUE(anyPixelIn(present(), area, black));
     // Secure entry shows one dot per character, as wide as the dots.
     field.setSecureTextEntry(true);
-    EXPECT_EQ(field.displayedText(), "\u2022\u2022");
+    EXPECT_EQ(field.displayedText(), "\u25CF\u25CF");
     EXPECT_TRUE(anyPixelIn(present(), area, black));
     field.resignFirstResponder();
     EXPECT_FALSE(anyPixelIn(present(), area, caretBlue));

@@ -134,6 +134,9 @@ TEST_F(CCEditBoxTest, PasswordShowsOneBulletPerByte) {
         EXPECT_EQ(impl(box)->textLabel()->getString(), expected);
         EXPECT_STREQ(box->getText(), c.text);
     }
+    // While the field has the keyboard it shows the same dots, so they do not shrink as editing starts.
+    box->setText("abc");
+    EXPECT_EQ(field(box)->displayedText(), impl(box)->textLabel()->getString());
 }
 
 TEST_F(CCEditBoxTest, LongInactiveTextIsClippedAtTheBoxWidthLessTen) {
