@@ -44,10 +44,10 @@ namespace {
 using namespace engine;
 using testsupport::UIDriver;
 
-// The labels, pictures and buttons under the node that stand outside the panel, skipping the list,
-// whose rows scroll under its clip.
-void collectOutside(CCNode* node, CCNode* panel, CCNode* list, std::vector<std::string>& out) {
-    if (!node->isVisible() || node == list) return;
+// The labels, pictures and buttons under the layer that stand outside its panel (its first child),
+// the lists skipped, whose rows scroll under their clip.
+void collectOutside(CCNode* node, CCNode* panel, std::vector<std::string>& out) {
+    if (!node->isVisible() || dynamic_cast<CCTableViewExt*>(node)) return;
     const CCRect box = nodeWorldRect(node, node->getContentSize()),
                  inside = nodeWorldRect(panel, panel->getContentSize());
     const bool shown = dynamic_cast<CCSprite*>(node) || dynamic_cast<CCMenuItem*>(node);
@@ -58,7 +58,13 @@ void collectOutside(CCNode* node, CCNode* panel, CCNode* list, std::vector<std::
                       std::to_string(int(box.getMinY())));
     CCArray* children = node->getChildren();
     for (unsigned i = 0; children && i < children->count(); ++i)
-        collectOutside(static_cast<CCNode*>(children->objectAtIndex(i)), panel, list, out);
+        collectOutside(static_cast<CCNode*>(children->objectAtIndex(i)), panel, out);
+}
+
+void expectOnItsPanel(CCNode* layer) {
+    std::vector<std::string> outside;
+    collectOutside(layer, static_cast<CCNode*>(layer->getChildren()->objectAtIndex(0)), outside);
+    for (const std::string& node : outside) ADD_FAILURE() << "outside the chat's panel: " << node;
 }
 
 class ChatDialogEndToEndTest : public testsupport::HomePageTest {
@@ -123,10 +129,7 @@ TEST_F(ChatDialogEndToEndTest, ATypedWorldLineComesBackAsThePlayersOwnRow) {
     EXPECT_TRUE(std::filesystem::exists(home.file("shots/chat.png")));
     // The close button, the tabs, the input row and the speaker count stand on the chat's panel,
     // clear of the home page around it.
-    CCNode* layer = chat->getTableView()->getParent();
-    std::vector<std::string> outside;
-    collectOutside(layer, static_cast<CCNode*>(layer->getChildren()->objectAtIndex(0)), chat->getTableView(), outside);
-    for (const std::string& node : outside) ADD_FAILURE() << "outside the chat's panel: " << node;
+    expectOnItsPanel(chat->getTableView()->getParent());
 
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn"))) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([] { return !ChatDialogManager::getInstance()->isChatShowing(); }, "chat closed"))
@@ -298,6 +301,8 @@ TEST_F(ChatDialogEndToEndTest, APrivateConversationGoesBothWaysAndCanBeDeleted) 
     EXPECT_EQ("Brenna", rowLabel(talk->getTableView(), 3, "m_pName"));
     ASSERT_TRUE(driver.saveFrame(home.file("shots/privatechat.png"))) << driver.lastError();
     EXPECT_TRUE(std::filesystem::exists(home.file("shots/privatechat.png")));
+    // The back and delete buttons, the input row and the speaker count stand on the panel.
+    expectOnItsPanel(talk->getTableView()->getParent());
 
     ASSERT_TRUE(tapIn(talk, "m_pDeleteBtn")) << driver.lastError();
     EXPECT_EQ(0u, talk->getTableView()->m_uRowCount);
