@@ -64,14 +64,17 @@ void ChangePasswordViewController::addSubview() {
     UIView* table = TulmPageChrome::addFormTable(view(), width, {"当前密码", "新的密码", "确认密码"});
     const CGFloat x = TulmPageChrome::kCaptionWidth;
 
+    // The saved password's dots are drawn as large as those of the fields below.
+    const CGFloat kFontSize = 15;
     auto old = std::make_unique<UILabel>(CGRectMake(x, 1, 226, 38));
-    old->setFont(UIFont::systemFontOfSize(14));
+    old->setFont(UIFont::systemFontOfSize(kFontSize));
     m_oldPasswordValue = table->adoptSubview(std::move(old));
-    m_nowPasswordField = table->adoptSubview(makeTulmFormField(CGRectMake(x, 41, 226, 38), 15, UIReturnKeyNext, this));
+    m_nowPasswordField =
+        table->adoptSubview(makeTulmFormField(CGRectMake(x, 41, 226, 38), kFontSize, UIReturnKeyNext, this));
     m_nowPasswordField->setPlaceholder("请输入6-16位数字或字母新密码");
     m_nowPasswordField->setSecureTextEntry(true);
     m_nowConfirmPasswordField =
-        table->adoptSubview(makeTulmFormField(CGRectMake(x, 81, 226, 38), 15, UIReturnKeyDone, this));
+        table->adoptSubview(makeTulmFormField(CGRectMake(x, 81, 226, 38), kFontSize, UIReturnKeyDone, this));
     m_nowConfirmPasswordField->setPlaceholder("请确认新密码");
     m_nowConfirmPasswordField->setSecureTextEntry(true);
 

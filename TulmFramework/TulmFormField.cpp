@@ -26,8 +26,12 @@ std::unique_ptr<UITextField> makeTulmIconField(const CGRect& frame, const char* 
     field->setBorderStyle(UITextBorderStyleNone);
     field->setBackground(TulmResource::image(background));
     field->setPlaceholder(placeholder);
-    auto left = std::make_unique<UIImageView>(CGRectMake(0, 0, 25, frame.size.height));
-    if (std::shared_ptr<UIImage> image = TulmResource::image(icon)) left->setImage(image->CGImage());
+    // The icon, with a margin on each side so that the text starts clear of it.
+    const CGFloat kIconWidth = 25, kIconMargin = 5;
+    auto left = std::make_unique<UIView>(CGRectMake(0, 0, kIconWidth + 2 * kIconMargin, frame.size.height));
+    auto picture = std::make_unique<UIImageView>(CGRectMake(kIconMargin, 0, kIconWidth, frame.size.height));
+    if (std::shared_ptr<UIImage> image = TulmResource::image(icon)) picture->setImage(image->CGImage());
+    left->adoptSubview(std::move(picture));
     field->setLeftView(std::move(left));
     field->setLeftViewMode(UITextFieldViewModeAlways);
     return field;

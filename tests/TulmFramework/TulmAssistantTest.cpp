@@ -162,9 +162,12 @@ TEST_F(TulmAssistantTest, ThePasswordChangeSendsBothDigestsAndSavesTheNewPasswor
     ASSERT_TRUE(page);
     EXPECT_EQ(page->oldPasswordValue()->text(), "\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022")
         << "the saved password, masked";
+    // Its dots are the size of those the new password's fields draw below it.
+    EXPECT_EQ(page->oldPasswordValue()->font()->pointSize(), page->nowPasswordField()->font()->pointSize());
     saveScreenshot("password_change");
     typeInto(page->nowPasswordField(), "brandnew99");
     typeInto(page->nowConfirmPasswordField(), "brandnew99");
+    saveScreenshot("password_change_typed");
     ASSERT_TRUE(tap("确定"));
     ASSERT_TRUE(runUntil([&] { return shows("修改成功"); }));
     const devserver::PlatformService::Query change = m_server.platform().received("user/change_password").back();

@@ -261,6 +261,18 @@ protected:
     TulmLoginView m_panel{[](const std::string&) {}, [](int) {}, false};
 };
 
+// Each field's text starts a gap after the icon before it, never against it.
+TEST_F(LoginPanelOnScreenTest, TheFieldsTextStandsClearOfItsIcon) {
+    for (UITextField* field : {m_panel.username(), m_panel.password()}) {
+        ASSERT_NE(field->leftView(), nullptr);
+        // The icon is the left view itself or the picture it holds.
+        const UIView* holder = field->leftView();
+        const CGRect icon = holder->subviews().empty() ? holder->bounds() : holder->subviews().front()->frame();
+        const CGFloat iconRight = holder->frame().origin.x + icon.origin.x + icon.size.width;
+        EXPECT_GE(field->textRectForBounds(field->bounds()).origin.x - iconRight, 4) << field->placeholder();
+    }
+}
+
 // A tap on the panel beside the fields closes the keyboard of whichever field has it; the
 // panel's buttons still take their taps.
 TEST_F(LoginPanelOnScreenTest, ATapOnThePanelClosesTheKeyboardOfEitherField) {

@@ -19,6 +19,8 @@
 #include "brel.pb.h"
 #include "devserver/World.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/NodeClipping.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "testsupport/HomePageTest.h"
@@ -41,6 +43,29 @@ namespace {
 
 using namespace engine;
 using testsupport::UIDriver;
+
+// The labels, pictures and buttons under the layer that stand outside its panel (its first child),
+// the lists skipped, whose rows scroll under their clip.
+void collectOutside(CCNode* node, CCNode* panel, std::vector<std::string>& out) {
+    if (!node->isVisible() || dynamic_cast<CCTableViewExt*>(node)) return;
+    const CCRect box = nodeWorldRect(node, node->getContentSize()),
+                 inside = nodeWorldRect(panel, panel->getContentSize());
+    const bool shown = dynamic_cast<CCSprite*>(node) || dynamic_cast<CCMenuItem*>(node);
+    if (node != panel && shown && box.size.width > 0 &&
+        (box.getMinX() < inside.getMinX() || box.getMaxX() > inside.getMaxX() || box.getMinY() < inside.getMinY() ||
+         box.getMaxY() > inside.getMaxY()))
+        out.push_back(UIDriver::labelText(node) + " at " + std::to_string(int(box.getMinX())) + "," +
+                      std::to_string(int(box.getMinY())));
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        collectOutside(static_cast<CCNode*>(children->objectAtIndex(i)), panel, out);
+}
+
+void expectOnItsPanel(CCNode* layer) {
+    std::vector<std::string> outside;
+    collectOutside(layer, static_cast<CCNode*>(layer->getChildren()->objectAtIndex(0)), outside);
+    for (const std::string& node : outside) ADD_FAILURE() << "outside the chat's panel: " << node;
+}
 
 class ChatDialogEndToEndTest : public testsupport::HomePageTest {
 protected:
@@ -102,6 +127,9 @@ TEST_F(ChatDialogEndToEndTest, ATypedWorldLineComesBackAsThePlayersOwnRow) {
               UIDriver::labelText(dynamic_cast<CCNode*>(row->getCCBOwner()->getMemberVariable("m_pText"))));
     ASSERT_TRUE(driver.saveFrame(home.file("shots/chat.png"))) << driver.lastError();
     EXPECT_TRUE(std::filesystem::exists(home.file("shots/chat.png")));
+    // The close button, the tabs, the input row and the speaker count stand on the chat's panel,
+    // clear of the home page around it.
+    expectOnItsPanel(chat->getTableView()->getParent());
 
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn"))) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([] { return !ChatDialogManager::getInstance()->isChatShowing(); }, "chat closed"))
@@ -273,6 +301,8 @@ TEST_F(ChatDialogEndToEndTest, APrivateConversationGoesBothWaysAndCanBeDeleted) 
     EXPECT_EQ("Brenna", rowLabel(talk->getTableView(), 3, "m_pName"));
     ASSERT_TRUE(driver.saveFrame(home.file("shots/privatechat.png"))) << driver.lastError();
     EXPECT_TRUE(std::filesystem::exists(home.file("shots/privatechat.png")));
+    // The back and delete buttons, the input row and the speaker count stand on the panel.
+    expectOnItsPanel(talk->getTableView()->getParent());
 
     ASSERT_TRUE(tapIn(talk, "m_pDeleteBtn")) << driver.lastError();
     EXPECT_EQ(0u, talk->getTableView()->m_uRowCount);

@@ -38,6 +38,7 @@
 #include "testsupport/HomePageTest.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCTableViewExt.h"
+#include "tools/NodeClipping.h"
 #include "tools/TextArea.h"
 #include "UIKit/UIResponder.h"
 #include "UIKit/UIWindowInput.h"
@@ -148,8 +149,16 @@ TEST_F(SettingsEndToEndTest, AProblemReportIsSentAsTypedAndARefusedOneSaysSo) {
     BugFeedbackDialog* dialog = findNode<BugFeedbackDialog>();
     // The demo bundle is an App Store package (source 1): the partner contact line in place of the forum.
     EXPECT_EQ("", UIDriver::labelText(driver.findByMember("m_pLabelQQ")));
-    EXPECT_EQ(0u, UIDriver::labelText(driver.findByMember("m_pLabelPhone")).rfind("Partner store players: ", 0));
+    CCNode* phone = driver.findByMember("m_pLabelPhone");
+    EXPECT_EQ(0u, UIDriver::labelText(phone).rfind("Partner store players: ", 0));
     ASSERT_TRUE(driver.step(5));
+    // The contact line reads centred on the panel, well inside its edges.
+    CCNode* panel = static_cast<CCNode*>(phone->getParent()->getChildren()->objectAtIndex(0));
+    const CCRect line = nodeWorldRect(phone, phone->getContentSize());
+    const CCRect plate = nodeWorldRect(panel, panel->getContentSize());
+    EXPECT_NEAR(plate.getMinX() + plate.size.width / 2, line.getMinX() + line.size.width / 2, 2);
+    EXPECT_GE(line.getMinX() - plate.getMinX(), 24);
+    EXPECT_GE(plate.getMaxX() - line.getMaxX(), 24);
 
     ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
     EXPECT_TRUE(tipShown("Describe the problem first")) << driver.lastError();

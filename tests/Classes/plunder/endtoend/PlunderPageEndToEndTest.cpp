@@ -16,6 +16,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "testsupport/HomePageRoadTest.h"
+#include "testsupport/LayoutCheck.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCDialog.h"
 #include "tools/CCTimerLabelTTF.h"
@@ -182,6 +183,10 @@ TEST_F(PlunderPageEndToEndTest, TheTabsTheSearchAndTheShieldAskTheServer) {
     EXPECT_GT(timer->getRemaining(), 5390);
     EXPECT_FALSE(driver.findByMember("m_pFreewarBtn")->isVisible());
     EXPECT_TRUE(driver.findByMember("m_pFreewarStateBtn")->isVisible());
+    // The running shield's button stands clear of the search and the other controls.
+    testsupport::LayoutCheck layout(driver);
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("plunder"))
+        if (finding.nodes.find("m_pFreewarStateBtn") != std::string::npos) ADD_FAILURE() << finding.line();
 }
 
 // Clicked on the window over the middle of each of its buttons, the main menu at the foot of the
