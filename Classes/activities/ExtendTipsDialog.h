@@ -5,16 +5,13 @@
 // A tip of any picture, name and description the caller gives.
 class ExtendTipsDialog : public BaseTipDialog {
 public:
-    static ExtendTipsDialog* createWithCCBI(const char* ccbi) { return createTip<ExtendTipsDialog>(ccbi); }
+    static ExtendTipsDialog* createWithCCBI(const char* ccbi) { return LayoutFactory::create<ExtendTipsDialog>(ccbi); }
     // Null arguments count as empty texts. Null when the layout cannot be read.
     static ExtendTipsDialog* showWithInfo(const char* iconPath, const char* name, const char* desc);
 
     void setInfo(const char* iconPath, const char* name, const char* desc);
 
-protected:
-    const char* className() const override { return "ExtendTipsDialog"; }
-
 private:
-    friend class BaseTipDialog;
-    ExtendTipsDialog() = default;
+    friend class LayoutFactory;
+    ExtendTipsDialog() : BaseTipDialog("ExtendTipsDialog") {}
 };

@@ -10,17 +10,14 @@ struct ArenaAwardCfg;
 // The arena's award box of a band of ranks: its name, description and the box picture.
 class TreasureBoxTip : public BaseTipDialog {
 public:
-    static TreasureBoxTip* createWithCCBI(const char* ccbi) { return createTip<TreasureBoxTip>(ccbi); }
+    static TreasureBoxTip* createWithCCBI(const char* ccbi) { return LayoutFactory::create<TreasureBoxTip>(ccbi); }
 
     // Nothing for no row.
     void setAward(const qorv::ArenaAwardCfg* award);
     engine::CCPoint getIconPosition() const;
     void setIconPosition(const engine::CCPoint& position);
 
-protected:
-    const char* className() const override { return "TreasureBoxTip"; }
-
 private:
-    friend class BaseTipDialog;
-    TreasureBoxTip() = default;
+    friend class LayoutFactory;
+    TreasureBoxTip() : BaseTipDialog("TreasureBoxTip") {}
 };

@@ -31,7 +31,7 @@ const int kReincarnateRefused = 10012;
 
 }  // namespace
 
-CardInfoDialog::CardInfoDialog(const char* owner, std::vector<PageMember> own)
+CardInfoDialog::CardInfoDialog(const char* owner)
     : m_pImageLoader(new CCAsynImageLoader()),
       m_members(
           owner,
@@ -47,8 +47,7 @@ CardInfoDialog::CardInfoDialog(const char* owner, std::vector<PageMember> own)
            PageMember::optional("m_pDefenseValue", &m_block.defenseValue),
            PageMember::optional("m_pStarNode", &m_block.starNode), PageMember::optional("m_pFaction", &m_block.faction),
            PageMember::optional("m_pRecarnateLevel", &m_block.recarnateLevel),
-           PageMember::optional("m_pName", &m_block.name), PageMember::optional("m_pDesc", &m_block.desc)},
-          std::move(own)) {
+           PageMember::optional("m_pName", &m_block.name), PageMember::optional("m_pDesc", &m_block.desc)}) {
     // The layout's frames come from the dialog's sheet.
     CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kSheet);
     NotificationManager::getInstance()->addObserver(this, CardDialogActions::closingNotifications());

@@ -9,8 +9,6 @@
 #include "cocoa/CCGeometry.h"
 #include "tools/CCDialog.h"
 
-#include <vector>
-
 namespace engine {
 class CCMenuItem;
 class CCSprite;
@@ -58,8 +56,8 @@ public:
 
 protected:
     friend class LayoutFactory;
-    // A subclass names itself and adds the members of its own; every member is optional.
-    explicit CardInfoDialog(const char* owner = "CardInfoDialog", std::vector<PageMember> own = {});
+    // A subclass names itself; every member is optional.
+    explicit CardInfoDialog(const char* owner = "CardInfoDialog");
     void showCardCfgAttributes(const CardCfg* cfg);
     void showCardState();
     void showSkills(const CardCfg* cfg);

@@ -22,7 +22,13 @@ void setText(CCNode* node, const std::string& text) {
 }  // namespace
 
 ItemInfoDialog::ItemInfoDialog()
-    : CardInfoDialog("ItemInfoDialog", {PageMember::optional("m_pLabelCurItemNum", &m_pLabelCurItemNum)}) {}
+    : CardInfoDialog("ItemInfoDialog"),
+      m_itemMembers("ItemInfoDialog", {PageMember::optional("m_pLabelCurItemNum", &m_pLabelCurItemNum)}) {}
+
+bool ItemInfoDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    if (target == this && m_itemMembers.bind(memberName, node)) return true;
+    return CardInfoDialog::onAssignCCBMemberVariable(target, memberName, node);
+}
 
 ItemInfoDialog* ItemInfoDialog::createWithItemCfg(int mode, const GameItemCfg* item, CCObject* leftTarget,
                                                   SEL_MenuHandler leftSelector, CCObject* rightTarget,

@@ -18,6 +18,7 @@ public:
     void onLeftButton() override;
     void onRightButton() override;
     void onFrameTouched() override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
 private:
     friend class LayoutFactory;
@@ -25,4 +26,5 @@ private:
     void showItemAvatar(const GameItemCfg* item);
 
     engine::CCLabelTTF* m_pLabelCurItemNum = nullptr;
+    MemberTable m_itemMembers;
 };

@@ -7,15 +7,14 @@
 
 using namespace engine;
 
-StrenSkillTipDialog::~StrenSkillTipDialog() {
-    CC_SAFE_RELEASE(m_pLabelSkill1);
-    CC_SAFE_RELEASE(m_pLabelSkill2);
-    CC_SAFE_RELEASE(m_pLabelSkill3);
-}
+// Its layout binds the three skill lines only.
+StrenSkillTipDialog::StrenSkillTipDialog()
+    : m_skillMembers("StrenSkillTipDialog", {{"m_pLabelSkill1", &m_pLabelSkill1},
+                                             {"m_pLabelSkill2", &m_pLabelSkill2},
+                                             {"m_pLabelSkill3", &m_pLabelSkill3}}) {}
 
-bool StrenSkillTipDialog::bindMembers() {
-    return bindMember(m_pLabelSkill1, "m_pLabelSkill1") && bindMember(m_pLabelSkill2, "m_pLabelSkill2") &&
-           bindMember(m_pLabelSkill3, "m_pLabelSkill3");
+bool StrenSkillTipDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_skillMembers.bind(memberName, node);
 }
 
 CCLabelTTF* StrenSkillTipDialog::getSkillLabel(int index) const {

@@ -8,22 +8,22 @@ class CardInfo;
 class StrenSkillTipDialog : public BaseTipDialog {
 public:
     static const char* layoutFile() { return "stre_skill_tip_dialog.ccbi"; }
-    static StrenSkillTipDialog* createWithCCBI(const char* ccbi) { return createTip<StrenSkillTipDialog>(ccbi); }
-    ~StrenSkillTipDialog() override;
+    static StrenSkillTipDialog* createWithCCBI(const char* ccbi) {
+        return LayoutFactory::create<StrenSkillTipDialog>(ccbi);
+    }
 
     // A skill id the table lacks (0 included) shows an empty line.
     void setCard(const CardInfo* card);
     engine::CCLabelTTF* getSkillLabel(int index) const;
-
-protected:
-    bool bindMembers() override;
-    const char* className() const override { return "StrenSkillTipDialog"; }
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    bool layoutComplete(const char* file) const { return m_skillMembers.allBound(file); }
 
 private:
-    friend class BaseTipDialog;
-    StrenSkillTipDialog() = default;
+    friend class LayoutFactory;
+    StrenSkillTipDialog();
 
     engine::CCLabelTTF* m_pLabelSkill1 = nullptr;
     engine::CCLabelTTF* m_pLabelSkill2 = nullptr;
     engine::CCLabelTTF* m_pLabelSkill3 = nullptr;
+    MemberTable m_skillMembers;
 };

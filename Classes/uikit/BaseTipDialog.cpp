@@ -5,33 +5,18 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBMemberBinding.h"
-#include "tools/CCBOwner.h"
 
 using namespace engine;
 
-BaseTipDialog::~BaseTipDialog() {
-    CC_SAFE_RELEASE(m_pLabelName);
-    CC_SAFE_RELEASE(m_pSpriteIcon);
-    CC_SAFE_RELEASE(m_pLabelDesc);
+BaseTipDialog::BaseTipDialog(const char* owner)
+    : m_members(owner,
+                {{"m_pLabelName", &m_pLabelName}, {"m_pSpriteIcon", &m_pSpriteIcon}, {"m_pLabelDesc", &m_pLabelDesc}}) {
 }
 
-template <class Node>
-bool BaseTipDialog::bindMember(Node*& member, const char* name) {
-    CCNode* node = dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name));
-    return node && bindCCBMember(member, node, className(), name);
-}
+BaseTipDialog::BaseTipDialog() : m_members("BaseTipDialog", {}) {}
 
-template bool BaseTipDialog::bindMember<CCLabelTTF>(CCLabelTTF*&, const char*);
-
-bool BaseTipDialog::bindMembers() {
-    return bindMember(m_pLabelName, "m_pLabelName") && bindMember(m_pSpriteIcon, "m_pSpriteIcon") &&
-           bindMember(m_pLabelDesc, "m_pLabelDesc");
-}
-
-void BaseTipDialog::onLoaded() {
-    CCDialog::onLoaded();
-    m_bBound = getRootNode() && bindMembers();
+bool BaseTipDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 SEL_MenuHandler BaseTipDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
-#include "platform/CCLog.h"
+#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutFactory.h"
+#include "MemberTable.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 
@@ -13,18 +15,18 @@ class CCSprite;
 
 // A small modal card that tells what something is: a name, an icon over its rarity background and
 // a description, closed by its close button ("onClickCloseBtn"). The family differs only in the
-// members it binds and the one call that fills them.
-class BaseTipDialog : public CCDialog {
+// members it binds and the one call that fills them; each is made by the layout factory and is
+// given up when its layout lacks one of its members.
+class BaseTipDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
 public:
     static const char* itemInfoFile() { return "happy_table_item_info_dialog.ccbi"; }
     static constexpr int kIconHolderTag = 1001;
     static constexpr int kIconBackgroundTag = 1000;
 
-    ~BaseTipDialog() override;
-
     // Only "onClickCloseBtn" resolves, and closes the dialog.
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    void onLoaded() override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     // The image on a holder inside the icon frame, the background of the star's rarity behind it.
     void setIcon(const std::string& imagePath, int star);
@@ -34,28 +36,10 @@ public:
     engine::CCSprite* getIconSprite() const { return m_pSpriteIcon; }
 
 protected:
-    BaseTipDialog() = default;
-
-    // Reads, constructs and checks a tip dialog of the family; null when the layout cannot be read
-    // or lacks a member the dialog binds.
-    template <class Dialog>
-    static Dialog* createTip(const char* ccbi) {
-        Dialog* dialog = new Dialog();
-        if (!dialog->initWithCCBI(ccbi) || !dialog->getRootNode() || !dialog->m_bBound) {
-            engine::CCLog("%s: %s cannot be read or lacks its members", dialog->className(), ccbi ? ccbi : "(null)");
-            dialog->release();
-            return nullptr;
-        }
-        dialog->autorelease();
-        return dialog;
-    }
-
-    // Binds the members the dialog fills; false when one is missing or of another class.
-    virtual bool bindMembers();
-    virtual const char* className() const { return "BaseTipDialog"; }
-    // The node bound under the name when it has the class; retained for the dialog.
-    template <class Node>
-    bool bindMember(Node*& member, const char* name);
+    // The dialog of the family names itself; its layout binds the name, the icon and the description.
+    explicit BaseTipDialog(const char* owner);
+    // A dialog whose layout binds members of its own instead of those three keeps their table.
+    BaseTipDialog();
 
 private:
     void onClickCloseBtn(engine::CCObject* sender);
@@ -63,6 +47,6 @@ private:
     engine::CCLabelTTF* m_pLabelName = nullptr;
     engine::CCSprite* m_pSpriteIcon = nullptr;
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
+    MemberTable m_members;
     CCAsynImageLoader m_imageLoader;
-    bool m_bBound = false;
 };

@@ -7,17 +7,14 @@ class GameItemCfg;
 // What an item is: its name, icon and description.
 class ItemTipDialog : public BaseTipDialog {
 public:
-    static ItemTipDialog* createWithCCBI(const char* ccbi) { return createTip<ItemTipDialog>(ccbi); }
+    static ItemTipDialog* createWithCCBI(const char* ccbi) { return LayoutFactory::create<ItemTipDialog>(ccbi); }
     // Opens the tip of the item on the running scene; null for no item or an unreadable layout.
     static ItemTipDialog* showWithItem(const GameItemCfg* item);
 
     // Nothing for no item.
     void setItem(const GameItemCfg* item);
 
-protected:
-    const char* className() const override { return "ItemTipDialog"; }
-
 private:
-    friend class BaseTipDialog;
-    ItemTipDialog() = default;
+    friend class LayoutFactory;
+    ItemTipDialog() : BaseTipDialog("ItemTipDialog") {}
 };

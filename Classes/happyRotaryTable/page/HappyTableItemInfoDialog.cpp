@@ -4,7 +4,7 @@
 #include "label_nodes/CCLabelTTF.h"
 
 HappyTableItemInfoDialog* HappyTableItemInfoDialog::createWithCCBI(const char* ccbi) {
-    return createTip<HappyTableItemInfoDialog>(ccbi);
+    return LayoutFactory::create<HappyTableItemInfoDialog>(ccbi);
 }
 
 void HappyTableItemInfoDialog::setItem(const HappyTableCfg* row) {

@@ -13,10 +13,7 @@ public:
     // Nothing for null: the layout's own texts stay.
     void setItem(const HappyTableCfg* row);
 
-protected:
-    const char* className() const override { return "HappyTableItemInfoDialog"; }
-
 private:
-    friend class BaseTipDialog;
-    HappyTableItemInfoDialog() = default;
+    friend class LayoutFactory;
+    HappyTableItemInfoDialog() : BaseTipDialog("HappyTableItemInfoDialog") {}
 };
