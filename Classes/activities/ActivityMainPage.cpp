@@ -72,12 +72,14 @@ ActivityMainPage::~ActivityMainPage() {
 
 bool ActivityMainPage::onLoaded() {
     SceneManager* scenes = SceneManager::getInstance();
-    m_nTab = intPayload(scenes->getSceneParam2(), m_nTab);
+    m_bTabGiven = dynamic_cast<CCInteger*>(scenes->getSceneParam2()) != nullptr;
+    m_nPreselectedTag = intPayload(scenes->getSceneParam1(), -1);
+    m_nTab =
+        m_bTabGiven ? intPayload(scenes->getSceneParam2(), m_nTab) : ActivityMenuEntries::tabListing(m_nPreselectedTag);
     buildActivityMenus();
     reloadMenuTable();
     updateActivityBadges();
-    if (CCInteger* preselected = dynamic_cast<CCInteger*>(scenes->getSceneParam1()))
-        m_nSelectedTag = m_nSelectedType = preselected->getValue();
+    if (dynamic_cast<CCInteger*>(scenes->getSceneParam1())) m_nSelectedTag = m_nSelectedType = m_nPreselectedTag;
     if (LoadingPage* page = loading()) page->show(kLoadingSeconds);
     return true;
 }
@@ -116,6 +118,8 @@ void ActivityMainPage::onNotification(NotificationMsg* message) {
             break;
         case kActivitiesListed:
             if (LoadingPage* page = loading()) page->hide();
+            // The server's activities are in now: an entry of theirs finds its tab.
+            if (!m_bTabGiven) m_nTab = ActivityMenuEntries::tabListing(m_nPreselectedTag);
             buildActivityMenus();
             if (m_nSelectedTag <= 0) selectFirstActivity();
             reloadMenuTable();

@@ -68,6 +68,10 @@ private:
     int m_nSelectedTag = -1;
     int m_nTab = -1;
     int m_nSelectedType = -1;
+    // The entry the scene preselects (-1: none) and whether the scene named the tab; without one the
+    // tab is the one listing that entry.
+    int m_nPreselectedTag = -1;
+    bool m_bTabGiven = false;
     bool m_bRequested = false;
     bool m_bListDialogOpened = false;
 };

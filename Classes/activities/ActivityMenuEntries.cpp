@@ -61,4 +61,11 @@ std::vector<ActivityMenuEntry> list(int tab) {
     return entries;
 }
 
+int tabListing(int tag) {
+    for (int tab : {kSevenDayTab, kFirstChargeTab, kBattleTab})
+        for (const ActivityMenuEntry& entry : list(tab))
+            if (entry.tag == tag) return tab;
+    return kBattleTab;
+}
+
 }  // namespace ActivityMenuEntries

@@ -38,6 +38,10 @@ std::vector<ActivityMenuEntry> list(int tab);
 std::vector<ActivityMenuEntry> listConfigured(int tab, int level, bool recharged);
 // The dynamic activities and then the ranking activities that are open now and belong to the tab.
 std::vector<ActivityMenuEntry> listServerActivities(int tab);
+// The tab whose strip lists the entry of this tag (1, 2, then 4 are looked at); the welfare tab 4
+// for no tag (-1) or one no strip lists: a hub opened without its tab shows a strip, not an empty
+// row.
+int tabListing(int tag);
 // Asks the server for its dynamic activities (their list comes back as notification 1368).
 void requestServerActivities();
 

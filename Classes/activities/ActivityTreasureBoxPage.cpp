@@ -138,13 +138,13 @@ void ActivityTreasureBoxPage::showLeftTime(uint64_t endTime) {
 
 void ActivityTreasureBoxPage::showRewardNumber(const std::string& text) {
     if (m_pAmountLabel) m_pAmountLabel->removeFromParentAndCleanup(true);
-    m_pAmountLabel = nullptr;
-    if (!getParent()) return;
     m_pAmountLabel = CCLabelAtlasExt::create(text.c_str(), kAmountMap, kAmountMapStart, kAmountMapGlyphs);
     if (!m_pAmountLabel) return;
     m_pAmountLabel->setAnchorPoint(CCPoint(0, 0.5f));
     m_pAmountLabel->setPosition(kAmountPosition);
-    getParent()->addChild(m_pAmountLabel);
+    // On the page, not beside it in the hub's content area: the amount leaves with the page when
+    // the player picks another entry.
+    getRootNode()->addChild(m_pAmountLabel);
 }
 
 void ActivityTreasureBoxPage::openBox(CCObject*) {

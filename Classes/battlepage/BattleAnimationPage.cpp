@@ -88,6 +88,8 @@ const float kBackPause = 0.1f;
 const float kBossScale = 1.5f;
 const float kBossLift = 80.0f;
 const float kBossBarDrop = 36.0f;
+// Between a panel's word and its value: the text's own trailing space is not drawn.
+const float kWordGap = 8.0f;
 const int kSkillTypes = 4;
 
 CCPoint worldPoint(CCNode* node) {
@@ -358,11 +360,11 @@ void BattleAnimationPage::describe(bool own) {
         if (own) {
             left->setAnchorPoint(CCPoint(1, 0.5f));
             right->setAnchorPoint(CCPoint(1, 0.5f));
-            left->setPositionX(right->getPositionX() - width(right));
+            left->setPositionX(right->getPositionX() - width(right) - kWordGap);
         } else {
             left->setAnchorPoint(CCPoint(0, 0.5f));
             right->setAnchorPoint(CCPoint(0, 0.5f));
-            right->setPositionX(left->getPositionX() + width(left));
+            right->setPositionX(left->getPositionX() + width(left) + kWordGap);
         }
     }
 }

@@ -138,7 +138,7 @@ void LootbookTableViewCell::setBook(const EquipmentCfg* book) {
     const std::string attribute =
         QorvLanguage::getInstance()->getText(kAttributeTextBase + unsigned(book->value_type)) +
         CardAttributeUnit::getEquipmentValueString(book->value_type, book->value);
-    m_pLabelTitle->setString((book->name + "(" + attribute + ")").c_str());
+    m_pLabelTitle->setString((book->name + " (" + attribute + ")").c_str());
     m_pLabelBookName->setString(book->name.c_str());
     if (m_pImageLoader) m_pImageLoader->loadImage(book->other1_path, m_pSpriteBook, nullptr, nullptr);
     m_pLabelBookAmount->setString(

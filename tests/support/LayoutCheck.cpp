@@ -378,6 +378,9 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkButtonsOverLists(shown, found);
     checkBannerBand(shown, found);
     checkFileNames(shown, found);
+    // The frames drawn above hid parts of the scene; the last one presented shows it whole again,
+    // as a picture or a pixel count taken after the check expects.
+    m_driver.redrawnFrame();
     found.erase(std::remove_if(found.begin(), found.end(), [this](const LayoutFinding& f) { return allowed(f); }),
                 found.end());
     m_findings.insert(m_findings.end(), found.begin(), found.end());
@@ -786,13 +789,15 @@ bool LayoutCheck::writeReport(const std::string& path) const {
 void LayoutCheck::checkPlaceholders(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
     static const std::regex place("%[-+#0]*[0-9]*(\\.[0-9]+)?[dsfux@]|#[0-9]+#|\\(?\\bnull\\b\\)?", std::regex::icase);
     static const std::regex levelCaption("^\\s*lv\\.?\\s*$", std::regex::icase);
-    // A text standing on the caption's line just after it: the caption's value.
+    // A text of the nodes checked standing on the caption's line just after it: the caption's
+    // value (a text of what lies behind them is none).
     const auto followed = [&shown](const Shown& caption) {
         const CCRect& c = caption.box;
         return std::any_of(shown.begin(), shown.end(), [&c, &caption](const Shown& other) {
             const CCRect& o = other.box;
             const float common = std::min(c.getMaxY(), o.getMaxY()) - std::max(c.getMinY(), o.getMinY());
-            return &other != &caption && other.isText() && common > 0.5f * std::min(c.size.height, o.size.height) &&
+            return &other != &caption && other.inRoot && other.isText() &&
+                   common > 0.5f * std::min(c.size.height, o.size.height) &&
                    o.getMinX() >= c.getMinX() + c.size.width / 2 && o.getMinX() <= c.getMaxX() + c.size.height * 2;
         });
     };

@@ -12,6 +12,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCLabelAtlasExt.h"
 #include "tools/CCNumberTTF.h"
+#include "tools/CCProgress.h"
 
 namespace battle_test {
 namespace {
@@ -154,6 +155,42 @@ TEST_F(BattleAnimationPageTest, TheSkipButtonNeedsLevelTwentyAndATapLeavesOnce) 
     battle->ccTouchEnded(nullptr, nullptr);
     EXPECT_EQ(posted.count(kLeaveBattleScene), 1);
     EXPECT_EQ(posted.count(kOpenAwardScene), 0);
+}
+
+// The panels read "Attack 300" and "Hero: Arthur", each word apart from what follows it, and the
+// boss's health bar stands clear of the skip button.
+TEST_F(BattleAnimationPageTest, ThePanelsWordsStandApartAndTheBossBarClearsTheSkipButton) {
+    auto box = [](engine::CCNode* node) {
+        const engine::CCSize size = node->getContentSize();
+        const engine::CCPoint a = node->convertToWorldSpace(engine::CCPointZero);
+        const engine::CCPoint b = node->convertToWorldSpace(engine::CCPoint(size.width, size.height));
+        return engine::CCRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    DataManager::getInstance()->getRoleInfo().level = 30;
+    for (int bossMode : {0, 1}) {
+        SCOPED_TRACE(bossMode);
+        setBattle(true, 300, 0, 0, 50, {knight(1001, 300, 10)}, {knight(1006, 0, 50)});
+        BattleDataModel::getInstance()->setBossMode(bossMode);
+        BattleAnimationPage* battle = page();
+        ASSERT_NE(battle, nullptr);
+        tick(30);
+        for (bool own : {true, false}) {
+            engine::CCNode* panel = battle->getDescription(own);
+            if (!panel || !panel->isVisible()) continue;
+            for (int word : {1, 3}) {
+                const engine::CCRect left = box(panel->getChildByTag(word)),
+                                     right = box(panel->getChildByTag(word + 1));
+                EXPECT_GE(right.getMinX() - left.getMaxX(), 4.0f) << (own ? "own " : "opponent ") << word;
+            }
+        }
+        CCProgress* bar = nullptr;
+        for (unsigned i = 0; i < battle->getChildrenCount() && !bar; ++i)
+            bar = dynamic_cast<CCProgress*>(static_cast<engine::CCNode*>(battle->getChildren()->objectAtIndex(i)));
+        EXPECT_EQ(bar != nullptr, bossMode != 0);
+        if (bar) EXPECT_FALSE(box(bar).intersectsRect(box(battle->getSkipMenu()->getChildByTag(1))));
+        battle->removeFromParentAndCleanup(true);
+    }
+    BattleDataModel::getInstance()->setBossMode(0);
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include "SevenDayAwardDialog.h"
 #include "DataManager.h"
 #include "RoleInfo.h"
+#include "UserInfo.h"
 #include "brel.pb.h"
 #include "com/ZintTableView.h"
 #include "GUI/CCScrollView/CCTableView.h"
+#include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
 #include "testsupport/FunctionStrip.h"
 #include "testsupport/HomePageRoadTest.h"
 
@@ -139,6 +142,31 @@ TEST_F(VeteranHomePageWindowTest, BothRankingsOpenByClicks) {
     ASSERT_TRUE(driver.tapOnWindow(arrow)) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([&] { return scene() == "arean_rank_page"; }, "the arena ranking"))
         << driver.lastError();
+}
+
+// The header's gold coin stays drawn after the shop was visited and left and the home page was
+// built again after another page: the shop's sheet lists a coin of its own name, and unloading it
+// took the header's away.
+TEST_F(VeteranHomePageWindowTest, TheHeadersGoldCoinStaysAfterTheShop) {
+    auto goldCoin = [&]() -> CCSprite* {
+        UserInfo* bar = findInScene<UserInfo>();
+        return bar ? findUnder<CCSprite>(bar, [](CCSprite* node) { return !dynamic_cast<CCLabelProtocol*>(node); })
+                   : nullptr;
+    };
+    const uint32_t kCoin = 0xf0d040;
+    ASSERT_NE(goldCoin(), nullptr);
+    const int drawn = driver.presentedPixelsOver(goldCoin(), kCoin);
+    ASSERT_GT(drawn, 50) << "the coin before the shop";
+    auto visit = [&](const char* selector, const char* page) {
+        CCNode* button =
+            findUnder<CCNode>(driver.runningScene(), [&](CCNode* node) { return driver.selectorOf(node) == selector; });
+        return driver.tapOnWindow(button) && driver.stepUntil([&] { return scene() == page; }, page) &&
+               driver.step(30) && goHome();
+    };
+    ASSERT_TRUE(visit("onClickShop", "salespage")) << driver.lastError();
+    ASSERT_TRUE(visit("onClickLineup", "lineuppage")) << driver.lastError();
+    ASSERT_NE(goldCoin(), nullptr);
+    EXPECT_EQ(driver.presentedPixelsOver(goldCoin(), kCoin), drawn);
 }
 
 }  // namespace

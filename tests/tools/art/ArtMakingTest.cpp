@@ -248,26 +248,23 @@ TEST(PlaceholderTest, AGlyphStripWritesEachCharacterInItsOwnCell) {
     EXPECT_EQ(across.front().clear, 0);
 }
 
-// The frame cache knows a frame by its name alone, whichever sheet brought it: a name that two of
-// the demo bundle's sheets list must be the same picture in both, or a page shows the one of the
-// sheet loaded last, at another size.
-TEST(ArtListTest, TheBundleSheetsAgreeOnEveryFrameTheyShare) {
-    std::map<std::string, std::pair<std::string, ArtEntry>> first;
+// The frame cache knows a frame by its name alone, whichever sheet brought it, and unloading a
+// sheet drops every frame of its names, also those another sheet brought: a frame two sheets list
+// vanishes from the pages of the one when a page of the other is left (the header's gold after the
+// shop). Each frame name is listed by one sheet of the demo bundle only.
+TEST(ArtListTest, EachFrameNameIsListedByOneSheetOnly) {
+    std::map<std::string, std::string> sheetOf;
     for (const auto& file : std::filesystem::directory_iterator(TestPaths::bundleSources() + "/art/sheets")) {
         std::vector<ArtEntry> entries;
         std::string error;
         ASSERT_TRUE(readArtList(file.path().string(), ArtListKind::Pictures, entries, error)) << error;
         const std::string sheet = file.path().filename().string();
         for (const ArtEntry& entry : entries) {
-            auto [earlier, added] = first.emplace(entry.name, std::make_pair(sheet, entry));
-            if (added) continue;
-            const ArtEntry& other = earlier->second.second;
-            EXPECT_TRUE(other.width == entry.width && other.height == entry.height && other.colour == entry.colour &&
-                        other.caption == entry.caption)
-                << entry.name << " differs between " << earlier->second.first << " and " << sheet;
+            auto [earlier, added] = sheetOf.emplace(entry.name, sheet);
+            EXPECT_TRUE(added) << entry.name << " is listed by " << earlier->second << " and " << sheet;
         }
     }
-    EXPECT_GT(first.size(), 100u);
+    EXPECT_GT(sheetOf.size(), 100u);
 }
 
 // Every frame a layout of the demo bundle names ("sheet.plist:frame.png") is listed in that sheet,

@@ -4,6 +4,7 @@
 // for gold and guarded for a doubled award.
 #include "testsupport/ActivityLists.h"
 #include "testsupport/HomePageTest.h"
+#include "testsupport/LayoutCheck.h"
 
 #include "ActivityMainPage.h"
 #include "DynamicActivityModel.h"
@@ -85,6 +86,17 @@ protected:
     bool awaitIdle() {
         return driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, "the loading page", 1200);
     }
+    // What the layout check finds on the hub with the page, one line each, and the strip's captions
+    // (yellow on their plates) seen over the page: a page of the content area's size leaves them in
+    // sight.
+    void expectLaidOutUnderTheStrip(const std::string& page) {
+        ASSERT_TRUE(driver.step(20));
+        std::string lines;
+        for (const testsupport::LayoutFinding& finding : testsupport::LayoutCheck(driver).checkRunningScene(page))
+            lines += finding.line() + "\n";
+        EXPECT_EQ(lines, "");
+        EXPECT_GT(driver.presentedPixelsOver(driver.findByMember("m_pTableMenuNode"), 0xffff00, 40), 400);
+    }
     testsupport::ActivityLists lists;
 };
 
@@ -117,6 +129,7 @@ TEST_F(GuardGodnessEndToEndTest, TheCoolingDownStageShowsItsCountsOpponentAwards
     EXPECT_FALSE(driver.findByMember("m_pDoubleAwardBtn")->isVisible());
     EXPECT_EQ(driver.findByMember("m_pSpriteBeauty")->getPositionY(), 300.0f);
     shoot("activitypage_guard_godness.png");
+    expectLaidOutUnderTheStrip("the goddess cooling down");
 
     ASSERT_TRUE(press("m_pHelpBtn")) << driver.lastError();
     ASSERT_TRUE(tipShown("Guard the goddess")) << driver.lastError();
@@ -150,6 +163,7 @@ TEST_F(GuardGodnessEndToEndTest, AfterTheDaysLastGuardTheBossIsCalledAndGuardedF
     EXPECT_FALSE(visible("m_pNextLevelBtn"));
     EXPECT_FALSE(visible("m_pDoubleAwardBtn"));
     shoot("activitypage_guard_godness_finished.png");
+    expectLaidOutUnderTheStrip("the goddess's day done");
 
     // The chase kill asks first; the world takes the stage's 30 gold and the boss comes.
     ASSERT_TRUE(press("m_pChaseKillBtn")) << driver.lastError();
@@ -165,6 +179,8 @@ TEST_F(GuardGodnessEndToEndTest, AfterTheDaysLastGuardTheBossIsCalledAndGuardedF
     EXPECT_TRUE(visible("m_pDoubleAwardBtn"));
     EXPECT_FALSE(visible("m_pChaseKillBtn"));
     shoot("activitypage_guard_godness_boss.png");
+    ASSERT_TRUE(driver.step(60));
+    expectLaidOutUnderTheStrip("the goddess and the boss");
 
     // The double award asks for 20 gold; the doubled guard is fought against the boss.
     ASSERT_TRUE(press("m_pDoubleAwardBtn")) << driver.lastError();

@@ -24,6 +24,7 @@
 #include "StrategyStrengthenPage.h"
 #include "StrategyTopicPages.h"
 #include "BaseStrategyListCell.h"
+#include "LoadingPage.h"
 #include "BugFeedbackDialog.h"
 #include "RechargeDialog.h"
 #include "UIKit/UIAlertView.h"
@@ -35,6 +36,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "testsupport/AsyncImages.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCBOwner.h"
@@ -320,6 +322,40 @@ TEST_F(StrategyEndToEndTest, EachTopicListLeadsWhereItsButtonsSay) {
     ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<BaseStrategyPage>() != nullptr; }, "the list"));
     driver.tapAt(engine::CCPoint(570, 880));
     ASSERT_TRUE(awaitScene("strategystrengthenpage")) << driver.lastError();
+}
+
+// The physical-strength topic's activities and energy rows open the activity hub without naming
+// its tab: the hub shows the strip that lists the chosen entry (the welfare activities), its
+// captions in yellow in sight, never an empty strip.
+TEST_F(StrategyEndToEndTest, TheActivityRowsOpenTheHubWithItsStripInSight) {
+    driver.tapAt(engine::CCPoint(42, 703));
+    ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
+    ASSERT_TRUE(driver.tap(row<StrategyPage>(1))) << driver.lastError();
+    ASSERT_TRUE(awaitScene("strategystrengthenpage")) << driver.lastError();
+    for (unsigned tapped : {0u, 1u}) {
+        SCOPED_TRACE(tapped);
+        ASSERT_TRUE(openStrengthenTopics()) << driver.lastError();
+        ASSERT_TRUE(driver.tap(topicRow(13))) << driver.lastError();
+        ASSERT_TRUE(awaitScene("strategyphysicalpage")) << driver.lastError();
+        BaseStrategyListCell* cell = nullptr;
+        ASSERT_TRUE(driver.stepUntil(
+            [&] {
+                BaseStrategyPage* list = mainLayer<BaseStrategyPage>();
+                return list && (cell = dynamic_cast<BaseStrategyListCell*>(list->getTableView()->cellAtIndex(tapped)));
+            },
+            "the row"));
+        ASSERT_TRUE(driver.tapOnWindow(cell->getGotoButton())) << driver.lastError();
+        ASSERT_TRUE(awaitScene("activitypage")) << driver.lastError();
+        // The hub's list, then the chosen page's picture: each is waited for under the loading page.
+        for (const char* awaited : {"the hub's list", "the page's picture"}) {
+            ASSERT_TRUE(driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, awaited, 1200))
+                << driver.lastError();
+            ASSERT_TRUE(driver.step(10));
+            testsupport::finishImageLoads(engine::CCDirector::sharedDirector());
+        }
+        EXPECT_GT(driver.presentedPixelsOver(driver.findByMember("m_pTableMenuNode"), 0xffff00, 40), 200);
+        ASSERT_TRUE(tapMember("m_pHomeBtn") && awaitScene("homepage")) << driver.lastError();
+    }
 }
 
 }  // namespace

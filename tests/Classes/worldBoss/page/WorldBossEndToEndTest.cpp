@@ -6,6 +6,7 @@
 #include "NotificationManager.h"
 #include "testsupport/ActivityLists.h"
 #include "testsupport/HomePageTest.h"
+#include "testsupport/LayoutCheck.h"
 
 #include "ActivityMainPage.h"
 #include "ActivityWorldBoss.h"
@@ -261,6 +262,18 @@ TEST_F(VeteranWorldBossTest, TheRunningBattleIsEnteredFromItsPage) {
     ASSERT_TRUE(driver.tapOnWindow(enter)) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([&] { return scene() == "world_boss_battle_page"; }, "the battle page", 1200))
         << driver.lastError();
+}
+
+// The hub's strip of activities stays in sight over the world boss's page: its captions are drawn
+// in yellow on their plates, the page below them (its background once covered the strip).
+TEST_F(VeteranWorldBossTest, TheActivityStripStaysInSightOverTheWorldBoss) {
+    ASSERT_NE(openWorldBoss(), nullptr) << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    EXPECT_GT(driver.presentedPixelsOver(driver.findByMember("m_pTableMenuNode"), 0xffff00, 40), 400);
+    std::string lines;
+    for (const testsupport::LayoutFinding& finding : testsupport::LayoutCheck(driver).checkRunningScene("world boss"))
+        lines += finding.line() + "\n";
+    EXPECT_EQ(lines, "");
 }
 
 }  // namespace
