@@ -12,7 +12,6 @@
 #include "NotificationMsg.h"
 #include "RoleMoneyTreeDataManager.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
 #include "GuardGodnessSenders.h"
 #include "WorldBossSenders.h"
 #include "SevenGiftDataManager.h"
@@ -96,7 +95,6 @@ void ActivityMainPage::onEnter() {
         if (LoadingPage* page = loading()) page->hide();
         return;
     }
-    SenderWrapper* sender = SenderWrapper::getInstance();
     WorldBossSenders::sendGetWorldBossBattleInfo();
     GuardGodnessSenders::sendEnterGGBattleUI();
     requestServerActivities();

@@ -1,7 +1,5 @@
 #include "IOSAlertProcessDelegate.h"
 
-#include "NativeAlert.h"
-
 #include <map>
 #include <memory>
 
@@ -14,8 +12,8 @@ std::map<const IOSAlertProcessDelegate*, std::unique_ptr<IOSAlertProcessDelegate
 
 }  // namespace
 
-IOSAlertProcessDelegate* IOSAlertProcessDelegate::create(int alertId) {
-    std::unique_ptr<IOSAlertProcessDelegate> delegate(new IOSAlertProcessDelegate(alertId));
+IOSAlertProcessDelegate* IOSAlertProcessDelegate::create(int alertId, void (*onDismissed)(int, bool)) {
+    std::unique_ptr<IOSAlertProcessDelegate> delegate(new IOSAlertProcessDelegate(alertId, onDismissed));
     IOSAlertProcessDelegate* raw = delegate.get();
     liveDelegates()[raw] = std::move(delegate);
     return raw;
@@ -26,5 +24,5 @@ void IOSAlertProcessDelegate::alertViewClickedButtonAtIndex(UIAlertView&, int bu
     if (found == liveDelegates().end()) return;
     std::unique_ptr<IOSAlertProcessDelegate> self = std::move(found->second);
     liveDelegates().erase(found);
-    onNativeAlertDismissed(m_alertId, buttonIndex != 0);
+    m_onDismissed(m_alertId, buttonIndex != 0);
 }

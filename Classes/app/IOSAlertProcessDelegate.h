@@ -7,14 +7,17 @@
 // on screen at exit are freed with the process's delegates).
 class IOSAlertProcessDelegate : public UIAlertViewDelegate {
 public:
-    static IOSAlertProcessDelegate* create(int alertId);
+    // onDismissed is called with alertId when the alert is dismissed.
+    static IOSAlertProcessDelegate* create(int alertId, void (*onDismissed)(int alertId, bool otherButton));
 
     void alertViewClickedButtonAtIndex(UIAlertView& alertView, int buttonIndex) override;
 
 private:
-    explicit IOSAlertProcessDelegate(int alertId) : m_alertId(alertId) {}
+    IOSAlertProcessDelegate(int alertId, void (*onDismissed)(int, bool))
+        : m_alertId(alertId), m_onDismissed(onDismissed) {}
 
     int m_alertId;
+    void (*m_onDismissed)(int, bool);
 };
 
 #endif

@@ -2,6 +2,12 @@
 
 #include "NativeAlert.h"
 
+namespace {
+
+void alertDismissed(int id, bool otherButton) { OSAlertManager::getInstance()->onAlertDismissed(id, otherButton); }
+
+}  // namespace
+
 OSAlertManager* OSAlertManager::getInstance() {
     static OSAlertManager instance;
     return &instance;
@@ -22,7 +28,7 @@ bool OSAlertManager::showAlert(const std::string& title, const std::string& mess
     entry.cancelCallback = cancelCallback;
     entry.confirmCallback = confirmCallback;
     m_callbacks[id] = entry;
-    showNativeAlert(id, title, message, cancelTitle, otherTitle);
+    showNativeAlert(id, title, message, cancelTitle, otherTitle, alertDismissed);
     return true;
 }
 

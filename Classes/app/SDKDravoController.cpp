@@ -2,7 +2,7 @@
 
 #include "Foundation/NSLog.h"
 #include "Foundation/NSNotificationCenter.h"
-#include "IOSPlatformDravo.h"
+#include "IOSPlatformBase.h"
 #include "IOSPlatformManager.h"
 #include "SDKController.h"
 #include "SDKProtocolParam.h"
@@ -50,7 +50,7 @@ SDKDravoController::~SDKDravoController() {
     TulmSdk::forgetViews();
 }
 
-void SDKDravoController::setPlatformInstance(IOSPlatformDravo* platform) {
+void SDKDravoController::setPlatformInstance(IOSPlatformBase* platform) {
     TulmSdk::init(
         false,
         [this](const std::optional<std::string>& result) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-class IOSPlatformDravo;
+class IOSPlatformBase;
 class SDKProtocolParam;
 
 // The platform back-end's native companion: drives the platform SDK (login with the OAuth
@@ -15,7 +15,7 @@ public:
     ~SDKDravoController() override;
 
     // Starts the SDK.
-    void setPlatformInstance(IOSPlatformDravo* platform);
+    void setPlatformInstance(IOSPlatformBase* platform);
 
     void showLogin();
     void loginSuccess(SDKProtocolParam* param);
@@ -52,7 +52,7 @@ public:
     static const char* const kSecretAccount;
 
 private:
-    IOSPlatformDravo* m_handler = nullptr;  // not owned
+    IOSPlatformBase* m_handler = nullptr;  // the back-end, not owned
     std::string m_accessToken;
     std::string m_userId;
     std::string m_appkey;

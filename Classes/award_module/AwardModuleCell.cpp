@@ -1,8 +1,8 @@
 #include "AwardModuleCell.h"
 
 #include "AwardInfo.h"
-#include "AwardModulePage.h"
 #include "CoreTableRecords.h"
+#include "IAwardList.h"
 #include "LoadingPage.h"
 #include "RewardSenders.h"
 #include "cocoa/CCInteger.h"

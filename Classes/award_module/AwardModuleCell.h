@@ -8,7 +8,7 @@
 #include "tools/CCTableViewItem.h"
 
 class AwardInfo;
-class AwardModulePage;
+class IAwardList;
 class CCAsynImageLoader;
 namespace engine {
 class CCLabelTTF;
@@ -25,7 +25,7 @@ public:
     static AwardModuleCell* createWithCCBI(const char* file) { return LayoutFactory::create<AwardModuleCell>(file); }
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
-    void setPage(AwardModulePage* page, CCAsynImageLoader* loader) {
+    void setPage(IAwardList* page, CCAsynImageLoader* loader) {
         m_pPage = page;
         m_pImageLoader = loader;
     }
@@ -51,5 +51,5 @@ private:
     engine::CCMenuItem* m_pCellButton = nullptr;
     MemberTable m_members;
     CCAsynImageLoader* m_pImageLoader = nullptr;
-    AwardModulePage* m_pPage = nullptr;
+    IAwardList* m_pPage = nullptr;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
+#include "IAwardList.h"
 #include "ObserverProtocol.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -17,7 +18,7 @@ class CCScene;
 // The award module: the player's goals under four tabs (all, daily, achievements, other), each
 // tab with the badge of its finished, unclaimed goals, the claim of a finished goal's reward and
 // the text it brings.
-class AwardModulePage : public BasePage, public CCTableViewExtDelegate, public ObserverProtocol {
+class AwardModulePage : public BasePage, public CCTableViewExtDelegate, public ObserverProtocol, public IAwardList {
 public:
     enum TabIndex { kTabMenuIndexAll = 0, kTabMenuIndexDaily, kTabMenuIndexAchievement, kTabMenuIndexOther, kTabCount };
 
@@ -34,9 +35,8 @@ public:
     void onTabItemClick(engine::CCObject* sender);
     void onBackClicked(engine::CCObject* sender);
 
-    // Null past the end of the current tab's list.
-    AwardInfo* getAwardInfoAt(unsigned index) const;
-    void setPendingAwardId(unsigned id) { m_nPendingAwardId = id; }
+    AwardInfo* getAwardInfoAt(unsigned index) const override;
+    void setPendingAwardId(unsigned id) override { m_nPendingAwardId = id; }
     int getCurrentTab() const { return m_nCurrentTab; }
     CCTableViewExt* getTableView() const { return m_pTableView; }
     TipsNum* getTabBadge(int tab) const { return tab >= 0 && tab < kTabCount ? m_pTipsNum[tab] : nullptr; }

@@ -133,7 +133,7 @@ BagListTableViewCell* BagListPage::loadRow() {
         createNodeFromCCBI(rowFile(), this, nullptr, "BagListTableViewCell", BagListTableViewCellLoader::loader(),
                            "CCTableViewMenu", CCTableViewMenuLoader::loader()));
     if (!row || !row->allBound(rowFile())) return nullptr;
-    ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
+    ListPageSupport::bindRowMenu(m_pRowMenu);
     m_cellSize = row->getContentSize();
     row->setAnchorPoint(CCPoint(0, 0));
     row->setPosition(CCPoint(0, 0));

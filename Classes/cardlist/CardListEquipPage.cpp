@@ -170,7 +170,7 @@ CCTableViewCell* CardListEquipPage::tableCellAtIndex(CCTableView* table, unsigne
         row = dynamic_cast<EquipCardListTableViewCell*>(createNodeFromCCBI(file, this, nullptr, "BagListTableViewCell",
                                                                            EquipCardListTableViewCellLoader::loader()));
         if (!row) return nullptr;
-        ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
+        ListPageSupport::bindRowMenu(m_pRowMenu);
         m_cellSize = row->getContentSize();
         row->setAnchorPoint(CCPoint(0, 0));
         row->setPosition(CCPoint(0, 0));

@@ -61,6 +61,7 @@ AudioManager* AudioManager::getInstance() {
 AudioManager::AudioManager() {
     for (const auto& row : kSoundTable) m_sounds[row.type] = Sound{row.file, row.kind};
     CCCustomUtils::sharedCustomUtils()->setUIEffectDelegate(this);
+    SettingDataManager::getInstance()->setBackgroundMusic(this);
 }
 
 const AudioManager::Sound* AudioManager::findSound(int type) const {

@@ -1,6 +1,7 @@
 #include "ListPageSupport.h"
 
 #include "GUI/CCScrollView/CCTableView.h"
+#include "RowMenuLimit.h"
 #include "SceneManager.h"
 #include "tools/CCSceneBase.h"
 #include "tools/CCTableViewMenu.h"
@@ -38,8 +39,8 @@ CCRect ListPageSupport::visibleRect(CCTableView* table) {
     return CCRect(origin.x, origin.y, view.width * scaleX, view.height * scaleY);
 }
 
-bool ListPageSupport::bindRowMenu(CCNode* node, CCTableView* table) {
+bool ListPageSupport::bindRowMenu(CCNode* node) {
     CCTableViewMenu* menu = dynamic_cast<CCTableViewMenu*>(node);
-    if (menu && table) menu->setTouchRect(visibleRect(table));
+    if (menu) RowMenuLimit::attach(menu);
     return menu != nullptr;
 }

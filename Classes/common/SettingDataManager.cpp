@@ -1,6 +1,6 @@
 #include "SettingDataManager.h"
 
-#include "AudioManager.h"
+#include "IBackgroundMusic.h"
 #include "MusicType.h"
 #include "platform/ios/CCUserDefault.h"
 
@@ -35,8 +35,11 @@ void SettingDataManager::setEnableFx(bool enable) {
 void SettingDataManager::setEnableMusic(bool enable) {
     CCUserDefault::sharedUserDefault()->setBoolForKey(kMusicKey, enable);
     CCUserDefault::sharedUserDefault()->flush();
+    if (!m_music) return;
     if (enable)
-        AudioManager::getInstance()->playMusic(kMusicMainBackground);
+        m_music->playMusic(kMusicMainBackground);
     else
-        AudioManager::getInstance()->pauseMusic();
+        m_music->pauseMusic();
 }
+
+void SettingDataManager::setBackgroundMusic(IBackgroundMusic* music) { m_music = music; }

@@ -36,7 +36,6 @@
 #include "RankingActivityInfo.h"
 #include "RankingActivityModel.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
 #include "GuardGodnessSenders.h"
 #include "ItemSenders.h"
 #include "MonthCardSenders.h"
@@ -550,7 +549,6 @@ void HomePage::refreshBadges() {
 
 void HomePage::requestActivityStates() {
     DynamicActivityModel::getInstance()->requestActivities();
-    SenderWrapper* sender = SenderWrapper::getInstance();
     RankActivitySenders::sendGetRankActivity();
     MonthCardSenders::sendGetMonthCardConfig();
     RewardSenders::sendGetSevendayGiftList();

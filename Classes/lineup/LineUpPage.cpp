@@ -111,7 +111,7 @@ CCTableViewCell* LineUpPage::tableCellAtIndex(CCTableView* table, unsigned int i
         row = dynamic_cast<LineUpListTableViewCell*>(createNodeFromCCBI(
             rowFile(), this, nullptr, "LineUpListTableViewCell", LineUpListTableViewCellLoader::loader()));
         if (!row) return nullptr;
-        ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
+        ListPageSupport::bindRowMenu(m_pRowMenu);
         m_cellSize = row->getContentSize();
         row->setAnchorPoint(CCPoint(0, 0));
         row->setPosition(CCPoint(0, 0));

@@ -6,11 +6,11 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GameServices.h"
 #include "ICommonUi.h"
+#include "ILoginPanelHost.h"
 #include "LoadingPage.h"
 #include "LoginEditBox.h"
 #include "LoginHandler.h"
 #include "LoginLanguage.h"
-#include "LoginPage.h"
 #include "PlatformHandlerVantro.h"
 #include "label_nodes/CCLabelTTF.h"
 
@@ -102,7 +102,7 @@ void AccountPage::onClickCreateAccountBtn(CCObject*) {
 
 void AccountPage::onClickBackBtn(CCObject*) {
     retain();
-    if (LoginPage* page = dynamic_cast<LoginPage*>(getParent())) page->setMenuEnabled(true);
+    if (ILoginPanelHost* page = dynamic_cast<ILoginPanelHost*>(getParent())) page->setMenuEnabled(true);
     close();
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
     release();

@@ -4,6 +4,7 @@
 
 #include "BasePage.h"
 #include "ILoginOperatorDelegate.h"
+#include "ILoginPanelHost.h"
 #include "IPlatformProcessCallback.h"
 
 namespace engine {
@@ -16,7 +17,10 @@ class CCMenuItemImage;
 // client version, with the account, server and enter buttons. It makes sure an account is logged
 // in and the server's address is known, asks for the login token, connects and answers the login
 // handler's events.
-class LoginPage : public BasePage, public ILoginOperatorDelegate, public IPlatformProcessCallback {
+class LoginPage : public BasePage,
+                  public ILoginOperatorDelegate,
+                  public IPlatformProcessCallback,
+                  public ILoginPanelHost {
 public:
     static constexpr int kTag = 3001;
     static constexpr int kRootZOrder = 10;
@@ -28,8 +32,8 @@ public:
     static LoginPage* create() { return BasePage::create<LoginPage>(); }
     ~LoginPage() override;
 
-    void showServer(int serverId);
-    void setMenuEnabled(bool enabled);
+    void showServer(int serverId) override;
+    void setMenuEnabled(bool enabled) override;
     void refreshAccount();
     void refreshServerListPage();
 

@@ -5,7 +5,7 @@
 #include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
-#include "ServerListPage.h"
+#include "ServerEntry.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -34,8 +34,8 @@ void ServerListItem::updateItem(CCTableViewExt* table, unsigned int index) {
 }
 
 void ServerListItem::showServer(int half, unsigned listIndex) {
-    ServerListPage::showServerEntry(GameConfig::getInstance()->getServerCfgDataAt(listIndex), getServerName(half),
-                                    getServerState(half), getServerButton(half));
+    showServerInEntry(GameConfig::getInstance()->getServerCfgDataAt(listIndex), getServerName(half),
+                      getServerState(half), getServerButton(half));
 }
 
 SEL_MenuHandler ServerListItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

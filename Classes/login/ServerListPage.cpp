@@ -3,18 +3,18 @@
 #include "CallbackTable.h"
 #include "CCDirector.h"
 #include "GameConfig.h"
+#include "ILoginPanelHost.h"
 #include "LocalSetting.h"
-#include "LoginPage.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ServerCfgData.h"
+#include "ServerEntry.h"
 #include "ServerListItem.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
-#include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCTableViewExt.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
@@ -28,9 +28,6 @@ const char kOwner[] = "ServerListPage";
 
 const char* const kLayout = "ui_ccb/selectserver.ccbi";
 const char* const kRowLayout = "ui_ccb/selserver2.ccbi";
-const int kNewServer = 1;
-const char* const kNewSign = "login_new_sign.png";
-const char* const kBusySign = "login_fire_sign.png";
 const CCSize kCellSize(450, 70);
 
 }  // namespace
@@ -51,16 +48,7 @@ ServerListPage::~ServerListPage() { NotificationManager::getInstance()->removeOb
 
 void ServerListPage::showServerEntry(const ServerCfgData* server, CCLabelTTF* label, CCSprite* sign,
                                      CCMenuItem* button) {
-    label->setString(server ? server->name.c_str() : "");
-    sign->setVisible(server != nullptr);
-    button->setVisible(server != nullptr);
-    if (!server) return;
-    const char* frameName = server->state == kNewServer ? kNewSign : kBusySign;
-    if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName))
-        sign->setDisplayFrame(frame);
-    else
-        CCLogError("ServerListPage: no sprite frame %s", frameName);
-    button->setTag(server->id);
+    showServerInEntry(server, label, sign, button);
 }
 
 bool ServerListPage::onLoaded() {
@@ -108,12 +96,12 @@ void ServerListPage::onNotification(NotificationMsg* message) {
 }
 
 void ServerListPage::chooseServer(int id) {
-    if (LoginPage* page = dynamic_cast<LoginPage*>(getParent())) page->showServer(id);
+    if (ILoginPanelHost* page = dynamic_cast<ILoginPanelHost*>(getParent())) page->showServer(id);
     close();
 }
 
 void ServerListPage::close() {
-    if (LoginPage* page = dynamic_cast<LoginPage*>(getParent())) page->setMenuEnabled(true);
+    if (ILoginPanelHost* page = dynamic_cast<ILoginPanelHost*>(getParent())) page->setMenuEnabled(true);
     removeFromParentAndCleanup(true);
 }
 

@@ -95,7 +95,7 @@ void LootbookDetailLayer::createTableView() {
 LootbookTableViewCell* LootbookDetailLayer::loadBookCell() {
     CCNode* node =
         createNodeFromCCBI(kRowLayout, this, nullptr, "LootbookTableViewCell", LootbookTableViewCellLoader::loader());
-    ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
+    ListPageSupport::bindRowMenu(m_pRowMenu);
     LootbookTableViewCell* row = dynamic_cast<LootbookTableViewCell*>(node);
     if (row && row->allBound(kRowLayout)) return row;
     CCLogError("LootbookDetailLayer: %s cannot be read or lacks one of its members", kRowLayout);

@@ -20,7 +20,7 @@ public:
 
     // Null when the layout cannot be read or lacks the prompt, the input or the edit-box holder.
     static MailReturnFriend* createWithCCBI(const char* file) { return LayoutFactory::create<MailReturnFriend>(file); }
-    bool layoutComplete(const char* file) const { return m_pEditBox != nullptr; }
+    bool layoutComplete(const char*) const { return m_pEditBox != nullptr; }
 
     void onLoaded() override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;

@@ -15,7 +15,6 @@
 #include "QorvLanguage.h"
 #include "RankDataManager.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
 #include "ArenaSenders.h"
 #include "BeautySenders.h"
 #include "BloodBattleSenders.h"
@@ -255,7 +254,6 @@ void RankMainPage::onTabClicked(CCObject* sender) {
 }
 
 void RankMainPage::sendRankRequest() {
-    SenderWrapper* sender = SenderWrapper::getInstance();
     switch (m_currentKind) {
         case kccTopRankType_arean:
             ArenaSenders::sendGetRanking();

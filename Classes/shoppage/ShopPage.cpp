@@ -28,7 +28,6 @@
 #include "RechargeDialog.h"
 #include "RechargeGiftFlag.h"
 #include "SceneManager.h"
-#include "SenderWrapper.h"
 #include "BloodBattleSenders.h"
 #include "CardSenders.h"
 #include "ItemSenders.h"
@@ -275,7 +274,7 @@ CCTableViewCell* ShopPage::tableCellAtIndex(CCTableView* table, unsigned int ind
         cell = dynamic_cast<ShopItemTableViewCell*>(createNodeFromCCBI(
             kCellLayout, this, nullptr, "ShopItemTableViewCell", ShopItemTableViewCellLoader::loader()));
         if (!cell) return nullptr;
-        ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
+        ListPageSupport::bindRowMenu(m_pRowMenu);
         cell->setAnchorPoint(CCPointZero);
         cell->setPosition(CCPointZero);
         cell->setImageLoader(m_pImageLoader);
@@ -356,7 +355,6 @@ void ShopPage::onCellUseBtnClick(CCObject* sender) {
 
 void ShopPage::useItem(const ItemCfg* cfg, unsigned int heldId, int value) {
     const int level = role_level();
-    SenderWrapper* sender = SenderWrapper::getInstance();
     switch (cfg->type) {
         case 12:
         case 13:

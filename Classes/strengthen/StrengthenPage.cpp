@@ -244,7 +244,7 @@ StrengthenTableViewCell* StrengthenPage::loadRow() {
         createNodeFromCCBI(rowFile(), this, nullptr, "CCTableViewMenu", CCTableViewMenuLoader::loader(),
                            "StrengthenTableViewCell", StrengthenTableViewCellLoader::loader()));
     if (!row || !row->allBound(rowFile())) return nullptr;
-    ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
+    ListPageSupport::bindRowMenu(m_pRowMenu);
     m_cellSize = row->getContentSize();
     row->setAnchorPoint(CCPoint(0, 0));
     row->setPosition(CCPoint(0, 0));

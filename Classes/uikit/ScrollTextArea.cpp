@@ -1,7 +1,6 @@
 #include "ScrollTextArea.h"
 
 #include "SeptBossBattleDataManager.h"
-#include "platform/CCLog.h"
 #include "tools/CCHtmlTTF.h"
 #include "tools/CCTableViewExt.h"
 
@@ -37,16 +36,6 @@ void ScrollTextArea::appendLine() {
     m_pTableView->m_uRowCount = unsigned(m_nLineCount);
     m_pTableView->reloadData();
     m_pTableView->setContentOffset(CCPoint(0, 0), false);
-}
-
-bool ScrollTextAreaItem::initItem(ScrollTextAreaItem* item, const char* file) {
-    if (item->initWithCCBI(file) && item->m_members.allBound(file)) {
-        item->autorelease();
-        return true;
-    }
-    CCLogError("ScrollTextAreaItem: %s cannot be read or lacks m_pLabelMessage", file);
-    item->release();
-    return false;
 }
 
 ScrollTextAreaItem::ScrollTextAreaItem() : m_members("ScrollTextAreaItem", {{"m_pLabelMessage", &m_pLabelMessage}}) {}

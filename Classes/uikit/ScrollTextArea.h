@@ -52,7 +52,6 @@ protected:
     ScrollTextAreaItem();
     // Lines from the battle's players and the server are text, never markup.
     void showText(const std::string& text);
-    static bool initItem(ScrollTextAreaItem* item, const char* file);
 
     engine::CCHtmlTTF* m_pLabelMessage = nullptr;
 

@@ -130,7 +130,7 @@ CCTableViewCell* VipShopPage::tableCellAtIndex(CCTableView* table, unsigned int 
     auto* cell = dynamic_cast<VipShopItemTableViewCell*>(createNodeFromCCBI(
         kCellLayout, this, nullptr, "VipShopItemTableViewCell", VipShopItemTableViewCellLoader::loader()));
     if (!cell) return nullptr;
-    ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
+    ListPageSupport::bindRowMenu(m_pRowMenu);
     cell->setAnchorPoint(CCPointZero);
     cell->setPosition(CCPointZero);
     cell->setImageLoader(m_pImageLoader);

@@ -107,7 +107,7 @@ CCTableViewCell* ActivityDrawCardPage::tableCellAtIndex(CCTableView* table, unsi
         cell = dynamic_cast<ActivityDrawCardListCell*>(createNodeFromCCBI(
             kCellLayout, this, nullptr, "ActivityDrawCardListCell", ActivityDrawCardListCellLoader::loader()));
         if (!cell) return nullptr;
-        ListPageSupport::bindRowMenu(m_pRowMenu, m_pTableView);
+        ListPageSupport::bindRowMenu(m_pRowMenu);
         cell->setAnchorPoint(CCPoint());
         cell->setPosition(CCPoint());
         cell->setImageLoader(&m_imageLoader);

@@ -16,7 +16,6 @@
 #include "SeptConfig.h"
 #include "SeptDataManager.h"
 #include "SeptDetailInfo.h"
-#include "SeptLineupPage.h"
 #include "SeptSlotManager.h"
 #include "SeptTexts.h"
 #include "cocoa/CCInteger.h"
@@ -85,7 +84,7 @@ SeptSlotInfo* SeptLineupCell::slot() const {
 
 void SeptLineupCell::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);
-    m_nLineupType = table->getTag() == SeptLineupPage::kAttackTableTag ? kAttack : kDefence;
+    m_nLineupType = table->getTag() == kAttackTableTag ? kAttack : kDefence;
     showSlot(SeptSlotManager::getInstance()->getSlotAt(index, uint32_t(m_nLineupType)));
 }
 

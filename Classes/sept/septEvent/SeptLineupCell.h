@@ -21,6 +21,9 @@ class SeptLineupCell : public CCTableViewItem, public engine::extension::CCBMemb
 public:
     static const char* layoutFile() { return "ui_ccb/sept_line_up_cell.ccbi"; }
     enum State { kLocked = 1, kOwnFreePlace = 2, kOtherFreePlace = 3, kOccupied = 4 };
+    // The tag the line-up page's layout gives the attack table; a row of any other table shows
+    // the defence line-up.
+    static constexpr int kAttackTableTag = 100;
 
     // Null when the layout cannot be read or lacks one of its members.
     static SeptLineupCell* createWithCCBI(const char* file) { return LayoutFactory::create<SeptLineupCell>(file); }

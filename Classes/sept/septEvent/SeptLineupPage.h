@@ -16,7 +16,6 @@ class CCLabelTTF;
 class SeptLineupPage : public BasePage, public CCTableViewExtDelegate, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_line_up_page.ccbi"; }
-    static constexpr int kAttackTableTag = 100;
     static constexpr int kMostSlots = 18;
 
     static SeptLineupPage* create() { return BasePage::create<SeptLineupPage>(); }

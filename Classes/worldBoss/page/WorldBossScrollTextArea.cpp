@@ -6,11 +6,6 @@ CCTableViewItem* WorldBossScrollTextArea::createTableViewItem(CCTableViewExt*, u
     return WorldBossMessageItem::createWithCCBI(ScrollTextAreaItem::layoutFile());
 }
 
-WorldBossMessageItem* WorldBossMessageItem::createWithCCBI(const char* file) {
-    WorldBossMessageItem* item = new WorldBossMessageItem();
-    return initItem(item, file) ? item : nullptr;
-}
-
 void WorldBossMessageItem::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);
     WorldBossManager* store = WorldBossManager::getInstance();

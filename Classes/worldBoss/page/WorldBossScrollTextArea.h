@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "ScrollTextArea.h"
 
 // The world boss battle's commentary ticker: the clan boss's ticker with world boss lines.
@@ -14,10 +15,13 @@ public:
 class WorldBossMessageItem : public ScrollTextAreaItem {
 public:
     // Null when the layout cannot be read or lacks its label.
-    static WorldBossMessageItem* createWithCCBI(const char* file);
+    static WorldBossMessageItem* createWithCCBI(const char* file) {
+        return LayoutFactory::create<WorldBossMessageItem>(file);
+    }
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
 
 private:
+    friend class LayoutFactory;
     WorldBossMessageItem() = default;
 };

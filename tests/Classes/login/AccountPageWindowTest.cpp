@@ -115,6 +115,17 @@ TEST_F(AccountPageWindowTest, TheDemoAccountLogsInByTypingAndGoesOnToTheHomePage
     EXPECT_TRUE(testsupport::awaitHomePage(driver)) << driver.lastError();
 }
 
+// The account page holds the login page's menu while it is open; its back button closes it and
+// gives the menu back.
+TEST_F(AccountPageWindowTest, BackClosesThePageAndGivesTheLoginMenuBack) {
+    ASSERT_NE(openAccountPage(), nullptr) << driver.lastError();
+    EXPECT_FALSE(loginPage->isMenuEnabled());
+    ASSERT_TRUE(clickText("Back")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return loginPage->getChildByTag(LoginPage::kAccountPageTag) == nullptr; },
+                                 "the account page closed"));
+    EXPECT_TRUE(loginPage->isMenuEnabled());
+}
+
 // On the account creation form: a click on another field takes the focus and the typing there; a
 // click beside the fields ends editing and leaves each text in its box.
 TEST_F(AccountPageWindowTest, AClickMovesTheFocusToAnotherFieldAndOutsideEndsEditing) {

@@ -33,6 +33,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "testsupport/ActivityLists.h"
 #include "testsupport/HomePageTest.h"
+#include "testsupport/RowButtonProbe.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCHtmlTTF.h"
@@ -587,6 +588,18 @@ TEST_F(ShopPageEndToEndTest, TheNoticeBarBringsTheNextNoticeAsTheLastOneLeaves) 
     EXPECT_GT(label->getTextSize().width, *std::max_element(widths.begin(), widths.end()));
     EXPECT_GE(label->getContentSize().width, label->getTextSize().width) << "the notice is cut";
     EXPECT_EQ(label->getTextSize().height, lineHeight) << "the notice wraps onto lines the bar does not show";
+}
+
+// A tap beside the list, on a part of a row button that lies outside it, reaches no row.
+TEST_F(ShopPageEndToEndTest, ATapBesideTheListReachesNoRowButton) {
+    openShop();
+    ASSERT_TRUE(openTab(ShopPage::kTabMenuIndexItem)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return settled(row(1)); }, "the item rows")) << driver.lastError();
+    testsupport::RowButtonProbe probe;
+    std::string fault;
+    EXPECT_TRUE(probe.tapBesideTheList(
+        driver, shop()->getTableView(), [&] { return scene() == "salespage"; }, fault))
+        << fault;
 }
 
 }  // namespace

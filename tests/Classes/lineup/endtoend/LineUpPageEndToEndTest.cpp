@@ -23,6 +23,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "testsupport/HomePageTest.h"
+#include "testsupport/RowButtonProbe.h"
 #include "testsupport/UIDriver.h"
 
 #include <algorithm>
@@ -164,6 +165,22 @@ TEST_F(LineUpPageEndToEndTest, TheRowsBroughtInByADragTakeTaps) {
     ASSERT_TRUE(driver.tap(third->getPlaceButton(0))) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([&] { return findInScene<ScrollCardInfoDialog>() != nullptr; }, "Gawain's card"))
         << driver.lastError();
+}
+
+// A row button half out of the list takes no tap on its part outside the list, where the page's
+// own controls are, for the rows the list reads while it is set up and for those a drag brings in;
+// the part inside still takes one.
+TEST_F(LineUpPageEndToEndTest, ATapBesideTheListReachesNoRowButton) {
+    ASSERT_TRUE(tapAndAwaitScene("m_pLineupBtn", "lineuppage")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Arthur") != nullptr; }, "Arthur's row"))
+        << driver.lastError();
+    engine::extension::CCTableView* table = mainLayer<LineUpPage>()->getTableView();
+    ASSERT_TRUE(awaitStill(table->cellAtIndex(0))) << driver.lastError();
+    testsupport::RowButtonProbe probe;
+    std::string fault;
+    EXPECT_TRUE(probe.tapBesideTheList(
+        driver, table, [&] { return scene() == "lineuppage"; }, fault))
+        << fault;
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "testsupport/HomePageTest.h"
+#include "testsupport/RowButtonProbe.h"
 #include "testsupport/LayoutCheckPages.h"
 #include "testsupport/ServerNoticePush.h"
 #include "testsupport/UIDriver.h"
@@ -166,6 +167,18 @@ TEST_F(PackagePageEndToEndTest, ANoticePassingOverTheStrengthenButtonLeavesItToT
         << driver.lastError();
     ASSERT_NE(mainLayer<StrengthenPage>()->getTarget(), nullptr);
     EXPECT_EQ(mainLayer<StrengthenPage>()->getTarget()->id, 1u);
+}
+
+// A tap beside the list, on a part of a row button that lies outside it, reaches no row.
+TEST_F(PackagePageEndToEndTest, ATapBesideTheListReachesNoRowButton) {
+    PackagePage* bag = openBag();
+    ASSERT_NE(bag, nullptr) << driver.lastError();
+    ASSERT_TRUE(awaitStill(row(bag, 0))) << driver.lastError();
+    testsupport::RowButtonProbe probe;
+    std::string fault;
+    EXPECT_TRUE(probe.tapBesideTheList(
+        driver, bag->getTableView(), [&] { return scene() == "packagepage"; }, fault))
+        << fault;
 }
 
 }  // namespace
