@@ -86,7 +86,9 @@ const float kRollDuration = 1.0f;
 const float kExchangePause = 1.0f;
 const float kBackPause = 0.1f;
 const float kBossScale = 1.5f;
-const float kBossLift = 80.0f;
+// The boss's card, larger than a hero's, stands a little lower than a hero's so that its top keeps
+// below the band where the server's notices scroll.
+const float kBossDrop = 20.0f;
 const float kBossBarDrop = 36.0f;
 // Between a panel's word and its value: the text's own trailing space is not drawn.
 const float kWordGap = 8.0f;
@@ -397,7 +399,7 @@ void BattleAnimationPage::hideBossSide() {
 
 void BattleAnimationPage::placeBossUnit() {
     m_pOpponentActivitedHero->setScale(kBossScale);
-    m_pOpponentActivitedHero->setPositionY(m_pOpponentActivitedHero->getPositionY() + kBossLift);
+    m_pOpponentActivitedHero->setPositionY(m_pOpponentActivitedHero->getPositionY() - kBossDrop);
 }
 
 void BattleAnimationPage::swapActivatedUnits(bool roles) {

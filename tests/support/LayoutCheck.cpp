@@ -930,7 +930,12 @@ void LayoutCheck::checkBannerBand(const std::vector<Shown>& shown, std::vector<L
                          band.height);
     CCNode* shownBanner = scene->getChildByTag(ServerNoticeInfo::kSceneTag);
     for (const Shown& s : shown) {
-        if (!s.inRoot || !(s.isText() || s.isButton()) || (shownBanner && layerOf(s.node) == shownBanner)) continue;
+        // A picture (a head, a card's face) the band crosses; a backdrop the band lies on is no fault.
+        auto* sprite = dynamic_cast<CCSprite*>(s.node);
+        const bool picture = sprite && !dynamic_cast<CCLabelProtocol*>(s.node) && showsAPictureFile(sprite) &&
+                             !contains(s.box, bandBox, kSlack);
+        if (!s.inRoot || !(s.isText() || s.isButton() || picture) || (shownBanner && layerOf(s.node) == shownBanner))
+            continue;
         const CCRect common = intersection(s.box, bandBox);
         if (common.size.width > kSlack && common.size.height > kSlack)
             out.push_back({m_page, kUnderBanner, describe(s.node), points(s.box) + " " + points(bandBox)});

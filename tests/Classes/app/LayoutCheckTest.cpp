@@ -374,6 +374,8 @@ TEST_F(LayoutCheckTest, TheNoticeBannerCrossesNoPageAndHidesNoFaultOfEither) {
     EXPECT_EQ(countOf(found, LayoutCheck::kContrast, "\"Grey on grey\""), 1) << linesOf(found);
     EXPECT_EQ(countOf(found, LayoutCheck::kUnderBanner, "\"Under the notice\""), 1) << linesOf(found);
     EXPECT_EQ(countOf(found, LayoutCheck::kUnderBanner, "CCMenuItemImage"), 1) << linesOf(found);
+    EXPECT_EQ(countOf(found, LayoutCheck::kUnderBanner, "CCSprite"), 1) << "the picture across the band\n"
+                                                                        << linesOf(found);
     EXPECT_EQ(countOf(found, LayoutCheck::kCovered, "CCMenuItemImage under CCLayerColor#1 in ServerNoticeInfo"), 1)
         << linesOf(found);
     EXPECT_EQ(countOf(found, LayoutCheck::kPictureUnderBox, "under CCLayerColor#1 in ServerNoticeInfo"), 1)
