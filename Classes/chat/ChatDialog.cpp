@@ -28,7 +28,6 @@
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "platform/CCLog.h"
 #include "support/ccUTF8.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCCustomUtils.h"
@@ -64,17 +63,6 @@ const int kCoolDownMax = 5;
 std::string languageText(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
 
 }  // namespace
-
-ChatDialog* ChatDialog::createWithCCBI(const char* file) {
-    ChatDialog* dialog = new ChatDialog();
-    if (!dialog->initWithCCBI(file)) {
-        CCLogError("ChatDialog: %s cannot be read or has no list", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
 
 ChatDialog::~ChatDialog() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
 

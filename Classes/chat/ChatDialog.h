@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ChatDialogDelegate.h"
+#include "LayoutFactory.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCTableViewDialog.h"
@@ -32,7 +33,7 @@ public:
     static const int kMaxLength = 50;
     static const int kSpeakerItem = 108;
 
-    static ChatDialog* createWithCCBI(const char* file);
+    static ChatDialog* createWithCCBI(const char* file) { return LayoutFactory::create<ChatDialog>(file); }
     ~ChatDialog() override;
 
     bool initWithCCBI(const char* file) override;
@@ -58,6 +59,7 @@ public:
     CCEditBoxExt* getEditBox() const;
 
 private:
+    friend class LayoutFactory;
     ChatDialog() = default;
 
     engine::CCNode* member(const char* name);

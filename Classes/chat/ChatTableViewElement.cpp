@@ -69,16 +69,6 @@ Node* member(CCTableViewItem* row, const char* name) {
 
 }  // namespace
 
-ChatTableViewElement* ChatTableViewElement::createWithCCBI(const char* file) {
-    ChatTableViewElement* row = new ChatTableViewElement();
-    if (!row->initWithCCBI(file)) {
-        row->release();
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
-}
-
 std::string ChatTableViewElement::vipTag(int vip) {
     if (vip == 0) return std::string();
     char tag[24];

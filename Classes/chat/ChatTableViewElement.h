@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewItem.h"
 
@@ -17,7 +18,9 @@ public:
     static const unsigned kPreviewLength = 10;
     static const unsigned kDefaultAvatarHero = 128;
 
-    static ChatTableViewElement* createWithCCBI(const char* file);
+    static ChatTableViewElement* createWithCCBI(const char* file) {
+        return LayoutFactory::create<ChatTableViewElement>(file);
+    }
     // The speaker's name and VIP tag as the row shows them ("[VIP3]", or empty for 0).
     static std::string vipTag(int vip);
     // A conversation's last line cut to its first ten characters, with "..." when longer.
@@ -30,6 +33,7 @@ public:
     bool isMine() const { return m_bMine; }
 
 private:
+    friend class LayoutFactory;
     ChatTableViewElement() = default;
     void blinkWhileUnread(const std::string& partner);
     void onClickAvatarBtn(engine::CCObject* sender);

@@ -17,7 +17,6 @@
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "platform/CCLog.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCDialogStack.h"
 #include "tools/CCEditBoxExt.h"
@@ -37,17 +36,6 @@ const unsigned kTitleText = 30011;
 void showRefusal(unsigned text) { showMessageTips(QorvLanguage::getInstance()->getText(text).c_str()); }
 
 }  // namespace
-
-PrivateChatDialog* PrivateChatDialog::createWithCCBI(const char* file) {
-    PrivateChatDialog* dialog = new PrivateChatDialog();
-    if (!dialog->initWithCCBI(file)) {
-        CCLogError("PrivateChatDialog: %s cannot be read or has no list", file);
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
 
 PrivateChatDialog::~PrivateChatDialog() {
     if (m_pChatTarget) m_pChatTarget->release();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ChatDialogDelegate.h"
+#include "LayoutFactory.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCTableViewDialog.h"
@@ -28,7 +29,9 @@ public:
     static const int kRowWidth = 567;
     static const int kRowHeight = 113;
 
-    static PrivateChatDialog* createWithCCBI(const char* file);
+    static PrivateChatDialog* createWithCCBI(const char* file) {
+        return LayoutFactory::create<PrivateChatDialog>(file);
+    }
     ~PrivateChatDialog() override;
 
     bool initWithCCBI(const char* file) override;
@@ -53,6 +56,7 @@ public:
     CCEditBoxExt* getEditBox();
 
 private:
+    friend class LayoutFactory;
     PrivateChatDialog() = default;
 
     engine::CCNode* member(const char* name);
