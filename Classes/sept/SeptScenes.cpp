@@ -12,6 +12,8 @@
 #include "SeptDataManager.h"
 #include "SeptDetailInfo.h"
 #include "SeptDevelopPage.h"
+#include "SeptLineupCalculator.h"
+#include "SeptSlotManager.h"
 #include "SeptDonateDialog.h"
 #include "SeptDonateNumDialog.h"
 #include "SeptEventPage.h"
@@ -44,6 +46,10 @@ bool clanStanding(int& contribution, int& exploit) {
 }  // namespace
 
 void registerSeptScenes(SceneManager& scenes) {
+    // The clan's slots read their card copies and faction rates from the start, before a clan page
+    // has made the slot manager or the calculator.
+    SeptSlotInfo::setClanCards(SeptSlotManager::getInstance());
+    SeptSlotInfo::setClanFactionBonus(SeptLineupCalculator::getInstance());
     scenes.registerScene("sept_list_page", "SeptListPage", SeptListPage::scene);
     scenes.registerScene("sept_main_page", "SeptMainPage", SeptMainPage::scene);
     scenes.registerScene("sept_member_page", "SeptMemberPage", SeptMemberPage::scene);

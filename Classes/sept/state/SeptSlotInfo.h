@@ -40,7 +40,7 @@ public:
     int position = 0;
 
     // Where the clan line-ups' card copies and faction rates come from: their slot manager and
-    // their calculator; none until those exist.
+    // their calculator, set as the clan's pages are registered (and as each is made).
     static void setClanCards(const IClanCards* cards);
     static void setClanFactionBonus(const IFactionBonus* bonus);
 

@@ -14,6 +14,7 @@
 #include "LoadingPage.h"
 #include "NotificationManager.h"
 #include "RoleInfo.h"
+#include "MarkedGoodsShopPage.h"
 #include "ScoreShopPage.h"
 #include "SoulShopPage.h"
 #include "brel.pb.h"
@@ -35,9 +36,9 @@ using testsupport::UIDriver;
 
 class ScoreShopPagesEndToEndTest : public testsupport::HomePageTest {
 protected:
-    // The rows an item shop's list shows now, top first: the score and soul shops are both item
-    // shop pages with item shop rows.
-    std::vector<ItemShopRow*> rows(ItemShopPage* page) {
+    // The rows a shop of marked goods lists now, top first: the score and soul shops each list the
+    // items and sale items the tables mark for them, in item shop rows.
+    std::vector<ItemShopRow*> rows(MarkedGoodsShopPage* page) {
         std::vector<ItemShopRow*> shown;
         for (unsigned i = 0; i < page->numberOfCellsInTableView(page->getTableView()); ++i)
             if (auto* row = dynamic_cast<ItemShopRow*>(page->getTableView()->cellAtIndex(i))) shown.push_back(row);
