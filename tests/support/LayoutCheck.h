@@ -50,7 +50,8 @@ struct LayoutAllowance {
 // as they are written instead of the colours they ask for, a picture laid under its frame that the
 // frame hides altogether (measured once more with the frames drawn clear) or that the nodes drawn
 // after it hide (measured once more without the pictures), a card's or an icon's
-// rarity background with no picture standing on it, a button, a text or a picture of a list row
+// rarity background with no picture standing on it, an icon's rarity rim not centred on the
+// picture it frames, a button, a text or a picture of a list row
 // standing past the row's edges or past the slot of the row's grid it is laid on, a button or a text
 // of the page under an image the scene lays over every page (measured once more without those
 // images), a bar longer than its track by more than a point, a text that still shows a place its
@@ -69,6 +70,7 @@ public:
     static constexpr const char* kRawMarkup = "raw markup";
     static constexpr const char* kHiddenPicture = "hidden under its frame";
     static constexpr const char* kEmptyCard = "card without its picture";
+    static constexpr const char* kFrameOffPicture = "rarity frame off its picture";
     static constexpr const char* kOutsideRow = "outside its row";
     static constexpr const char* kWiderThanTrack = "wider than its track";
     static constexpr const char* kPlaceholder = "placeholder text";
