@@ -734,7 +734,9 @@ void LayoutCheck::checkCards(const std::vector<Shown>& shown, std::vector<Layout
                 !s.box.containsPoint(middle) || area(s.box) < 0.1f * area(card.box) ||
                 area(s.box) > 1.2f * area(card.box))
                 continue;
-            const bool held = s.node == holder || s.node->getParent() == holder || s.node->getParent() == card.node;
+            // A picture of its own file: a light or a mark of a sheet laid beside it is none.
+            const bool held = (s.node == holder || s.node->getParent() == holder || s.node->getParent() == card.node) &&
+                              showsAPictureFile(sprite);
             if (!picture || (held && !framed)) picture = &s;
             framed = framed || held;
         }
