@@ -198,7 +198,7 @@ TEST_F(BattleAnimationPageTest, ThePanelsWordsStandApartAndTheBossBarClearsTheSk
 
 // Every unit on the page, the boss's card among them, draws its rarity frame and its marks inside its
 // own card, so that a frame drawn for a larger card does not lie over the cards beside it.
-TEST_F(BattleAnimationPageTest, EachUnitsFrameStaysInsideItsCard) {
+TEST_F(BattleAnimationPageTest, EachUnitsFrameStaysInsideItsCardAndNoCardLiesOverTheFightingOnes) {
     std::function<void(engine::CCNode*, std::vector<BattleUnit*>&)> unitsUnder = [&](engine::CCNode* node,
                                                                                      std::vector<BattleUnit*>& out) {
         if (auto* unit = dynamic_cast<BattleUnit*>(node)) out.push_back(unit);
@@ -237,6 +237,15 @@ TEST_F(BattleAnimationPageTest, EachUnitsFrameStaysInsideItsCard) {
             }
         }
         EXPECT_GE(framed, 4) << "the pictures of the units with a hero";
+        // Between the flights no other card lies over the fighting cards, whose names stand at their
+        // feet: the copies that fly stay out of sight until they fly.
+        for (bool own : {true, false}) {
+            BattleUnit* fighting = battle->getActivatedUnit(own);
+            for (BattleUnit* unit : units)
+                if (unit != fighting && unit->isVisible())
+                    EXPECT_FALSE(box(unit).intersectsRect(box(fighting)))
+                        << (own ? "own" : "opponent") << " fighting card under another card";
+        }
         battle->removeFromParentAndCleanup(true);
     }
     BattleDataModel::getInstance()->setBossMode(0);
