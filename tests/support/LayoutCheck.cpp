@@ -377,7 +377,7 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkTextAcrossPictures(shown, found);
     checkPicturesUnderBoxes(shown, found);
     checkButtonsOverLists(shown, found);
-    checkBannerBand(shown, found);
+    checkBannerBand(shown, scene != root, found);
     checkFileNames(shown, found);
     // The frames drawn above hid parts of the scene; the last one presented shows it whole again,
     // as a picture or a pixel count taken after the check expects.
@@ -945,7 +945,10 @@ void LayoutCheck::checkButtonsOverLists(const std::vector<Shown>& shown, std::ve
 // The banner of the server's notices passes over whatever page runs, at any time, along a band of
 // its own: a fifth of the way down from the top, four fifths of the width wide. A page keeps that
 // band clear of its buttons and texts, or the band crosses them when a notice comes.
-void LayoutCheck::checkBannerBand(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+// The banner passes over the open dialogs too: a dialog's panel stands clear of its band, as its
+// texts and buttons do, or the notice runs across the dialog. Only the dialog's mask, which darkens
+// the whole window, lies under it.
+void LayoutCheck::checkBannerBand(const std::vector<Shown>& shown, bool dialog, std::vector<LayoutFinding>& out) const {
     CCNode* scene = m_driver.runningScene();
     ServerNoticeInfo* banner = ServerNoticeInfo::getInstance();
     if (!scene || !banner) return;
@@ -958,7 +961,9 @@ void LayoutCheck::checkBannerBand(const std::vector<Shown>& shown, std::vector<L
         auto* sprite = dynamic_cast<CCSprite*>(s.node);
         const bool picture = sprite && !dynamic_cast<CCLabelProtocol*>(s.node) && showsAPictureFile(sprite) &&
                              !contains(s.box, bandBox, kSlack);
-        if (!s.inRoot || !(s.isText() || s.isButton() || picture) || (shownBanner && layerOf(s.node) == shownBanner))
+        const bool panel = dialog && s.isBox() && !contains(s.box, CCRect(0, 0, kScreenWidth, kScreenHeight), kSlack);
+        if (!s.inRoot || !(s.isText() || s.isButton() || picture || panel) ||
+            (shownBanner && layerOf(s.node) == shownBanner))
             continue;
         const CCRect common = intersection(s.box, bandBox);
         if (common.size.width > kSlack && common.size.height > kSlack)

@@ -41,8 +41,9 @@ struct LayoutAllowance {
 
 // Looks at what the running scene shows, in screen space, as a player would: text or buttons of
 // different parents over one another by more than a fifth of the smaller one, text whose letters
-// an image drawn after it hides in part, a text or a button of a page in the band the banner of the
-// server's notices passes along (whether a notice passes now or not: one may come at any time), a
+// an image drawn after it hides in part, a text or a button of a page or any drawn part of a dialog
+// but its mask in the band the banner of the server's notices passes along (whether a notice passes
+// now or not: one may come at any time; it passes over the dialogs too), a
 // text that reads like a file name ("avatar_1", "water 3"), a node leaving the
 // 640 x 960 screen in part, a label wider than the box it sits on, text whose contrast against what
 // is drawn behind it is below 3:1 (measured on the drawn frame, once with the text and once
@@ -131,7 +132,7 @@ private:
     bool onAPlate(const std::vector<Shown>& shown, size_t picture, size_t text) const;
     void checkPicturesUnderBoxes(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
     void checkButtonsOverLists(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
-    void checkBannerBand(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void checkBannerBand(const std::vector<Shown>& shown, bool dialog, std::vector<LayoutFinding>& out) const;
     void checkFileNames(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     std::string describe(engine::CCNode* node) const;
     bool allowed(const LayoutFinding& finding) const;

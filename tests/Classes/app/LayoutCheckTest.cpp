@@ -426,6 +426,32 @@ TEST_F(LayoutCheckTest, TheNoticeBannerCrossesNoPageAndHidesNoFaultOfEither) {
 // material's quality squares. Squares running past their slot's side into the gap before the next
 // slot, or a picture past the row's own edge, are found; laid inside, they are not. A row's lone
 // button may carry what stands past its sides (a name plate wider than its tile) inside the row.
+// The banner passes over the dialogs too: a dialog's panel across its band is found, with no text
+// on it there; a panel below the band and the dialog's mask over the whole window are not.
+TEST_F(LayoutCheckTest, ADialogsPanelStandsClearOfTheNoticeBannersBand) {
+    testsupport::awaitPassingOverlays(driver);
+    struct Case {
+        float top;  // of the panel, in points from the foot of the screen
+        int findings;
+    };
+    for (const Case& c : {Case{820, 1}, Case{740, 0}}) {
+        SCOPED_TRACE(c.top);
+        CCNode* dialog = CCNode::create();
+        dialog->setContentSize(CCSize(640, 960));
+        driver.runningScene()->addChild(dialog, 10000);
+        panel(dialog, {0, 0, 0, 178}, CCPoint(0, 0), CCSize(640, 960));
+        CCLayerColor* body = panel(dialog, {60, 50, 80, 255}, CCPoint(60, 200), CCSize(520, c.top - 200));
+        CCLabelTTF* title = CCLabelTTF::create("A dialog's words", "Helvetica", 24);
+        title->setPosition(CCPoint(260, 100));
+        body->addChild(title);
+        LayoutCheck check(driver);
+        const std::vector<testsupport::LayoutFinding> found = check.checkUnder(dialog, "dialog");
+        EXPECT_EQ(countOf(found, LayoutCheck::kUnderBanner, "CCLayerColor"), c.findings) << linesOf(found);
+        EXPECT_EQ(int(found.size()), c.findings) << linesOf(found);
+        dialog->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(LayoutCheckTest, WhatARowShowsStaysInsideTheRowAndOnTheSlotOfItsGrid) {
     const struct {
         const char* layout;
