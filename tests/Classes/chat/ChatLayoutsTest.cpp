@@ -40,18 +40,7 @@ public:
     ChatInfo line;
 };
 
-class ChatLayoutsTest : public testsupport::MemberLayoutTest {
-protected:
-    // A layout of the children, each an owner member.
-    std::string layout(const std::string& name, std::vector<ccbwriter::Node> children) {
-        ccbwriter::Document document;
-        document.root.className = "CCLayer";
-        document.root.children = std::move(children);
-        const std::string path = dir.file(name);
-        EXPECT_TRUE(ccbwriter::writeFile(document, path));
-        return path;
-    }
-};
+using ChatLayoutsTest = testsupport::MemberLayoutTest;
 
 TEST_F(ChatLayoutsTest, EachChatWindowNeedsItsListAndDoesWithoutTheRest) {
     const ChatWindow windows[] = {window<ChatDialog>("ChatDialog"), window<PrivateChatDialog>("PrivateChatDialog")};
