@@ -84,6 +84,16 @@ TEST_F(DailyLiveDialogEndToEndTest, TheReachedBoxIsTakenOnceAndARowLeadsToItsScr
     ASSERT_NE(reached, nullptr);
     EXPECT_TRUE(reached->getMark()->isVisible());
     EXPECT_EQ(reached->getBox()->getActionByTag(DailyLiveAwardBox::kPulseTag), nullptr);
+    // The mark stands on the box clear of the word the box's picture writes in its middle.
+    const engine::CCRect boxArea = driver.pixelRectOnWindow(reached->getBox());
+    const engine::CCRect mark = driver.pixelRectOnWindow(reached->getMark());
+    const engine::CCRect word((boxArea.getMinX() + boxArea.getMaxX()) / 2 - boxArea.size.width / 4,
+                              (boxArea.getMinY() + boxArea.getMaxY()) / 2 - boxArea.size.height / 5,
+                              boxArea.size.width / 2, boxArea.size.height * 2 / 5);
+    EXPECT_FALSE(mark.intersectsRect(word)) << "the mark over the box's word";
+    EXPECT_TRUE(boxArea.containsPoint(
+        engine::CCPoint((mark.getMinX() + mark.getMaxX()) / 2, (mark.getMinY() + mark.getMaxY()) / 2)))
+        << "the mark beside its box";
     shoot("daily_live_dialog_taken.png");
     ASSERT_TRUE(driver.tap(reached->getBox())) << driver.lastError();
     ASSERT_TRUE(tipShown("This box is taken already.")) << driver.lastError();
