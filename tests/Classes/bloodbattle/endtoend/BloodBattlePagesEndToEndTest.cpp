@@ -21,6 +21,7 @@
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
+#include "testsupport/LayoutCheck.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
 #include "testsupport/TempDirectory.h"
@@ -167,12 +168,14 @@ TEST_F(BloodBattlePagesEndToEndTest, TheFirstModeStartsAFreshRunAtItsFirstStage)
     EXPECT_EQ(label("m_pLabelMonsterName3"), "Scout");
     EXPECT_EQ(label("m_pLabelStarNum"), "0/0");
     EXPECT_EQ(label("m_pLabelAttackBuffer"), "0.0%");
-    EXPECT_EQ(label("m_pLabelAwardDesc"), "Stage 1: 3 to the next buff");
+    EXPECT_EQ(label("m_pLabelAwardDesc"), "Stage 1: 3 to win before the buffs");
     EXPECT_FALSE(driver.findByMember("m_pSpriteAttackSign1")->isVisible()) << "a stage of type 1 shows no signs";
     EXPECT_FALSE(driver.findByMember("m_pRankBtn")->isVisible());
     EXPECT_EQ(label("m_pLabelDesc"), "Choose a foe of the first trial.");
     ASSERT_TRUE(driver.step(30));
     ASSERT_TRUE(shoot("bloodbattle_monsterpage")) << driver.lastError();
+    for (const testsupport::LayoutFinding& finding : testsupport::LayoutCheck(driver).checkRunningScene("monsters"))
+        ADD_FAILURE() << finding.line();
 
     // The button tagged 1, under slot 3, fights the stage's first monster.
     ASSERT_TRUE(press("m_pBattleBtn3")) << driver.lastError();
@@ -221,7 +224,7 @@ TEST_F(BloodBattlePagesEndToEndTest, TheSecondModeShowsItsRankingAndBuysABuffAtI
     EXPECT_EQ(label("m_pLabelStarNum"), "9/9");
     EXPECT_EQ(label("m_pLabelAttackBuffer"), "1.0%");
     EXPECT_EQ(label("m_pLabelDefenseBuffer"), "0.5%");
-    EXPECT_EQ(label("m_pLabelAwardDesc"), "Stage 4: 3 to the next buff");
+    EXPECT_EQ(label("m_pLabelAwardDesc"), "Stage 4: 3 to win before the buffs");
     EXPECT_EQ(label("m_pLabelCostStar1"), "4 stars");
     EXPECT_EQ(label("m_pLabelCostStar2"), "6 stars");
     EXPECT_EQ(label("m_pLabelCostStar3"), "10 stars");
@@ -230,6 +233,8 @@ TEST_F(BloodBattlePagesEndToEndTest, TheSecondModeShowsItsRankingAndBuysABuffAtI
     EXPECT_TRUE(driver.findByMember("m_pRankBtn")->isVisible());
     ASSERT_TRUE(driver.step(20));
     ASSERT_TRUE(shoot("bloodbattle_bufferpage")) << driver.lastError();
+    for (const testsupport::LayoutFinding& finding : testsupport::LayoutCheck(driver).checkRunningScene("buffs"))
+        ADD_FAILURE() << finding.line();
 
     ASSERT_TRUE(press("m_pAttackBuffBtn")) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_SetDeadBattleBuffId)) << driver.lastError();
