@@ -180,7 +180,10 @@ TEST_F(SoulShopEndToEndTest, SoulBuysInTheSoulShopWhichLeadsBackToTheWorldBoss) 
     ASSERT_TRUE(driver.tap(page->getTabButton(1))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return page->getCurrentTab() == 1; }, "the sale-item tab"))
         << driver.lastError();
-    EXPECT_TRUE(rows(page).empty());
+    ASSERT_TRUE(driver.stepUntil([&] { return rows(page).size() == 1; }, "the soul shop's chest"))
+        << driver.lastError();
+    EXPECT_EQ(name(rows(page)[0]), "Boss Chest");
+    EXPECT_EQ(UIDriver::labelText(rows(page)[0]->getPriceLabel()), "40");
     ASSERT_TRUE(driver.tap(page->getTabButton(0))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return page->getCurrentTab() == 0; }, "the item tab")) << driver.lastError();
     shoot("soul_shop_page.png");
