@@ -198,12 +198,18 @@ TEST_F(BloodBattlePagesEndToEndTest, TheSecondModeShowsItsRankingAndBuysABuffAtI
     EXPECT_EQ(label("m_pLabelRank"), "9");
     EXPECT_EQ(label("m_pLabelDesc"), "The second trial: harder stages for the seasoned.");
     EXPECT_TRUE(driver.findByMember("m_pRankBtn")->isVisible());
+    const std::string bestStars = label("m_pLabelHistoryMaxStar"), bestStage = label("m_pLabelHistoryMaxLevel");
 
     ASSERT_TRUE(press("m_pRankBtn")) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_DeadBattleSort)) << driver.lastError();
     ASSERT_TRUE(awaitText("Brennan  (LV 18)")) << driver.lastError();
-    // The player's own row shows its role as it plays, at level 60.
-    for (const char* text : {"Aldric  (LV 60)", "40", "14", "8"}) EXPECT_TRUE(driver.findByText(text)) << text;
+    // The player's own row shows its role as it plays, at level 60, with the best stars and stage
+    // the main page shows.
+    for (const char* text : {"Aldric  (LV 60)", "40", "14"}) EXPECT_TRUE(driver.findByText(text)) << text;
+    CCNode* own = driver.findByText("Aldric  (LV 60)");
+    ASSERT_NE(nullptr, own);
+    EXPECT_EQ(bestStars, UIDriver::labelText(driver.findByMemberUnder(own->getParent(), "m_pLabelStarNum")));
+    EXPECT_EQ(bestStage, UIDriver::labelText(driver.findByMemberUnder(own->getParent(), "m_pLabelLevel")));
     // The first row's avatar: its hero's picture over the card frame of the hero's star.
     EXPECT_TRUE(driver.stepUntil(
         [&] {
