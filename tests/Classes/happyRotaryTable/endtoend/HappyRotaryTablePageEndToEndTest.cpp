@@ -24,6 +24,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
+#include "testsupport/LayoutCheck.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCTimerLabelTTF.h"
@@ -123,6 +124,11 @@ TEST_F(HappyRotaryTablePageEndToEndTest, TheTablesShowTheirAwardsAndATenTicketDr
                                         text(page->getPointLabel())}));
     EXPECT_EQ("The normal table: one ticket a spin.", text(page->getDescLabel()));
     EXPECT_GT(page->getRemainTimeLabel()->getRemaining(), 0);
+    // Each table's cells, names and words stand clear of one another and of the notices' band.
+    testsupport::LayoutCheck layout(driver);
+    ASSERT_TRUE(driver.step(5));
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("normal table"))
+        ADD_FAILURE() << finding.line();
 
     // A cell tells its award.
     ASSERT_TRUE(driver.tap(page->getCell(2)));
@@ -137,6 +143,9 @@ TEST_F(HappyRotaryTablePageEndToEndTest, TheTablesShowTheirAwardsAndATenTicketDr
     EXPECT_EQ(2u, last<brel::C2S_GetTurnTableInfo>(brel::ID_C2S_GetTurnTableInfo).type());
     ASSERT_TRUE(driver.stepUntil([&] { return text(page->getCellName(0)) == "Honour Gold x500"; }, "the honour cells"));
     EXPECT_EQ("The honour table: ten tickets a spin, richer awards.", text(page->getDescLabel()));
+    ASSERT_TRUE(driver.step(5));
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("honour table"))
+        ADD_FAILURE() << finding.line();
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pNormalArrowBtn")));
     ASSERT_TRUE(driver.stepUntil([&] { return text(page->getCellName(0)) == "Gold x500"; }, "the normal cells again"));
 
