@@ -281,6 +281,8 @@ TEST_F(TopVipEndToEndTest, TheTopLevelsPagesOpenOnItAndItsGiftIsTaken) {
         << driver.lastError();
     EXPECT_FALSE(row(0)->getBuyBtn()->isEnabled());
     EXPECT_EQ(0, driver.presentedPixelsOver(row(0)->getBuyBtn(), offerGreen));
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("vip_shop_page"))
+        ADD_FAILURE() << finding.line();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The daily-activity dialog reached from the home page's daily-live button against the demo world:
 // the day's actions and points, a box below its points refused, the reached box taken once, and a
 // row's goto button leading to the activity hub.
+#include "testsupport/LayoutCheck.h"
 #include "testsupport/HomePageTest.h"
 
 #include "DailyLiveAwardBox.h"
@@ -70,6 +71,8 @@ TEST_F(DailyLiveDialogEndToEndTest, TheReachedBoxIsTakenOnceAndARowLeadsToItsScr
     EXPECT_EQ(far->getBox()->getActionByTag(DailyLiveAwardBox::kPulseTag), nullptr);
     EXPECT_FALSE(reached->getMark()->isVisible());
     shoot("daily_live_dialog.png");
+    for (const testsupport::LayoutFinding& finding : testsupport::LayoutCheck(driver).checkShown("daily_live_dialog"))
+        ADD_FAILURE() << finding.line();
 
     ASSERT_TRUE(driver.tap(far->getBox())) << driver.lastError();
     ASSERT_TRUE(tipShown("Collect 60 points to open this box.")) << driver.lastError();
