@@ -29,6 +29,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
+#include "testsupport/LayoutCheck.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/TestPaths.h"
 #include "testsupport/UIDriver.h"
@@ -371,9 +372,56 @@ TEST_F(BeautyPageEndToEndTest, FromLevelThirtyTheRankingListsThePlayers) {
     EXPECT_FALSE(row(1)->getBackground()->isVisible());
     EXPECT_FALSE(row(3)->getRankSprite()->isVisible());
     EXPECT_TRUE(row(3)->getRankHolder()->isVisible());
+    // The columns are named above the rows, and nothing of the dialog lies over another.
+    for (const char* heading : {"Rank", "Player", "Stars", "Beauties", "Level"}) {
+        CCNode* shown = driver.findByText(heading);
+        EXPECT_TRUE(shown && UIDriver::isShown(shown)) << heading;
+    }
+    testsupport::LayoutCheck layout(driver);
+    for (const testsupport::LayoutFinding& finding : layout.checkShown("beauty_rank")) ADD_FAILURE() << finding.line();
     ASSERT_TRUE(driver.saveFrame(testing::TempDir() + "beauty_rank.png"));
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn")));
     EXPECT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pTableViewExt") == nullptr; }, "closed"));
+}
+
+// The information and attribute panels slide off to the left and back, each by its own button:
+// in every state nothing of one lies over the other, over the beauty's picture or over the arrows.
+TEST_F(BeautyPageEndToEndTest, ThePanelsSlideAsideAndBackWithoutCoveringAnything) {
+    ASSERT_TRUE(enterHome(30)) << driver.lastError();
+    BeautyPage* page = openBeautyPage();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(driver.step(5));
+    testsupport::LayoutCheck layout(driver);
+    auto* info = dynamic_cast<CCMenuItem*>(driver.findByMember("m_pInfoBtn"));
+    auto* stats = dynamic_cast<CCMenuItem*>(driver.findByMember("m_pAttrBtn"));
+    ASSERT_TRUE(info && stats);
+    CCNode* infoPanel = driver.findByMember("m_pInfoPanel");
+    CCNode* statsPanel = driver.findByMember("m_pAttrPanel");
+    const float infoPlace = infoPanel->getPositionX(), statsPlace = statsPanel->getPositionX();
+    // Each press slides its panel 250 points; the button takes presses again once it stands still.
+    auto slide = [&](CCMenuItem* button, CCNode* panel, float x) {
+        return driver.tapOnWindow(button) &&
+               driver.stepUntil([&] { return button->isEnabled() && panel->getPositionX() == x; }, "the slide");
+    };
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("beauty_page"))
+        ADD_FAILURE() << finding.line();
+    // A panel slid aside stands off the window's left edge, its texts out of sight.
+    std::vector<testsupport::LayoutAllowance> aside = testsupport::LayoutCheck::defaultAllowances();
+    for (const char* panel : {"m_pInfoPanel", "m_pAttrPanel"})
+        for (const char* rule : {testsupport::LayoutCheck::kOffScreen, testsupport::LayoutCheck::kContrast})
+            aside.push_back({rule, panel, "a panel slid aside off the window"});
+    testsupport::LayoutCheck asideLayout(driver, aside);
+    ASSERT_TRUE(slide(stats, statsPanel, statsPlace - 250)) << driver.lastError();
+    EXPECT_EQ(infoPlace, infoPanel->getPositionX());
+    for (const testsupport::LayoutFinding& finding : asideLayout.checkRunningScene("beauty_page_stats_aside"))
+        ADD_FAILURE() << finding.line();
+    ASSERT_TRUE(slide(info, infoPanel, infoPlace - 250)) << driver.lastError();
+    for (const testsupport::LayoutFinding& finding : asideLayout.checkRunningScene("beauty_page_both_aside"))
+        ADD_FAILURE() << finding.line();
+    ASSERT_TRUE(slide(stats, statsPanel, statsPlace)) << driver.lastError();
+    ASSERT_TRUE(slide(info, infoPanel, infoPlace)) << driver.lastError();
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("beauty_page_back"))
+        ADD_FAILURE() << finding.line();
 }
 
 // The love of a beauty in each edition: the ordinary one hides her while the background shakes and
