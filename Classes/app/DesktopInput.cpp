@@ -1,7 +1,9 @@
 #include "DesktopInput.h"
 
 #include "CCDirector.h"
+#include "DialogLayer.h"
 #include "GUI/CCScrollView/CCScrollView.h"
+#include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/ios/CCEGLView.h"
 #include "platform/ios/EAGLView.h"
@@ -34,6 +36,17 @@ CCDialog* topDialog() {
     return dialog && dialog->isRunning() ? dialog : nullptr;
 }
 
+// The touch-swallowing layer shown last under the node (a page's fight dialog), or null.
+DialogLayer* lastLayerUnder(CCNode* node) {
+    if (!node || !node->isVisible()) return nullptr;
+    DialogLayer* last = dynamic_cast<DialogLayer*>(node);
+    node->sortAllChildren();
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        if (DialogLayer* layer = lastLayerUnder(static_cast<CCNode*>(children->objectAtIndex(i)))) last = layer;
+    return last;
+}
+
 }  // namespace
 
 void DesktopInput::install() {
@@ -60,6 +73,11 @@ void DesktopInput::wheelTurned(const CGPoint& windowPoint, float notchesX, float
         view->scrollByWheel(notchesX, notchesY);
 }
 
+// The dialogs of the stack stand over the pages; a page's own layer is pressed when none is open.
 void DesktopInput::escapePressed() {
-    if (CCDialog* dialog = topDialog()) dialog->closeByKey();
+    if (CCDialog* dialog = topDialog()) {
+        dialog->closeByKey();
+        return;
+    }
+    if (DialogLayer* layer = lastLayerUnder(CCDirector::sharedDirector()->getRunningScene())) layer->closeByKey();
 }

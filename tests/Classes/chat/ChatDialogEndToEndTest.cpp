@@ -27,6 +27,7 @@
 #include "testsupport/LayoutCheck.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCBOwner.h"
+#include "GLES/PresentedFrame.h"
 #include "tools/CCEditBoxExt.h"
 #include "tools/CCHtmlTTF.h"
 #include "cocoa/CCDictionary.h"
@@ -127,6 +128,20 @@ TEST_F(ChatDialogEndToEndTest, ATypedWorldLineComesBackAsThePlayersOwnRow) {
     // The close button, the tabs, the input row and the speaker count stand on the chat's panel,
     // clear of the home page around it.
     expectOnItsPanel(chat->getTableView()->getParent());
+    // The row's plate stands out from the panel under the list: at its left, clear of the words, and
+    // on the panel just below it the colours differ plainly.
+    CCNode* plate = dynamic_cast<CCNode*>(row->getCCBOwner()->getMemberVariable("m_pCellBg"));
+    ASSERT_NE(plate, nullptr);
+    const PresentedFrame* frame = driver.redrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const CCRect box = driver.pixelRectOnWindow(plate);
+    const uint32_t onPlate =
+        frame->pixel(int(box.origin.x + box.size.width / 10), int(box.origin.y + box.size.height / 2));
+    const uint32_t onPanel =
+        frame->pixel(int(box.origin.x + box.size.width / 2), int(box.getMaxY() + box.size.height / 4));
+    int apart = 0;
+    for (int shift : {8, 16, 24}) apart += std::abs(int((onPlate >> shift) & 255) - int((onPanel >> shift) & 255));
+    EXPECT_GE(apart, 60) << std::hex << onPlate << " on " << onPanel;
 
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn"))) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([] { return !ChatDialogManager::getInstance()->isChatShowing(); }, "chat closed"))

@@ -25,6 +25,7 @@
 #include "testsupport/UIDriver.h"
 #include "tools/CCLabelAtlasExt.h"
 #include "tools/CCSlideShowNode.h"
+#include "tools/NodeClipping.h"
 
 namespace {
 
@@ -100,6 +101,10 @@ TEST_F(VipPagesEndToEndTest, ThePlayerReadsPrivilegesTakesTheDailyGiftAndBuysAPa
     ASSERT_NE(nullptr, rights);
     EXPECT_EQ(0, rights->getPageIndex());
     EXPECT_EQ("VIP 1 privileges", UIDriver::labelText(rights->getTitle()));
+    // The title stands below the tabs, clear of the tab it belongs to.
+    const CCRect title = nodeWorldRect(rights->getTitle(), rights->getTitle()->getContentSize());
+    const CCRect tab = nodeWorldRect(vipPage()->getTabButton(2), vipPage()->getTabButton(2)->getContentSize());
+    EXPECT_LE(title.getMaxY(), tab.getMinY()) << "the title runs into the tab above it";
     EXPECT_EQ(5, rights->getContent()->getPageCount());
     turn(rights, rights->getRightBtn(), 1);
     EXPECT_EQ("VIP 2 privileges", UIDriver::labelText(rights->getTitle()));
