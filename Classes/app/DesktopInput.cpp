@@ -1,6 +1,7 @@
 #include "DesktopInput.h"
 
 #include "CCDirector.h"
+#include "cocoa/CCArray.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/ios/CCEGLView.h"
@@ -34,6 +35,17 @@ CCDialog* topDialog() {
     return dialog && dialog->isRunning() ? dialog : nullptr;
 }
 
+// The dialog drawn last under the node among those shown; null for none. A dialog that keeps off
+// the dialog stack (the beauty ranking) is found only so.
+CCDialog* frontDialogUnder(CCNode* node) {
+    if (!node || !node->isVisible()) return nullptr;
+    CCDialog* front = dynamic_cast<CCDialog*>(node);
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        if (CCDialog* dialog = frontDialogUnder(static_cast<CCNode*>(children->objectAtIndex(i)))) front = dialog;
+    return front;
+}
+
 }  // namespace
 
 void DesktopInput::install() {
@@ -61,5 +73,7 @@ void DesktopInput::wheelTurned(const CGPoint& windowPoint, float notchesX, float
 }
 
 void DesktopInput::escapePressed() {
-    if (CCDialog* dialog = topDialog()) dialog->closeByKey();
+    CCDialog* dialog = topDialog();
+    if (!dialog) dialog = frontDialogUnder(CCDirector::sharedDirector()->getRunningScene());
+    if (dialog) dialog->closeByKey();
 }
