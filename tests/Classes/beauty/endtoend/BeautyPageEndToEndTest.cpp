@@ -92,6 +92,19 @@ protected:
             return nullptr;
         return page;
     }
+    // The ranking dialog the page's Rank button opens, once it lists the five ranked players.
+    BeautyRankPage* openRanking() {
+        if (!driver.tapOnWindow(driver.findByMember("m_pRankBtn"))) return nullptr;
+        BeautyRankPage* ranking = nullptr;
+        driver.stepUntil(
+            [&] {
+                CCNode* list = driver.findByMember("m_pTableViewExt");
+                ranking = list ? dynamic_cast<BeautyRankPage*>(list->getParent()->getParent()) : nullptr;
+                return ranking && ranking->getTableView()->m_uRowCount == 5;
+            },
+            "the five ranked players");
+        return ranking && ranking->getTableView()->m_uRowCount == 5 ? ranking : nullptr;
+    }
     BeautyCell* cell(BeautyPage* page, unsigned index) {
         return dynamic_cast<BeautyCell*>(page->getTableView()->cellAtIndex(index));
     }
@@ -345,19 +358,9 @@ TEST_F(BeautyPageEndToEndTest, FromLevelThirtyTheRankingListsThePlayers) {
     ASSERT_TRUE(enterHome(30)) << driver.lastError();
     BeautyPage* page = openBeautyPage();
     ASSERT_TRUE(page) << driver.lastError();
-    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pRankBtn"))) << driver.lastError();
-    ASSERT_TRUE(awaitRequest(brel::ID_C2S_BeautyRankSort)) << driver.lastError();
-    BeautyRankPage* ranking = nullptr;
-    ASSERT_TRUE(driver.stepUntil(
-        [&] {
-            ranking =
-                dynamic_cast<BeautyRankPage*>(driver.findByMember("m_pTableViewExt")
-                                                  ? driver.findByMember("m_pTableViewExt")->getParent()->getParent()
-                                                  : nullptr);
-            return ranking && ranking->getTableView()->m_uRowCount == 5;
-        },
-        "the five ranked players"))
-        << driver.lastError();
+    BeautyRankPage* ranking = openRanking();
+    ASSERT_TRUE(ranking) << driver.lastError();
+    EXPECT_EQ(1u, count(brel::ID_C2S_BeautyRankSort));
     ASSERT_TRUE(driver.step(5));
     auto row = [&](unsigned index) {
         return dynamic_cast<BeautyRankItem*>(ranking->getTableView()->cellAtIndex(index));
@@ -422,6 +425,18 @@ TEST_F(BeautyPageEndToEndTest, ThePanelsSlideAsideAndBackWithoutCoveringAnything
     ASSERT_TRUE(slide(info, infoPanel, infoPlace)) << driver.lastError();
     for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("beauty_page_back"))
         ADD_FAILURE() << finding.line();
+}
+
+// The ranking keeps off the dialog stack, as its close button removes it from its parent alone;
+// Escape closes it all the same, as its close button does, and the page under it takes taps again.
+TEST_F(BeautyPageEndToEndTest, EscapeClosesTheRankingAsItsCloseButtonDoes) {
+    ASSERT_TRUE(enterHome(30)) << driver.lastError();
+    ASSERT_TRUE(openBeautyPage()) << driver.lastError();
+    ASSERT_TRUE(openRanking()) << driver.lastError();
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pTableViewExt") == nullptr; }, "closed"))
+        << driver.lastError();
+    ASSERT_TRUE(openRanking()) << "the Rank button again: " << driver.lastError();
 }
 
 // The love of a beauty in each edition: the ordinary one hides her while the background shakes and
