@@ -199,10 +199,21 @@ void UITextField::drawRect(CGContextRef context) {
     const CGFloat top = area.origin.y + std::max<CGFloat>(0, (area.size.height - lineHeight) / 2);
     const CGRect line = CGRectMake(area.origin.x, top, area.size.width, lineHeight);
     const UIColorRGBA grey{0.7, 0.7, 0.75, 1};
-    UIDrawText(context, text, line, *font, alignment_, placeholder ? grey : textColor_);
+    const CGFloat width = placeholder ? 0 : UIMeasureText(shown, *font, 1e6).width;
+    const CGFloat room = line.size.width - 2;
+    if (width <= room) {
+        UIDrawText(context, text, line, *font, alignment_, placeholder ? grey : textColor_);
+    } else {
+        // One line, cut at the field's edge: from its start, or while editing from its end, so
+        // that what is typed shows beside the caret.
+        const CGFloat x = editing_ ? line.origin.x + room - width : line.origin.x;
+        CGContextSaveGState(context);
+        CGContextClipToRect(context, line);
+        UIDrawText(context, text, CGRectMake(x, top, width + 1, lineHeight), *font, UITextAlignmentLeft, textColor_);
+        CGContextRestoreGState(context);
+    }
     if (isFirstResponder()) {
-        const CGFloat x = placeholder ? 0 : UIMeasureText(shown, *font, 1e6).width;
         CGContextSetRGBFillColor(context, 0.26, 0.42, 0.95, 1);
-        CGContextFillRect(context, CGRectMake(line.origin.x + std::min(x, line.size.width - 2), top, 2, lineHeight));
+        CGContextFillRect(context, CGRectMake(line.origin.x + std::min(width, room), top, 2, lineHeight));
     }
 }

@@ -153,8 +153,8 @@ public:
     // A tap on the field starts editing it.
     void touchesEnded(const UITouchSet& touches, UIEvent* event) override;
 
-    // The text, or dots for secure entry, or the placeholder in grey while there is no text; the
-    // caret while editing.
+    // The text, or dots for secure entry, or the placeholder in grey while there is no text, on
+    // one line; the caret while editing. A text wider than the field shows its end while editing.
     void drawRect(CGContextRef context) override;
     bool drawsContent() const override { return true; }
     std::string accessibilityText() const override;
