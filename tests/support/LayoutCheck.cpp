@@ -331,6 +331,9 @@ std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
          "in a battle the striking card flies to the middle and meets the card it strikes: its stars pass over "
          "that card's name while it strikes",
          nullptr, "in m_pStarsNode"},
+        {kOverlap, "in TextArea and CCEditBox in m_pEditBoxNode",
+         "the clan notice's edit box lies, empty and without a background, over the notice's first lines, so "
+         "that a click on the notice edits it there; while it edits, the notice moves into it"},
         {nullptr, "TempHero",
          "in a battle the next hero card flies from the bench to the fight and lands over the card it "
          "takes the place of"},
