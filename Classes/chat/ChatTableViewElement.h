@@ -44,6 +44,7 @@ public:
     bool isMine() const { return m_bMine; }
     engine::CCLabelTTF* getNameLabel() const { return m_pName; }
     engine::CCLabelTTF* getTextLabel() const { return m_pText; }
+    engine::extension::CCScale9Sprite* getCellBg() const { return m_pCellBg; }
 
 private:
     friend class LayoutFactory;

@@ -130,7 +130,7 @@ TEST_F(ChatDialogEndToEndTest, ATypedWorldLineComesBackAsThePlayersOwnRow) {
     expectOnItsPanel(chat->getTableView()->getParent());
     // The row's plate stands out from the panel under the list: at its left, clear of the words, and
     // on the panel just below it the colours differ plainly.
-    CCNode* plate = dynamic_cast<CCNode*>(row->getCCBOwner()->getMemberVariable("m_pCellBg"));
+    CCNode* plate = row->getCellBg();
     ASSERT_NE(plate, nullptr);
     const PresentedFrame* frame = driver.redrawnFrame();
     ASSERT_NE(frame, nullptr);
