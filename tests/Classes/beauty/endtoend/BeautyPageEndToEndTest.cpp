@@ -13,6 +13,7 @@
 #include "BeautyTableView.h"
 #include "ConfirmDialog.h"
 #include "FirstChargeDialog.h"
+#include "GUI/CCScrollView/CCScrollView.h"
 #include "HomePage.h"
 #include "LoadingPage.h"
 #include "SceneManager.h"
@@ -344,6 +345,15 @@ TEST_F(BeautyPageEndToEndTest, ThePlayerPlaysLevelsUpLovesAndOpensBeauties) {
     // The rules open over the page and close again; the ranking wants level 30.
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pHelpBtn")));
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Beauty rules") != nullptr; }, "the rules"));
+    // The title stands inside the rules' view (the scroll view's content size is its container's),
+    // not clipped above it.
+    auto* rules = dynamic_cast<extension::CCScrollView*>(driver.findByMember("m_pScrollView"));
+    ASSERT_NE(nullptr, rules);
+    const CCRect view = driver.pixelRectOnWindow(rules);
+    const float viewTop =
+        view.getMaxY() - rules->getViewSize().height * view.size.height / rules->getContentSize().height;
+    const CCRect title = driver.pixelRectOnWindow(driver.findByText("Beauty rules"));
+    EXPECT_GE(title.getMinY(), viewTop) << "the title above the rules' view";
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn")));
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Beauty rules") == nullptr; }, "the rules closed"));
     ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pRankBtn"))) << driver.lastError();
