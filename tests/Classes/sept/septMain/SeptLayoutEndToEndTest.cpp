@@ -32,6 +32,7 @@ const ClanScreen kClanScreens[] = {
     {"Technology", {"m_pTechBtn"}},
     {"BossHall", {"m_pBattleBtn"}},
     {"BossBattle", {"m_pBattleBtn", "m_pEnterBtn"}},
+    {"ClanWar", {"m_pBattleBtn", "m_pEnterSeptBattleBtn"}},
 };
 
 class ClanScreenLayoutTest : public SeptEndToEndFixture, public ::testing::WithParamInterface<ClanScreen> {};
