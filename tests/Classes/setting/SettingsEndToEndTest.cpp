@@ -29,6 +29,7 @@
 #include "SettingDataManager.h"
 #include "SettingListCell.h"
 #include "SettingPage.h"
+#include "ServerNoticeInfo.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -275,6 +276,11 @@ TEST_F(SettingsEndToEndTest, TheNoticePadShowsTheWorldsPicturesInItsSlideShow) {
     ASSERT_EQ(NoticePadModel::getInstance()->getImageInfoCount(), pictures.size());
     CCNode* slides = driver.findByMember("m_pAdNode");
     ASSERT_TRUE(slides);
+    // The pictures stand below the band the server's notices pass along, a fifth of the way down.
+    const CCSize window = CCDirector::sharedDirector()->getWinSize();
+    ASSERT_NE(ServerNoticeInfo::getInstance(), nullptr);
+    const float bandFoot = window.height * 4 / 5 - ServerNoticeInfo::getInstance()->getContentSize().height / 2;
+    EXPECT_LE(nodeWorldRect(slides, slides->getContentSize()).getMaxY(), bandFoot);
     // Points of the slide show's lower part, below the caption and the scrolling server notice.
     std::vector<CCPoint> spots;
     const CCSize box = slides->getContentSize();
