@@ -18,6 +18,7 @@
 #include "ServerNoticeInfo.h"
 #include "brel.pb.h"
 #include "devserver/World.h"
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/NodeClipping.h"
