@@ -10,7 +10,9 @@
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
+#include "tools/CCDialog.h"
 #include "tools/NodeClipping.h"
+#include "DialogLayer.h"
 #include "SceneCrawlerView.h"
 #include "UIDriver.h"
 #include "ServerNoticeInfo.h"
@@ -329,6 +331,9 @@ std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
          "in a battle the striking card flies to the middle and meets the card it strikes: its stars pass over "
          "that card's name while it strikes",
          nullptr, "in m_pStarsNode"},
+        {kOverlap, "in TextArea and CCEditBox in m_pEditBoxNode",
+         "the clan notice's edit box lies, empty and without a background, over the notice's first lines, so "
+         "that a click on the notice edits it there; while it edits, the notice moves into it"},
         {nullptr, "TempHero",
          "in a battle the next hero card flies from the bench to the fight and lands over the card it "
          "takes the place of"},
@@ -379,6 +384,7 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkButtonsOverLists(shown, found);
     checkBannerBand(shown, scene != root, found);
     checkFileNames(shown, found);
+    checkPanel(root, shown, found);
     // The frames drawn above hid parts of the scene; the last one presented shows it whole again,
     // as a picture or a pixel count taken after the check expects.
     m_driver.redrawnFrame();
@@ -980,6 +986,39 @@ void LayoutCheck::checkFileNames(const std::vector<Shown>& shown, std::vector<La
     for (const Shown& s : shown)
         if (s.inRoot && s.isText() && std::regex_search(s.text, fileName))
             out.push_back({m_page, kFileName, describe(s.node), points(s.box)});
+}
+
+// A dialog lays what it shows on its panel, over the mask that dims the page behind: the largest
+// image it draws before its first text or button (a title or a light laid on the panel may come
+// between), not a full-screen layer (the mask, or the dialog's own dimming layer).
+const LayoutCheck::Shown* LayoutCheck::panelOf(CCNode* root, const std::vector<Shown>& shown) const {
+    if (!dynamic_cast<CCDialog*>(root) && !dynamic_cast<DialogLayer*>(root)) return nullptr;
+    const CCRect screen(0, 0, kScreenWidth, kScreenHeight);
+    const Shown* panel = nullptr;
+    for (const Shown& s : shown) {
+        if (!s.inRoot) continue;
+        if (s.isText() || s.isButton()) break;
+        const bool mask = dynamic_cast<CCLayerColor*>(s.node) && contains(s.box, screen, kSlack);
+        if (s.isBox() && !mask && !partOfAButton(s.node) && (!panel || area(s.box) > area(panel->box))) panel = &s;
+    }
+    return panel;
+}
+
+// What stands off the panel stands on the mask, over the dimmed page: a close button at the
+// window's corner, an icon under the panel's edge over the page's own buttons. A button laid flush
+// on the panel's edge passes it by no more than the few points of its rim.
+void LayoutCheck::checkPanel(CCNode* root, const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    const float kRim = 4;
+    const Shown* panel = panelOf(root, shown);
+    if (!panel) return;
+    for (const Shown* s = panel + 1; s != shown.data() + shown.size(); ++s) {
+        if (!s->inRoot || !(s->isText() || s->isButton() || s->isBox()) || partOfAButton(s->node) ||
+            isAncestor(s->node, panel->node))
+            continue;
+        if (!contains(panel->box, s->box, kRim))
+            out.push_back({m_page, kOutsidePanel, describe(s->node) + " outside " + describe(panel->node),
+                           points(s->box) + " " + points(panel->box)});
+    }
 }
 
 }  // namespace testsupport

@@ -59,7 +59,9 @@ struct LayoutAllowance {
 // value was to fill (a format's "%d", a language text's "#1#", "null", a level caption with no
 // level), a text that stands partly on a picture and partly beside it, a picture that an opaque box
 // laid across its edge hides in part (measured once more without that box), a button laid over the
-// rows a list shows. The findings of every page checked are kept for one report.
+// rows a list shows, a button, a picture or a text of a dialog standing in part outside the dialog's
+// panel (the largest image it draws before its first text or button, the mask under every dialog
+// left out). The findings of every page checked are kept for one report.
 class LayoutCheck {
 public:
     static constexpr const char* kOverlap = "overlap";
@@ -80,6 +82,7 @@ public:
     static constexpr const char* kOverList = "over a list";
     static constexpr const char* kUnderBanner = "in the notice banner's band";
     static constexpr const char* kFileName = "reads like a file name";
+    static constexpr const char* kOutsidePanel = "outside its dialog's panel";
 
     explicit LayoutCheck(UIDriver& driver, std::vector<LayoutAllowance> allowances = defaultAllowances());
 
@@ -134,6 +137,10 @@ private:
     void checkButtonsOverLists(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     void checkBannerBand(const std::vector<Shown>& shown, bool dialog, std::vector<LayoutFinding>& out) const;
     void checkFileNames(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    // The panel of the dialog the nodes checked belong to: null when the root is no dialog or
+    // draws no panel.
+    const Shown* panelOf(engine::CCNode* root, const std::vector<Shown>& shown) const;
+    void checkPanel(engine::CCNode* root, const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     std::string describe(engine::CCNode* node) const;
     bool allowed(const LayoutFinding& finding) const;
 

@@ -4,6 +4,7 @@
 // server's notices passes along is kept clear by every page, with the banner there or not, and the
 // banner hides no fault of the page's or its own; what a list row shows stays inside the row and on
 // the slot of its grid it is laid on.
+#include "DialogLayer.h"
 #include "ServerNoticeInfo.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheck.h"
@@ -677,6 +678,44 @@ TEST_F(LayoutCheckTest, AButtonOverTheRowsOfAListIsFoundAndOneAboveItIsNot) {
     const std::vector<testsupport::LayoutFinding> mended = check.checkUnder(offers, "offers");
     EXPECT_TRUE(mended.empty()) << linesOf(mended);
     offers->removeFromParentAndCleanup(true);
+}
+
+// A dialog's close button laid above its panel and a picture laid across the panel's foot stand on
+// the mask, over the page dimmed behind; laid on the panel they are clear.
+TEST_F(LayoutCheckTest, WhatADialogShowsStandsOnItsPanel) {
+    page();
+    auto* dialog = new DialogLayer();
+    ASSERT_TRUE(dialog->init());
+    dialog->autorelease();
+    driver.runningScene()->addChild(dialog, 10001);
+    panel(dialog, {70, 60, 50, 255}, CCPoint(120, 300), CCSize(400, 360));
+    label(dialog, "Dialog words", CCPoint(320, 520));
+    engine::CCMenu* menu = engine::CCMenu::create();
+    menu->setPosition(CCPoint(0, 0));
+    dialog->addChild(menu);
+    engine::CCMenuItemImage* close = engine::CCMenuItemImage::create();
+    close->setNormalSpriteFrame(engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("btn_ok.png"));
+    close->setPosition(CCPoint(480, 700));
+    menu->addChild(close);
+    engine::CCSprite* icon = engine::CCSprite::create("mainresource/icon/knight/1001.png.mine");
+    ASSERT_NE(icon, nullptr);
+    icon->setPosition(CCPoint(320, 300));
+    dialog->addChild(icon);
+
+    LayoutCheck check(driver);
+    const std::vector<testsupport::LayoutFinding> found = check.checkUnder(dialog, "dialog");
+    ASSERT_EQ(found.size(), 2u) << linesOf(found);
+    for (const testsupport::LayoutFinding& f : found) EXPECT_EQ(f.rule, LayoutCheck::kOutsidePanel) << f.line();
+    EXPECT_NE(found[0].nodes.find("CCMenuItemImage in DialogLayer outside CCLayerColor"), std::string::npos)
+        << found[0].line();
+    EXPECT_NE(found[1].nodes.find("CCSprite in DialogLayer outside CCLayerColor"), std::string::npos)
+        << found[1].line();
+
+    close->setPosition(CCPoint(320, 615));
+    icon->setPosition(CCPoint(220, 450));
+    const std::vector<testsupport::LayoutFinding> mended = check.checkUnder(dialog, "dialog");
+    EXPECT_TRUE(mended.empty()) << linesOf(mended);
+    dialog->removeFromParentAndCleanup(true);
 }
 
 TEST(LayoutContrastTest, RatiosFollowRelativeLuminance) {

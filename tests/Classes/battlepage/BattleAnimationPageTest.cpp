@@ -1,6 +1,6 @@
 // The battle page: who attacks, how the sides' values are spread over their heroes, the playback
 // exchange by exchange to the outcome, and the ways out.
-#include "BattleFixture.h"
+#include "testsupport/BattleFixture.h"
 #include "NotificationIds.h"
 
 #include "BattleAnimationPage.h"

@@ -90,9 +90,7 @@ TEST_F(SelectHeroPageTest, AvatarsShowTheHeroIconsOverTheirRarityBackgrounds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the icons load on their thread
     }
     EXPECT_TRUE(first->isVisible());
-    // The icon is the size of its rarity frame, which stands at half its own size in the icon's
-    // holder: so the frame lies evenly around the picture.
-    EXPECT_FLOAT_EQ(first->getContentSize().width, 96);
+    EXPECT_FLOAT_EQ(first->getContentSize().width, 96) << "the icon fills its rarity rim";
 }
 
 TEST_F(SelectHeroPageTest, PressingTheSelectedAvatarChangesNothing) {
