@@ -1,7 +1,9 @@
 #include "DesktopInput.h"
 
 #include "CCDirector.h"
+#include "DialogLayer.h"
 #include "GUI/CCScrollView/CCScrollView.h"
+#include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/ios/CCEGLView.h"
 #include "platform/ios/EAGLView.h"
@@ -34,6 +36,19 @@ CCDialog* topDialog() {
     return dialog && dialog->isRunning() ? dialog : nullptr;
 }
 
+// The node of the kind drawn last under the node among those shown, or null: a dialog that keeps
+// off the dialog stack (the beauty ranking), a page's touch-swallowing layer (its fight dialog).
+template <class Kind>
+Kind* lastShownUnder(CCNode* node) {
+    if (!node || !node->isVisible()) return nullptr;
+    Kind* last = dynamic_cast<Kind*>(node);
+    node->sortAllChildren();
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        if (Kind* found = lastShownUnder<Kind>(static_cast<CCNode*>(children->objectAtIndex(i)))) last = found;
+    return last;
+}
+
 }  // namespace
 
 void DesktopInput::install() {
@@ -60,6 +75,14 @@ void DesktopInput::wheelTurned(const CGPoint& windowPoint, float notchesX, float
         view->scrollByWheel(notchesX, notchesY);
 }
 
+// The dialogs of the stack stand over the pages; a page's own layer is pressed when none is open.
 void DesktopInput::escapePressed() {
-    if (CCDialog* dialog = topDialog()) dialog->closeByKey();
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    CCDialog* dialog = topDialog();
+    if (!dialog) dialog = lastShownUnder<CCDialog>(scene);
+    if (dialog) {
+        dialog->closeByKey();
+        return;
+    }
+    if (DialogLayer* layer = lastShownUnder<DialogLayer>(scene)) layer->closeByKey();
 }

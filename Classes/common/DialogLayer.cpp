@@ -1,6 +1,7 @@
 #include "DialogLayer.h"
 
 #include "CCDirector.h"
+#include "menu_nodes/CCMenuItem.h"
 #include "tools/CCBLoading.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
@@ -26,6 +27,14 @@ void DialogLayer::onExit() {
 }
 
 void DialogLayer::close() { removeFromParentAndCleanup(true); }
+
+bool DialogLayer::closeByKey() {
+    if (!m_pBackButton || !m_pBackButton->isEnabled() || !m_pBackButton->isRunning()) return false;
+    for (CCNode* node = m_pBackButton; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    m_pBackButton->activate();
+    return true;
+}
 
 CCNode* DialogLayer::loadCCBI(const char* file, bool claimAll) {
     return loadCCBIWithAnimationManager(file, claimAll, nullptr);

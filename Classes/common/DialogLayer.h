@@ -4,6 +4,7 @@
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 
 namespace engine {
+class CCMenuItem;
 class CCNode;
 class CCTouch;
 class CCEvent;
@@ -32,6 +33,11 @@ public:
                                                  engine::extension::CCBAnimationManager** animationManager);
 
     void setTouchTarget(engine::CCNode* target) { m_pTouchTarget = target; }
+    // The button that leads back from the layer, one of its own nodes.
+    void setBackButton(engine::CCMenuItem* button) { m_pBackButton = button; }
+    // The Escape key of a desktop: the back button, shown and enabled, is activated as a tap
+    // activates it, so the layer closes its own way. False when it has none to press.
+    bool closeByKey();
     // In world coordinates.
     void setTouchRect(const engine::CCPoint& origin, const engine::CCSize& size);
 
@@ -44,6 +50,7 @@ private:
     engine::CCTouchDelegate* target() const;
 
     engine::CCNode* m_pTouchTarget = nullptr;
+    engine::CCMenuItem* m_pBackButton = nullptr;
     bool m_bTargetTookTouch = false;
     bool m_bClaimAll = false;
     engine::CCRect m_touchRect;

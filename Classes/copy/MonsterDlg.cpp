@@ -9,6 +9,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "menu_nodes/CCMenu.h"
+#include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 
@@ -59,6 +60,7 @@ bool CopyMonsterDialog<Manager>::init() {
     rootNode = loadCCBI(layoutFile(), false);
     if (!rootNode || !m_members.allBound(layoutFile())) return false;
     addChild(rootNode);
+    setBackButton(dynamic_cast<CCMenuItem*>(mMenu->getChildByTag(kBackTag)));
     fillContent();
     return true;
 }

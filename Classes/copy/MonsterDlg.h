@@ -25,6 +25,7 @@ class CopyMonsterDialog : public DialogLayer,
 public:
     static const char* layoutFile() { return "ui_ccb/monsterdialogue.ccbi"; }
     static const int kFightTag = 0;
+    static const int kBackTag = 1;
     static const int kGuideStep = 76;
     static const int kGuideGroup = 16;
 

@@ -28,3 +28,11 @@ void showCardIcon(CCSprite* icon, int star, const std::string& picture, CCAsynIm
     background->setPosition(CCPoint(size.width * 0.5f, size.height * 0.5f));
     if (loader) loader->loadImage(picture, icon, nullptr, nullptr);
 }
+
+void fitCardFrame(CCSprite* frame, const CCSize& card) {
+    if (!frame) return;
+    const CCSize drawn = frame->getContentSize();
+    if (drawn.width <= 0 || drawn.height <= 0) return;
+    frame->setScaleX(card.width / drawn.width);
+    frame->setScaleY(card.height / drawn.height);
+}

@@ -23,8 +23,9 @@ namespace {
 const int kDialogZOrder = 100;
 const GLubyte kMaskOpacity = 178;
 // The selector names the layouts bind their dialogs' close and back buttons to.
-const char* const kCloseSelectors[] = {"onClose",        "onClickCloseBtn", "onCloseBtnClicked", "onClickedCloseBtn",
-                                       "onClickBackBtn", "onBackClicked",   "onClickBack"};
+const char* const kCloseSelectors[] = {"onClose",           "onClickCloseBtn", "onCloseBtnClicked",
+                                       "onClickedCloseBtn", "onClickBackBtn",  "onBackClicked",
+                                       "onClickBack",       "onQuitChicked",   "onClickQuitBtn"};
 // The member names of the close and back buttons a dialog gives its target in code.
 const char* const kCloseMembers[] = {"m_pCloseBtn", "m_pBackBtn", "m_pCloseItem", "m_pExitBtn", "m_pQuitBtn"};
 

@@ -4,9 +4,11 @@
 // opening, hero selection and the home page. Then it walks as the crawler test does: the demo player
 // on a demo world of its own, from the home page by clicks to every page and dialog, each control
 // tapped. It leaves a PNG of each scene, page and dialog in the screenshot directory, named after
-// it, and the walk's report beside them (report.txt).
+// it, the walk's report beside them (report.txt) and the layout check's findings on every page and
+// dialog of the walk (layout.txt).
 #include "DevServerFixture.h"
 #include "HeroSelectionSteps.h"
+#include "LayoutCheck.h"
 #include "PlayerRoad.h"
 #include "SceneCrawler.h"
 #include "SceneCrawlerWorld.h"
@@ -86,12 +88,17 @@ bool crawlDemoWorld(UIDriver& driver, ClientOptions options) {
     testsupport::SceneCrawlSettings settings =
         testsupport::demoWorldCrawl(driver, world, options, options.screenshotDir);
     settings.log = [](const std::string& line) { std::printf("demo_tour: %s\n", line.c_str()); };
+    testsupport::LayoutCheck layout(driver);
+    settings.pictured = [&layout](const std::string& page) { layout.checkShown(page); };
     testsupport::SceneCrawler crawler(driver, settings);
     const bool walked = crawler.crawl();
     const std::string report = options.screenshotDir + "/report.txt";
     crawler.writeReport(report, testsupport::unreachedReport(crawler));
-    std::printf("demo_tour: %zu scenes reached, %zu controls without an effect; the report is %s\n",
-                crawler.reachedScenes().size(), crawler.deadControls().size(), report.c_str());
+    layout.writeReport(options.screenshotDir + "/layout.txt");
+    std::printf(
+        "demo_tour: %zu scenes reached, %zu controls without an effect, %zu layout findings; the reports are "
+        "%s and layout.txt beside it\n",
+        crawler.reachedScenes().size(), crawler.deadControls().size(), layout.findings().size(), report.c_str());
     driver.stop();
     return walked;
 }
@@ -115,13 +122,14 @@ void stopAtOnceOnSignals() {
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
 }
 
-// The pictures and the report of the last tour go once this one's options are taken; what else the
+// The pictures and the reports of the last tour go once this one's options are taken; what else the
 // directory holds stays.
 void clearLastGallery(const std::string& directory) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
         const std::string extension = entry.path().extension().string();
-        if (entry.is_regular_file(error) && (extension == ".png" || entry.path().filename() == "report.txt"))
+        if (entry.is_regular_file(error) &&
+            (extension == ".png" || entry.path().filename() == "report.txt" || entry.path().filename() == "layout.txt"))
             std::filesystem::remove(entry.path(), error);
     }
 }

@@ -95,9 +95,10 @@ TEST_F(EveryDialogEndToEndTest, TheStatisticsAndTheNetworkBrokenDialogsAreLaidOu
     ASSERT_TRUE(driver.tap(level->getParent())) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return topDialog<Statistic>(); }, "the statistics")) << driver.lastError();
     checkDialog(layout, gallery + "/homepage-Statistic.png");
-    // Its quit button is a label of its own: the dialog goes as that button closes it.
-    topDialog<Statistic>()->close();
-    ASSERT_TRUE(driver.stepUntil([&] { return !topDialog<Statistic>(); }, "the statistics closed"));
+    // Escape presses its quit button.
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return !topDialog<Statistic>(); }, "the statistics closed by Escape"))
+        << driver.lastError();
 
     world.server().game().setDropAfter(1);
     ASSERT_TRUE(driver.stepUntil([&] { return topDialog<NetworkBrokenDialog>(); }, "the network-broken dialog", 2000))

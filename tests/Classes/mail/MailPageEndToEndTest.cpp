@@ -244,6 +244,8 @@ TEST_F(MailPageEndToEndTest, APlayersMessageIsAnsweredThroughTheReplyDialog) {
     for (CCNode* node = driver.findByMember("m_pSendBtn"); node && !reply; node = node->getParent())
         reply = dynamic_cast<MailReturnFriend*>(node);
     ASSERT_TRUE(reply);
+    // The prompt stands, and the reply is typed, on a one-line field, not in the middle of a box.
+    EXPECT_LE(reply->getEditBox()->getContentSize().height, 48);
 
     ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
     EXPECT_TRUE(tipShown("Write something first")) << driver.lastError();

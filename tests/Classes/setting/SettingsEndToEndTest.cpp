@@ -29,6 +29,7 @@
 #include "SettingDataManager.h"
 #include "SettingListCell.h"
 #include "SettingPage.h"
+#include "ServerNoticeInfo.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -159,6 +160,21 @@ TEST_F(SettingsEndToEndTest, AProblemReportIsSentAsTypedAndARefusedOneSaysSo) {
     EXPECT_NEAR(plate.getMinX() + plate.size.width / 2, line.getMinX() + line.size.width / 2, 2);
     EXPECT_GE(line.getMinX() - plate.getMinX(), 24);
     EXPECT_GE(plate.getMaxX() - line.getMaxX(), 24);
+    // The hint stands where the report will be typed: at the left of a one-line field, not in the
+    // middle of a box of many lines.
+    CCNode* hint = nullptr;
+    CCArray* parts = dialog->getEditBox()->getChildren();
+    for (unsigned i = 0; parts && i < parts->count(); ++i) {
+        CCNode* part = static_cast<CCNode*>(parts->objectAtIndex(i));
+        if (part->isVisible() && UIDriver::labelText(part) == "Tell us what went wrong") hint = part;
+    }
+    ASSERT_NE(hint, nullptr);
+    const CCRect hintBox = nodeWorldRect(hint, hint->getContentSize());
+    const CCRect field = nodeWorldRect(dialog->getEditBox(), dialog->getEditBox()->getContentSize());
+    EXPECT_NEAR(hintBox.getMinX(), field.getMinX(), 8);
+    EXPECT_LE(field.size.height, 2 * hintBox.size.height) << "the field is one line high";
+    EXPECT_GE(hintBox.getMinY(), field.getMinY());
+    EXPECT_LE(hintBox.getMaxY(), field.getMaxY());
 
     ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
     EXPECT_TRUE(tipShown("Describe the problem first")) << driver.lastError();
@@ -260,6 +276,11 @@ TEST_F(SettingsEndToEndTest, TheNoticePadShowsTheWorldsPicturesInItsSlideShow) {
     ASSERT_EQ(NoticePadModel::getInstance()->getImageInfoCount(), pictures.size());
     CCNode* slides = driver.findByMember("m_pAdNode");
     ASSERT_TRUE(slides);
+    // The pictures stand below the band the server's notices pass along, a fifth of the way down.
+    const CCSize window = CCDirector::sharedDirector()->getWinSize();
+    ASSERT_NE(ServerNoticeInfo::getInstance(), nullptr);
+    const float bandFoot = window.height * 4 / 5 - ServerNoticeInfo::getInstance()->getContentSize().height / 2;
+    EXPECT_LE(nodeWorldRect(slides, slides->getContentSize()).getMaxY(), bandFoot);
     // Points of the slide show's lower part, below the caption and the scrolling server notice.
     std::vector<CCPoint> spots;
     const CCSize box = slides->getContentSize();
@@ -315,7 +336,7 @@ TEST_F(SettingsWithNoGiftWaitingEndToEndTest, ClosingTheNoticePadLeadsToNoGifts)
     EXPECT_EQ(findNode<SevenDayAwardDialog>(), nullptr);
 }
 
-// Counts the seven-day lists the client has taken in (notification 1357).
+// Counts the seven-day lists the client has taken in (kSevenGiftsListed).
 struct GiftLists : ObserverProtocol {
     int count = 0;
     void onNotification(NotificationMsg* message) override { count += message->id == kSevenGiftsListed; }

@@ -7,6 +7,7 @@
 #include "BuyItemPage.h"
 #include "ChangeNameDialog.h"
 #include "ChargeRuleDialog.h"
+#include "ActivityConfigTable.h"
 #include "ComPurchaseDialog.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
@@ -477,14 +478,16 @@ TEST_F(FirstChargeDialogEndToEndTest, TheOfferShowsItsRewardsAndLeadsToRechargeA
     FirstChargeDialog* dialog = open();
     ASSERT_NE(nullptr, dialog);
     ASSERT_TRUE(driver.step(2));
-    // The four rewards of the first-charge activity: the fourth is empty ("0") and shows nothing.
+    // The four rewards of the first-charge activity, each with its picture on its frame: no slot is
+    // left empty.
     EXPECT_EQ("100 Gold", UIDriver::labelText(dialog->getCellLabel(1)));
     EXPECT_EQ("Healing Potion", UIDriver::labelText(dialog->getCellLabel(2)));
     EXPECT_EQ("Arthur", UIDriver::labelText(dialog->getCellLabel(3)));
-    EXPECT_EQ("", UIDriver::labelText(dialog->getCellLabel(4)));
-    EXPECT_NE(nullptr, dialog->getCell(1)->getChildByTag(1001));
-    EXPECT_EQ(nullptr, dialog->getCell(4)->getChildByTag(1001));
-    EXPECT_NE(nullptr, dialog->getCell(2)->getChildByTag(1001)->getChildByTag(1000));
+    EXPECT_EQ("Steel Sword", UIDriver::labelText(dialog->getCellLabel(4)));
+    for (int cell = 1; cell <= 4; ++cell) {
+        ASSERT_NE(nullptr, dialog->getCell(cell)->getChildByTag(1001)) << cell;
+        EXPECT_NE(nullptr, dialog->getCell(cell)->getChildByTag(1001)->getChildByTag(1000)) << cell;
+    }
     shoot("first_charge_dialog.png");
 
     // A touch on the item drop opens its item tip; one on the gold reward is claimed and opens nothing.
@@ -525,9 +528,17 @@ TEST_F(FirstChargeDialogEndToEndTest, TheOfferShowsItsRewardsAndLeadsToRechargeA
         [&] { return findInScene<RechargeDialog>() == nullptr; }, "the recharge dialog closed"))
         << driver.lastError();
 
-    // Opened again from the hub, its VIP button switches to the VIP page.
+    // Opened again from the hub with a reward whose summary is "0": that reward shows nothing.
+    std::string& summary = ActivityConfigTable::getInstance()->getActivityCfgsByType(1).front()->awards[3]->summary;
+    const std::string kept = summary;
+    summary = "0";
     dialog = open();
+    summary = kept;
     ASSERT_NE(nullptr, dialog);
+    EXPECT_EQ("", UIDriver::labelText(dialog->getCellLabel(4)));
+    EXPECT_EQ(nullptr, dialog->getCell(4)->getChildByTag(1001));
+    EXPECT_NE(nullptr, dialog->getCell(3)->getChildByTag(1001));
+    // Its VIP button switches to the VIP page.
     ASSERT_TRUE(tapAndAwait(
         button(dialog, 1), [&] { return scene() == "vip_main_page"; }, "the VIP page"))
         << driver.lastError();

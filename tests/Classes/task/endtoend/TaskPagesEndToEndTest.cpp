@@ -10,6 +10,7 @@
 #include "HomePage.h"
 #include "MapScene.h"
 #include "MonsterDlg.h"
+#include "UIKit/UIWindowInput.h"
 #include "SceneManager.h"
 #include "ServerNoticeInfo.h"
 #include "SimpleAudioEngine.h"
@@ -462,6 +463,14 @@ TEST_F(TaskPagesEndToEndTest, ACopyChapterShowsItsFightsAndTheOpenOneIsFoughtFro
     for (CCNode* node : pageNodes) node->setVisible(true);
     ASSERT_EQ(overThePage.size(), besideThePicture.size());
     EXPECT_EQ(overThePage, overNothing);
+
+    // Escape presses its back button, as on every dialog with one; the monster opens it again.
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findChild<MonsterDlg>(root) == nullptr; }, "the dialog closed by Escape"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.tap(menu->getChildByTag(2))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return (dialog = findChild<MonsterDlg>(root)) != nullptr; }, "the dialog again"))
+        << driver.lastError();
 
     ASSERT_TRUE(driver.tap(dialog->getMenu()->getChildByTag(MonsterDlg::kFightTag))) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_ExecuteDungeon)) << driver.lastError();
