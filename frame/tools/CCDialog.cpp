@@ -99,6 +99,10 @@ void CCDialog::onCloseClicked(CCObject*) { close(); }
 bool CCDialog::closeByKey() {
     CCMenuItem* button = closeButtonBySelector();
     if (!button) button = closeButtonByMember();
+    if (!button && dismissSelector()) {
+        const SEL_MenuHandler selector = onResolveCCBCCMenuItemSelector(this, dismissSelector());
+        if (selector) button = closeButton(m_pRootNode, selector);
+    }
     if (button) button->activate();
     return button != nullptr;
 }
