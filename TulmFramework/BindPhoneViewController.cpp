@@ -109,7 +109,7 @@ void BindPhoneViewController::verifyPressed() {
 }
 
 void BindPhoneViewController::getVerifyDespatch() {
-    if (!m_process) m_process = TulmMessageFlash::waiting(view(), kTitleGetCode);
+    m_process = TulmMessageFlash::waitingAgain(view(), m_process, kTitleGetCode);
     m_watch = TulmRequestWatch::start([this] { return m_verifing; }, kWatchPeriod, 0,
                                       [this](bool) {
                                           TulmMessageFlash::remove(view(), m_process);
@@ -170,7 +170,7 @@ void BindPhoneViewController::normalPressed() {
 }
 
 void BindPhoneViewController::bindDespatch() {
-    if (!m_process) m_process = TulmMessageFlash::waiting(view(), "验证中");
+    m_process = TulmMessageFlash::waitingAgain(view(), m_process, "验证中");
     m_watch = TulmRequestWatch::start([this] { return m_binding; }, kWatchPeriod, 0,
                                       [this](bool) {
                                           TulmMessageFlash::remove(view(), m_process);

@@ -23,10 +23,11 @@ const int kAttempts = 2;
 const double kWatchPeriod = 1.0;
 const int kWatchChecks = 6;
 
-// The saved password as the row shows it: one dot a character, never the text.
+// The saved password as the row shows it: one dot a character, never the text; the round dot the
+// secure fields below it draw.
 std::string masked(const std::string& password) {
     std::string dots;
-    for (size_t i = utf8::characterCount(password); i > 0; --i) dots += "\u2022";
+    for (size_t i = utf8::characterCount(password); i > 0; --i) dots += "\u25CF";
     return dots;
 }
 
@@ -143,7 +144,7 @@ void ChangePasswordViewController::send(const std::string& password, int attempt
 }
 
 void ChangePasswordViewController::bindDespatch() {
-    if (!m_process) m_process = TulmMessageFlash::waiting(view(), "修改中");
+    m_process = TulmMessageFlash::waitingAgain(view(), m_process, "修改中");
     m_watch = TulmRequestWatch::start([this] { return m_changing; }, kWatchPeriod, kWatchChecks,
                                       [this](bool stalled) {
                                           if (stalled) TulmMessageFlash::flash(view(), "网络不太好，请重试！！！");

@@ -17,6 +17,7 @@
 #include "UIImageFlat.h"
 #include "UIKit/UIBarButtonItem.h"
 #include "UIKit/UIDevice.h"
+#include "UIKit/UIDrawing.h"
 #include "UIKit/UIFont.h"
 #include "UIKit/UIImage.h"
 #include "UIKit/UILabel.h"
@@ -24,6 +25,8 @@
 #include "UIKit/UIProgressHUD.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIScrollView.h"
+
+#include <cmath>
 
 namespace {
 
@@ -91,6 +94,15 @@ std::unique_ptr<UILabel> fittedLabel(const std::string& text, CGFloat x, CGFloat
     label->setText(text);
     label->setFont(UIFont::systemFontOfSize(size));
     label->sizeToFit();
+    return label;
+}
+
+// A line of the help in 12-point type, broken within the page's width less its margins.
+std::unique_ptr<UILabel> helpLine(const std::string& text, CGFloat y, CGFloat width) {
+    auto label = fittedLabel(text, 8, y, 12);
+    const CGFloat room = width - 16;
+    const CGSize size = UIMeasureText(text, *label->font(), room);
+    label->setFrame(CGRectMake(8, y, room, std::ceil(size.height)));
     return label;
 }
 
@@ -199,9 +211,9 @@ void PayViewController::buildHelp(CGFloat width) {
     help->setBackgroundColor(UIColorFlat::colorFromHexCode("#f7f7f7"));
     m_helpView = m_scrollView->adoptSubview(std::move(help));
     m_helpView->adoptSubview(fittedLabel("充值帮助：", 8, 8, 14));
-    m_helpView->adoptSubview(fittedLabel("1、银联卡充值支持大部分信用卡和部分借记卡。", 8, 34, 12));
+    m_helpView->adoptSubview(helpLine("1、银联卡充值支持大部分信用卡和部分借记卡。", 34, width));
     m_helpView->adoptSubview(
-        fittedLabel("2、充值卡充值于游戏点卡充值请选择正确的面额，并仔细核对卡号和密码。", 8, 58, 12));
+        helpLine("2、充值卡充值于游戏点卡充值请选择正确的面额，并仔细核对卡号和密码。", 58, width));
     UILabel* service = m_helpView->adoptSubview(fittedLabel("客服电话：", 8, 96, 14));
     const CGFloat x = service->frame().origin.x + service->frame().size.width;
     m_phoneLabel = m_helpView->adoptSubview(std::make_unique<UILabel>(CGRectMake(x, 96, 200, 21)));

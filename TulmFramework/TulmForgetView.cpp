@@ -129,7 +129,7 @@ void TulmForgetView::verifyPressed() {
         },
         [this](const std::string& reply) { onCodeReply(reply); }, [this] { m_verifing = false; });
     m_verifing = true;
-    if (!m_verifyIndicator) m_verifyIndicator = TulmMessageFlash::waiting(content(), kTitleGetCode);
+    m_verifyIndicator = TulmMessageFlash::waitingAgain(content(), m_verifyIndicator, kTitleGetCode);
     m_verifyWatch = TulmRequestWatch::start([this] { return m_verifing; }, kCodeWatchPeriod, 0,
                                             [this](bool) {
                                                 TulmMessageFlash::remove(content(), m_verifyIndicator);
@@ -189,7 +189,7 @@ void TulmForgetView::normalPressed() {
         },
         [this](const std::string& reply) { onResetReply(reply); }, [this] { m_reseting = false; });
     m_reseting = true;
-    if (!m_resetIndicator) m_resetIndicator = TulmMessageFlash::waiting(content(), "重设密码中");
+    m_resetIndicator = TulmMessageFlash::waitingAgain(content(), m_resetIndicator, "重设密码中");
     m_resetWatch = TulmRequestWatch::start([this] { return m_reseting; }, kResetWatchPeriod, kResetWatchChecks,
                                            [this](bool stalled) {
                                                if (stalled) flash("网络不太好，请重试！！！");

@@ -7,8 +7,17 @@
 
 namespace {
 
+// A request's waiting indicator goes at its watch's next check, up to a second after the reply: a
+// message of the reply takes its place at once instead of standing over it.
+void hideWaiting(UIView* over) {
+    for (UIView* view : over->subviews())
+        if (auto* hud = dynamic_cast<UIProgressHUD*>(view); hud && hud->mode() == UIProgressHUDModeIndeterminate)
+            hud->setHidden(true);
+}
+
 UIProgressHUD* showOver(UIView* over, const std::string& message, double seconds, bool withImage) {
     if (!over) return nullptr;
+    hideWaiting(over);
     auto hud = std::make_unique<UIProgressHUD>(*over);
     hud->setMode(UIProgressHUDModeText);
     if (withImage) {
@@ -43,6 +52,13 @@ UIProgressHUD* TulmMessageFlash::waiting(UIView* over, const std::string& label)
     hud->setLabelText(label);
     UIProgressHUD* shown = over->adoptSubview(std::move(hud));
     shown->show(true);
+    return shown;
+}
+
+UIProgressHUD* TulmMessageFlash::waitingAgain(UIView* over, UIProgressHUD* shown, const std::string& label) {
+    if (!UIView::isLive(over) || !UIView::isLive(shown) || shown->superview() != over) return waiting(over, label);
+    shown->setLabelText(label);
+    shown->setHidden(false);
     return shown;
 }
 

@@ -16,7 +16,10 @@ public:
     static UIProgressHUD* flash(UIView* over, const std::string& message, double seconds = kDefaultSeconds);
     static UIProgressHUD* plain(UIView* over, const std::string& message, double seconds = kDefaultSeconds);
     // A new waiting indicator (a spinner with the label) over the view; remove it with remove().
+    // A message shown over the view later hides it: the reply the message tells of has come.
     static UIProgressHUD* waiting(UIView* over, const std::string& label);
+    // The waiting indicator given, shown again, while it is still over the view; a new one otherwise.
+    static UIProgressHUD* waitingAgain(UIView* over, UIProgressHUD* shown, const std::string& label);
     // Takes the indicator off its view and lets it go; nothing when it is gone already.
     static void remove(UIView* over, UIProgressHUD* hud);
 };

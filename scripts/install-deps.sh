@@ -23,7 +23,7 @@ packages=(
   uuid-dev
   desktop-file-utils appstream man-db
   sox
-  xvfb xauth
+  xvfb xauth libx11-dev
 )
 
 missing() {

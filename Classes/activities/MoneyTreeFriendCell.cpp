@@ -3,6 +3,7 @@
 #include "BuddyDataManager.h"
 #include "BuddyInfo.h"
 #include "CardAttributeUnit.h"
+#include "ChildSprite.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
@@ -27,14 +28,6 @@ namespace {
 const int kNoSignCount = 2;
 
 uint32_t playerId() { return uint32_t(DataManager::getInstance()->getRoleInfo().id); }
-
-CCSprite* childSprite(CCNode* parent, int tag, const CCPoint& at) {
-    if (CCSprite* found = dynamic_cast<CCSprite*>(parent->getChildByTag(tag))) return found;
-    CCSprite* sprite = CCSprite::create();
-    sprite->setPosition(at);
-    parent->addChild(sprite, -1, tag);
-    return sprite;
-}
 
 }  // namespace
 
@@ -85,11 +78,10 @@ void MoneyTreeFriendCell::onNotification(NotificationMsg* message) {
 }
 
 void MoneyTreeFriendCell::showAvatar(int heroId) {
-    const CCSize size = m_pAvatarBtn->getContentSize();
-    CCSprite* holder = childSprite(m_pAvatarBtn, kHolderTag, CCPoint(size.width * 0.5f, size.height * 0.5f));
+    CCSprite* holder = childSpriteOf(m_pAvatarBtn, kHolderTag, true);
     const HeroCfg* hero = ConfigDataManager::getInstance()->getHeroCfg(unsigned(heroId));
     if (!m_pImageLoader || !hero) return;
-    CCSprite* frame = childSprite(holder, kHolderFrameTag, CCPoint());
+    CCSprite* frame = childSpriteOf(holder, kHolderFrameTag, false);
     const std::string frameName = CardAttributeUnit::getSmallCardBgByStar(hero->star);
     if (CCSpriteFrame* found = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName.c_str()))
         frame->setDisplayFrame(found);

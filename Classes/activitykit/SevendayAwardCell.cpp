@@ -1,6 +1,7 @@
 #include "SevendayAwardCell.h"
 
 #include "CardAttributeUnit.h"
+#include "ChildSprite.h"
 #include "SevenDayGiftConfig.h"
 #include "SevenGiftInfo.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -24,14 +25,6 @@ const int kCardStars = 4;
 void setFrame(CCSprite* sprite, const std::string& name) {
     if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name.c_str()))
         sprite->setDisplayFrame(frame);
-}
-
-CCSprite* childSprite(CCNode* parent, int tag, const CCPoint& at) {
-    if (CCSprite* found = dynamic_cast<CCSprite*>(parent->getChildByTag(tag))) return found;
-    CCSprite* sprite = CCSprite::create();
-    sprite->setPosition(at);
-    parent->addChild(sprite, -1, tag);
-    return sprite;
 }
 
 }  // namespace
@@ -88,9 +81,8 @@ void SevendayAwardCell::setGift(const SevenGiftInfo* gift, int day) {
 }
 
 void SevendayAwardCell::loadAvatar(const SevenDayGiftCfg& row) {
-    const CCSize size = m_pSpriteAvatar->getContentSize();
-    CCSprite* avatar = childSprite(m_pSpriteAvatar, kAvatarTag, CCPoint(size.width * 0.5f, size.height * 0.5f));
-    CCSprite* frame = childSprite(avatar, kAvatarFrameTag, CCPoint());
+    CCSprite* avatar = childSpriteOf(m_pSpriteAvatar, kAvatarTag, true);
+    CCSprite* frame = childSpriteOf(avatar, kAvatarFrameTag, false);
     setFrame(frame, CardAttributeUnit::getSmallCardBgByStar(kCardStars));
     const CCSize frameSize = frame->getContentSize();
     frame->setPosition(CCPoint(frameSize.width * 0.5f, frameSize.height * 0.5f));

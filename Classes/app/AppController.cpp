@@ -45,14 +45,18 @@ bool AppController::didFinishLaunchingWithOptions(const LaunchOptions& options) 
 }
 
 // The platform SDK's back-end gets its initial values, then starts its SDK; without one (the manager
-// falls back to the native back-end) the launch goes on with the game's own account flow.
+// falls back to the native back-end) the launch goes on with the game's own account flow. A launch
+// without the platform SDK chose that flow, so the fallback is only traced; no back-end at all is
+// the fault.
 void AppController::installPlatformBackend(const LaunchOptions& options) {
     IOSPlatformManager* manager = IOSPlatformManager::getInstance();
     if (m_platformSdk) manager->setPlatform(new IOSPlatformDravo());
     manager->setRootViewController(m_viewController->view());
     IOSPlatformBase* platform = manager->getPlatform();
-    if (!platform || dynamic_cast<IOSPlatformNative*>(platform)) {
+    if (!platform) {
         engine::CCLogError("Error: could not get sdk processor!");
+    } else if (dynamic_cast<IOSPlatformNative*>(platform)) {
+        engine::CCLog("no platform SDK: the game's own login and payment");
     } else {
         platform->setSdkEnabled(true);
         platform->setPlatformId(kPlatformId);

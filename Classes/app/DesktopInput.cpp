@@ -36,14 +36,16 @@ CCDialog* topDialog() {
     return dialog && dialog->isRunning() ? dialog : nullptr;
 }
 
-// The touch-swallowing layer shown last under the node (a page's fight dialog), or null.
-DialogLayer* lastLayerUnder(CCNode* node) {
+// The node of the kind drawn last under the node among those shown, or null: a dialog that keeps
+// off the dialog stack (the beauty ranking), a page's touch-swallowing layer (its fight dialog).
+template <class Kind>
+Kind* lastShownUnder(CCNode* node) {
     if (!node || !node->isVisible()) return nullptr;
-    DialogLayer* last = dynamic_cast<DialogLayer*>(node);
+    Kind* last = dynamic_cast<Kind*>(node);
     node->sortAllChildren();
     CCArray* children = node->getChildren();
     for (unsigned i = 0; children && i < children->count(); ++i)
-        if (DialogLayer* layer = lastLayerUnder(static_cast<CCNode*>(children->objectAtIndex(i)))) last = layer;
+        if (Kind* found = lastShownUnder<Kind>(static_cast<CCNode*>(children->objectAtIndex(i)))) last = found;
     return last;
 }
 
@@ -75,9 +77,12 @@ void DesktopInput::wheelTurned(const CGPoint& windowPoint, float notchesX, float
 
 // The dialogs of the stack stand over the pages; a page's own layer is pressed when none is open.
 void DesktopInput::escapePressed() {
-    if (CCDialog* dialog = topDialog()) {
+    CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
+    CCDialog* dialog = topDialog();
+    if (!dialog) dialog = lastShownUnder<CCDialog>(scene);
+    if (dialog) {
         dialog->closeByKey();
         return;
     }
-    if (DialogLayer* layer = lastLayerUnder(CCDirector::sharedDirector()->getRunningScene())) layer->closeByKey();
+    if (DialogLayer* layer = lastShownUnder<DialogLayer>(scene)) layer->closeByKey();
 }

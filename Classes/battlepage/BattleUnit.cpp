@@ -3,6 +3,7 @@
 #include "BattleHeroInfo.h"
 #include "CCBReader/CCBAnimationManager.h"
 #include "CardAttributeUnit.h"
+#include "CardIconFrame.h"
 #include "CoreTableRecords.h"
 #include "actions/CCDelayTime.h"
 #include "actions/CCFadeOut.h"
@@ -159,7 +160,10 @@ void BattleUnit::setHero(const BattleHeroInfo* hero, bool isOwn, bool isAttack, 
         if (row && imageLoader) imageLoader->loadImage(row->other1_path, m_pAvatar, true, nullptr, nullptr);
     }
     showNode(m_pAvatarBg, row != nullptr);
-    if (row) setFrame(m_pAvatarBg, CardAttributeUnit::getMiddleCardBgByStar(row->star));
+    if (row) {
+        setFrame(m_pAvatarBg, CardAttributeUnit::getMiddleCardBgByStar(row->star));
+        fitCardFrame(m_pAvatarBg, getContentSize());
+    }
     setFrame(m_pFightAttr, isAttack ? "icon_attr_attack.png" : "icon_attr_defense.png");
     showNode(m_pStarsNode, row != nullptr);
     if (row && m_pStarsNode) {

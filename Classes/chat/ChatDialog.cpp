@@ -44,7 +44,6 @@ using namespace engine;
 namespace {
 
 const char* const kSheet = "ui_chat.plist";
-const int kTabCount = 4;
 const int kPrivateTab = 2;
 const int kClanTab = 3;
 const int kGuideChatStep = 31;
@@ -66,26 +65,38 @@ std::string languageText(unsigned id) { return QorvLanguage::getInstance()->getT
 
 ChatDialog::~ChatDialog() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
 
-CCNode* ChatDialog::member(const char* name) { return dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name)); }
+// Without its list the dialog is not made; the layout may leave out any other member.
+ChatDialog::ChatDialog()
+    : m_members("ChatDialog", {{"m_pTableView", &m_pTableView},
+                               PageMember::optional("m_tabBtn_1", &m_pTabs[0]),
+                               PageMember::optional("m_tabBtn_2", &m_pTabs[1]),
+                               PageMember::optional("m_tabBtn_3", &m_pTabs[2]),
+                               PageMember::optional("m_tabBtn_4", &m_pTabs[3]),
+                               PageMember::optional("m_pSendBtn", &m_pSendBtn),
+                               PageMember::optional("m_pSearchBtn", &m_pSearchBtn),
+                               PageMember::optional("m_pContentNode", &m_pContentNode),
+                               PageMember::optional("m_pSearchNode", &m_pSearchNode),
+                               PageMember::optional("m_pEditBox", &m_pEditBox),
+                               PageMember::optional("m_pEditBoxSearch", &m_pEditBoxSearch),
+                               PageMember::optional("m_pPrivateBg", &m_pPrivateBg),
+                               PageMember::optional("m_pPrivateNullDesc", &m_pPrivateNullDesc),
+                               PageMember::optional("m_pSpeakerNum", &m_pSpeakerNum),
+                               PageMember::optional("m_pNewPrivate", &m_pNewPrivate)}) {}
 
-CCEditBoxExt* ChatDialog::getEditBox() const {
-    return dynamic_cast<CCEditBoxExt*>(const_cast<ChatDialog*>(this)->member("m_pEditBox"));
+bool ChatDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
 }
 
 bool ChatDialog::initWithCCBI(const char* file) {
-    if (!CCDialog::initWithCCBI(file)) return false;
-    m_pTableView = dynamic_cast<CCTableViewExt*>(member("m_pTableView"));
-    if (!m_pTableView) return false;
-    CCBOwner* owner = getCCBOwner();
-    owner->setMenuItemTarget("m_pCloseBtn", this, menu_selector(ChatDialog::onClickCloseBtn));
-    owner->setMenuItemTarget("m_pSendBtn", this, menu_selector(ChatDialog::onClickSendBtn));
-    owner->setMenuItemTarget("m_pSearchBtn", this, menu_selector(ChatDialog::onClickSearchBtn));
-    for (const char* tab : {"m_tabBtn_1", "m_tabBtn_2", "m_tabBtn_3", "m_tabBtn_4"})
-        owner->setMenuItemTarget(tab, this, menu_selector(ChatDialog::onClickTabBtn));
-    m_pSearchNode = member("m_pSearchNode");
-    if (CCNode* content = member("m_pContentNode")) {
-        m_contentSize = content->getContentSize();
-        m_contentPosition = content->getPosition();
+    if (!CCDialog::initWithCCBI(file) || !m_members.allBound(file)) return false;
+    getCCBOwner()->setMenuItemTarget("m_pCloseBtn", this, menu_selector(ChatDialog::onClickCloseBtn));
+    if (m_pSendBtn) m_pSendBtn->setTarget(this, menu_selector(ChatDialog::onClickSendBtn));
+    if (m_pSearchBtn) m_pSearchBtn->setTarget(this, menu_selector(ChatDialog::onClickSearchBtn));
+    for (CCMenuItem* tab : m_pTabs)
+        if (tab) tab->setTarget(this, menu_selector(ChatDialog::onClickTabBtn));
+    if (m_pContentNode) {
+        m_contentSize = m_pContentNode->getContentSize();
+        m_contentPosition = m_pContentNode->getPosition();
     }
     m_listSize = m_pTableView->getViewSize();
     m_listPosition = m_pTableView->getPosition();
@@ -95,8 +106,8 @@ bool ChatDialog::initWithCCBI(const char* file) {
     m_pTableView->m_uRowCount = 0;
     const int priority = CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority;
     m_pTableView->setTouchPriority(priority);
-    for (const char* box : {"m_pEditBox", "m_pEditBoxSearch"})
-        if (CCEditBoxExt* edit = dynamic_cast<CCEditBoxExt*>(member(box))) edit->setTouchPriority(priority);
+    for (CCEditBoxExt* edit : {m_pEditBox, m_pEditBoxSearch})
+        if (edit) edit->setTouchPriority(priority);
 
     refreshSpeakerNum();
     selectFirstTab();
@@ -113,8 +124,7 @@ void ChatDialog::onEnter() {
         this, {kItemPurchased, kChatAnswered, kChatArrived, kConversationDeleted, kItemsChanged, kPrivateChatOpened});
     IGuideSteps* guide = GameServices::guide();
     if (guide && guide->getCurrentGuideId() == kGuideChatStep)
-        if (CCEditBoxExt* box = getEditBox())
-            box->setTextAndPlaceHolder(ChatConfig::getInstance()->getRandomPhrase().c_str());
+        if (m_pEditBox) m_pEditBox->setTextAndPlaceHolder(ChatConfig::getInstance()->getRandomPhrase().c_str());
 }
 
 void ChatDialog::onExit() {
@@ -128,20 +138,19 @@ void ChatDialog::openConversation(CCString* partner) {
 }
 
 bool ChatDialog::setInputText(const char* text) {
-    CCEditBoxExt* box = getEditBox();
-    if (!text || !box) return false;
+    if (!text || !m_pEditBox) return false;
     if (m_nCurrentTab != 0) {
         selectFirstTab();
         m_nCurrentTab = 0;
         switchTab(0);
     }
-    box->setTextAndPlaceHolder(text);
+    m_pEditBox->setTextAndPlaceHolder(text);
     return true;
 }
 
 // The tab menu keeps one tab selected: the one it is told of leaves the others unselected.
 void ChatDialog::selectFirstTab() {
-    CCMenuItem* first = dynamic_cast<CCMenuItem*>(member("m_tabBtn_1"));
+    CCMenuItem* first = m_pTabs[0];
     if (!first) return;
     if (CCTabMenu* tabs = dynamic_cast<CCTabMenu*>(first->getParent()))
         tabs->setSelectedItem(first);
@@ -152,19 +161,18 @@ void ChatDialog::selectFirstTab() {
 void ChatDialog::switchTab(int tab) {
     if (tab < 0 || tab >= kTabCount) return;
     const bool privateTab = tab == kPrivateTab;
-    for (const char* name : {"m_pEditBox", "m_pSendBtn"})
-        if (CCNode* node = member(name)) node->setVisible(!privateTab);
+    for (CCNode* node : {static_cast<CCNode*>(m_pEditBox), static_cast<CCNode*>(m_pSendBtn)})
+        if (node) node->setVisible(!privateTab);
     if (m_pSearchNode) m_pSearchNode->setVisible(privateTab);
-    if (CCNode* background = member("m_pPrivateBg")) background->setVisible(privateTab);
+    if (m_pPrivateBg) m_pPrivateBg->setVisible(privateTab);
     if (privateTab) {
-        if (CCNode* none = member("m_pPrivateNullDesc"))
-            none->setVisible(ChatModel::getInstance()->conversations->count() == 0);
+        showNoConversation();
         m_pTableView->setViewSize(m_listSize);
         m_pTableView->setPosition(m_listPosition);
     } else {
         m_pTableView->setViewSize(m_contentSize);
         m_pTableView->setPosition(m_contentPosition);
-        if (CCEditBoxExt* box = getEditBox()) box->setPlaceHolder("");
+        if (m_pEditBox) m_pEditBox->setPlaceHolder("");
     }
     reloadChatList();
 }
@@ -208,10 +216,14 @@ CCTableViewItem* ChatDialog::createTableViewItem(CCTableViewExt*, unsigned int i
 
 void ChatDialog::reloadChatList() { ChatDialogParts::showRows(m_pTableView, getChatCount(), kRowHeight); }
 
-void ChatDialog::refreshSpeakerNum() { ChatDialogParts::showSpeakerCount(getCCBOwner()); }
+void ChatDialog::refreshSpeakerNum() { ChatDialogParts::showSpeakerCount(m_pSpeakerNum); }
+
+void ChatDialog::showNoConversation() {
+    if (m_pPrivateNullDesc) m_pPrivateNullDesc->setVisible(ChatModel::getInstance()->conversations->count() == 0);
+}
 
 void ChatDialog::setNewPrivateVisible(bool on) {
-    CCNode* mark = member("m_pNewPrivate");
+    CCNode* mark = m_pNewPrivate;
     if (!mark || mark->isVisible() == on) return;
     mark->stopAllActions();
     mark->setVisible(on);
@@ -233,7 +245,7 @@ void ChatDialog::onClickSendBtn(CCObject*) {
         GameServices::ui().showBuyItemDialog(kSpeakerItem);
         return;
     }
-    CCEditBoxExt* box = getEditBox();
+    CCEditBoxExt* box = m_pEditBox;
     const std::string text = box && box->getText() ? box->getText() : "";
     if (const unsigned refusal = ChatDialogParts::refusalOfLine(text)) return showRefusal(refusal);
     const int64_t now = ServerTime::getInstance()->getCurrentTime();
@@ -256,7 +268,7 @@ void ChatDialog::onClickSendBtn(CCObject*) {
 }
 
 void ChatDialog::onClickSearchBtn(CCObject*) {
-    CCEditBoxExt* box = dynamic_cast<CCEditBoxExt*>(member("m_pEditBoxSearch"));
+    CCEditBoxExt* box = m_pEditBoxSearch;
     const std::string name = box && box->getText() ? box->getText() : "";
     if (name.empty()) return showRefusal(kNoNameText);
     box->setTextAndPlaceHolder("");
@@ -285,10 +297,7 @@ void ChatDialog::onNotification(NotificationMsg* message) {
                 !(m_pWindows && m_pWindows->isPrivateChatShowing()))
                 setNewPrivateVisible(true);
             ChatModel::getInstance()->has_new_message = false;
-            if (m_nCurrentTab == kPrivateTab) {
-                if (CCNode* none = member("m_pPrivateNullDesc"))
-                    none->setVisible(ChatModel::getInstance()->conversations->count() == 0);
-            }
+            if (m_nCurrentTab == kPrivateTab) showNoConversation();
             break;
         case kChatAnswered: {
             refreshSpeakerNum();

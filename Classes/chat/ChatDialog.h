@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "CCBReader/CCBMemberVariableAssigner.h"
 #include "ChatDialogDelegate.h"
 #include "LayoutFactory.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCTableViewDialog.h"
@@ -16,6 +18,7 @@ class CCTableViewExt;
 namespace engine {
 class CCArray;
 class CCLabelTTF;
+class CCMenuItem;
 class CCString;
 }  // namespace engine
 
@@ -26,7 +29,8 @@ class CCString;
 class ChatDialog : public CCTableViewDialog,
                    public ObserverProtocol,
                    public CCTableViewExtDelegate,
-                   public ChatDialogDelegate {
+                   public ChatDialogDelegate,
+                   public engine::extension::CCBMemberVariableAssigner {
 public:
     static const int kRowWidth = 567;
     static const int kRowHeight = 113;
@@ -40,6 +44,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     ChatInfo* getChatInfo(unsigned index) override;
     bool isPrivateList() override { return m_nCurrentTab == 2; }
@@ -56,17 +61,18 @@ public:
 
     int getCurrentTab() const { return m_nCurrentTab; }
     CCTableViewExt* getTableView() const { return m_pTableView; }
-    CCEditBoxExt* getEditBox() const;
+    CCEditBoxExt* getEditBox() const { return m_pEditBox; }
 
 private:
     friend class LayoutFactory;
-    ChatDialog() = default;
+    ChatDialog();
 
-    engine::CCNode* member(const char* name);
     engine::CCArray* linesOfTab() const;
     void selectFirstTab();
     void refreshSpeakerNum();
     void setNewPrivateVisible(bool on);
+    // On the private tab: the "no conversation" line exactly while there is none.
+    void showNoConversation();
     void showRefusal(unsigned text);
 
     void onClickCloseBtn(engine::CCObject* sender);
@@ -74,11 +80,26 @@ private:
     void onClickSearchBtn(engine::CCObject* sender);
     void onClickTabBtn(engine::CCObject* sender);
 
-    engine::CCNode* m_pSearchNode = nullptr;
+    static const int kTabCount = 4;
+
     IChatWindows* m_pWindows = nullptr;
     CCTableViewExt* m_pTableView = nullptr;
+    // The tabs, by index (their tags less one).
+    engine::CCMenuItem* m_pTabs[kTabCount] = {};
+    engine::CCMenuItem* m_pSendBtn = nullptr;
+    engine::CCMenuItem* m_pSearchBtn = nullptr;
+    engine::CCNode* m_pContentNode = nullptr;
+    engine::CCNode* m_pSearchNode = nullptr;
+    CCEditBoxExt* m_pEditBox = nullptr;
+    CCEditBoxExt* m_pEditBoxSearch = nullptr;
+    engine::CCNode* m_pPrivateBg = nullptr;
+    engine::CCNode* m_pPrivateNullDesc = nullptr;
+    engine::CCLabelTTF* m_pSpeakerNum = nullptr;
+    engine::CCNode* m_pNewPrivate = nullptr;
     int m_nCurrentTab = 0;
     engine::CCSize m_contentSize, m_listSize;
     engine::CCPoint m_contentPosition, m_listPosition;
     int64_t m_lastSendTime = 0;
+    // Every member but the close button, which stays with the layout's owner for Escape to find.
+    MemberTable m_members;
 };

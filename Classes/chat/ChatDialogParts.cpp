@@ -6,7 +6,7 @@
 #include "DataManager.h"
 #include "RoleInfo.h"
 #include "support/ccUTF8.h"
-#include "tools/CCBOwner.h"
+#include "label_nodes/CCLabelTTF.h"
 #include "tools/CCDialogStack.h"
 #include "tools/CCTableViewExt.h"
 
@@ -45,10 +45,11 @@ void showRows(CCTableViewExt* table, unsigned count, int rowHeight) {
     }
 }
 
-void showSpeakerCount(CCBOwner* owner) {
-    char count[16];
-    std::snprintf(count, sizeof count, "%d", DataManager::getInstance()->getItemCountByInfoId(kSpeakerItem));
-    owner->setLabelString("m_pSpeakerNum", count);
+void showSpeakerCount(CCLabelTTF* count) {
+    if (!count) return;
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", DataManager::getInstance()->getItemCountByInfoId(kSpeakerItem));
+    count->setString(text);
 }
 
 std::string stamped(const std::string& text, std::time_t moment) {

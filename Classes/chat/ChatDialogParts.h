@@ -3,11 +3,13 @@
 #include <ctime>
 #include <string>
 
-class CCBOwner;
 class CCTableViewExt;
 class CCTableViewItem;
 class ChatDialogDelegate;
 class ChatInfo;
+namespace engine {
+class CCLabelTTF;
+}
 
 // What the chat dialogs share: their rows and list, the speaker count and the checks of a line
 // before it is sent.
@@ -17,8 +19,8 @@ namespace ChatDialogParts {
 CCTableViewItem* createRow(ChatInfo* info, ChatDialogDelegate* delegate);
 // The list shows this many rows, scrolled to its last rows when they overflow the view.
 void showRows(CCTableViewExt* table, unsigned count, int rowHeight);
-// The number of speakers held, in the layout's "m_pSpeakerNum".
-void showSpeakerCount(CCBOwner* owner);
+// The number of speakers held, in the dialog's speaker count (none when the layout has none).
+void showSpeakerCount(engine::CCLabelTTF* count);
 // The text, a blank and the local time of the moment as "[hh:mm:ss]".
 std::string stamped(const std::string& text, std::time_t moment);
 // The refusal text of a line: empty, 50 characters or more, or holding a black word; 0 when it

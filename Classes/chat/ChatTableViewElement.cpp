@@ -19,7 +19,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "Foundation/UTF8.h"
-#include "tools/CCBOwner.h"
 #include "tools/CCDialogStack.h"
 #include "tools/CCLabelTTFLoaderExt.h"
 #include "tools/CCTableViewMenu.h"
@@ -62,12 +61,19 @@ void setPartner(CCNode* button, CCString* name, unsigned id) {
     button->setUserData(reinterpret_cast<void*>(uintptr_t(id)));
 }
 
-template <class Node>
-Node* member(CCTableViewItem* row, const char* name) {
-    return dynamic_cast<Node*>(row->getCCBOwner()->getMemberVariable(name));
-}
-
 }  // namespace
+
+ChatTableViewElement::ChatTableViewElement()
+    : m_members(
+          "ChatTableViewElement",
+          {PageMember::optional("m_pCellBg", &m_pCellBg), PageMember::optional("m_pTableViewMenu", &m_pTableViewMenu),
+           PageMember::optional("m_pAvatarBtn", &m_pAvatarBtn), PageMember::optional("m_pName", &m_pName),
+           PageMember::optional("m_pText", &m_pText), PageMember::optional("m_pAddFriendMenu", &m_pAddFriendMenu),
+           PageMember::optional("m_pAddFriend", &m_pAddFriend), PageMember::optional("m_pCheckBtn", &m_pCheckBtn)}) {}
+
+bool ChatTableViewElement::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
+}
 
 std::string ChatTableViewElement::vipTag(int vip) {
     if (vip == 0) return std::string();
@@ -90,18 +96,19 @@ void ChatTableViewElement::updateItem(CCTableViewExt* table, unsigned int index)
     setChatInfo(info);
 }
 
+// Each layout read starts with none of the last one's members.
 void ChatTableViewElement::loadCCBI(const char* file) {
+    m_members.unbindAll();
     CCTableViewItem::loadCCBI(file);
     const int priority = CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority;
-    CCTableViewMenu* menu = member<CCTableViewMenu>(this, "m_pTableViewMenu");
-    if (menu) menu->setTouchPriority(priority);
-    getCCBOwner()->setMenuItemTarget("m_pAvatarBtn", this, menu_selector(ChatTableViewElement::onClickAvatarBtn));
+    if (m_pTableViewMenu) m_pTableViewMenu->setTouchPriority(priority);
+    if (m_pAvatarBtn) m_pAvatarBtn->setTarget(this, menu_selector(ChatTableViewElement::onClickAvatarBtn));
     if (m_bMine) return;
-    getCCBOwner()->setMenuItemTarget("m_pAddFriend", this, menu_selector(ChatTableViewElement::onClickAddFriendBtn));
-    getCCBOwner()->setMenuItemTarget("m_pCheckBtn", this, menu_selector(ChatTableViewElement::onClickCheckBtn));
-    if (CCTableViewMenu* addFriendMenu = member<CCTableViewMenu>(this, "m_pAddFriendMenu")) {
-        if (menu) addFriendMenu->setTouchRect(menu->getTouchRect());
-        addFriendMenu->setTouchPriority(priority);
+    if (m_pAddFriend) m_pAddFriend->setTarget(this, menu_selector(ChatTableViewElement::onClickAddFriendBtn));
+    if (m_pCheckBtn) m_pCheckBtn->setTarget(this, menu_selector(ChatTableViewElement::onClickCheckBtn));
+    if (m_pAddFriendMenu) {
+        if (m_pTableViewMenu) m_pAddFriendMenu->setTouchRect(m_pTableViewMenu->getTouchRect());
+        m_pAddFriendMenu->setTouchPriority(priority);
     }
 }
 
@@ -118,10 +125,9 @@ void ChatTableViewElement::setChatInfo(const ChatInfo* info) {
         text = preview(text);
         blinkWhileUnread(name);
     }
-    getCCBOwner()->setLabelString("m_pName", name.c_str());
-    getCCBOwner()->setLabelString("m_pText", text.c_str());
-
-    if (CCLabelTTF* nameLabel = member<CCLabelTTF>(this, "m_pName")) {
+    if (m_pText) m_pText->setString(text.c_str());
+    if (CCLabelTTF* nameLabel = m_pName) {
+        nameLabel->setString(name.c_str());
         CCLabelTTF* tag = dynamic_cast<CCLabelTTF*>(nameLabel->getChildByTag(kVipTagTag));
         if (!tag) {
             tag = CCLabelTTF::create("", CCLabelTTFLoaderExt::getDefaultFontName(), kVipFontSize);
@@ -134,7 +140,7 @@ void ChatTableViewElement::setChatInfo(const ChatInfo* info) {
         tag->setPosition(CCPoint(size.width, size.height * 0.5f));
     }
 
-    if (CCMenuItem* avatar = member<CCMenuItem>(this, "m_pAvatarBtn")) {
+    if (CCMenuItem* avatar = m_pAvatarBtn) {
         CCSprite* icon = dynamic_cast<CCSprite*>(avatar->getChildByTag(kAvatarTag));
         if (!icon) {
             icon = CCSprite::create();
@@ -152,12 +158,12 @@ void ChatTableViewElement::setChatInfo(const ChatInfo* info) {
     }
 
     if (m_bMine) return;
-    if (CCMenuItem* addFriend = member<CCMenuItem>(this, "m_pAddFriend")) {
+    if (CCMenuItem* addFriend = m_pAddFriend) {
         addFriend->setVisible(!privateList);
         const unsigned id = info && !privateList ? unsigned(info->sender_id) : 0;
         addFriend->setUserData(reinterpret_cast<void*>(uintptr_t(id)));
     }
-    if (CCMenuItem* check = member<CCMenuItem>(this, "m_pCheckBtn")) {
+    if (CCMenuItem* check = m_pCheckBtn) {
         check->setVisible(privateList);
         const bool partner = privateList && info;
         setPartner(check, partner ? CCString::create(name) : nullptr, partner ? partnerId(*info) : 0);
@@ -165,7 +171,7 @@ void ChatTableViewElement::setChatInfo(const ChatInfo* info) {
 }
 
 void ChatTableViewElement::blinkWhileUnread(const std::string& partner) {
-    CCNode* background = member<CCScale9Sprite>(this, "m_pCellBg");
+    CCNode* background = m_pCellBg;
     if (!background) return;
     const bool unread = ChatModel::getInstance()->isConversationUnread(partner);
     CCAction* blink = background->getActionByTag(kBlinkActionTag);
@@ -191,9 +197,9 @@ void ChatTableViewElement::openConversation(CCObject* sender) {
     CCString* name = button ? dynamic_cast<CCString*>(button->getUserObject()) : nullptr;
     if (!name) return;
     if (m_pDelegate) m_pDelegate->openConversation(name);
-    if (CCScale9Sprite* background = member<CCScale9Sprite>(this, "m_pCellBg")) {
-        background->stopActionByTag(kBlinkActionTag);
-        background->setColor(kPlainColour);
+    if (m_pCellBg) {
+        m_pCellBg->stopActionByTag(kBlinkActionTag);
+        m_pCellBg->setColor(kPlainColour);
     }
 }
 

@@ -1,16 +1,26 @@
 #pragma once
 
+#include "CCBReader/CCBMemberVariableAssigner.h"
 #include "LayoutFactory.h"
+#include "MemberTable.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewItem.h"
 
+class CCTableViewMenu;
 class ChatDialogDelegate;
 class ChatInfo;
+namespace engine {
+class CCLabelTTF;
+class CCMenuItem;
+namespace extension {
+class CCScale9Sprite;
+}
+}  // namespace engine
 
 // One row of the chat lists: the speaker's name with its VIP tag, the line and the avatar, in the
 // player's own layout for a line the player sent, else in the others' layout with a friend-request
 // button. In the list of private conversations it shows the partner and the start of the last line.
-class ChatTableViewElement : public CCTableViewItem {
+class ChatTableViewElement : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
 public:
     static const int kVipTagTag = 1;
     static const int kAvatarTag = 10011;
@@ -27,14 +37,18 @@ public:
     static std::string preview(const std::string& text);
 
     void loadCCBI(const char* file) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     void setDelegate(ChatDialogDelegate* delegate) { m_pDelegate = delegate; }
     void setChatInfo(const ChatInfo* info);
     bool isMine() const { return m_bMine; }
+    engine::CCLabelTTF* getNameLabel() const { return m_pName; }
+    engine::CCLabelTTF* getTextLabel() const { return m_pText; }
+    engine::extension::CCScale9Sprite* getCellBg() const { return m_pCellBg; }
 
 private:
     friend class LayoutFactory;
-    ChatTableViewElement() = default;
+    ChatTableViewElement();
     void blinkWhileUnread(const std::string& partner);
     void onClickAvatarBtn(engine::CCObject* sender);
     void onClickCheckBtn(engine::CCObject* sender);
@@ -45,4 +59,14 @@ private:
     CCAsynImageLoader m_imageLoader;
     ChatDialogDelegate* m_pDelegate = nullptr;
     bool m_bMine = false;
+    // Of the layout read last; the player's own layout has no friend request and no check button.
+    engine::extension::CCScale9Sprite* m_pCellBg = nullptr;
+    CCTableViewMenu* m_pTableViewMenu = nullptr;
+    engine::CCMenuItem* m_pAvatarBtn = nullptr;
+    engine::CCLabelTTF* m_pName = nullptr;
+    engine::CCLabelTTF* m_pText = nullptr;
+    CCTableViewMenu* m_pAddFriendMenu = nullptr;
+    engine::CCMenuItem* m_pAddFriend = nullptr;
+    engine::CCMenuItem* m_pCheckBtn = nullptr;
+    MemberTable m_members;
 };

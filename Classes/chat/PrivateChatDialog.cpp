@@ -41,28 +41,32 @@ PrivateChatDialog::~PrivateChatDialog() {
     if (m_pChatTarget) m_pChatTarget->release();
 }
 
-CCNode* PrivateChatDialog::member(const char* name) {
-    return dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name));
-}
+// Without its list the dialog is not made; the layout may leave out any other member.
+PrivateChatDialog::PrivateChatDialog()
+    : m_members("PrivateChatDialog", {{"m_pTableView", &m_pTableView},
+                                      PageMember::optional("m_pChatToName", &m_pChatToName),
+                                      PageMember::optional("m_pSendBtn", &m_pSendBtn),
+                                      PageMember::optional("m_pDeleteBtn", &m_pDeleteBtn),
+                                      PageMember::optional("m_pEditBox", &m_pEditBox),
+                                      PageMember::optional("m_pSpeakerNum", &m_pSpeakerNum)}) {}
 
-CCEditBoxExt* PrivateChatDialog::getEditBox() { return dynamic_cast<CCEditBoxExt*>(member("m_pEditBox")); }
+bool PrivateChatDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
+    return target == this && m_members.bind(memberName, node);
+}
 
 bool PrivateChatDialog::initWithCCBI(const char* file) {
     if (!CCDialog::initWithCCBI(file)) return false;
-    CCBOwner* owner = getCCBOwner();
-    owner->setMenuItemTarget("m_pBackBtn", this, menu_selector(PrivateChatDialog::onClickBackBtn));
-    owner->setMenuItemTarget("m_pSendBtn", this, menu_selector(PrivateChatDialog::onClickSendBtn));
-    owner->setMenuItemTarget("m_pDeleteBtn", this, menu_selector(PrivateChatDialog::onClickDeleteBtn));
-    m_pTableView = dynamic_cast<CCTableViewExt*>(member("m_pTableView"));
-    m_pChatToName = dynamic_cast<CCLabelTTF*>(member("m_pChatToName"));
-    if (!m_pTableView) return false;
+    getCCBOwner()->setMenuItemTarget("m_pBackBtn", this, menu_selector(PrivateChatDialog::onClickBackBtn));
+    if (m_pSendBtn) m_pSendBtn->setTarget(this, menu_selector(PrivateChatDialog::onClickSendBtn));
+    if (m_pDeleteBtn) m_pDeleteBtn->setTarget(this, menu_selector(PrivateChatDialog::onClickDeleteBtn));
+    if (!m_members.allBound(file)) return false;
     m_pTableView->m_pExtDelegate = this;
     m_pTableView->m_tCellSize = CCSize(kRowWidth, kRowHeight);
     m_listSize = m_pTableView->getViewSize();
     m_pTableView->m_uRowCount = 0;
     const int priority = CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority;
     m_pTableView->setTouchPriority(priority);
-    if (CCEditBoxExt* box = getEditBox()) box->setTouchPriority(priority);
+    if (m_pEditBox) m_pEditBox->setTouchPriority(priority);
     refreshSpeakerNum();
     Notification::post<kPrivateChatOpened>();
     return true;
@@ -116,14 +120,14 @@ void PrivateChatDialog::reloadChatList() {
     ChatDialogParts::showRows(m_pTableView, lines ? lines->count() : 0, kRowHeight);
 }
 
-void PrivateChatDialog::refreshSpeakerNum() { ChatDialogParts::showSpeakerCount(getCCBOwner()); }
+void PrivateChatDialog::refreshSpeakerNum() { ChatDialogParts::showSpeakerCount(m_pSpeakerNum); }
 
 std::string PrivateChatDialog::stampedContent(const std::string& text) {
     return ChatDialogParts::stamped(text, std::time(nullptr));
 }
 
 void PrivateChatDialog::onClickSendBtn(CCObject*) {
-    CCEditBoxExt* box = getEditBox();
+    CCEditBoxExt* box = m_pEditBox;
     if (!box) return;
     if (!m_pChatTarget) return showRefusal(kNoPartnerText);
     const std::string text = box->getText() ? box->getText() : "";

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "CCBReader/CCBMemberVariableAssigner.h"
 #include "ChatDialogDelegate.h"
 #include "LayoutFactory.h"
+#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCTableViewDialog.h"
@@ -15,6 +17,7 @@ class CCTableViewExt;
 namespace engine {
 class CCArray;
 class CCLabelTTF;
+class CCMenuItem;
 class CCString;
 }  // namespace engine
 
@@ -24,7 +27,8 @@ class CCString;
 class PrivateChatDialog : public CCTableViewDialog,
                           public ObserverProtocol,
                           public CCTableViewExtDelegate,
-                          public ChatDialogDelegate {
+                          public ChatDialogDelegate,
+                          public engine::extension::CCBMemberVariableAssigner {
 public:
     static const int kRowWidth = 567;
     static const int kRowHeight = 113;
@@ -38,6 +42,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
+    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     ChatInfo* getChatInfo(unsigned index) override;
     bool isPrivateList() override { return false; }
@@ -53,13 +58,12 @@ public:
 
     engine::CCString* getChatTarget() const { return m_pChatTarget; }
     CCTableViewExt* getTableView() const { return m_pTableView; }
-    CCEditBoxExt* getEditBox();
+    CCEditBoxExt* getEditBox() const { return m_pEditBox; }
 
 private:
     friend class LayoutFactory;
-    PrivateChatDialog() = default;
+    PrivateChatDialog();
 
-    engine::CCNode* member(const char* name);
     engine::CCArray* conversation() const;
     void markRead();
     void refreshSpeakerNum();
@@ -71,6 +75,12 @@ private:
     IChatWindows* m_pWindows = nullptr;
     CCTableViewExt* m_pTableView = nullptr;
     engine::CCLabelTTF* m_pChatToName = nullptr;
+    engine::CCMenuItem* m_pSendBtn = nullptr;
+    engine::CCMenuItem* m_pDeleteBtn = nullptr;
+    CCEditBoxExt* m_pEditBox = nullptr;
+    engine::CCLabelTTF* m_pSpeakerNum = nullptr;
     engine::CCSize m_listSize;
     engine::CCString* m_pChatTarget = nullptr;
+    // Every member but the back button, which stays with the layout's owner for Escape to find.
+    MemberTable m_members;
 };

@@ -27,18 +27,6 @@ CCTableView* ListPageSupport::createTable(CCTableViewDataSource* source, CCNode*
     return table;
 }
 
-CCRect ListPageSupport::visibleRect(CCTableView* table) {
-    const CCPoint origin = table->convertToWorldSpace(CCPoint(0, 0));
-    float scaleX = 1.0f;
-    float scaleY = 1.0f;
-    for (CCNode* node = table; node; node = node->getParent()) {
-        scaleX *= node->getScaleX();
-        scaleY *= node->getScaleY();
-    }
-    const CCSize view = table->getViewSize();
-    return CCRect(origin.x, origin.y, view.width * scaleX, view.height * scaleY);
-}
-
 bool ListPageSupport::bindRowMenu(CCNode* node) {
     CCTableViewMenu* menu = dynamic_cast<CCTableViewMenu*>(node);
     if (menu) RowMenuLimit::attach(menu);

@@ -40,8 +40,6 @@ public:
     // the holder's anchor and position are taken.
     static engine::extension::CCTableView* createTable(engine::extension::CCTableViewDataSource* source,
                                                        engine::CCNode* holder, bool atHolderPlace);
-    // The table's visible area in world coordinates, scaled as the table and its ancestors are.
-    static engine::CCRect visibleRect(engine::extension::CCTableView* table);
     // A row menu gets the visible area of the table its row stands in as its touch rectangle, however
     // early the row is read; true when the node is a row menu.
     static bool bindRowMenu(engine::CCNode* node);

@@ -3,7 +3,6 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "GUI/CCScrollView/CCTableView.h"
-#include "ListPageSupport.h"
 #include "tools/CCTableViewMenu.h"
 
 using namespace engine;
@@ -32,9 +31,21 @@ bool RowMenuLimit::apply() {
     if (!m_pMenu->isRunning()) return false;
     for (CCNode* node = m_pMenu->getParent(); node; node = node->getParent()) {
         if (CCTableView* table = dynamic_cast<CCTableView*>(node)) {
-            m_pMenu->setTouchRect(ListPageSupport::visibleRect(table));
+            m_pMenu->setTouchRect(visibleRect(table));
             break;
         }
     }
     return true;
+}
+
+CCRect RowMenuLimit::visibleRect(CCTableView* table) {
+    const CCPoint origin = table->convertToWorldSpace(CCPoint(0, 0));
+    float scaleX = 1.0f;
+    float scaleY = 1.0f;
+    for (CCNode* node = table; node; node = node->getParent()) {
+        scaleX *= node->getScaleX();
+        scaleY *= node->getScaleY();
+    }
+    const CCSize view = table->getViewSize();
+    return CCRect(origin.x, origin.y, view.width * scaleX, view.height * scaleY);
 }

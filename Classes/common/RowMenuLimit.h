@@ -1,8 +1,14 @@
 #pragma once
 
+#include "cocoa/CCGeometry.h"
 #include "cocoa/CCObject.h"
 
 class CCTableViewMenu;
+namespace engine {
+namespace extension {
+class CCTableView;
+}
+}  // namespace engine
 
 // Limits the touches of a row menu to the visible area of the table its row stands in. A row may
 // be read before its table is made, sized or placed on the screen (a table reads its first rows
@@ -11,6 +17,8 @@ class CCTableViewMenu;
 class RowMenuLimit : public engine::CCObject {
 public:
     static void attach(CCTableViewMenu* menu);
+    // The table's visible area in world coordinates, scaled as the table and its ancestors are.
+    static engine::CCRect visibleRect(engine::extension::CCTableView* table);
     ~RowMenuLimit() override;
 
 private:

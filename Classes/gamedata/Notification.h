@@ -19,11 +19,12 @@ class Instance;
 }
 class ArenaAwardInfo;
 class BuddyRoleInfo;
-class DrawCardInfo;
 class MapData;
-class OldCardInfo;
 class SDKProtocolParam;
 class TaskAwardData;
+// Of the features that post and read them: the card draw's offer, strengthen's old card.
+class DrawCardInfo;
+class OldCardInfo;
 
 // A post of one of the table's ids with the payload the table gives it: data, first and second
 // object of another type do not compile. A column of void takes nothing (or null), a column of

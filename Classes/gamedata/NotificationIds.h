@@ -4,8 +4,10 @@
 // the id carries: the type of its data pointer, of its first object and of its second object.
 // void: the posts leave it empty; engine::CCObject: the posts carry objects of several types.
 // An object may be left empty where a type is given. No source defines an id of its own. The
-// table lives with the game state: every type it names is of this layer or below, and the layers
-// under it (the hub, the configuration) post no id of it.
+// table lives with the game state, and the layers under it (the hub, the configuration) post no id
+// of it. Every type it names is declared ahead in Notification.h: most are of this layer or below,
+// a type only one feature posts and reads (strengthen's old card, the card draw's offer) stays with
+// that feature, and a post compiles with the feature's header where the feature makes it.
 #define CLIENT_NOTIFICATIONS(N)                                                               \
     N(kOpenTaskPage, 1101, void, engine::CCInteger, void)                                     \
     N(kOpenCopyPage, 1102, void, engine::CCInteger, void)                                     \

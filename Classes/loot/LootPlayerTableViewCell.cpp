@@ -3,6 +3,7 @@
 #include "BattleDataModel.h"
 #include "CallbackTable.h"
 #include "CardIconFrame.h"
+#include "ChildSprite.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
@@ -75,7 +76,7 @@ void LootPlayerTableViewCell::refresh() {
         (std::to_string(role.getMinAttack()) + "-" + std::to_string(role.getMaxAttack())).c_str());
     m_chance = LootDataManager::getLootChance(DataManager::getInstance()->getRoleInfo().level, role.getLevel());
     for (int mark = 0; mark < 3; ++mark) chanceLabel(mark)->setVisible(mark == chanceMark(m_chance));
-    CCSprite* avatar = cardIconSprite(m_pSpriteHead, kAvatarTag);
+    CCSprite* avatar = childSpriteOf(m_pSpriteHead, kAvatarTag, true);
     const int knight = index < knights.size() ? knights[index].getKnightInfoId() : 0;
     if (const HeroCfg* hero = ConfigDataManager::getInstance()->getHeroCfg(unsigned(knight)))
         showCardIcon(avatar, hero->star, hero->icon_path, m_pImageLoader);

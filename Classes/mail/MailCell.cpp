@@ -1,6 +1,7 @@
 #include "MailCell.h"
 
 #include "CardAttributeUnit.h"
+#include "ChildSprite.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "MailConfigTable.h"
@@ -25,15 +26,6 @@ namespace {
 
 const uint32_t kProcessedMail = 3;
 const char* const kLevelText = "LV 50";
-
-// The child of a holder with the tag, made empty at this place and z-order -1 when missing.
-CCSprite* childSprite(CCNode* holder, int tag, const CCPoint& position) {
-    if (CCSprite* child = dynamic_cast<CCSprite*>(holder->getChildByTag(tag))) return child;
-    CCSprite* child = CCSprite::create();
-    child->setPosition(position);
-    holder->addChild(child, -1, tag);
-    return child;
-}
 
 }  // namespace
 
@@ -81,10 +73,9 @@ void MailCell::setMailInfo(const MailInfo& mail, unsigned row) {
 }
 
 void MailCell::setHeadIcon(uint32_t heroId) {
-    const CCSize size = m_pHead->getContentSize();
-    CCSprite* head = childSprite(m_pHead, kHeadTag, CCPoint(size.width * 0.5f, size.height * 0.5f));
+    CCSprite* head = childSpriteOf(m_pHead, kHeadTag, true);
     if (!m_pImageLoader) return;
-    CCSprite* background = childSprite(head, kStarBackgroundTag, CCPointZero);
+    CCSprite* background = childSpriteOf(head, kStarBackgroundTag, false);
     const HeroCfg* hero = ConfigDataManager::getInstance()->getHeroCfg(heroId);
     if (!hero) return;
     const std::string frameName = CardAttributeUnit::getSmallCardBgByStar(hero->star);

@@ -3,6 +3,7 @@
 #include "BattleDataModel.h"
 #include "CallbackTable.h"
 #include "CardIconFrame.h"
+#include "ChildSprite.h"
 #include "ComPurchaseDialog.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
@@ -62,7 +63,7 @@ void PlunderRoleCell::setRole(const PreviewRoleInfo& role, int knightInfoId) {
     m_roleId = role.getId();
     m_pPlunderBtn->setTag(m_roleId);
     if (const HeroCfg* hero = ConfigDataManager::getInstance()->getHeroCfg(unsigned(knightInfoId)))
-        showCardIcon(cardIconSprite(m_pAvatarCell, kAvatarTag), hero->star, hero->icon_path, &m_imageLoader);
+        showCardIcon(childSpriteOf(m_pAvatarCell, kAvatarTag, true), hero->star, hero->icon_path, &m_imageLoader);
     m_pName->setString(role.getName().c_str());
     m_pLevel->setString(("LV " + std::to_string(role.getLevel())).c_str());
     m_pAttack->setString((std::to_string(role.getMinAttack()) + "-" + std::to_string(role.getMaxAttack())).c_str());

@@ -76,16 +76,11 @@ void showNamedTip(unsigned id, const GameItemCfg* item) {
 
 }  // namespace
 
-ComPurchaseDialog::ComPurchaseDialog() : m_nType(0) { setOpenActionEnabled(true); }
+ComPurchaseDialog::ComPurchaseDialog(int type) : m_nType(type) { setOpenActionEnabled(true); }
 
 ComPurchaseDialog* ComPurchaseDialog::create(int type) {
-    ComPurchaseDialog* dialog = new ComPurchaseDialog;
-    if (!dialog->initWithType(type)) {
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    const Shortage* shortage = shortageOf(type);
+    return shortage ? LayoutFactory::create<ComPurchaseDialog>(shortage->layout, type) : nullptr;
 }
 
 int ComPurchaseDialog::itemOfType(int type) {
@@ -97,27 +92,21 @@ int ComPurchaseDialog::fullDuration(int next, int interval, int value, int cap) 
     return value < cap ? next + interval * (cap - value - 1) : 0;
 }
 
-bool ComPurchaseDialog::initWithType(int type) {
-    const Shortage* shortage = shortageOf(type);
-    if (!shortage || !initWithCCBI(shortage->layout)) return false;
-    m_nType = type;
-    onLoaded();
-    updateTimers(0, 0);
-    updateHeldCount();
-    updateItem();
-    if (shortage->item > 0) RoleSenders::sendGetRemainingDuration();
-    return true;
-}
-
 CCNode* ComPurchaseDialog::member(const char* name) {
     return dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name));
 }
 
+// The layout read: what is short, the recovery times until the server tells them, the item that
+// makes up for it; the server is asked for the times where they count down.
 void ComPurchaseDialog::onLoaded() {
     CCDialog::onLoaded();
     const Shortage* shortage = shortageOf(m_nType);
     if (auto* content = dynamic_cast<CCLabelTTF*>(member("m_pContent")))
         content->setString(shortage ? text(shortage->content).c_str() : "");
+    updateTimers(0, 0);
+    updateHeldCount();
+    updateItem();
+    if (itemOfType(m_nType) > 0) RoleSenders::sendGetRemainingDuration();
 }
 
 void ComPurchaseDialog::updateTimers(int next, int full) {

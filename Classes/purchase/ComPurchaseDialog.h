@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LayoutFactory.h"
 #include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
 
@@ -8,11 +9,11 @@
 // for the shortage (buy or use it) and leads to the recharge dialog for gold.
 class ComPurchaseDialog : public CCDialog, public ObserverProtocol {
 public:
-    // Null for a type without a layout; the caller shows the dialog.
+    // Made by the layout factory with the layout of the type, filled for the type as its layout is
+    // read; null for a type without a layout. The caller shows the dialog.
     static ComPurchaseDialog* create(int type);
     ~ComPurchaseDialog() override = default;
 
-    virtual bool initWithType(int type);
     virtual void openShortageDialog(int type);
     void onNotification(NotificationMsg* message) override;
 
@@ -31,7 +32,8 @@ public:
     void onUseClick(engine::CCObject* sender);
 
 private:
-    ComPurchaseDialog();
+    friend class LayoutFactory;
+    explicit ComPurchaseDialog(int type);
     engine::CCNode* member(const char* name);
     void updateTimers(int next, int full);
     void updateHeldCount();

@@ -2,6 +2,7 @@
 
 #include "CallbackTable.h"
 #include "CardIconFrame.h"
+#include "ChildSprite.h"
 #include "CoreTableRecords.h"
 #include "ItemInfo.h"
 #include "MessageTips.h"
@@ -44,8 +45,8 @@ std::string FreewarDialog::hoursText(int hours) {
 }
 
 void FreewarDialog::setItemIcon(CCNode* frame, const GameItemCfg* item, CCAsynImageLoader* loader) {
-    if (!item) return;
-    showCardIcon(cardIconSprite(frame, kIconTag), item->star, item->icon_path, loader);
+    if (!item || !frame) return;
+    showCardIcon(childSpriteOf(frame, kIconTag, true), item->star, item->icon_path, loader);
 }
 
 void FreewarDialog::showWithItem(const ItemInfo* item) {

@@ -4,6 +4,7 @@
 #include "BuyItemPage.h"
 #include "CardAttributeUnit.h"
 #include "ChangeNameDialog.h"
+#include "ChildSprite.h"
 #include "ConfigDataManager.h"
 #include "ConfirmDialog.h"
 #include "CoreTableRecords.h"

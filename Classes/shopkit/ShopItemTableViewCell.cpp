@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CardAttributeUnit.h"
+#include "ChildSprite.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"

@@ -14,16 +14,6 @@ const int kStarFrameTag = 1000;
 
 }  // namespace
 
-CCSprite* cardIconSprite(CCNode* frame, int tag) {
-    if (!frame) return nullptr;
-    if (CCSprite* icon = dynamic_cast<CCSprite*>(frame->getChildByTag(tag))) return icon;
-    CCSprite* icon = CCSprite::create();
-    const CCSize size = frame->getContentSize();
-    icon->setPosition(CCPoint(size.width * 0.5f, size.height * 0.5f));
-    frame->addChild(icon, -1, tag);
-    return icon;
-}
-
 void showCardIcon(CCSprite* icon, int star, const std::string& picture, CCAsynImageLoader* loader) {
     if (!icon) return;
     CCSprite* background = dynamic_cast<CCSprite*>(icon->getChildByTag(kStarFrameTag));
@@ -37,4 +27,12 @@ void showCardIcon(CCSprite* icon, int star, const std::string& picture, CCAsynIm
     const CCSize size = background->getContentSize();
     background->setPosition(CCPoint(size.width * 0.5f, size.height * 0.5f));
     if (loader) loader->loadImage(picture, icon, nullptr, nullptr);
+}
+
+void fitCardFrame(CCSprite* frame, const CCSize& card) {
+    if (!frame) return;
+    const CCSize drawn = frame->getContentSize();
+    if (drawn.width <= 0 || drawn.height <= 0) return;
+    frame->setScaleX(card.width / drawn.width);
+    frame->setScaleY(card.height / drawn.height);
 }

@@ -13,17 +13,6 @@ namespace {
 const int kLoadingSeconds = 15;
 }
 
-CCSprite* childSpriteOf(CCNode* parent, int tag, bool centred) {
-    if (auto* sprite = dynamic_cast<CCSprite*>(parent->getChildByTag(tag))) return sprite;
-    CCSprite* sprite = CCSprite::create();
-    if (centred) {
-        const CCSize size = parent->getContentSize();
-        sprite->setPosition(CCPoint(size.width / 2, size.height / 2));
-    }
-    parent->addChild(sprite, -1, tag);
-    return sprite;
-}
-
 void setPriceNode(CCNode* node, int priceType, int price, const char* caption) {
     if (!node) return;
     if (auto* icon = dynamic_cast<CCSprite*>(node->getChildByTag(1))) {

@@ -1,6 +1,6 @@
 #include "VipDailyGiftUnitNode.h"
 
-#include "ShopNodeHelpers.h"
+#include "ChildSprite.h"
 #include "VipModel.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"

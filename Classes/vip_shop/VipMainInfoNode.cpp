@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string>
 
+#include "ChildSprite.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "QorvLanguage.h"
 #include "RechargeDialog.h"
 #include "RechargeItemCell.h"
-#include "ShopNodeHelpers.h"
 #include "VipModel.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ChildSprite.h"
 #include "QorvLanguage.h"
 #include "ShopNodeHelpers.h"
 #include "VipModel.h"

@@ -10,6 +10,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 
 // The shared instance, held from the loading of this library on: the slot is destroyed (and the
@@ -50,13 +54,7 @@ NSUserDefaults::NSUserDefaults() {
     std::string name = NSBundle::mainBundle().bundleIdentifier();
     if (name.empty()) name = "UserDefaults";
     path_ = NSHomeDirectory() + "/Library/Preferences/" + name + ".plist";
-    if (const std::optional<std::string> stored = readHomeFile(path_, kMostFileBytes, "starting with empty settings"))
-        values_ = NSPropertyListSerialization::propertyListWithData(*stored);
-    if (values_.kind() != NSPropertyList::Kind::Dictionary) {
-        if (!values_.isNull())
-            NSLog("user defaults: %s is not a property-list dictionary; starting empty", path_.c_str());
-        values_ = NSPropertyList::dictionary();
-    }
+    values_ = storedValues();
     global_ = NSPropertyList::dictionary();
     NSPropertyList languages = NSPropertyList::array();
     languages.append(NSPropertyList::string(languageFromLocale(environmentLocale())));
@@ -64,6 +62,15 @@ NSUserDefaults::NSUserDefaults() {
 }
 
 NSUserDefaults::~NSUserDefaults() { synchronize(); }
+
+NSPropertyList NSUserDefaults::storedValues() const {
+    NSPropertyList stored;
+    if (const std::optional<std::string> data = readHomeFile(path_, kMostFileBytes, "starting with empty settings"))
+        stored = NSPropertyListSerialization::propertyListWithData(*data);
+    if (stored.kind() == NSPropertyList::Kind::Dictionary) return stored;
+    if (!stored.isNull()) NSLog("user defaults: %s is not a property-list dictionary; starting empty", path_.c_str());
+    return NSPropertyList::dictionary();
+}
 
 const NSPropertyList* NSUserDefaults::objectForKey(const std::string& key) const {
     const NSPropertyList* value = values_.objectForKey(key);
@@ -93,7 +100,7 @@ void NSUserDefaults::setObject(const NSPropertyList& value, const std::string& k
         return;
     }
     values_.setObjectForKey(key, value);
-    dirty_ = true;
+    changed_.insert(key);
 }
 
 void NSUserDefaults::setBool(bool value, const std::string& key) { setObject(NSPropertyList::boolean(value), key); }
@@ -102,16 +109,38 @@ void NSUserDefaults::setInteger(long long value, const std::string& key) {
     setObject(NSPropertyList::integer(value), key);
 }
 
-void NSUserDefaults::removeObjectForKey(const std::string& key) { dirty_ = values_.removeObjectForKey(key) || dirty_; }
+// Marked even when the key is not known here: another process may have set it in the file.
+void NSUserDefaults::removeObjectForKey(const std::string& key) {
+    values_.removeObjectForKey(key);
+    changed_.insert(key);
+}
 
+// While one process writes, the others wait: each puts its own changes over the file as the one
+// before left it.
 bool NSUserDefaults::synchronize() {
-    if (!dirty_) return true;
+    if (changed_.empty()) return true;
     const std::string directory = path_.substr(0, path_.rfind('/'));
     NSFileManager::defaultManager().createDirectoryAtPath(directory, true);
-    if (!NSPropertyListSerialization::writePropertyListToFile(values_, path_, true)) {
+    const int lock = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock >= 0) ::flock(lock, LOCK_EX);
+    const bool written = writeChanges();
+    if (lock >= 0) ::close(lock);
+    return written;
+}
+
+bool NSUserDefaults::writeChanges() {
+    NSPropertyList merged = storedValues();
+    for (const std::string& key : changed_) {
+        if (const NSPropertyList* value = values_.objectForKey(key))
+            merged.setObjectForKey(key, *value);
+        else
+            merged.removeObjectForKey(key);
+    }
+    if (!NSPropertyListSerialization::writePropertyListToFile(merged, path_, true)) {
         NSLog("user defaults: cannot write %s", path_.c_str());
         return false;
     }
-    dirty_ = false;
+    values_ = merged;
+    changed_.clear();
     return true;
 }

@@ -3,11 +3,14 @@
 #include "Foundation/NSPropertyList.h"
 
 #include <optional>
+#include <set>
 #include <string>
 
 // The application's settings: a property-list file in the sandbox's Library/Preferences,
 // named after the main bundle's identifier. Values set are kept in memory and reach the
-// file on synchronize, on resetStandardUserDefaults and when the process exits.
+// file on synchronize, on resetStandardUserDefaults and when the process exits. Another
+// process may keep its settings in the same file: a synchronize writes only the keys set or
+// removed here since the last one over what the file holds then, and takes the rest from it.
 // Keys not set by the application fall back to the global domain ("AppleLanguages",
 // taken from the environment's locale).
 class NSUserDefaults {
@@ -34,9 +37,11 @@ public:
 
 private:
     NSUserDefaults();
+    NSPropertyList storedValues() const;
+    bool writeChanges();
 
     std::string path_;
     NSPropertyList values_;
     NSPropertyList global_;
-    bool dirty_ = false;
+    std::set<std::string> changed_;  // the keys set or removed since the last synchronize
 };

@@ -51,6 +51,12 @@ void tellWhenOffscreen(const char* driver) {
     Log::printf(LogLevel::Warning, "the display %s cannot be opened; running without a window", display);
 }
 
+// On X11 the ES context comes through EGL, as it does offscreen: SDL's GLX road first makes a
+// window of its own to ask GLX its extensions and drops it again, a second top-level window that a
+// window manager or a script driving the client sees come and go before the game's. The
+// environment's SDL_VIDEO_X11_FORCE_EGL still decides when set.
+void preferEGLOnX11() { SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1"); }
+
 void setContextAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -112,6 +118,7 @@ std::unique_ptr<EAGLContext> EAGLContext::create(EAGLRenderingAPI api) {
         return nullptr;
     }
     chooseVideoDriver();
+    preferEGLOnX11();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         logFailure("video");
         return nullptr;

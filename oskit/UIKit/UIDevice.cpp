@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "Foundation/NSNotificationCenter.h"
+#include "Foundation/NSTimer.h"
 
 const char* const UIDeviceOrientationDidChangeNotification = "UIDeviceOrientationDidChangeNotification";
 
@@ -17,9 +18,18 @@ std::string UIDevice::name() const {
     return host;
 }
 
+void UIDevice::beginGeneratingDeviceOrientationNotifications() {
+    if (generating_++ > 0) return;
+    const unsigned long before = changesPosted_;
+    NSTimer::scheduledTimerWithTimeInterval(0, false, [this, before](NSTimer&) {
+        if (generating_ > 0 && changesPosted_ == before) setOrientation(orientation_);
+    });
+}
+
 void UIDevice::setOrientation(UIDeviceOrientation orientation) {
     orientation_ = orientation;
     if (generating_ > 0) {
+        ++changesPosted_;
         NSNotificationCenter::defaultCenter().postNotification(
             NSNotification(UIDeviceOrientationDidChangeNotification, this));
     }

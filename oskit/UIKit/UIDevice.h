@@ -36,8 +36,10 @@ public:
     // The name the owner gave the device: the host's name.
     std::string name() const;
 
-    // Calls nest: notifications are generated while there are more begin than end calls.
-    void beginGeneratingDeviceOrientationNotifications() { ++generating_; }
+    // Calls nest: notifications are generated while there are more begin than end calls. As on
+    // the device, the first begin is followed, on a later turn of the main run loop, by a change
+    // telling how the device is held, unless a change was posted before it.
+    void beginGeneratingDeviceOrientationNotifications();
     void endGeneratingDeviceOrientationNotifications() {
         if (generating_ > 0) --generating_;
     }
@@ -53,5 +55,6 @@ private:
     UIUserInterfaceIdiom idiom_ = UIUserInterfaceIdiomPhone;
     std::string systemVersion_ = "7.0";
     int generating_ = 0;
+    unsigned long changesPosted_ = 0;
     UIDeviceOrientation orientation_ = UIDeviceOrientationPortrait;
 };

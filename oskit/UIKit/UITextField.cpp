@@ -1,6 +1,7 @@
 #include "UIKit/UITextField.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Foundation/UTF8.h"
 #include "UIKit/UIDrawing.h"
@@ -199,10 +200,28 @@ void UITextField::drawRect(CGContextRef context) {
     const CGFloat top = area.origin.y + std::max<CGFloat>(0, (area.size.height - lineHeight) / 2);
     const CGRect line = CGRectMake(area.origin.x, top, area.size.width, lineHeight);
     const UIColorRGBA grey{0.7, 0.7, 0.75, 1};
-    UIDrawText(context, text, line, *font, alignment_, placeholder ? grey : textColor_);
+    const CGFloat width = UIMeasureText(text, *font, 1e6).width;
+    if (width <= line.size.width) {
+        UIDrawText(context, text, line, *font, alignment_, placeholder ? grey : textColor_);
+    } else {
+        drawOverlongLine(context, text, line, width, *font, placeholder ? grey : textColor_);
+    }
     if (isFirstResponder()) {
-        const CGFloat x = placeholder ? 0 : UIMeasureText(shown, *font, 1e6).width;
+        const CGFloat x = placeholder ? 0 : width;
         CGContextSetRGBFillColor(context, 0.26, 0.42, 0.95, 1);
         CGContextFillRect(context, CGRectMake(line.origin.x + std::min(x, line.size.width - 2), top, 2, lineHeight));
     }
+}
+
+// A field holds one line: a text wider than the field is cut at the field's edges, not wrapped.
+// While it is edited the line's end, where the caret stands, shows; otherwise its start.
+void UITextField::drawOverlongLine(CGContextRef context, const std::string& text, CGRect line, CGFloat width,
+                                   const UIFont& font, UIColorRGBA colour) {
+    const CGFloat caretRoom = 2;
+    const CGFloat shift = editing_ ? width - line.size.width + caretRoom : 0;
+    CGContextSaveGState(context);
+    CGContextClipToRect(context, line);
+    UIDrawText(context, text, CGRectMake(line.origin.x - shift, line.origin.y, std::ceil(width) + 1, line.size.height),
+               font, UITextAlignmentLeft, colour);
+    CGContextRestoreGState(context);
 }

@@ -153,8 +153,8 @@ public:
     // A tap on the field starts editing it.
     void touchesEnded(const UITouchSet& touches, UIEvent* event) override;
 
-    // The text, or dots for secure entry, or the placeholder in grey while there is no text; the
-    // caret while editing.
+    // The text, or dots for secure entry, or the placeholder in grey while there is no text, on one
+    // line; the caret while editing.
     void drawRect(CGContextRef context) override;
     bool drawsContent() const override { return true; }
     std::string accessibilityText() const override;
@@ -167,6 +167,8 @@ public:
 private:
     bool replace(NSRange range, const std::string& replacement);
     bool showsLeftView() const;
+    void drawOverlongLine(CGContextRef context, const std::string& text, CGRect line, CGFloat width, const UIFont& font,
+                          UIColorRGBA colour);
     void sendEditingChanged();
 
     std::string text_;

@@ -13,6 +13,7 @@
 #include "UIKit/UIDevice.h"
 #include "UIKit/UIImageView.h"
 #include "UIKit/UILabel.h"
+#include "UIKit/UITextField.h"
 
 namespace tulmtest {
 namespace {
@@ -160,9 +161,11 @@ TEST_F(TulmAssistantTest, ThePasswordChangeSendsBothDigestsAndSavesTheNewPasswor
     ASSERT_TRUE(tap("修改密码"));
     ChangePasswordViewController* page = pager()->accountController()->changePasswordController();
     ASSERT_TRUE(page);
-    EXPECT_EQ(page->oldPasswordValue()->text(), "\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022")
-        << "the saved password, masked";
-    // Its dots are the size of those the new password's fields draw below it.
+    // The saved password, masked with the dots the new password's fields draw below it, at their size.
+    UITextField sameLength(CGRectMake(0, 0, 100, 30));
+    sameLength.setSecureTextEntry(true);
+    sameLength.setText(kPassword);
+    EXPECT_EQ(page->oldPasswordValue()->text(), sameLength.displayedText());
     EXPECT_EQ(page->oldPasswordValue()->font()->pointSize(), page->nowPasswordField()->font()->pointSize());
     saveScreenshot("password_change");
     typeInto(page->nowPasswordField(), "brandnew99");

@@ -51,6 +51,14 @@ protected:
         return false;
     }
     bool flashed(const std::string& text) { return showsHud(&m_parent, text); }
+    // Whether an indicator in sight over the view or one of its descendants shows the text.
+    static bool hudInSight(UIView* view, const std::string& text) {
+        if (view->isHidden()) return false;
+        if (auto* hud = dynamic_cast<UIProgressHUD*>(view); hud && hud->labelText() == text) return true;
+        for (UIView* child : view->subviews())
+            if (hudInSight(child, text)) return true;
+        return false;
+    }
     static UIButton* buttonTitled(UIView* view, const std::string& title) {
         if (auto* button = dynamic_cast<UIButton*>(view); button && button->currentTitle() == title) return button;
         for (UIView* child : view->subviews())
@@ -133,6 +141,7 @@ TEST_F(LoginViewTest, TheLoginButtonRefusesEmptyFieldsAndShowsPlatformErrors) {
         panel.password()->setText(c.password);
         panel.loginPressed();
         ASSERT_TRUE(runFor(5, [&] { return flashed(c.message); })) << c.message;
+        EXPECT_FALSE(hudInSight(&m_parent, "正在登录中")) << c.message << ": the message takes the waiting one's place";
         runFor(1.5);
     }
     EXPECT_EQ(received("oauth2/login"), 2u);

@@ -8,6 +8,7 @@
 #include "TulmSdk.h"
 #include "TulmViewTestSupport.h"
 #include "UIKit/UIDevice.h"
+#include "UIKit/UIDrawing.h"
 #include "UIKit/UILabel.h"
 #include "UIKit/UIScrollView.h"
 #include "WebView/UIWebView.h"
@@ -116,6 +117,20 @@ TEST_F(PayPageTest, ThePageOffersThePlatformsMethodsWithTheFirstOneAndItsFirstAm
     EXPECT_TRUE(shows("6元"));
     EXPECT_EQ(lastReceived("pay/config")["account"], "6");
     saveScreenshot("pay_page");
+}
+
+// The help's lines are broken within the page: each stands inside the screen and holds its text.
+TEST_F(PayPageTest, TheHelpsLinesStandInsideThePage) {
+    openPay("6");
+    for (const char* line : {"1、银联卡充值支持大部分信用卡和部分借记卡。",
+                             "2、充值卡充值于游戏点卡充值请选择正确的面额，并仔细核对卡号和密码。"}) {
+        SCOPED_TRACE(line);
+        auto* label = dynamic_cast<UILabel*>(m_views.find(line));
+        ASSERT_NE(label, nullptr);
+        const CGRect frame = testsupport::NativeViews::frameOnScreen(label);
+        EXPECT_LE(frame.origin.x + frame.size.width, UIScreen::mainScreen()->bounds().size.width - 8);
+        EXPECT_LE(UIMeasureText(line, *label->font(), frame.size.width).height, frame.size.height);
+    }
 }
 
 TEST_F(PayPageTest, TheCardMethodShowsItsCardTypesWhoseAmountsFollowTheChosenType) {

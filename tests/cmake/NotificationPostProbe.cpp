@@ -1,5 +1,6 @@
 // Posts of the table's ids for the typed post's compile check: with no case defined, posts it must
-// take; with one, a post it must refuse (tests/cmake/NotificationPostTest.cmake builds each).
+// take; with one, a post it must refuse (tests/cmake/NotificationPostTest.cmake builds each). A
+// wrong object where the table names a feature's type, which it only declares, is refused too.
 #include "Notification.h"
 #include "NotificationIds.h"
 #include "cocoa/CCDictionary.h"
@@ -17,6 +18,9 @@ void postEachKind() {
     Notification::post<kSlotsListed>(engine::CCInteger::create(1));
 #elif defined(NOT_A_POINTER)
     Notification::post<kOpenCopyPage>(nullptr, 1);
+#elif defined(WRONG_FEATURE_OBJECT)
+    Notification::post<kOpenStrengthenAnimation>(nullptr, engine::CCDictionary::create(),
+                                                 engine::CCString::create("1"));
 #elif defined(UNLISTED_ID)
     Notification::post<1>();
 #else

@@ -7,7 +7,7 @@
 
 namespace testsupport {
 
-// Counts the server activity lists the client has taken in (notification 1368). The home page and
+// Counts the server activity lists the client has taken in (kActivitiesListed). The home page and
 // the activity hub each ask for one, and every list rebuilds an open hub and the page it shows, so a
 // test that holds a hub page waits for every list asked for before it opens the hub, and for the
 // hub's own list after.

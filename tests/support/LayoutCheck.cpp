@@ -190,15 +190,16 @@ bool sameRect(const CCRect& a, const CCRect& b) {
            std::abs(a.size.width - b.size.width) < 1 && std::abs(a.size.height - b.size.height) < 1;
 }
 
-// One of the rarity backgrounds a card's or an icon's picture is laid on, as a frame of a sheet
-// or as a file of its own.
-bool isCardBackground(CCSprite* sprite) {
+// One of the rarity backgrounds a card's or an icon's picture is laid on (only an icon's, the rim
+// that stands evenly around its picture, when asked), as a frame of a sheet or as a file of its own.
+bool isCardBackground(CCSprite* sprite, bool iconsOnly = false) {
     CCTexture2D* texture = sprite ? sprite->getTexture() : nullptr;
     if (!texture) return false;
     for (int star = 1; star <= 5; ++star)
-        for (const std::string& name :
-             {CardAttributeUnit::getSmallCardBgByStar(star), CardAttributeUnit::getMiddleCardBgByStar(star),
-              CardAttributeUnit::getCardBgByStar(star)}) {
+        for (const std::string& name : {CardAttributeUnit::getSmallCardBgByStar(star),
+                                        iconsOnly ? std::string() : CardAttributeUnit::getMiddleCardBgByStar(star),
+                                        iconsOnly ? std::string() : CardAttributeUnit::getCardBgByStar(star)}) {
+            if (name.empty()) continue;
             CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name.c_str());
             if (frame && frame->getTexture() == texture && sameRect(frame->getRect(), sprite->getTextureRect()))
                 return true;
@@ -330,6 +331,9 @@ std::vector<LayoutAllowance> LayoutCheck::defaultAllowances() {
          "in a battle the striking card flies to the middle and meets the card it strikes: its stars pass over "
          "that card's name while it strikes",
          nullptr, "in m_pStarsNode"},
+        {kOverlap, "in TextArea and CCEditBox in m_pEditBoxNode",
+         "the clan notice's edit box lies, empty and without a background, over the notice's first lines, so "
+         "that a click on the notice edits it there; while it edits, the notice moves into it"},
         {nullptr, "TempHero",
          "in a battle the next hero card flies from the bench to the fight and lands over the card it "
          "takes the place of"},
@@ -378,7 +382,7 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkTextAcrossPictures(shown, found);
     checkPicturesUnderBoxes(shown, found);
     checkButtonsOverLists(shown, found);
-    checkBannerBand(shown, found);
+    checkBannerBand(shown, scene != root, found);
     checkFileNames(shown, found);
     checkPanel(root, shown, found);
     // The frames drawn above hid parts of the scene; the last one presented shows it whole again,
@@ -726,13 +730,36 @@ void LayoutCheck::checkCards(const std::vector<Shown>& shown, std::vector<Layout
     for (const Shown& card : shown) {
         if (!card.inRoot || area(card.box) < 16 || !isCardBackground(dynamic_cast<CCSprite*>(card.node))) continue;
         const CCPoint middle(card.box.origin.x + card.box.size.width / 2, card.box.origin.y + card.box.size.height / 2);
-        const bool pictured = std::any_of(shown.begin(), shown.end(), [&](const Shown& s) {
-            auto* picture = dynamic_cast<CCSprite*>(s.node);
-            return picture && &s != &card && !dynamic_cast<CCLabelProtocol*>(s.node) && !isCardBackground(picture) &&
-                   s.box.containsPoint(middle) && area(s.box) >= 0.1f * area(card.box) &&
-                   area(s.box) <= 1.2f * area(card.box);
-        });
-        if (!pictured) out.push_back({m_page, kEmptyCard, describe(card.node), points(card.box)});
+        // The picture laid in the same holder as the background, beside it or on it, when one is.
+        CCNode* holder = card.node->getParent();
+        const Shown* picture = nullptr;
+        bool framed = false;
+        for (const Shown& s : shown) {
+            auto* sprite = dynamic_cast<CCSprite*>(s.node);
+            if (!sprite || &s == &card || dynamic_cast<CCLabelProtocol*>(s.node) || isCardBackground(sprite) ||
+                !s.box.containsPoint(middle) || area(s.box) < 0.1f * area(card.box) ||
+                area(s.box) > 1.2f * area(card.box))
+                continue;
+            // A picture of its own file: a light or a mark of a sheet laid beside it is none.
+            const bool held = (s.node == holder || s.node->getParent() == holder || s.node->getParent() == card.node) &&
+                              showsAPictureFile(sprite);
+            if (!picture || (held && !framed)) picture = &s;
+            framed = framed || held;
+        }
+        if (!picture) {
+            out.push_back({m_page, kEmptyCard, describe(card.node), points(card.box)});
+            continue;
+        }
+        // An icon's rim of its rarity stands evenly around the picture it frames; a card's picture
+        // stands above its name.
+        if (!framed || !isCardBackground(static_cast<CCSprite*>(card.node), true)) continue;
+        const CCRect& a = picture->unclipped;
+        const CCRect& b = card.unclipped;
+        const CCPoint offset(a.origin.x + a.size.width / 2 - b.origin.x - b.size.width / 2,
+                             a.origin.y + a.size.height / 2 - b.origin.y - b.size.height / 2);
+        if (std::abs(offset.x) > kSlack || std::abs(offset.y) > kSlack)
+            out.push_back({m_page, kFrameOffPicture, describe(card.node) + " around " + describe(picture->node),
+                           points(card.unclipped) + " " + points(picture->unclipped)});
     }
 }
 
@@ -924,7 +951,10 @@ void LayoutCheck::checkButtonsOverLists(const std::vector<Shown>& shown, std::ve
 // The banner of the server's notices passes over whatever page runs, at any time, along a band of
 // its own: a fifth of the way down from the top, four fifths of the width wide. A page keeps that
 // band clear of its buttons and texts, or the band crosses them when a notice comes.
-void LayoutCheck::checkBannerBand(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+// The banner passes over the open dialogs too: a dialog's panel stands clear of its band, as its
+// texts and buttons do, or the notice runs across the dialog. Only the dialog's mask, which darkens
+// the whole window, lies under it.
+void LayoutCheck::checkBannerBand(const std::vector<Shown>& shown, bool dialog, std::vector<LayoutFinding>& out) const {
     CCNode* scene = m_driver.runningScene();
     ServerNoticeInfo* banner = ServerNoticeInfo::getInstance();
     if (!scene || !banner) return;
@@ -937,7 +967,9 @@ void LayoutCheck::checkBannerBand(const std::vector<Shown>& shown, std::vector<L
         auto* sprite = dynamic_cast<CCSprite*>(s.node);
         const bool picture = sprite && !dynamic_cast<CCLabelProtocol*>(s.node) && showsAPictureFile(sprite) &&
                              !contains(s.box, bandBox, kSlack);
-        if (!s.inRoot || !(s.isText() || s.isButton() || picture) || (shownBanner && layerOf(s.node) == shownBanner))
+        const bool panel = dialog && s.isBox() && !contains(s.box, CCRect(0, 0, kScreenWidth, kScreenHeight), kSlack);
+        if (!s.inRoot || !(s.isText() || s.isButton() || picture || panel) ||
+            (shownBanner && layerOf(s.node) == shownBanner))
             continue;
         const CCRect common = intersection(s.box, bandBox);
         if (common.size.width > kSlack && common.size.height > kSlack)

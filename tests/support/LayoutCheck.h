@@ -41,8 +41,9 @@ struct LayoutAllowance {
 
 // Looks at what the running scene shows, in screen space, as a player would: text or buttons of
 // different parents over one another by more than a fifth of the smaller one, text whose letters
-// an image drawn after it hides in part, a text or a button of a page in the band the banner of the
-// server's notices passes along (whether a notice passes now or not: one may come at any time), a
+// an image drawn after it hides in part, a text or a button of a page or any drawn part of a dialog
+// but its mask in the band the banner of the server's notices passes along (whether a notice passes
+// now or not: one may come at any time; it passes over the dialogs too), a
 // text that reads like a file name ("avatar_1", "water 3"), a node leaving the
 // 640 x 960 screen in part, a label wider than the box it sits on, text whose contrast against what
 // is drawn behind it is below 3:1 (measured on the drawn frame, once with the text and once
@@ -50,7 +51,8 @@ struct LayoutAllowance {
 // as they are written instead of the colours they ask for, a picture laid under its frame that the
 // frame hides altogether (measured once more with the frames drawn clear) or that the nodes drawn
 // after it hide (measured once more without the pictures), a card's or an icon's
-// rarity background with no picture standing on it, a button, a text or a picture of a list row
+// rarity background with no picture standing on it, an icon's rarity rim not centred on the
+// picture it frames, a button, a text or a picture of a list row
 // standing past the row's edges or past the slot of the row's grid it is laid on, a button or a text
 // of the page under an image the scene lays over every page (measured once more without those
 // images), a bar longer than its track by more than a point, a text that still shows a place its
@@ -71,6 +73,7 @@ public:
     static constexpr const char* kRawMarkup = "raw markup";
     static constexpr const char* kHiddenPicture = "hidden under its frame";
     static constexpr const char* kEmptyCard = "card without its picture";
+    static constexpr const char* kFrameOffPicture = "rarity frame off its picture";
     static constexpr const char* kOutsideRow = "outside its row";
     static constexpr const char* kWiderThanTrack = "wider than its track";
     static constexpr const char* kPlaceholder = "placeholder text";
@@ -132,7 +135,7 @@ private:
     bool onAPlate(const std::vector<Shown>& shown, size_t picture, size_t text) const;
     void checkPicturesUnderBoxes(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out);
     void checkButtonsOverLists(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
-    void checkBannerBand(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void checkBannerBand(const std::vector<Shown>& shown, bool dialog, std::vector<LayoutFinding>& out) const;
     void checkFileNames(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     // The panel of the dialog the nodes checked belong to: null when the root is no dialog or
     // draws no panel.

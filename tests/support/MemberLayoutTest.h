@@ -9,6 +9,8 @@
 #include "testsupport/TempDirectory.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -35,6 +37,16 @@ protected:
         auto made = make();
         logged = testing::internal::GetCapturedStderr();
         return made;
+    }
+
+    // A layout of the children under a layer, written to the test's directory under the name.
+    std::string layout(const std::string& name, std::vector<ccbwriter::Node> children) {
+        ccbwriter::Document document;
+        document.root.className = "CCLayer";
+        document.root.children = std::move(children);
+        const std::string path = dir.file(name);
+        EXPECT_TRUE(ccbwriter::writeFile(document, path));
+        return path;
     }
 
     TempDirectory dir;

@@ -2,26 +2,21 @@
 
 // Checks every message the hub delivers against the notification table: an id the table names,
 // no data pointer where the table gives none, and each of the two objects empty where the table
-// says void, otherwise empty or of the table's type.
-#include "ArenaAwardInfo.h"
-#include "BuddyRoleInfo.h"
-#include "DrawCardInfo.h"
-#include "GameHandler.h"
-#include "MapData.h"
-#include "NotificationIds.h"
+// says void, otherwise empty or of the table's type. The types are told apart by the names the
+// table writes and the run-time type information of the object and its bases, so the check needs
+// no header of the types it names: a feature's payload type stays with its feature, declared ahead
+// with the table.
+#include "Notification.h"
 #include "NotificationManager.h"
-#include "OldCardInfo.h"
-#include "SDKProtocolParam.h"
-#include "TaskModel.h"
-#include "cocoa/CCArray.h"
-#include "cocoa/CCBool.h"
-#include "cocoa/CCDictionary.h"
-#include "cocoa/CCFloat.h"
-#include "cocoa/CCInteger.h"
-#include "cocoa/CCString.h"
+#include "cocoa/CCObject.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace testsupport {
@@ -43,15 +38,20 @@ public:
     // What is wrong with the message by the table; empty when nothing is.
     static std::string faultOf(const NotificationMsg& message) {
         switch (message.id) {
-#define CHECK_NOTIFICATION(name, id, Data, First, Second)                                                 \
-    case id:                                                                                              \
-        return dataFault<Data>(#name, message.data) + objectFault<First>(#name, "first", message.first) + \
-               objectFault<Second>(#name, "second", message.second);
+#define CHECK_NOTIFICATION(name, id, Data, First, Second)                                                         \
+    case id:                                                                                                      \
+        return dataFault<Data>(#name, message.data) + objectFault<First>(#name, "first", #First, message.first) + \
+               objectFault<Second>(#name, "second", #Second, message.second);
             CLIENT_NOTIFICATIONS(CHECK_NOTIFICATION)
 #undef CHECK_NOTIFICATION
             default:
                 return std::to_string(message.id) + " is not in the notification table";
         }
+    }
+
+    // Whether the class of the object, or one of its bases, is the one of this qualified name.
+    static bool isOfClass(const engine::CCObject& object, const std::string& name) {
+        return isOrDerivesFrom(typeid(object), name);
     }
 
 private:
@@ -61,14 +61,28 @@ private:
         return {};
     }
     template <class Type>
-    static std::string objectFault(const char* name, const char* which, engine::CCObject* object) {
+    static std::string objectFault(const char* name, const char* which, const char* type, engine::CCObject* object) {
         if (!object) return {};
-        if constexpr (std::is_void_v<Type>) {
-            return std::string(name) + " carries a " + which + " object; ";
-        } else {
-            if (dynamic_cast<Type*>(object)) return {};
-            return std::string(name) + "'s " + which + " object is not of the table's type; ";
+        if (std::is_void_v<Type>) return std::string(name) + " carries a " + which + " object; ";
+        if (isOfClass(*object, type)) return {};
+        return std::string(name) + "'s " + which + " object is not of the table's type; ";
+    }
+
+    static bool isOrDerivesFrom(const std::type_info& type, const std::string& name) {
+        if (readableName(type) == name) return true;
+        if (auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type))
+            return isOrDerivesFrom(*single->__base_type, name);
+        if (auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&type)) {
+            for (unsigned i = 0; i < several->__base_count; ++i)
+                if (isOrDerivesFrom(*several->__base_info[i].__base_type, name)) return true;
         }
+        return false;
+    }
+    static std::string readableName(const std::type_info& type) {
+        int status = 0;
+        std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                         &std::free);
+        return status == 0 && name ? std::string(name.get()) : std::string(type.name());
     }
 
     std::vector<std::string> m_faults;

@@ -366,12 +366,31 @@ bool middleInside(extension::CCScrollView* view, CCNode* node) {
            middle.y > std::min(origin.y, corner.y) && middle.y < std::max(origin.y, corner.y);
 }
 
+extension::CCScrollView* scrollViewAbove(CCNode* node) {
+    for (CCNode* at = node->getParent(); at; at = at->getParent())
+        if (auto* view = dynamic_cast<extension::CCScrollView*>(at)) return view;
+    return nullptr;
+}
+
 }  // namespace
 
 bool UIDriver::insideItsScrollView(CCNode* node) {
-    for (CCNode* at = node->getParent(); at; at = at->getParent())
-        if (auto* view = dynamic_cast<extension::CCScrollView*>(at)) return middleInside(view, node);
-    return true;
+    extension::CCScrollView* view = scrollViewAbove(node);
+    return !view || middleInside(view, node);
+}
+
+bool UIDriver::wholeInsideItsScrollView(CCNode* node) {
+    extension::CCScrollView* view = scrollViewAbove(node);
+    if (!view) return true;
+    const CCSize size = node->getContentSize();
+    const CCPoint from = node->convertToWorldSpace(CCPointZero);
+    const CCPoint to = node->convertToWorldSpace(CCPoint(size.width, size.height));
+    const CCPoint origin = view->convertToWorldSpace(CCPointZero);
+    const CCPoint corner = view->convertToWorldSpace(CCPoint(view->getViewSize().width, view->getViewSize().height));
+    return std::min(from.x, to.x) >= std::min(origin.x, corner.x) &&
+           std::max(from.x, to.x) <= std::max(origin.x, corner.x) &&
+           std::min(from.y, to.y) >= std::min(origin.y, corner.y) &&
+           std::max(from.y, to.y) <= std::max(origin.y, corner.y);
 }
 
 bool UIDriver::scrollUntilShown(extension::CCScrollView* view, const CCPoint& stroke,

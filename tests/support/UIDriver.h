@@ -105,6 +105,9 @@ public:
     // Whether the node's middle lies inside the visible box of the scroll view it is in (true for a
     // node in none).
     static bool insideItsScrollView(engine::CCNode* node);
+    // Whether the whole node lies inside the visible box of the scroll view it is in (true for a
+    // node in none): nothing of it is cut by the list's edge.
+    static bool wholeInsideItsScrollView(engine::CCNode* node);
     // ---- end of input through the window ----
 
     // Runs the main run loop until the director has drawn this many more frames. Before each frame

@@ -181,6 +181,7 @@ TEST(ProgramOptionsTest, ScriptsAnswerAndRefuseBeforeTheyBuild) {
         {"scripts/feature-links", "--bogus"},
         {"scripts/notification-ids", "--bogus"},
         {"scripts/check-skeleton", "--bogus"},
+        {"scripts/check-include-circles", "--bogus"},
     };
     for (const auto& script : scripts) {
         SCOPED_TRACE(std::string(script.path) + " " + script.bad);
@@ -273,4 +274,38 @@ TEST(SkeletonCheckTest, NamesHandWrittenResolversAndSelfAddedDialogs) {
     const Outcome byTable = run(script, {dir.file("ByTable.cpp")});
     EXPECT_EQ(byTable.status, 0) << byTable.out;
     EXPECT_EQ(byTable.out, "");
+}
+
+// The circle check names each loop of includes between the units of one library, however long,
+// with the includes that close it, and passes includes that run one way or cross libraries.
+TEST(IncludeCircleCheckTest, NamesLoopsInsideALibraryOnly) {
+    TempDirectory tree;
+    tree.write("Classes/shop/CMakeLists.txt", "client_library(shop Classes/shop kit)\n");
+    tree.write("Classes/kit/CMakeLists.txt", "client_library(kit Classes/kit)\n");
+    // Inside the shop: Page -> Row -> Page, and Offer -> Price -> Badge -> Offer; Tip stands apart.
+    tree.write("Classes/shop/Page.h", "#pragma once\n");
+    tree.write("Classes/shop/Page.cpp", "#include \"Page.h\"\n#include \"Row.h\"\n");
+    tree.write("Classes/shop/Row.h", "#pragma once\n");
+    tree.write("Classes/shop/Row.cpp", "#include \"Row.h\"\n#include \"Page.h\"\n#include \"Tip.h\"\n");
+    tree.write("Classes/shop/Tip.h", "#pragma once\n#include \"Frame.h\"\n");
+    tree.write("Classes/shop/Offer.h", "#pragma once\n#include \"Price.h\"\n");
+    tree.write("Classes/shop/Price.h", "#pragma once\n#include \"Badge.h\"\n");
+    tree.write("Classes/shop/Badge.h", "#pragma once\n#include \"Offer.h\"\n");
+    // The kit's Frame includes the shop's Tip: a link across libraries, not a circle inside one.
+    tree.write("Classes/kit/Frame.h", "#pragma once\n");
+    tree.write("Classes/kit/Frame.cpp", "#include \"Frame.h\"\n#include \"Tip.h\"\n");
+    const std::string script = TestPaths::sourceDir() + "/scripts/check-include-circles";
+    const Outcome circled = run(script, {"--root", tree.path()});
+    EXPECT_EQ(circled.status, 1) << circled.err;
+    for (const char* line : {"shop: Page <-> Row (Classes/shop/Page.cpp includes Classes/shop/Row.h; "
+                             "Classes/shop/Row.cpp includes Classes/shop/Page.h)",
+                             "shop: Badge <-> Offer <-> Price ("})
+        EXPECT_NE(circled.out.find(line), std::string::npos) << line << " in\n" << circled.out;
+    EXPECT_EQ(lineCount(circled.out), "2") << circled.out;
+
+    tree.write("Classes/shop/Row.cpp", "#include \"Row.h\"\n#include \"Tip.h\"\n");
+    tree.write("Classes/shop/Badge.h", "#pragma once\n");
+    const Outcome clear = run(script, {"--root", tree.path()});
+    EXPECT_EQ(clear.status, 0) << clear.out;
+    EXPECT_EQ(clear.out, "");
 }

@@ -34,6 +34,9 @@ const uint32_t kGoldItem = 303;
 const uint32_t kGoldValue = 10;
 const uint32_t kGoldBlockItem = 304;
 const uint32_t kGoldBlockValue = 50;
+// A player may donate five gold blocks a day (the demo table's `max_use`); the shop's sale state
+// counts them, as the client reads today's uses from there.
+const uint32_t kGoldBlockUsesADay = 5;
 // A technology's row id is its kind times 100 plus its level; a level costs 100 honour per level and
 // the income technology yields 300 money per level.
 const uint32_t kRowsPerTechnology = 100;
@@ -128,7 +131,20 @@ void setNotify(World& world, const Message& message, Replies& replies) {
     world.reply(answer, replies);
 }
 
-// One donated item leaves the bag and its value goes to the clan and the giver.
+// Today's count of donated gold blocks in the shop's sale state, made at the first donation.
+out_base::ItemUseCount& goldBlockUses(World& world) {
+    out_base::ItemUseCountList* counts = world.state<brel::S2C_GetShopOnsale>().mutable_item_use_count_list();
+    for (out_base::ItemUseCount& used : *counts->mutable_list())
+        if (used.item_info_id() == kGoldBlockItem) return used;
+    out_base::ItemUseCount* used = counts->add_list();
+    used->set_item_info_id(kGoldBlockItem);
+    used->set_total_count(0);
+    used->set_cur_day_count(0);
+    return *used;
+}
+
+// One donated item leaves the bag and its value goes to the clan and the giver; a gold block counts
+// against today's uses, and the client hears the new count before the answer.
 void donateGoldBlock(World& world, const Message& message, Replies& replies) {
     const auto& request = static_cast<const brel::C2S_DonateGoldBlock&>(message);
     brel::S2C_GetItem& bag = world.state<brel::S2C_GetItem>();
@@ -142,6 +158,17 @@ void donateGoldBlock(World& world, const Message& message, Replies& replies) {
     if (!inSept(world) || !donatable || request.item_size() == 0 || item->stack_size() < request.item_size()) {
         world.reply(answer, replies);
         return;
+    }
+    if (item->item_info_id() == kGoldBlockItem) {
+        out_base::ItemUseCount& used = goldBlockUses(world);
+        if (used.cur_day_count() + request.item_size() > kGoldBlockUsesADay) {
+            answer.set_ret(brel::RET_NUMBER_PASS_LIMIT);
+            world.reply(answer, replies);
+            return;
+        }
+        used.set_cur_day_count(used.cur_day_count() + request.item_size());
+        used.set_total_count(used.total_count() + request.item_size());
+        world.reply("S2C_GetShopOnsale", replies);
     }
     answer.set_ret(brel::RET_OK);
     answer.set_item_info_id(item->item_info_id());

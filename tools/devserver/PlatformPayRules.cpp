@@ -52,8 +52,9 @@ Json::Value method(const char* name, const char* res, int kind, bool freeInput, 
     return config;
 }
 
-// The methods the platform offers, with the demo offers' prices.
-Json::Value payConfigs() {
+// The methods the platform offers, with the demo offers' prices; for a price the game fixes (a
+// nonzero account), that price alone.
+Json::Value payConfigs(long account) {
     Json::Value configs(Json::arrayValue);
     Json::Value alipay = method("alipay_quick", "ali", 1, true, false);
     alipay["money_list"] = amounts({6, 30, 98});
@@ -78,6 +79,13 @@ Json::Value payConfigs() {
     Json::Value sms = method("sms", "sms", 5, false, false);
     sms["money_list"] = amounts({6, 30});
     configs.append(sms);
+    if (account <= 0) return configs;
+    for (Json::Value& config : configs) {
+        if (config.isMember("sub"))
+            for (Json::Value& sub : config["sub"]) sub["money_list"] = amounts({int(account)});
+        else
+            config["money_list"] = amounts({int(account)});
+    }
     return configs;
 }
 
@@ -185,7 +193,7 @@ std::string PlatformService::payConfig(const Query& query) {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!signedBy(query, {"account", "client_id"})) return failure("access_denied");
     Json::Value reply;
-    reply["configs"] = payConfigs();
+    reply["configs"] = payConfigs(wholeNumber(parameter(query, "account")));
     return answer(reply);
 }
 

@@ -1,5 +1,7 @@
 // The rotary table: its two award lists by table type, their refresh, and the draws, which take
-// the tickets from the stack the client names and land on the cells in turn, gold on each.
+// the tickets from the stack the client names and land on the cells in turn, each giving the award
+// its cell shows (the award table's kind: gold, money or an item, and its amount).
+#include "devserver/RuleSupport.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -15,7 +17,9 @@ using Replies = World::Replies;
 const uint32_t kTicketItem = 3011;
 const uint32_t kNormalTable = 1;
 const uint32_t kCellCount = 8;
-const uint32_t kGoldPerAward = 50;
+const uint32_t kGoldAward = 1;
+const uint32_t kMoneyAward = 2;
+const uint32_t kItemAward = 5;
 const uint32_t kScorePerTicket = 10;
 // What the second set of awards adds to the first's ids.
 const uint32_t kSecondDeal = 20;
@@ -36,6 +40,35 @@ uint32_t ticketsOf(uint32_t type, uint32_t drawType) {
 }
 
 uint32_t awardsOf(uint32_t drawType) { return drawType == 1 ? 1 : drawType == 2 ? 3 : 5; }
+
+// The award row of the table's list that lies on the cell; null when none does.
+const TableRow* awardOnCell(const brel::S2C_GetTurnTableInfo& table, uint32_t cell) {
+    for (uint32_t id : table.award_list())
+        if (const TableRow* row = tableRow("turntable_info.xml", id); row && number(*row, "index") == cell) return row;
+    return nullptr;
+}
+
+// Gives the player the award of the row and writes it into the draw's award.
+void giveAward(World& world, const TableRow& row, out_base::TurnTableAward& award, Replies& replies) {
+    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    const uint32_t size = number(row, "size");
+    switch (number(row, "type")) {
+        case kGoldAward:
+            role.set_presented_gold(role.presented_gold() + size);
+            award.set_gold(size);
+            break;
+        case kMoneyAward:
+            role.set_unsafe_money(role.unsafe_money() + size);
+            award.set_money(size);
+            break;
+        case kItemAward:
+            award.mutable_item()->set_id(giveItem(world, number(row, "value"), size, replies));
+            award.mutable_item()->set_size(size);
+            break;
+        default:
+            break;
+    }
+}
 
 void getTable(World& world, const Message& message, Replies& replies) {
     world.reply(tableOf(world, static_cast<const brel::C2S_GetTurnTableInfo&>(message).type()), replies);
@@ -84,14 +117,13 @@ void drawTable(World& world, const Message& message, Replies& replies) {
     brel::S2C_GetTurnTableInfo& table = world.state<brel::S2C_GetTurnTableInfo>();
     table.set_score(table.score() + tickets * kScorePerTicket);
     table.set_point(table.point() + tickets);
-    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    const brel::S2C_GetTurnTableInfo drawn = tableOf(world, request.type());
     const uint32_t count = awardsOf(request.draw_type());
     for (uint32_t i = 0; i < count; ++i) {
         out_base::TurnTableAward* award = answer.add_award_list();
         award->set_award_index((3 + 5 * i) % kCellCount + 1);
-        award->set_gold(kGoldPerAward);
+        if (const TableRow* row = awardOnCell(drawn, award->award_index())) giveAward(world, *row, *award, replies);
     }
-    role.set_presented_gold(role.presented_gold() + count * kGoldPerAward);
     world.reply("S2C_GetRole", replies);
     answer.set_ret(brel::RET_OK);
     answer.set_score(table.score());

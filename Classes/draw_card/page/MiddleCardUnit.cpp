@@ -1,5 +1,7 @@
 #include "MiddleCardUnit.h"
 
+#include "CardIconFrame.h"
+
 #include <string>
 
 #include "CardAttributeUnit.h"
@@ -42,13 +44,7 @@ void MiddleCardUnit::setCard(const CardCfg* row, CCAsynImageLoader* loader) {
     CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName.c_str());
     if (m_pAvatarBg && frame) {
         m_pAvatarBg->setDisplayFrame(frame);
-        // The rarity frames are drawn for the larger cards: this one fits them to its own size, so
-        // that the cards beside it in a row do not lie over its picture.
-        const CCSize own = getContentSize(), drawn = m_pAvatarBg->getContentSize();
-        if (drawn.width > 0 && drawn.height > 0) {
-            m_pAvatarBg->setScaleX(own.width / drawn.width);
-            m_pAvatarBg->setScaleY(own.height / drawn.height);
-        }
+        fitCardFrame(m_pAvatarBg, getContentSize());
     }
     if (m_pAvatar && loader) loader->loadImage(row->icon_path, m_pAvatar, false, nullptr, nullptr);
     if (m_pName) m_pName->setString(row->name.c_str());

@@ -3,6 +3,7 @@
 #include "CCBReader/CCBAnimationManager.h"
 #include "CallbackTable.h"
 #include "CardAttributeUnit.h"
+#include "ChildSprite.h"
 #include "ComPurchaseDialog.h"
 #include "ConfigDataManager.h"
 #include "ConfirmDialog.h"
@@ -87,19 +88,6 @@ void showLoading() {
 
 void hideLoading() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-}
-
-CCSprite* childSprite(CCNode* parent, int tag, const CCPoint& position) {
-    if (CCSprite* found = dynamic_cast<CCSprite*>(parent->getChildByTag(tag))) return found;
-    CCSprite* sprite = CCSprite::create();
-    sprite->setPosition(position);
-    parent->addChild(sprite, -1, tag);
-    return sprite;
-}
-
-CCPoint centreOf(CCNode* node) {
-    const CCSize size = node->getContentSize();
-    return CCPoint(size.width * 0.5f, size.height * 0.5f);
 }
 
 }  // namespace
@@ -373,14 +361,14 @@ void GuardGodnessPage::showOpponent() {
 }
 
 void GuardGodnessPage::prepareIconHolder(CCSprite* holder) {
-    CCSprite* icon = childSprite(holder, kIconTag, centreOf(holder));
-    childSprite(icon, kIconBackgroundTag, CCPoint(0, 0));
+    CCSprite* icon = childSpriteOf(holder, kIconTag, true);
+    childSpriteOf(icon, kIconBackgroundTag, false);
 }
 
 void GuardGodnessPage::showIcon(CCSprite* holder, const std::string& picture, int star, bool small) {
-    CCSprite* icon = childSprite(holder, kIconTag, centreOf(holder));
+    CCSprite* icon = childSpriteOf(holder, kIconTag, true);
     icon->setScale(1.0f);
-    CCSprite* background = childSprite(icon, kIconBackgroundTag, CCPoint(0, 0));
+    CCSprite* background = childSpriteOf(icon, kIconBackgroundTag, false);
     const std::string frameName = CardAttributeUnit::getSmallCardBgByStar(star);
     if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName.c_str()))
         background->setDisplayFrame(frame);

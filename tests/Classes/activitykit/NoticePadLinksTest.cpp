@@ -2,6 +2,7 @@
 #include "GameServices.h"
 #include "IGuideSteps.h"
 #include "NoticePadDialog.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "cocoa/CCInteger.h"
 #include "testsupport/GameStateFixture.h"
@@ -23,13 +24,15 @@ struct FakeGuide : IGuideSteps {
     void setGuideAward(const GuideAwardInfo&) override {}
 };
 
-// "1378:11" for a notification with an integer, "1119" for one without.
+// A posted notification as text: its id, and ":" with its integer when it carries one.
+std::string bare(int id) { return std::to_string(id); }
+std::string with(int id, int value) { return bare(id) + ":" + std::to_string(value); }
+
 std::vector<std::string> posted(const RecordingObserver& observer) {
     std::vector<std::string> out;
     for (const Posted& p : observer.posted) {
-        std::string text = std::to_string(p.id);
-        if (auto* value = dynamic_cast<engine::CCInteger*>(p.first)) text += ":" + std::to_string(value->getValue());
-        out.push_back(text);
+        auto* value = dynamic_cast<engine::CCInteger*>(p.first);
+        out.push_back(value ? with(p.id, value->getValue()) : bare(p.id));
     }
     return out;
 }
@@ -45,14 +48,14 @@ TEST(NoticePadLinksTest, EachLinkKindPostsItsNotifications) {
         bool guideOver;
         std::vector<std::string> notifications;
     } cases[] = {
-        {"1:4", true, {"1378:11", "1119:4"}},
-        {"1:0", true, {"1378:11", "1119"}},
-        {"1:2", true, {"1378:13", "1119:2"}},
-        {"1:7", true, {"1119:7"}},
-        {"1:gifts", true, {"1378:11", "1119"}},
-        {"1:4", false, {"1119:4"}},
-        {"2:0", true, {"1109"}},
-        {"2:anything", false, {"1109"}},
+        {"1:4", true, {with(kStartWeakGuide, 11), with(kOpenActivityPage, 4)}},
+        {"1:0", true, {with(kStartWeakGuide, 11), bare(kOpenActivityPage)}},
+        {"1:2", true, {with(kStartWeakGuide, 13), with(kOpenActivityPage, 2)}},
+        {"1:7", true, {with(kOpenActivityPage, 7)}},
+        {"1:gifts", true, {with(kStartWeakGuide, 11), bare(kOpenActivityPage)}},
+        {"1:4", false, {with(kOpenActivityPage, 4)}},
+        {"2:0", true, {bare(kOpenSalesPage)}},
+        {"2:anything", false, {bare(kOpenSalesPage)}},
         {"2", true, {}},
         {"3:1", true, {}},
         {"http://example.com/1:4", true, {}},

@@ -22,6 +22,7 @@
 #include "QorvLanguage.h"
 #include "SkillTexts.h"
 #include "StartupTableLoader.h"
+#include "brel.pb.h"
 #include "ios/CDOpenALSupport.h"
 #include "platform/CCImage.h"
 #include "platform/CCFileUtils.h"
@@ -187,6 +188,27 @@ TEST(DemoBundleTest, TheBugReportsContactLinesReadWhole) {
         const std::string text = QorvLanguage::getInstance()->getText(id);
         EXPECT_NE(text.find("demo-realm.example"), std::string::npos) << id << ": " << text;
         EXPECT_EQ(text.find('\n'), std::string::npos) << id << ": " << text;
+    }
+}
+
+// Every refusal the demo world can answer with reads as words: a result code without a row in the
+// error table shows the player "error ret:" and the number (the clan war's award did).
+TEST(DemoBundleTest, EveryResultTheDemoWorldAnswersHasItsWords) {
+    useDemoBundle();
+    ASSERT_TRUE(loadStartupTables());
+    static const std::regex result("brel::(RET_[A-Z_]+)");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(TestPaths::sourceDir() + "/tools/devserver")) {
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(text.begin(), text.end(), result), end; it != end; ++it) names.insert((*it)[1]);
+    }
+    ASSERT_GT(names.size(), 10u);
+    for (const std::string& name : names) {
+        const google::protobuf::EnumValueDescriptor* value = brel::RET_descriptor()->FindValueByName(name);
+        ASSERT_NE(value, nullptr) << name;
+        if (value->number() == brel::RET_OK) continue;
+        EXPECT_NE(QorvLanguage::getInstance()->getErrorText(value->number()), "") << name << " " << value->number();
     }
 }
 

@@ -85,6 +85,19 @@ protected:
         picture->setPosition(CCPoint(background->getContentSize().width / 2, background->getContentSize().height / 2));
         background->addChild(picture, 1);
     }
+    // A picture in a holder with its rarity background at half the background's own size inside it,
+    // as the head cells lay them: the rim stands evenly around a picture of its size only.
+    void heldCard(CCNode* page, const char* pictureFile, CCPoint at) {
+        engine::CCSprite* holder = engine::CCSprite::create(pictureFile);
+        ASSERT_NE(holder, nullptr) << pictureFile;
+        engine::CCSprite* background = engine::CCSprite::createWithSpriteFrameName("card_bg_small_star3.png");
+        ASSERT_NE(background, nullptr);
+        const CCSize size = background->getContentSize();
+        background->setPosition(CCPoint(size.width / 2, size.height / 2));
+        holder->addChild(background, -1);
+        holder->setPosition(at);
+        page->addChild(holder);
+    }
     // A head put under the image of its button, as a list row lays a head on its head button.
     void headButton(CCNode* page, const char* frameName, const char* pictureFile, CCPoint at) {
         engine::CCMenuItemImage* button = engine::CCMenuItemImage::create();
@@ -195,6 +208,9 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
     // A card whose picture never came, and one that shows its picture.
     card(faults, nullptr, CCPoint(560, 180));
     card(faults, "mainresource/icon/knight/1003.png.mine", CCPoint(80, 300));
+    // A rim of 96 points around a picture of 64 stands off it; around one of 96 it fits.
+    heldCard(faults, "Icon.png", CCPoint(330, 330));
+    heldCard(faults, "mainresource/icon/knight/1002.png.mine", CCPoint(330, 500));
     // A row whose button stands past its right edge; its text stays inside.
     row(faults, CCPoint(200, 4), CCSize(300, 90), CCPoint(210, 40), CCPoint(60, 45));
 
@@ -217,6 +233,7 @@ TEST_F(LayoutCheckTest, EachFaultIsReportedByItsRuleAndNode) {
         {LayoutCheck::kHiddenPicture, "under CCMenuItemImage"},
         {LayoutCheck::kHiddenPicture, "under what is drawn after it"},
         {LayoutCheck::kEmptyCard, "CCSprite"},
+        {LayoutCheck::kFrameOffPicture, "CCSprite"},
         {LayoutCheck::kOutsideRow, "CCMenuItemImage in CCTableViewCell"},
         {LayoutCheck::kUnderBanner, "\"In the band\""},
         {LayoutCheck::kFileName, "\"avatar_1\""},
@@ -410,6 +427,32 @@ TEST_F(LayoutCheckTest, TheNoticeBannerCrossesNoPageAndHidesNoFaultOfEither) {
 // material's quality squares. Squares running past their slot's side into the gap before the next
 // slot, or a picture past the row's own edge, are found; laid inside, they are not. A row's lone
 // button may carry what stands past its sides (a name plate wider than its tile) inside the row.
+// The banner passes over the dialogs too: a dialog's panel across its band is found, with no text
+// on it there; a panel below the band and the dialog's mask over the whole window are not.
+TEST_F(LayoutCheckTest, ADialogsPanelStandsClearOfTheNoticeBannersBand) {
+    testsupport::awaitPassingOverlays(driver);
+    struct Case {
+        float top;  // of the panel, in points from the foot of the screen
+        int findings;
+    };
+    for (const Case& c : {Case{820, 1}, Case{740, 0}}) {
+        SCOPED_TRACE(c.top);
+        CCNode* dialog = CCNode::create();
+        dialog->setContentSize(CCSize(640, 960));
+        driver.runningScene()->addChild(dialog, 10000);
+        panel(dialog, {0, 0, 0, 178}, CCPoint(0, 0), CCSize(640, 960));
+        CCLayerColor* body = panel(dialog, {60, 50, 80, 255}, CCPoint(60, 200), CCSize(520, c.top - 200));
+        CCLabelTTF* title = CCLabelTTF::create("A dialog's words", "Helvetica", 24);
+        title->setPosition(CCPoint(260, 100));
+        body->addChild(title);
+        LayoutCheck check(driver);
+        const std::vector<testsupport::LayoutFinding> found = check.checkUnder(dialog, "dialog");
+        EXPECT_EQ(countOf(found, LayoutCheck::kUnderBanner, "CCLayerColor"), c.findings) << linesOf(found);
+        EXPECT_EQ(int(found.size()), c.findings) << linesOf(found);
+        dialog->removeFromParentAndCleanup(true);
+    }
+}
+
 TEST_F(LayoutCheckTest, WhatARowShowsStaysInsideTheRowAndOnTheSlotOfItsGrid) {
     const struct {
         const char* layout;

@@ -1,5 +1,6 @@
 // The app's start-up road and its lifecycle, driven through the platform layer's application
 // events as the system sends them.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "AudioManager.h"
@@ -11,6 +12,7 @@
 #include "LoadingScene.h"
 #include "RootViewController.h"
 #include "platform/ios/EAGLView.h"
+#include "Foundation/Log.h"
 #include "UIKit/UIApplication.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "textures/CCTexture2D.h"
@@ -145,6 +147,30 @@ TEST(AppControllerTest, GivesTheInstalledBackendItsInitialValuesAndAcceptsUnhand
     EXPECT_FALSE(backend->isVersionCheckSkipped());
     EXPECT_NE(IOSPlatformManager::getInstance()->getRootViewController(), nullptr);
     EXPECT_TRUE(driver.launcher().controller().handleOpenURL("demo://anything"));
+    driver.stop();
+    IOSPlatformManager::getInstance()->setPlatform(nullptr);
+    audio::SimpleAudioEngine::end();
+}
+
+// A launch without the platform SDK chose the game's own account flow: the fallback to the native
+// back-end is traced, and no error stands in the log of a start where nothing is wrong.
+TEST(AppControllerTest, ALaunchWithoutThePlatformSdkLogsNoError) {
+    IOSPlatformManager::getInstance()->setPlatform(nullptr);
+    const LogLevel level = Log::level();
+    Log::setLevel(LogLevel::Debug);
+    TempDirectory home;
+    ClientOptions options;
+    options.home = home.file("home");
+    options.headless = true;
+    options.bundle = TestPaths::demoBundle();
+    testsupport::UIDriver driver;
+    testing::internal::CaptureStderr();
+    const bool started = driver.start(options);
+    const std::string log = testing::internal::GetCapturedStderr();
+    Log::setLevel(level);
+    ASSERT_TRUE(started) << driver.lastError();
+    EXPECT_THAT(log, testing::HasSubstr("debug: Engine: no platform SDK"));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("could not get sdk processor")));
     driver.stop();
     IOSPlatformManager::getInstance()->setPlatform(nullptr);
     audio::SimpleAudioEngine::end();

@@ -1,7 +1,10 @@
 // The notification table and the check that holds the client's posts to it.
 #include "NotificationIds.h"
-#include "NotificationMsg.h"
+#include "cocoa/CCDictionary.h"
+#include "cocoa/CCInteger.h"
+#include "cocoa/CCString.h"
 #include "testsupport/NotificationPayloadCheck.h"
+#include "testsupport/PayloadCases.h"
 
 #include <gtest/gtest.h>
 
@@ -23,21 +26,25 @@ TEST(NotificationTableTest, NamesEachIdOnceInAscendingOrderWithinTheHubsRange) {
     EXPECT_EQ(kIds[std::size(kIds) - 1], 1480);
 }
 
-struct PayloadCase {
-    const char* what;
-    int id;
-    bool data;
-    engine::CCObject* first;
-    engine::CCObject* second;
-    const char* fault;  // part of the fault; empty: none
+// Objects of classes the table does not name, derived from ones it does: by one base, and as the
+// second of two.
+struct CountedNumber : engine::CCInteger {
+    CountedNumber() : engine::CCInteger(4) {}
+};
+struct Labelled {
+    virtual ~Labelled() = default;
+};
+struct LabelledText : Labelled, engine::CCString {
+    LabelledText() : engine::CCString("4") {}
 };
 
 TEST(NotificationTableTest, TheCheckHoldsWhatAMessageCarriesToTheTable) {
     engine::CCInteger number(4);
     engine::CCString text("4");
     engine::CCDictionary durations;
-    int handler = 0;
-    const PayloadCase cases[] = {
+    CountedNumber counted;
+    LabelledText labelled;
+    testsupport::expectPayloadFaults({
         {"nothing where nothing is carried", kRoleChanged, false, nullptr, nullptr, ""},
         {"a number where a number is carried", kOpenTaskPage, false, &number, nullptr, ""},
         {"an object left empty where one may come", kOpenTaskPage, false, nullptr, nullptr, ""},
@@ -48,20 +55,15 @@ TEST(NotificationTableTest, TheCheckHoldsWhatAMessageCarriesToTheTable) {
         {"a text where a number is carried", kOpenTaskPage, false, &text, nullptr,
          "kOpenTaskPage's first object is not of the table's type"},
         {"a dictionary where one is carried", kRemainingDurations, false, &durations, nullptr, ""},
+        {"a derived number where a number is carried", kOpenTaskPage, false, &counted, nullptr, ""},
+        {"a text of two bases where texts are carried", kOpenReincarnatePage, false, &labelled, &labelled, ""},
+        {"a derived number where a text is carried", kOpenReincarnatePage, false, &text, &counted,
+         "kOpenReincarnatePage's second object is not of the table's type"},
+        {"any object where any is carried", kPlatformPayFailed, false, &labelled, nullptr, ""},
         {"a data pointer where none is carried", kRoleChanged, true, nullptr, nullptr,
          "kRoleChanged carries a data pointer"},
         {"an id the table does not name", 1110, false, nullptr, nullptr, "1110 is not in the notification table"},
-    };
-    for (const PayloadCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        NotificationMsg message(c.id, c.data ? &handler : nullptr, c.first, c.second);
-        const std::string fault = testsupport::NotificationPayloadCheck::faultOf(message);
-        if (*c.fault)
-            EXPECT_NE(fault.find(c.fault), std::string::npos) << fault;
-        else
-            EXPECT_EQ(fault, "");
-        message.unInit();
-    }
+    });
 }
 
 // Through a notification that opens no scene: the scene manager keeps a navigation's objects past

@@ -1,5 +1,5 @@
 // The award scene and the versus scene before a battle.
-#include "BattleFixture.h"
+#include "testsupport/BattleFixture.h"
 #include "NotificationIds.h"
 
 #include "AwardScene.h"

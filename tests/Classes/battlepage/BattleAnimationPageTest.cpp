@@ -1,6 +1,6 @@
 // The battle page: who attacks, how the sides' values are spread over their heroes, the playback
 // exchange by exchange to the outcome, and the ways out.
-#include "BattleFixture.h"
+#include "testsupport/BattleFixture.h"
 #include "NotificationIds.h"
 
 #include "BattleAnimationPage.h"
@@ -13,6 +13,9 @@
 #include "tools/CCLabelAtlasExt.h"
 #include "tools/CCNumberTTF.h"
 #include "tools/CCProgress.h"
+
+#include <functional>
+#include <vector>
 
 namespace battle_test {
 namespace {
@@ -188,6 +191,61 @@ TEST_F(BattleAnimationPageTest, ThePanelsWordsStandApartAndTheBossBarClearsTheSk
             bar = dynamic_cast<CCProgress*>(static_cast<engine::CCNode*>(battle->getChildren()->objectAtIndex(i)));
         EXPECT_EQ(bar != nullptr, bossMode != 0);
         if (bar) EXPECT_FALSE(box(bar).intersectsRect(box(battle->getSkipMenu()->getChildByTag(1))));
+        battle->removeFromParentAndCleanup(true);
+    }
+    BattleDataModel::getInstance()->setBossMode(0);
+}
+
+// Every unit on the page, the boss's card among them, draws its rarity frame and its marks inside its
+// own card, so that a frame drawn for a larger card does not lie over the cards beside it.
+TEST_F(BattleAnimationPageTest, EachUnitsFrameStaysInsideItsCardAndNoCardLiesOverTheFightingOnes) {
+    std::function<void(engine::CCNode*, std::vector<BattleUnit*>&)> unitsUnder = [&](engine::CCNode* node,
+                                                                                     std::vector<BattleUnit*>& out) {
+        if (auto* unit = dynamic_cast<BattleUnit*>(node)) out.push_back(unit);
+        for (unsigned i = 0; i < node->getChildrenCount(); ++i)
+            unitsUnder(static_cast<engine::CCNode*>(node->getChildren()->objectAtIndex(i)), out);
+    };
+    auto box = [](engine::CCNode* node) {
+        const engine::CCSize size = node->getContentSize();
+        const engine::CCPoint a = node->convertToWorldSpace(engine::CCPointZero);
+        const engine::CCPoint b = node->convertToWorldSpace(engine::CCPoint(size.width, size.height));
+        return engine::CCRect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+    };
+    for (int bossMode : {0, 1}) {
+        SCOPED_TRACE(bossMode);
+        setBattle(true, 300, 0, 0, 50, {knight(1001, 300, 10), knight(1002, 200, 10)}, {knight(1006, 0, 50)});
+        BattleDataModel::getInstance()->setBossMode(bossMode);
+        BattleAnimationPage* battle = page();
+        ASSERT_NE(battle, nullptr);
+        tick(30);
+        std::vector<BattleUnit*> units;
+        unitsUnder(battle, units);
+        int framed = 0;
+        for (BattleUnit* unit : units) {
+            if (!unit->getHero() || !unit->isVisible()) continue;
+            const engine::CCRect card = box(unit);
+            for (unsigned i = 0; i < unit->getChildrenCount(); ++i) {
+                auto* sprite = dynamic_cast<engine::CCSprite*>(unit->getChildren()->objectAtIndex(i));
+                if (!sprite || !sprite->isVisible()) continue;
+                const engine::CCRect drawn = box(sprite);
+                EXPECT_TRUE(drawn.getMinX() >= card.getMinX() - 1 && drawn.getMaxX() <= card.getMaxX() + 1 &&
+                            drawn.getMinY() >= card.getMinY() - 1 && drawn.getMaxY() <= card.getMaxY() + 1)
+                    << "a picture of a unit from (" << drawn.getMinX() << "," << drawn.getMinY() << ") to ("
+                    << drawn.getMaxX() << "," << drawn.getMaxY() << ") on its card from (" << card.getMinX() << ","
+                    << card.getMinY() << ") to (" << card.getMaxX() << "," << card.getMaxY() << ")";
+                ++framed;
+            }
+        }
+        EXPECT_GE(framed, 4) << "the pictures of the units with a hero";
+        // Between the flights no other card lies over the fighting cards, whose names stand at their
+        // feet: the copies that fly stay out of sight until they fly.
+        for (bool own : {true, false}) {
+            BattleUnit* fighting = battle->getActivatedUnit(own);
+            for (BattleUnit* unit : units)
+                if (unit != fighting && unit->isVisible())
+                    EXPECT_FALSE(box(unit).intersectsRect(box(fighting)))
+                        << (own ? "own" : "opponent") << " fighting card under another card";
+        }
         battle->removeFromParentAndCleanup(true);
     }
     BattleDataModel::getInstance()->setBossMode(0);

@@ -18,9 +18,11 @@
 #include "TaskModel.h"
 #include "TaskPage.h"
 #include "UIKit/UIAlertView.h"
+#include "UIKit/UIScreen.h"
 #include "brel.pb.h"
 #include "devserver/World.h"
 #include "label_nodes/CCLabelTTF.h"
+#include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -33,6 +35,7 @@
 #include "testsupport/UIDriver.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -154,6 +157,37 @@ protected:
         }
         return nullptr;
     }
+    // Of the points of a grid over the window that none of the comparison's own nodes covers, the
+    // share that shows the colour of its backdrop.
+    double backdropShare(BattleCompare* compare) {
+        std::vector<engine::CCRect> boxes;
+        std::vector<engine::CCNode*> pending{compare};
+        for (size_t i = 0; i < pending.size(); ++i) {
+            engine::CCNode* node = pending[i];
+            if (!node->isVisible()) continue;
+            // The layers and the button menu span the window: their nodes are what covers it.
+            const bool backdrop = node == compare || node == compare->getRootNode() ||
+                                  dynamic_cast<engine::CCLayerColor*>(node) || dynamic_cast<engine::CCMenu*>(node);
+            if (!backdrop) boxes.push_back(driver.pixelRectOnWindow(node));
+            for (unsigned c = 0; c < node->getChildrenCount(); ++c)
+                pending.push_back(static_cast<engine::CCNode*>(node->getChildren()->objectAtIndex(c)));
+        }
+        const CGRect window = UIScreen::mainScreen()->bounds();
+        const CGFloat scale = UIScreen::mainScreen()->scale();
+        int beside = 0, shown = 0;
+        for (CGFloat y = 10; y < window.size.height; y += 20)
+            for (CGFloat x = 10; x < window.size.width; x += 20) {
+                const engine::CCPoint pixel(float(x * scale), float(y * scale));
+                if (std::any_of(boxes.begin(), boxes.end(),
+                                [&](const engine::CCRect& box) { return box.containsPoint(pixel); }))
+                    continue;
+                ++beside;
+                const uint32_t colour = driver.presentedColourAt(CGPointMake(x, y));
+                const int r = int(colour >> 24), g = int(colour >> 16 & 0xff), b = int(colour >> 8 & 0xff);
+                shown += std::abs(r - 0x14) < 8 && std::abs(g - 0x1a) < 8 && std::abs(b - 0x26) < 8;
+            }
+        return beside ? double(shown) / beside : 0;
+    }
     static engine::CCNode* findLabelUnder(engine::CCNode* root, const std::string& text) {
         if (!root) return nullptr;
         if (UIDriver::labelText(root) == text) return root;
@@ -218,6 +252,9 @@ TEST_F(BattleEndToEndTest, ALostBattleLeavesItsResultDialogWithTheComparison) {
     ASSERT_TRUE(driver.stepUntil([&] { return comparison() != nullptr; }, "the comparison")) << driver.lastError();
     EXPECT_NE(findLabelUnder(comparison(), "The Dragon"), nullptr);
     ASSERT_TRUE(driver.saveFrame(home.file("shots/battle_compare.png"))) << driver.lastError();
+    // It hides the result dialog and the page it was opened over: beside its own rows and buttons
+    // a person sees its backdrop, not the dialog's texts between them.
+    EXPECT_GT(backdropShare(comparison()), 0.9);
     ASSERT_TRUE(driver.tap(driver.findByText("Back"))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return comparison() == nullptr; }, "the comparison gone")) << driver.lastError();
 

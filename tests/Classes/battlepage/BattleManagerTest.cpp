@@ -1,6 +1,6 @@
 // The battle manager: what each reply's builder puts into the battle data model, and how a battle
 // starts, is refused or leaves only its result dialog.
-#include "BattleFixture.h"
+#include "testsupport/BattleFixture.h"
 #include "NotificationIds.h"
 
 #include "BattleManager.h"

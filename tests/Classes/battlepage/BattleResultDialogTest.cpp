@@ -1,5 +1,5 @@
 // The result dialog of every battle kind and the comparison it opens.
-#include "BattleFixture.h"
+#include "testsupport/BattleFixture.h"
 #include "NotificationIds.h"
 
 #include "BattleCompare.h"

@@ -1,5 +1,5 @@
 // One hero card of the battle page: what it shows of a hero, a hit and a skill, and its states.
-#include "BattleFixture.h"
+#include "testsupport/BattleFixture.h"
 
 #include "BattleSkillsUnit.h"
 #include "BattleSkillsUnitLoader.h"

@@ -18,6 +18,7 @@
 #include "ServerNoticeInfo.h"
 #include "brel.pb.h"
 #include "devserver/World.h"
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/NodeClipping.h"
@@ -83,12 +84,10 @@ protected:
         return ChatDialogManager::getInstance()->getChatDialog();
     }
     // Taps a member of this dialog: the chat window under the private dialog binds the same names.
-    bool tapIn(CCDialog* dialog, const char* member) {
-        return driver.tap(dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(member)));
-    }
-    static std::string rowLabel(CCTableViewExt* table, unsigned index, const char* member) {
-        CCTableViewItem* row = dynamic_cast<CCTableViewItem*>(table->cellAtIndex(index));
-        return row ? UIDriver::labelText(dynamic_cast<CCNode*>(row->getCCBOwner()->getMemberVariable(member))) : "";
+    bool tapIn(CCDialog* dialog, const char* member) { return driver.tap(driver.findByMemberUnder(dialog, member)); }
+    std::string rowLabel(CCTableViewExt* table, unsigned index, const char* member) {
+        CCNode* row = table->cellAtIndex(index);
+        return row ? UIDriver::labelText(driver.findByMemberUnder(row, member)) : "";
     }
 };
 
@@ -123,9 +122,8 @@ TEST_F(ChatDialogEndToEndTest, ATypedWorldLineComesBackAsThePlayersOwnRow) {
     ASSERT_TRUE(row);
     EXPECT_TRUE(row->isMine());
     const std::string name = world.world().state<brel::S2C_GetRole>().role().name();
-    EXPECT_EQ(name, UIDriver::labelText(dynamic_cast<CCNode*>(row->getCCBOwner()->getMemberVariable("m_pName"))));
-    EXPECT_EQ(sent.content(),
-              UIDriver::labelText(dynamic_cast<CCNode*>(row->getCCBOwner()->getMemberVariable("m_pText"))));
+    EXPECT_EQ(name, UIDriver::labelText(driver.findByMemberUnder(row, "m_pName")));
+    EXPECT_EQ(sent.content(), UIDriver::labelText(driver.findByMemberUnder(row, "m_pText")));
     ASSERT_TRUE(driver.saveFrame(home.file("shots/chat.png"))) << driver.lastError();
     EXPECT_TRUE(std::filesystem::exists(home.file("shots/chat.png")));
     // The close button, the tabs, the input row and the speaker count stand on the chat's panel,
@@ -133,7 +131,7 @@ TEST_F(ChatDialogEndToEndTest, ATypedWorldLineComesBackAsThePlayersOwnRow) {
     expectOnItsPanel(chat->getTableView()->getParent());
     // The row's plate stands out from the panel under the list: at its left, clear of the words, and
     // on the panel just below it the colours differ plainly.
-    CCNode* plate = dynamic_cast<CCNode*>(row->getCCBOwner()->getMemberVariable("m_pCellBg"));
+    CCNode* plate = row->getCellBg();
     ASSERT_NE(plate, nullptr);
     const PresentedFrame* frame = driver.redrawnFrame();
     ASSERT_NE(frame, nullptr);
@@ -411,8 +409,7 @@ TEST_F(ChatDialogEndToEndTest, ALineWhileTheChatIsClosedMarksTheBubble) {
 TEST_F(ChatDialogEndToEndTest, SendWhileTypingSendsAtOnceAndEscapeClosesTheChat) {
     ChatDialog* chat = openChat();
     ASSERT_NE(chat, nullptr) << driver.lastError();
-    ASSERT_TRUE(driver.tap(dynamic_cast<CCNode*>(chat->getCCBOwner()->getMemberVariable("m_pEditBox"))))
-        << driver.lastError();
+    ASSERT_TRUE(driver.tap(chat->getEditBox())) << driver.lastError();
     ASSERT_TRUE(driver.typeOnWindow("hello 你好")) << driver.lastError();
     ASSERT_TRUE(tapIn(chat, "m_pSendBtn")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return sentLines().size() == 1; }, "the line sent")) << driver.lastError();

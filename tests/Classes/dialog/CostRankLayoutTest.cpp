@@ -26,15 +26,6 @@ protected:
         MemberLayoutTest::SetUp();
         CostRankDataManager::getInstance()->clear();
     }
-    // A layout of the children, each an owner member.
-    std::string layout(const std::string& name, std::vector<ccbwriter::Node> children) {
-        ccbwriter::Document document;
-        document.root.className = "CCLayer";
-        document.root.children = std::move(children);
-        const std::string path = dir.file(name);
-        EXPECT_TRUE(ccbwriter::writeFile(document, path));
-        return path;
-    }
 };
 
 TEST_F(CostRankLayoutTest, ADialogWhoseTableIsNoTableIsMadeWithoutItAndNotShown) {

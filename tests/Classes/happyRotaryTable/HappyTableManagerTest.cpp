@@ -161,9 +161,14 @@ TEST_F(HappyTableManagerTest, ListsRefreshesAndDrawsReachTheStore) {
 TEST_F(HappyTableManagerTest, TheWorldsTableAndDrawFillTheStore) {
     TurnTableSenders::sendGetTurnTableInfo(1);
     TurnTableSenders::sendDrawTurnTableInfo(1, 1, 48);  // the world's ticket stack
-    EXPECT_EQ(4, answerRequests());                     // the table; the tickets, the role and the draw
+    EXPECT_EQ(5, answerRequests());  // the table; the tickets, the award's item, the role and the draw
     EXPECT_EQ(size_t(world.state<brel::S2C_GetTurnTableInfo>().award_list_size()), table->getAwardList(1).size());
-    EXPECT_EQ("Gold 50  ", formatTurnTableAwards(table->getDrawInfo().getAwardList()));
+    // The draw lands on cell 4, the Energy Potion's: one potion, no gold.
+    ASSERT_EQ(1u, table->getDrawInfo().getAwardList().size());
+    const TurnTableAwardInfo& award = table->getDrawInfo().getAwardList()[0];
+    EXPECT_EQ((std::vector<uint32_t>{4, 1, 0}),
+              (std::vector<uint32_t>{award.getAwardIndex(), award.getItemSize(), award.getGold()}));
+    EXPECT_NE(0u, award.getItemId());
     EXPECT_EQ((std::vector<int>{kRotaryTableChanged, kRotaryTableDrawn}), observer.ids());
 }
 

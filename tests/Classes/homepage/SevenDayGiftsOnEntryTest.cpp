@@ -22,7 +22,7 @@ using testsupport::UIDriver;
 
 class SevenDayGiftsOnEntryTest : public testsupport::HomePageRoadTest {
 protected:
-    // Counts the seven-day lists the client has taken in (notification 1357).
+    // Counts the seven-day lists the client has taken in (kSevenGiftsListed).
     struct GiftLists : ObserverProtocol {
         int count = 0;
         void onNotification(NotificationMsg* message) override { count += message->id == kSevenGiftsListed; }

@@ -1,7 +1,7 @@
 #include "CheckComboUtils.h"
 
 #include "CardAttributeUnit.h"
-#include "LineupFixture.h"
+#include "testsupport/LineupFixture.h"
 #include "OldSlotInfo.h"
 #include "SlotInfo.h"
 

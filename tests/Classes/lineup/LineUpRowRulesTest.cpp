@@ -1,6 +1,6 @@
 #include "LineUpListTableViewCell.h"
 
-#include "LineupFixture.h"
+#include "testsupport/LineupFixture.h"
 #include "SlotInfo.h"
 #include "VipModel.h"
 #include "testsupport/TempTable.h"

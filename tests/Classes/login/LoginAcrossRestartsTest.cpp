@@ -3,9 +3,14 @@
 // start on the same home and enters with it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "ClientStartTest.h"
 
 #include "Foundation/NSPropertyListSerialization.h"
+#include "Security/SecKeychain.h"
+
+#include "LocalSetting.h"
 
 #include "LoginHandler.h"
 #include "LoginPage.h"
@@ -53,6 +58,28 @@ TEST_F(LoginAcrossRestartsTest, TheAccountIsRememberedAtEveryStartAndEnterLogsIn
     }
     // The account page's login, then one at each enter.
     EXPECT_EQ(world.server().web().hits("/platform/login"), kRestarts + 2);
+}
+
+// Two clients on one home: another one logs in while this one shows the login page. When this one
+// ends, the other's account stays: the next start shows it and Enter logs in with it.
+TEST_F(LoginAcrossRestartsTest, AnotherClientsLoginOnTheSameHomeOutlivesThisOnesEnd) {
+    ASSERT_NE(testsupport::awaitLoginPage(driver), nullptr) << driver.lastError();
+    // What the other client's login leaves: the account in the settings' file and its password in
+    // the keychain.
+    const std::string file = NSUserDefaults::standardUserDefaults().filePath();
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+    NSPropertyList settings = NSPropertyListSerialization::propertyListWithContentsOfFile(file);
+    if (settings.kind() != NSPropertyList::Kind::Dictionary) settings = NSPropertyList::dictionary();
+    settings.setObjectForKey("uuid", NSPropertyList::string(DevServerFixture::demoUuid()));
+    settings.setObjectForKey("email", NSPropertyList::string("demo@cardgame.local"));
+    ASSERT_TRUE(NSPropertyListSerialization::writePropertyListToFile(settings, file, true));
+    ASSERT_TRUE(SecKeychain::standard().setString(LocalSetting::kKeychainService,
+                                                  LocalSetting::getKeyName(LocalSetting::kPassword),
+                                                  DevServerFixture::demoPassword()));
+    ASSERT_TRUE(restartClient()) << driver.lastError();
+    ASSERT_NE(testsupport::awaitLoginPage(driver), nullptr) << driver.lastError();
+    EXPECT_EQ(accountRow(), "demo@cardgame.local");
+    ASSERT_TRUE(enterTheGame()) << driver.lastError();
 }
 
 }  // namespace

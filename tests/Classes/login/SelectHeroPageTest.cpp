@@ -90,7 +90,7 @@ TEST_F(SelectHeroPageTest, AvatarsShowTheHeroIconsOverTheirRarityBackgrounds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the icons load on their thread
     }
     EXPECT_TRUE(first->isVisible());
-    EXPECT_FLOAT_EQ(first->getContentSize().width, 80);
+    EXPECT_FLOAT_EQ(first->getContentSize().width, 96) << "the icon fills its rarity rim";
 }
 
 TEST_F(SelectHeroPageTest, PressingTheSelectedAvatarChangesNothing) {

@@ -15,11 +15,14 @@
 #include "IRechargePlatform.h"
 #include "RechargeDialog.h"
 #include "RechargeItemCell.h"
+#include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCAutoreleasePool.h"
+#include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "testsupport/AsyncImages.h"
+#include "testsupport/CountingConnection.h"
 #include "testsupport/DemoBundle.h"
 #include "testsupport/SceneTestSupport.h"
 #include "tools/CCBOwner.h"
@@ -195,6 +198,51 @@ TEST_F(PurchaseRulesTest, ShortageTypesAndTheirCountdowns) {
          {Case{30, 300, 9, 10, 30}, Case{30, 300, 5, 10, 1230}, Case{30, 300, 10, 10, 0}, Case{30, 300, 12, 10, 0}}) {
         SCOPED_TRACE(c.value);
         EXPECT_EQ(c.full, ComPurchaseDialog::fullDuration(c.next, c.interval, c.value, c.cap));
+    }
+}
+
+// Each type's dialog says what is short, offers the item that makes up for it with the count held,
+// shows the recovery countdowns that apply, and asks the server for their times only then.
+TEST_F(PurchaseRulesTest, EachShortageFillsItsDialogAndAsksForTheTimesThatCountDown) {
+    ConnectedDispatcher server;
+    ASSERT_TRUE(server.connect());
+    struct Case {
+        int type;
+        const char* content;
+        const char* item;
+        const char* price;
+        bool firstTimer, secondTimer;
+    };
+    const Case cases[] = {
+        {1, "Not enough energy", "Energy Drink", "20", true, true},
+        {2, "Not enough physical strength", "Stamina Drink", "20", true, true},
+        {3, "Your peace time is over", "Peace Charm", "30", true, false},
+        {4, "", nullptr, nullptr, false, false},
+        {5, "", nullptr, nullptr, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        server.connection.sent.clear();
+        ComPurchaseDialog* dialog = ComPurchaseDialog::create(c.type);
+        ASSERT_NE(nullptr, dialog);
+        CCBOwner* owner = dialog->getCCBOwner();
+        auto text = [&](const char* member) {
+            auto* label = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable(member));
+            return label ? std::string(label->getString()) : std::string("(none)");
+        };
+        auto shown = [&](const char* member) {
+            auto* node = dynamic_cast<CCNode*>(owner->getMemberVariable(member));
+            return node && node->isVisible();
+        };
+        EXPECT_EQ(c.content, text("m_pContent"));
+        EXPECT_EQ(c.firstTimer, shown("m_pTimerNode1"));
+        EXPECT_EQ(c.secondTimer, shown("m_pTimerNode2"));
+        if (c.item) {
+            EXPECT_EQ(c.item, text("m_pItemName"));
+            EXPECT_EQ("0", text("m_pLabelItemAmount"));
+            EXPECT_EQ(c.price, text("m_pPrice"));
+        }
+        EXPECT_EQ(c.item ? 1 : 0, server.connection.sent[brel::ID_C2S_GetRemainingDuration]);
     }
 }
 

@@ -336,7 +336,7 @@ TEST_F(SettingsWithNoGiftWaitingEndToEndTest, ClosingTheNoticePadLeadsToNoGifts)
     EXPECT_EQ(findNode<SevenDayAwardDialog>(), nullptr);
 }
 
-// Counts the seven-day lists the client has taken in (notification 1357).
+// Counts the seven-day lists the client has taken in (kSevenGiftsListed).
 struct GiftLists : ObserverProtocol {
     int count = 0;
     void onNotification(NotificationMsg* message) override { count += message->id == kSevenGiftsListed; }

@@ -21,6 +21,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "testsupport/HomePageTest.h"
+#include "testsupport/LayoutCheck.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCLabelAtlasExt.h"
 #include "tools/CCSlideShowNode.h"
@@ -104,7 +105,7 @@ TEST_F(VipPagesEndToEndTest, ThePlayerReadsPrivilegesTakesTheDailyGiftAndBuysAPa
     const CCRect title = nodeWorldRect(rights->getTitle(), rights->getTitle()->getContentSize());
     const CCRect tab = nodeWorldRect(vipPage()->getTabButton(2), vipPage()->getTabButton(2)->getContentSize());
     EXPECT_LE(title.getMaxY(), tab.getMinY()) << "the title runs into the tab above it";
-    EXPECT_EQ(3, rights->getContent()->getPageCount());
+    EXPECT_EQ(5, rights->getContent()->getPageCount());
     turn(rights, rights->getRightBtn(), 1);
     EXPECT_EQ("VIP 2 privileges", UIDriver::labelText(rights->getTitle()));
     shoot("vip_privileges.png");
@@ -221,6 +222,72 @@ TEST_F(TopVipEndToEndTest, TheHeaderOfTheTopLevelShowsNoNextLevel) {
     EXPECT_FALSE(next->isVisible());
     EXPECT_TRUE(driver.findByMember("m_pCurVip")->isVisible());
     shoot("vip_main_page_top.png");
+}
+
+// The veteran's own level has its page: both slide shows open on it, its gift is offered there and
+// taken, and every tab is laid out clear of the notices' band, the gift's pictures in their slots.
+// A button that cannot be pressed looks it: grey, not the green of an offer.
+TEST_F(TopVipEndToEndTest, TheTopLevelsPagesOpenOnItAndItsGiftIsTaken) {
+    ASSERT_TRUE(tapAndAwait(
+        driver.findByMember("m_pVIPBtn"), [&] { return scene() == "vip_main_page" && vipPage(); }, "the VIP page"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return digits("m_pCurVip") == "5"; }, "the top level")) << driver.lastError();
+    testsupport::LayoutCheck layout(driver);
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("vip_main_page"))
+        ADD_FAILURE() << finding.line();
+
+    switchTab(2);
+    auto* rights = content<VipRightInfoNode>();
+    ASSERT_NE(nullptr, rights);
+    ASSERT_TRUE(driver.stepUntil([&] { return rights->getPageIndex() == 4; }, "the own level's page"))
+        << driver.lastError();
+    EXPECT_EQ("VIP 5 privileges", UIDriver::labelText(rights->getTitle()));
+    ASSERT_TRUE(driver.step(5));
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("vip_privileges"))
+        ADD_FAILURE() << finding.line();
+
+    const unsigned offerGreen = 0x30a050;
+    switchTab(3);
+    auto* gifts = content<VipDailyGiftNode>();
+    ASSERT_NE(nullptr, gifts);
+    ASSERT_TRUE(driver.stepUntil([&] { return gifts->getPageIndex() == 4; }, "the own level's gift"))
+        << driver.lastError();
+    EXPECT_EQ("VIP 5 daily gift", UIDriver::labelText(gifts->getTitle()));
+    EXPECT_TRUE(gifts->getAwardBtn()->isEnabled());
+    EXPECT_GT(driver.presentedPixelsOver(gifts->getAwardBtn(), offerGreen), 1000);
+    ASSERT_TRUE(driver.step(5));
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("vip_daily_gift"))
+        ADD_FAILURE() << finding.line();
+    turn(gifts, gifts->getLeftBtn(), 3);
+    EXPECT_FALSE(gifts->getAwardBtn()->isEnabled());
+    EXPECT_EQ(0, driver.presentedPixelsOver(gifts->getAwardBtn(), offerGreen));
+    turn(gifts, gifts->getRightBtn(), 4);
+    ASSERT_TRUE(tapAndAwait(
+        gifts->getAwardBtn(),
+        [&] { return showsText(" Gold *200, Energy Potion*3") && !LoadingPage::getInstance()->isShown(); },
+        "the top level's daily gift"))
+        << driver.lastError();
+    EXPECT_TRUE(receivedOne(brel::ID_C2S_GetVipDailyBox));
+
+    // A pack bought up shows its button greyed.
+    switchTab(1);
+    ASSERT_TRUE(tapAndAwait(
+        findUnder<CCMenuItem>(content<VipRechargeNode>(), [](CCMenuItem*) { return true; }),
+        [&] { return scene() == "vip_shop_page" && vipShop(); }, "the VIP shop"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return row(0) != nullptr; }, "the packs")) << driver.lastError();
+    EXPECT_GT(driver.presentedPixelsOver(row(0)->getBuyBtn(), offerGreen), 1000);
+    ASSERT_TRUE(tapAndAwait(
+        row(0)->getBuyBtn(), [&] { return findInScene<ConfirmDialog>() != nullptr; }, "the purchase confirmation"))
+        << driver.lastError();
+    ASSERT_TRUE(tapAndAwait(
+        driver.findByMemberUnder(findInScene<ConfirmDialog>(), "m_pCloseBtn"),
+        [&] { return findInScene<ConfirmDialog>() == nullptr; }, "the confirmation closed"))
+        << driver.lastError();
+    EXPECT_FALSE(row(0)->getBuyBtn()->isEnabled());
+    EXPECT_EQ(0, driver.presentedPixelsOver(row(0)->getBuyBtn(), offerGreen));
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("vip_shop_page"))
+        ADD_FAILURE() << finding.line();
 }
 
 }  // namespace

@@ -52,6 +52,37 @@ TEST_F(NSUserDefaultsTest, SynchronizeWritesTheFileAtOnce) {
     EXPECT_EQ(onDisk.objectForKey("n")->integerValue(), 5);
 }
 
+// Two clients on one home: the other one logs in and writes its account while this one runs with
+// what it read at its start; this one's own changes, and its exit, keep the other's account, and
+// what the other removed stays removed.
+TEST_F(NSUserDefaultsTest, ASynchronizeKeepsWhatAnotherProcessWroteMeanwhile) {
+    NSUserDefaults& defaults = NSUserDefaults::standardUserDefaults();
+    defaults.setObject(NSPropertyList::string("old@b.c"), "email");
+    defaults.setInteger(3, "stale");
+    ASSERT_TRUE(defaults.synchronize());
+
+    NSPropertyList other = NSPropertyListSerialization::propertyListWithContentsOfFile(defaults.filePath());
+    other.setObjectForKey("email", NSPropertyList::string("a@b.c"));
+    other.setObjectForKey("uuid", NSPropertyList::string("U-1"));
+    other.removeObjectForKey("stale");
+    ASSERT_TRUE(NSPropertyListSerialization::writePropertyListToFile(other, defaults.filePath(), true));
+
+    defaults.setInteger(1207, "last_server_id");
+    defaults.removeObjectForKey("sound");
+    ASSERT_TRUE(defaults.synchronize());
+    EXPECT_EQ(defaults.stringForKey("email"), std::optional<std::string>("a@b.c")) << "read back from the file";
+    NSUserDefaults::resetStandardUserDefaults();
+    const NSPropertyList onDisk =
+        NSPropertyListSerialization::propertyListWithContentsOfFile(NSUserDefaults::standardUserDefaults().filePath());
+    ASSERT_NE(onDisk.objectForKey("email"), nullptr);
+    EXPECT_EQ(onDisk.objectForKey("email")->stringValue(), "a@b.c");
+    ASSERT_NE(onDisk.objectForKey("uuid"), nullptr);
+    EXPECT_EQ(onDisk.objectForKey("uuid")->stringValue(), "U-1");
+    ASSERT_NE(onDisk.objectForKey("last_server_id"), nullptr);
+    EXPECT_EQ(onDisk.objectForKey("last_server_id")->integerValue(), 1207);
+    EXPECT_EQ(onDisk.objectForKey("stale"), nullptr);
+}
+
 TEST_F(NSUserDefaultsTest, TypedReadsOfOtherKinds) {
     NSUserDefaults& defaults = NSUserDefaults::standardUserDefaults();
     defaults.setInteger(12, "number");

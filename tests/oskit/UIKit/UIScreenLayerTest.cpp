@@ -386,6 +386,34 @@ TEST_F(UIScreenLayerTest, TextFieldsShowTheirTextPlaceholderDotsAndCaret) {
     EXPECT_FALSE(anyPixelIn(present(), area, caretBlue));
 }
 
+// A text longer than its field stays on the field's line: while editing its end shows beside the
+// caret, so that what a person types is seen; after editing its start shows again. The text is
+// thin letters followed by wide ones: the field's left quarter is densely inked only while the
+// wide end shows.
+TEST_F(UIScreenLayerTest, ATextLongerThanItsFieldShowsItsEndWhileEditing) {
+    UITextField field(CGRectMake(20, 100, 200, 30));
+    field.setBackgroundColor(UIColorRGBA{1, 1, 1, 1});
+    field.setTextColor(UIColorRGBA{0, 0, 0, 1});
+    window_->addSubview(&field);
+    auto black = [](Rgb p) { return p.r < 90 && p.g < 90 && p.b < 90; };
+    // The share of the pixel columns of a band of the field that carry ink.
+    auto inkedColumns = [&](const PresentedFrame& frame, CGFloat left, CGFloat width) {
+        int inked = 0, columns = 0;
+        for (CGFloat x = left; x < left + width; x += 1 / scale_, ++columns)
+            if (anyPixelIn(frame, CGRectMake(x, 100, 1 / scale_, 30), black)) ++inked;
+        return double(inked) / columns;
+    };
+    tap(CGPointMake(30, 110));
+    ASSERT_TRUE(field.isFirstResponder());
+    UIKeyboard::shared().typeText(std::string(30, 'l') + std::string(40, 'M'));
+    const PresentedFrame& editing = present();
+    EXPECT_GT(inkedColumns(editing, 22, 50), 0.6) << "the typed end shows while editing";
+    EXPECT_TRUE(anyPixelIn(editing, CGRectMake(200, 100, 20, 30), black)) << "up to the caret";
+    EXPECT_FALSE(anyPixelIn(editing, CGRectMake(20, 131, 200, 40), black)) << "on the field's line only";
+    field.resignFirstResponder();
+    EXPECT_LT(inkedColumns(present(), 22, 50), 0.5) << "its start shows once editing ends";
+}
+
 TEST_F(UIScreenLayerTest, AProgressHudDrawsItsBoxAndTextAndTakesTheTouches) {
     RecordingView below(screen_);
     window_->addSubview(&below);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "CoreGraphics/CGContext.h"
+#include "UIKit/UIFont.h"
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UITextField.h"
 
@@ -129,6 +132,43 @@ TEST(UITextFieldTest, MarkedTextIsCommittedOnce) {
     EXPECT_EQ(field.text(), "ni");
     field.resignFirstResponder();
     EXPECT_EQ(field.text(), "ni");
+}
+
+// The pixels a 120 x 24 field holding the text draws at (20, 10) of a 160 x 44 bitmap, edited or not.
+std::vector<uint8_t> drawnField(const std::string& text, bool editing) {
+    const int width = 160, height = 44;
+    std::vector<uint8_t> pixels(size_t(width) * height * 4, 0);
+    CGColorSpaceRef space = CGColorSpaceCreateDeviceRGB();
+    CGContextRef context = CGBitmapContextCreate(pixels.data(), size_t(width), size_t(height), 8, size_t(width) * 4,
+                                                 space, kCGImageAlphaPremultipliedLast | kCGBitmapByteOrder32Big);
+    CGColorSpaceRelease(space);
+    CGContextTranslateCTM(context, 20, height - 10);
+    CGContextScaleCTM(context, 1, -1);
+    UITextField field(CGRectMake(0, 0, 120, 24));
+    field.setFont(UIFont::systemFontOfSize(14));
+    field.setText(text);
+    if (editing) field.becomeFirstResponder();
+    field.drawRect(context);
+    if (editing) field.resignFirstResponder();
+    CGContextRelease(context);
+    return pixels;
+}
+
+// A text wider than its field stays on the field's one line and inside the field: while it is edited
+// its end shows, where the caret stands and the typing goes on; otherwise its start.
+TEST(UITextFieldTest, AnOverlongTextShowsItsEndWhileEditedAndItsStartOtherwise) {
+    const std::string middle(40, 'a');
+    EXPECT_NE(drawnField(middle + "W", true), drawnField(middle + "i", true)) << "the last character shows";
+    EXPECT_NE(drawnField("W" + middle, false), drawnField("i" + middle, false)) << "the first character shows";
+    for (const bool editing : {true, false}) {
+        const std::vector<uint8_t> pixels = drawnField(middle + "W", editing);
+        int outside = 0;
+        for (int y = 0; y < 44; ++y)
+            for (int x = 0; x < 160; ++x)
+                outside +=
+                    pixels[(size_t(y) * 160 + size_t(x)) * 4 + 3] != 0 && (x < 20 || x >= 140 || y < 10 || y >= 34);
+        EXPECT_EQ(outside, 0) << (editing ? "edited" : "shown");
+    }
 }
 
 }  // namespace

@@ -73,9 +73,9 @@ TEST_F(ClanRulesTest, AnAttackNeedsTheRunningBattleNoCooldownAnotherClanAndRoom)
         {"the own clan", 1, 0, 1, 501, brel::RET_CLIENT_REQUEST_ERROR},
         {"an empty slot of a full city", 1, 0, 5, 0, brel::RET_SEPT_SIZE_IS_MAX},
     };
-    auto* full = battle().add_sept_point_list();
-    full->set_index(5);
-    full->set_sept_num(2);
+    for (auto& city : *battle().mutable_sept_point_list())
+        if (city.index() == 5) city.set_sept_num(2);
+    ASSERT_EQ(septsAt(5), 2u) << "the demo world lists the fifth city";
     for (const auto& c : cases) {
         battle().set_battle_flag(c.flag);
         battle().set_battle_cd(c.cooldown);
@@ -96,9 +96,10 @@ TEST_F(ClanRulesTest, AnEmptySlotEarnsTheCitysPointsAndMovesThePlayer) {
 
     // From Luoyang to Xiapi: the first city loses the player's clan, the second gains it.
     battle().set_battle_cd(0);
+    const uint32_t atXiapi = septsAt(3);
     EXPECT_EQ(kill(3, 0).score(), 30u);
     EXPECT_EQ(septsAt(2), 0u);
-    EXPECT_EQ(septsAt(3), 1u);
+    EXPECT_EQ(septsAt(3), atXiapi + 1);
     EXPECT_EQ(battle().point_index(), 3u);
     EXPECT_EQ(ownScore(), 150u);
 }

@@ -66,7 +66,7 @@ using testsupport::UIDriver;
 const int kPageTag = 1;
 const int kAchievementIcon = 7;
 
-// Counts the server activity lists the client has taken in (notification 1368): the home page and
+// Counts the server activity lists the client has taken in (kActivitiesListed): the home page and
 // the hub each ask for one.
 struct ActivityLists : ObserverProtocol {
     int count = 0;

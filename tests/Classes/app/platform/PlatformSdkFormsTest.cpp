@@ -13,7 +13,6 @@
 #include "TulmSdkImp.h"
 #include "TulmSettingViewController.h"
 #include "TulmWindowTouch.h"
-#include "UIKit/UIDevice.h"
 #include "UIKit/UIResponder.h"
 #include "UIKit/UITextField.h"
 #include "PlatformSdkTest.h"
@@ -107,9 +106,10 @@ protected:
     std::vector<UITextField*> assistantFields(TulmLoginView* login) {
         if (!retype(login->password(), "demo-pass") || !tapNative("一键登录") || !enterAfterThePlatformLogin())
             return {};
-        // The assistant's button shows once the device tells its orientation.
-        UIDevice::currentDevice().setOrientation(UIDeviceOrientationPortrait);
-        if (!tapNative("助手") || !tapNative("账号") || !awaitNative("绑定手机")) return {};
+        // The assistant's menu stays as an earlier case left it: it is opened only when closed.
+        PopwidowViewController* menu = FloatWindow::shareInstance()->popOverWindow()->popcontroller();
+        if (!awaitNative("助手") || (menu->show() == 0 && !tapNative("助手"))) return {};
+        if (!tapNative("账号") || !awaitNative("绑定手机")) return {};
         AccountViewController* account =
             FloatWindow::shareInstance()->popOverWindow()->popcontroller()->destionController()->accountController();
         if (GetParam().road == SdkRoad::kBinding) {

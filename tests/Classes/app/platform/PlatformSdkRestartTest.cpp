@@ -69,7 +69,7 @@ TEST_F(PlatformSdkRestartTest, APaymentAtTheFirstStartLeavesTheNextStartWhole) {
     ASSERT_TRUE(testsupport::awaitHomePage(driver)) << driver.lastError();
     ASSERT_TRUE(testsupport::enterGameFromNoticePad(driver)) << driver.lastError();
     ASSERT_NO_FATAL_FAILURE(openRecharge());
-    ASSERT_NO_FATAL_FAILURE(buyFirstOffer());
+    ASSERT_NO_FATAL_FAILURE(buyOffer());
     ASSERT_NO_FATAL_FAILURE(chooseMethod(kAlipay));
     ASSERT_NO_FATAL_FAILURE(payThrough(kAlipay));
     ASSERT_TRUE(driver.stepUntil([&] { return clientRecharges() == 1; }, "the credit", 3000)) << driver.lastError();

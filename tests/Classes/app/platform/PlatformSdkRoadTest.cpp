@@ -11,7 +11,6 @@
 #include "TulmLoginView.h"
 #include "TulmSettingViewController.h"
 #include "TulmWindowTouch.h"
-#include "UIKit/UIDevice.h"
 #include "brel.pb.h"
 #include "PlatformSdkTest.h"
 
@@ -49,7 +48,6 @@ protected:
         ASSERT_NE(platform, nullptr);
         const std::string accessToken = platform->controller()->accessToken();
         FloatWindow* assistant = FloatWindow::shareInstance();
-        UIDevice::currentDevice().setOrientation(UIDeviceOrientationPortrait);
         ASSERT_TRUE(tapNative("助手")) << driver.lastError();
         shoot("sdk_assistant_menu.png");
         ASSERT_TRUE(tapNative("客服")) << driver.lastError();
@@ -110,7 +108,7 @@ TEST_F(PlatformSdkRoadTest, ThePlayerLogsInChangesThePasswordAndPaysThroughEvery
     } methods[] = {{kAlipay, "alipay"}, {kUnionPay, "unionpay"}, {kMo9, "mo9"}, {kPrepaidCard, "card"}, {kSms, "sms"}};
     unsigned credited = 0;
     for (const auto& method : methods) {
-        ASSERT_NO_FATAL_FAILURE(buyFirstOffer()) << method.name;
+        ASSERT_NO_FATAL_FAILURE(buyOffer()) << method.name;
         ASSERT_NO_FATAL_FAILURE(chooseMethod(method.method)) << method.name;
         ASSERT_NO_FATAL_FAILURE(payThrough(method.method)) << method.name;
         ++credited;
@@ -122,6 +120,20 @@ TEST_F(PlatformSdkRoadTest, ThePlayerLogsInChangesThePasswordAndPaysThroughEvery
             << method.name;
     }
     shoot("platform_recharge_credited.png");
+}
+
+// The game asks for the offer's price: the pay page offers that amount, chosen already, and a player
+// who pays as the page stands is credited with the offer's gold.
+TEST_F(PlatformSdkRoadTest, AnOfferDearerThanTheFirstIsPaidAtItsOwnPrice) {
+    ASSERT_NO_FATAL_FAILURE(logInOnTheLoginView());
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    const uint32_t gold = world.world().state<brel::S2C_GetRole>().role().purchased_gold();
+    ASSERT_NO_FATAL_FAILURE(buyOffer(300));
+    EXPECT_TRUE(shows("30元"));
+    EXPECT_FALSE(shows("6元")) << "only the price the game asks for is offered";
+    ASSERT_NO_FATAL_FAILURE(payThrough(kAlipay));
+    ASSERT_TRUE(driver.stepUntil([&] { return clientRecharges() == 1; }, "the credit", 3000)) << driver.lastError();
+    EXPECT_EQ(world.world().state<brel::S2C_GetRole>().role().purchased_gold(), gold + 300);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // world started and the installation's secrets provisioned, the client launched with the SDK, and
 // the steps a player takes through the SDK's native views: the platform login, then the recharge
 // dialog, an offer, a payment method and its payment service's own view.
+#include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "Foundation/NSPathUtilities.h"
 #include "IOSPlatformDravo.h"
@@ -140,14 +141,17 @@ protected:
             << driver.lastError();
     }
     PayViewController* page() { return TulmSdkImp::sharedInstance()->payViewController(); }
-    // The first offer's button (6 yuan) opens the pay page with its methods.
-    void buyFirstOffer() {
+    // The button of the offer that buys the gold (60 for 6 yuan, 300 for 30) opens the pay page
+    // with its methods.
+    void buyOffer(int gold = 60) {
         // The offers show once the dialog has them.
         engine::CCMenuItem* offer = nullptr;
         ASSERT_TRUE(driver.stepUntil(
             [&] {
-                offer = findUnder<engine::CCMenuItem>(findInScene<RechargeDialog>(),
-                                                      [](engine::CCMenuItem* item) { return item->getUserObject(); });
+                offer = findUnder<engine::CCMenuItem>(findInScene<RechargeDialog>(), [gold](engine::CCMenuItem* item) {
+                    auto* row = dynamic_cast<RechargeCfg*>(item->getUserObject());
+                    return row && row->recharge_gold == gold;
+                });
                 return offer && UIDriver::isShown(offer);
             },
             "an offer on the recharge dialog"))

@@ -13,6 +13,7 @@
 #include "BeautyTableView.h"
 #include "ConfirmDialog.h"
 #include "FirstChargeDialog.h"
+#include "GUI/CCScrollView/CCScrollView.h"
 #include "HomePage.h"
 #include "LoadingPage.h"
 #include "SceneManager.h"
@@ -29,6 +30,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
+#include "testsupport/LayoutCheck.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/TestPaths.h"
 #include "testsupport/UIDriver.h"
@@ -90,6 +92,19 @@ protected:
         if (!driver.stepUntil([&] { return page->getTableView()->m_uRowCount == 8; }, "the eight beauties"))
             return nullptr;
         return page;
+    }
+    // The ranking dialog the page's Rank button opens, once it lists the five ranked players.
+    BeautyRankPage* openRanking() {
+        if (!driver.tapOnWindow(driver.findByMember("m_pRankBtn"))) return nullptr;
+        BeautyRankPage* ranking = nullptr;
+        driver.stepUntil(
+            [&] {
+                CCNode* list = driver.findByMember("m_pTableViewExt");
+                ranking = list ? dynamic_cast<BeautyRankPage*>(list->getParent()->getParent()) : nullptr;
+                return ranking && ranking->getTableView()->m_uRowCount == 5;
+            },
+            "the five ranked players");
+        return ranking && ranking->getTableView()->m_uRowCount == 5 ? ranking : nullptr;
     }
     BeautyCell* cell(BeautyPage* page, unsigned index) {
         return dynamic_cast<BeautyCell*>(page->getTableView()->cellAtIndex(index));
@@ -330,6 +345,15 @@ TEST_F(BeautyPageEndToEndTest, ThePlayerPlaysLevelsUpLovesAndOpensBeauties) {
     // The rules open over the page and close again; the ranking wants level 30.
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pHelpBtn")));
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Beauty rules") != nullptr; }, "the rules"));
+    // The title stands inside the rules' view (the scroll view's content size is its container's),
+    // not clipped above it.
+    auto* rules = dynamic_cast<extension::CCScrollView*>(driver.findByMember("m_pScrollView"));
+    ASSERT_NE(nullptr, rules);
+    const CCRect view = driver.pixelRectOnWindow(rules);
+    const float viewTop =
+        view.getMaxY() - rules->getViewSize().height * view.size.height / rules->getContentSize().height;
+    const CCRect title = driver.pixelRectOnWindow(driver.findByText("Beauty rules"));
+    EXPECT_GE(title.getMinY(), viewTop) << "the title above the rules' view";
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn")));
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Beauty rules") == nullptr; }, "the rules closed"));
     ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pRankBtn"))) << driver.lastError();
@@ -344,19 +368,9 @@ TEST_F(BeautyPageEndToEndTest, FromLevelThirtyTheRankingListsThePlayers) {
     ASSERT_TRUE(enterHome(30)) << driver.lastError();
     BeautyPage* page = openBeautyPage();
     ASSERT_TRUE(page) << driver.lastError();
-    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pRankBtn"))) << driver.lastError();
-    ASSERT_TRUE(awaitRequest(brel::ID_C2S_BeautyRankSort)) << driver.lastError();
-    BeautyRankPage* ranking = nullptr;
-    ASSERT_TRUE(driver.stepUntil(
-        [&] {
-            ranking =
-                dynamic_cast<BeautyRankPage*>(driver.findByMember("m_pTableViewExt")
-                                                  ? driver.findByMember("m_pTableViewExt")->getParent()->getParent()
-                                                  : nullptr);
-            return ranking && ranking->getTableView()->m_uRowCount == 5;
-        },
-        "the five ranked players"))
-        << driver.lastError();
+    BeautyRankPage* ranking = openRanking();
+    ASSERT_TRUE(ranking) << driver.lastError();
+    EXPECT_EQ(1u, count(brel::ID_C2S_BeautyRankSort));
     ASSERT_TRUE(driver.step(5));
     auto row = [&](unsigned index) {
         return dynamic_cast<BeautyRankItem*>(ranking->getTableView()->cellAtIndex(index));
@@ -371,9 +385,68 @@ TEST_F(BeautyPageEndToEndTest, FromLevelThirtyTheRankingListsThePlayers) {
     EXPECT_FALSE(row(1)->getBackground()->isVisible());
     EXPECT_FALSE(row(3)->getRankSprite()->isVisible());
     EXPECT_TRUE(row(3)->getRankHolder()->isVisible());
+    // The columns are named above the rows, and nothing of the dialog lies over another.
+    for (const char* heading : {"Rank", "Player", "Stars", "Beauties", "Level"}) {
+        CCNode* shown = driver.findByText(heading);
+        EXPECT_TRUE(shown && UIDriver::isShown(shown)) << heading;
+    }
+    testsupport::LayoutCheck layout(driver);
+    for (const testsupport::LayoutFinding& finding : layout.checkShown("beauty_rank")) ADD_FAILURE() << finding.line();
     ASSERT_TRUE(driver.saveFrame(testing::TempDir() + "beauty_rank.png"));
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn")));
     EXPECT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pTableViewExt") == nullptr; }, "closed"));
+}
+
+// The information and attribute panels slide off to the left and back, each by its own button:
+// in every state nothing of one lies over the other, over the beauty's picture or over the arrows.
+TEST_F(BeautyPageEndToEndTest, ThePanelsSlideAsideAndBackWithoutCoveringAnything) {
+    ASSERT_TRUE(enterHome(30)) << driver.lastError();
+    BeautyPage* page = openBeautyPage();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(driver.step(5));
+    testsupport::LayoutCheck layout(driver);
+    auto* info = dynamic_cast<CCMenuItem*>(driver.findByMember("m_pInfoBtn"));
+    auto* stats = dynamic_cast<CCMenuItem*>(driver.findByMember("m_pAttrBtn"));
+    ASSERT_TRUE(info && stats);
+    CCNode* infoPanel = driver.findByMember("m_pInfoPanel");
+    CCNode* statsPanel = driver.findByMember("m_pAttrPanel");
+    const float infoPlace = infoPanel->getPositionX(), statsPlace = statsPanel->getPositionX();
+    // Each press slides its panel 250 points; the button takes presses again once it stands still.
+    auto slide = [&](CCMenuItem* button, CCNode* panel, float x) {
+        return driver.tapOnWindow(button) &&
+               driver.stepUntil([&] { return button->isEnabled() && panel->getPositionX() == x; }, "the slide");
+    };
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("beauty_page"))
+        ADD_FAILURE() << finding.line();
+    // A panel slid aside stands off the window's left edge, its texts out of sight.
+    std::vector<testsupport::LayoutAllowance> aside = testsupport::LayoutCheck::defaultAllowances();
+    for (const char* panel : {"m_pInfoPanel", "m_pAttrPanel"})
+        for (const char* rule : {testsupport::LayoutCheck::kOffScreen, testsupport::LayoutCheck::kContrast})
+            aside.push_back({rule, panel, "a panel slid aside off the window"});
+    testsupport::LayoutCheck asideLayout(driver, aside);
+    ASSERT_TRUE(slide(stats, statsPanel, statsPlace - 250)) << driver.lastError();
+    EXPECT_EQ(infoPlace, infoPanel->getPositionX());
+    for (const testsupport::LayoutFinding& finding : asideLayout.checkRunningScene("beauty_page_stats_aside"))
+        ADD_FAILURE() << finding.line();
+    ASSERT_TRUE(slide(info, infoPanel, infoPlace - 250)) << driver.lastError();
+    for (const testsupport::LayoutFinding& finding : asideLayout.checkRunningScene("beauty_page_both_aside"))
+        ADD_FAILURE() << finding.line();
+    ASSERT_TRUE(slide(stats, statsPanel, statsPlace)) << driver.lastError();
+    ASSERT_TRUE(slide(info, infoPanel, infoPlace)) << driver.lastError();
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("beauty_page_back"))
+        ADD_FAILURE() << finding.line();
+}
+
+// The ranking keeps off the dialog stack, as its close button removes it from its parent alone;
+// Escape closes it all the same, as its close button does, and the page under it takes taps again.
+TEST_F(BeautyPageEndToEndTest, EscapeClosesTheRankingAsItsCloseButtonDoes) {
+    ASSERT_TRUE(enterHome(30)) << driver.lastError();
+    ASSERT_TRUE(openBeautyPage()) << driver.lastError();
+    ASSERT_TRUE(openRanking()) << driver.lastError();
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pTableViewExt") == nullptr; }, "closed"))
+        << driver.lastError();
+    ASSERT_TRUE(openRanking()) << "the Rank button again: " << driver.lastError();
 }
 
 // The love of a beauty in each edition: the ordinary one hides her while the background shakes and

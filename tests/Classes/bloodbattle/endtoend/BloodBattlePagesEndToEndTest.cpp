@@ -21,6 +21,7 @@
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
+#include "testsupport/LayoutCheck.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
 #include "testsupport/TempDirectory.h"
@@ -167,12 +168,14 @@ TEST_F(BloodBattlePagesEndToEndTest, TheFirstModeStartsAFreshRunAtItsFirstStage)
     EXPECT_EQ(label("m_pLabelMonsterName3"), "Scout");
     EXPECT_EQ(label("m_pLabelStarNum"), "0/0");
     EXPECT_EQ(label("m_pLabelAttackBuffer"), "0.0%");
-    EXPECT_EQ(label("m_pLabelAwardDesc"), "Stage 1: 3 to the next buff");
+    EXPECT_EQ(label("m_pLabelAwardDesc"), "Stage 1: 3 to win before the buffs");
     EXPECT_FALSE(driver.findByMember("m_pSpriteAttackSign1")->isVisible()) << "a stage of type 1 shows no signs";
     EXPECT_FALSE(driver.findByMember("m_pRankBtn")->isVisible());
     EXPECT_EQ(label("m_pLabelDesc"), "Choose a foe of the first trial.");
     ASSERT_TRUE(driver.step(30));
     ASSERT_TRUE(shoot("bloodbattle_monsterpage")) << driver.lastError();
+    for (const testsupport::LayoutFinding& finding : testsupport::LayoutCheck(driver).checkRunningScene("monsters"))
+        ADD_FAILURE() << finding.line();
 
     // The button tagged 1, under slot 3, fights the stage's first monster.
     ASSERT_TRUE(press("m_pBattleBtn3")) << driver.lastError();
@@ -195,12 +198,18 @@ TEST_F(BloodBattlePagesEndToEndTest, TheSecondModeShowsItsRankingAndBuysABuffAtI
     EXPECT_EQ(label("m_pLabelRank"), "9");
     EXPECT_EQ(label("m_pLabelDesc"), "The second trial: harder stages for the seasoned.");
     EXPECT_TRUE(driver.findByMember("m_pRankBtn")->isVisible());
+    const std::string bestStars = label("m_pLabelHistoryMaxStar"), bestStage = label("m_pLabelHistoryMaxLevel");
 
     ASSERT_TRUE(press("m_pRankBtn")) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_DeadBattleSort)) << driver.lastError();
     ASSERT_TRUE(awaitText("Brennan  (LV 18)")) << driver.lastError();
-    // The player's own row shows its role as it plays, at level 60.
-    for (const char* text : {"Aldric  (LV 60)", "40", "14", "8"}) EXPECT_TRUE(driver.findByText(text)) << text;
+    // The player's own row shows its role as it plays, at level 60, with the best stars and stage
+    // the main page shows.
+    for (const char* text : {"Aldric  (LV 60)", "40", "14"}) EXPECT_TRUE(driver.findByText(text)) << text;
+    CCNode* own = driver.findByText("Aldric  (LV 60)");
+    ASSERT_NE(nullptr, own);
+    EXPECT_EQ(bestStars, UIDriver::labelText(driver.findByMemberUnder(own->getParent(), "m_pLabelStarNum")));
+    EXPECT_EQ(bestStage, UIDriver::labelText(driver.findByMemberUnder(own->getParent(), "m_pLabelLevel")));
     // The first row's avatar: its hero's picture over the card frame of the hero's star.
     EXPECT_TRUE(driver.stepUntil(
         [&] {
@@ -221,7 +230,7 @@ TEST_F(BloodBattlePagesEndToEndTest, TheSecondModeShowsItsRankingAndBuysABuffAtI
     EXPECT_EQ(label("m_pLabelStarNum"), "9/9");
     EXPECT_EQ(label("m_pLabelAttackBuffer"), "1.0%");
     EXPECT_EQ(label("m_pLabelDefenseBuffer"), "0.5%");
-    EXPECT_EQ(label("m_pLabelAwardDesc"), "Stage 4: 3 to the next buff");
+    EXPECT_EQ(label("m_pLabelAwardDesc"), "Stage 4: 3 to win before the buffs");
     EXPECT_EQ(label("m_pLabelCostStar1"), "4 stars");
     EXPECT_EQ(label("m_pLabelCostStar2"), "6 stars");
     EXPECT_EQ(label("m_pLabelCostStar3"), "10 stars");
@@ -230,6 +239,8 @@ TEST_F(BloodBattlePagesEndToEndTest, TheSecondModeShowsItsRankingAndBuysABuffAtI
     EXPECT_TRUE(driver.findByMember("m_pRankBtn")->isVisible());
     ASSERT_TRUE(driver.step(20));
     ASSERT_TRUE(shoot("bloodbattle_bufferpage")) << driver.lastError();
+    for (const testsupport::LayoutFinding& finding : testsupport::LayoutCheck(driver).checkRunningScene("buffs"))
+        ADD_FAILURE() << finding.line();
 
     ASSERT_TRUE(press("m_pAttackBuffBtn")) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_SetDeadBattleBuffId)) << driver.lastError();

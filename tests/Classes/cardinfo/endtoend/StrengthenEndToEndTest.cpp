@@ -124,7 +124,8 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
         EXPECT_NE(driver.findByText(line), nullptr) << line;
     EXPECT_TRUE(dialog->getLeftButton()->isVisible());
     EXPECT_TRUE(dialog->getRightButton()->isVisible());
-    ASSERT_TRUE(driver.stepUntil([&] { return dialog->getRootNode()->getScale() == 1.0f; }, "the dialog opened"));
+    // The opening animation (0.4 s) runs its course, back to the scale the layout gives.
+    ASSERT_TRUE(driver.step(60)) << "the dialog opened: " << driver.lastError();
     shoot("scroll_card_info_page.png");
 
     ASSERT_TRUE(driver.tap(dialog->getLeftButton())) << driver.lastError();
@@ -225,7 +226,8 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     ASSERT_TRUE(driver.tap(page->getRootNode()->getChildByTag(20)->getChildByTag(22))) << driver.lastError();
     dialog = openArthursInformation();
     ASSERT_NE(dialog, nullptr) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return dialog->getRootNode()->getScale() == 1.0f; }, "the dialog again"));
+    // The opening animation (0.4 s) runs its course, back to the scale the layout gives.
+    ASSERT_TRUE(driver.step(60)) << "the dialog again: " << driver.lastError();
     ASSERT_TRUE(driver.tap(dialog->getLeftButton())) << driver.lastError();
     ASSERT_TRUE(awaitScene("strengthenpage")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return (page = onStage<StrengthenPage>()) != nullptr; }, "the page anew"));

@@ -1,6 +1,7 @@
 // The daily-activity dialog reached from the home page's daily-live button against the demo world:
 // the day's actions and points, a box below its points refused, the reached box taken once, and a
 // row's goto button leading to the activity hub.
+#include "testsupport/LayoutCheck.h"
 #include "testsupport/HomePageTest.h"
 
 #include "DailyLiveAwardBox.h"
@@ -70,6 +71,8 @@ TEST_F(DailyLiveDialogEndToEndTest, TheReachedBoxIsTakenOnceAndARowLeadsToItsScr
     EXPECT_EQ(far->getBox()->getActionByTag(DailyLiveAwardBox::kPulseTag), nullptr);
     EXPECT_FALSE(reached->getMark()->isVisible());
     shoot("daily_live_dialog.png");
+    for (const testsupport::LayoutFinding& finding : testsupport::LayoutCheck(driver).checkShown("daily_live_dialog"))
+        ADD_FAILURE() << finding.line();
 
     ASSERT_TRUE(driver.tap(far->getBox())) << driver.lastError();
     ASSERT_TRUE(tipShown("Collect 60 points to open this box.")) << driver.lastError();
@@ -84,6 +87,16 @@ TEST_F(DailyLiveDialogEndToEndTest, TheReachedBoxIsTakenOnceAndARowLeadsToItsScr
     ASSERT_NE(reached, nullptr);
     EXPECT_TRUE(reached->getMark()->isVisible());
     EXPECT_EQ(reached->getBox()->getActionByTag(DailyLiveAwardBox::kPulseTag), nullptr);
+    // The mark stands on the box clear of the word the box's picture writes in its middle.
+    const engine::CCRect boxArea = driver.pixelRectOnWindow(reached->getBox());
+    const engine::CCRect mark = driver.pixelRectOnWindow(reached->getMark());
+    const engine::CCRect word((boxArea.getMinX() + boxArea.getMaxX()) / 2 - boxArea.size.width / 4,
+                              (boxArea.getMinY() + boxArea.getMaxY()) / 2 - boxArea.size.height / 5,
+                              boxArea.size.width / 2, boxArea.size.height * 2 / 5);
+    EXPECT_FALSE(mark.intersectsRect(word)) << "the mark over the box's word";
+    EXPECT_TRUE(boxArea.containsPoint(
+        engine::CCPoint((mark.getMinX() + mark.getMaxX()) / 2, (mark.getMinY() + mark.getMaxY()) / 2)))
+        << "the mark beside its box";
     shoot("daily_live_dialog_taken.png");
     ASSERT_TRUE(driver.tap(reached->getBox())) << driver.lastError();
     ASSERT_TRUE(tipShown("This box is taken already.")) << driver.lastError();

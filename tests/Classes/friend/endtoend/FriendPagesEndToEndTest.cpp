@@ -188,8 +188,8 @@ TEST_F(FriendPagesEndToEndTest, TheInformationWatchesTheLineupOfTheFriend) {
 
     // The second slot: its knight, its armour and a three-star weapon, without a horse; the weapon
     // place kept from the first slot takes the new weapon's background.
-    ZintTableView* strip = lineup->getHeroList();
-    ASSERT_TRUE(driver.tap(strip->cellAtIndex(1))) << driver.lastError();
+    // A tap on the middle of its head in the strip, where a player taps.
+    ASSERT_TRUE(driver.tap(static_cast<CCNode*>(lineup->getHeroCells()->objectAtIndex(1)))) << driver.lastError();
     EXPECT_EQ("6", label(lineup, "m_pLabelLevel"));
     EXPECT_NE(firstHero, label(lineup, "m_pLabelHeroName"));
     EXPECT_TRUE(weaponOnStar(lineup, 3));
@@ -200,7 +200,7 @@ TEST_F(FriendPagesEndToEndTest, TheInformationWatchesTheLineupOfTheFriend) {
     shoot("friend_lineup_second_slot.png");
     // The empty slot keeps the knight shown and clears the equipment; the lock does nothing.
     const std::string secondHero = label(lineup, "m_pLabelHeroName");
-    ASSERT_TRUE(driver.tap(strip->cellAtIndex(2))) << driver.lastError();
+    ASSERT_TRUE(driver.tap(static_cast<CCNode*>(lineup->getHeroCells()->objectAtIndex(2)))) << driver.lastError();
     EXPECT_EQ(secondHero, label(lineup, "m_pLabelHeroName"));
     EXPECT_EQ(nullptr, dialogMember(lineup, "m_pSpriteArmor")->getChildByTag(FriendLineupDialog::kPictureTag));
     EXPECT_EQ(nullptr, dialogMember(lineup, "m_pSpriteWeapon")->getChildByTag(FriendLineupDialog::kPictureTag));

@@ -24,6 +24,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
+#include "testsupport/LayoutCheck.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCTimerLabelTTF.h"
@@ -123,6 +124,11 @@ TEST_F(HappyRotaryTablePageEndToEndTest, TheTablesShowTheirAwardsAndATenTicketDr
                                         text(page->getPointLabel())}));
     EXPECT_EQ("The normal table: one ticket a spin.", text(page->getDescLabel()));
     EXPECT_GT(page->getRemainTimeLabel()->getRemaining(), 0);
+    // Each table's cells, names and words stand clear of one another and of the notices' band.
+    testsupport::LayoutCheck layout(driver);
+    ASSERT_TRUE(driver.step(5));
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("normal table"))
+        ADD_FAILURE() << finding.line();
 
     // A cell tells its award.
     ASSERT_TRUE(driver.tap(page->getCell(2)));
@@ -137,10 +143,14 @@ TEST_F(HappyRotaryTablePageEndToEndTest, TheTablesShowTheirAwardsAndATenTicketDr
     EXPECT_EQ(2u, last<brel::C2S_GetTurnTableInfo>(brel::ID_C2S_GetTurnTableInfo).type());
     ASSERT_TRUE(driver.stepUntil([&] { return text(page->getCellName(0)) == "Honour Gold x500"; }, "the honour cells"));
     EXPECT_EQ("The honour table: ten tickets a spin, richer awards.", text(page->getDescLabel()));
+    ASSERT_TRUE(driver.step(5));
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("honour table"))
+        ADD_FAILURE() << finding.line();
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pNormalArrowBtn")));
     ASSERT_TRUE(driver.stepUntil([&] { return text(page->getCellName(0)) == "Gold x500"; }, "the normal cells again"));
 
     // Ten tickets: three awards, the light landing on cells 4, 1 and 6 in turn, then the summary.
+    const int potions = DataManager::getInstance()->getItemCountByInfoId(5002);
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pRotateBtn1")));
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_DrawTurnTableInfo)) << driver.lastError();
     const auto drawn = last<brel::C2S_DrawTurnTableInfo>(brel::ID_C2S_DrawTurnTableInfo);
@@ -148,11 +158,14 @@ TEST_F(HappyRotaryTablePageEndToEndTest, TheTablesShowTheirAwardsAndATenTicketDr
               (std::vector<uint32_t>{drawn.type(), drawn.draw_type(), drawn.item_id()}));
     ASSERT_TRUE(driver.stepUntil([&] { return page->isSpinning(); }, "the light running"));
     EXPECT_TRUE(page->getPrompt()->isVisible());
+    // Each landing tips the award its cell shows (Energy Potion, Gold x500, Flower x5), and the
+    // summary adds them up, as the bag and the gold do.
     std::vector<int> landings;
-    bool awardTipShown = false;
+    std::vector<std::string> tips;
     ASSERT_TRUE(driver.stepUntil(
         [&] {
-            awardTipShown = awardTipShown || driver.findByText("You won:  Gold 50") != nullptr;
+            for (const char* award : {"You won: Energy Potion*1", "You won:  Gold 500", "You won: Flower*5"})
+                if (driver.findByText(award) && (tips.empty() || tips.back() != award)) tips.push_back(award);
             if (page->isSpinning()) return false;
             CCNode* cell = page->getLight()->getParent();
             for (int i = 0; i < HappyRotaryTablePage::kCellCount; ++i)
@@ -163,8 +176,9 @@ TEST_F(HappyRotaryTablePageEndToEndTest, TheTablesShowTheirAwardsAndATenTicketDr
         "the summary", 3000))
         << driver.lastError();
     EXPECT_EQ((std::vector<int>{4, 1, 6}), landings);
-    EXPECT_TRUE(awardTipShown) << "each landing tips its award";
-    EXPECT_EQ(" Gold 150  ", text(dialog<HappyTableDialog>()->getMessageLabel()));
+    EXPECT_EQ((std::vector<std::string>{"You won: Energy Potion*1", "You won:  Gold 500", "You won: Flower*5"}), tips);
+    EXPECT_EQ(" Gold 500  Flower*5  Energy Potion*1  ", text(dialog<HappyTableDialog>()->getMessageLabel()));
+    EXPECT_EQ(potions + 1, DataManager::getInstance()->getItemCountByInfoId(5002));
     EXPECT_FALSE(page->getPrompt()->isVisible());
     ASSERT_TRUE(driver.stepUntil([&] { return text(page->getTicketLabel()) == "5"; }, "5 tickets left"));
     EXPECT_EQ("220", text(page->getScoreLabel()));

@@ -1,6 +1,7 @@
 // The score shop reached from the rotary table's shop button, and the soul shop, against the demo
 // world: the rows each shop lists in its two tabs, a purchase in its currency that the world
 // applies, and the way back.
+#include "testsupport/LayoutCheck.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/ActivityLists.h"
 
@@ -103,6 +104,9 @@ TEST_F(ScoreShopPagesEndToEndTest, TheRotaryScoreBuysInTheScoreShop) {
     EXPECT_FALSE(sales[0]->getNumNode()->isVisible());
     EXPECT_FALSE(sales[0]->getUseBtn()->isVisible());
     shoot("score_shop_page_sale_items.png");
+    for (const testsupport::LayoutFinding& finding :
+         testsupport::LayoutCheck(driver).checkShown("score_shop_sale_items"))
+        ADD_FAILURE() << finding.line();
 
     ASSERT_TRUE(driver.tap(page->getTabButton(0))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return page->getCurrentTab() == 0; }, "the item tab")) << driver.lastError();
@@ -180,10 +184,15 @@ TEST_F(SoulShopEndToEndTest, SoulBuysInTheSoulShopWhichLeadsBackToTheWorldBoss) 
     ASSERT_TRUE(driver.tap(page->getTabButton(1))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return page->getCurrentTab() == 1; }, "the sale-item tab"))
         << driver.lastError();
-    EXPECT_TRUE(rows(page).empty());
+    ASSERT_TRUE(driver.stepUntil([&] { return rows(page).size() == 1; }, "the soul shop's chest"))
+        << driver.lastError();
+    EXPECT_EQ(name(rows(page)[0]), "Boss Chest");
+    EXPECT_EQ(UIDriver::labelText(rows(page)[0]->getPriceLabel()), "40");
     ASSERT_TRUE(driver.tap(page->getTabButton(0))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return page->getCurrentTab() == 0; }, "the item tab")) << driver.lastError();
     shoot("soul_shop_page.png");
+    for (const testsupport::LayoutFinding& finding : testsupport::LayoutCheck(driver).checkShown("soul_shop_page"))
+        ADD_FAILURE() << finding.line();
 
     ASSERT_TRUE(buyOne(rows(page).front())) << driver.lastError();
     ASSERT_TRUE(awaitRequest<brel::C2S_PurchaseItem>()) << driver.lastError();

@@ -229,6 +229,12 @@ TEST_F(SeptBossEndToEndTest, TheAwakeBossIsFoughtUntilTheKillingBlowEndsTheBattl
     ASSERT_TRUE(enterBossPage()) << driver.lastError();
     ASSERT_TRUE(awaitText("Brenna")) << driver.lastError();
     EXPECT_EQ(table("m_pTableViewExt")->m_uRowCount, 1u);
+    // The ranking's row shows its name and damage whole, not cut by the strip's edge.
+    for (const char* member : {"m_pLabelName", "m_pLabelDamage"}) {
+        CCNode* shown = driver.findByMemberUnder(driver.findByMember("m_pTableViewExt"), member);
+        ASSERT_NE(shown, nullptr) << member;
+        EXPECT_TRUE(testsupport::UIDriver::wholeInsideItsScrollView(shown)) << member;
+    }
     EXPECT_TRUE(driver.findByMember("m_pRemainTimerLabel")->isVisible());
     EXPECT_FALSE(driver.findByMember("m_pReceiveBtn")->isVisible());
     EXPECT_TRUE(page()->isAttackAnimationOn());

@@ -74,6 +74,9 @@ TEST_F(SeptBattleEndToEndTest, TheMasterTakesASlotBuysABuffAndReadsTheRanking) {
     ASSERT_TRUE(driver.stepUntil([&] { return label("m_pLabelRank") == "3"; }, "the clan's rank"));
     EXPECT_EQ(label("m_pLabelCity1"), "2/5 held");
     EXPECT_EQ(label("m_pLabelCity2"), "0/4 held");
+    EXPECT_EQ(label("m_pLabelCity3"), "1/3 held");
+    EXPECT_EQ(label("m_pLabelCity4"), "0/3 held");
+    EXPECT_EQ(label("m_pLabelCity5"), "1/2 held");
     EXPECT_EQ(label("m_pLabelState"), "No city held");
     EXPECT_EQ(label("m_pLabelScore"), "0") << "the score follows the next refresh";
     EXPECT_FALSE(driver.findByMember("m_pSpriteFlag")->isVisible());

@@ -129,6 +129,7 @@ TEST_F(SeptPagesEndToEndTest, AClanlessPlayerAppliesFoundsAClanDonatesAndEditsTh
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_DonateGoldBlock)) << driver.lastError();
     ASSERT_TRUE(awaitText("Donation received, thank you!")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return label("m_pLabelTipNum2") == "2"; }, "one gold block fewer"));
+    EXPECT_EQ(label("m_pLabelLimitCount"), "1/5") << "the donation counts against today's uses";
     {
         std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
         EXPECT_EQ(world.world().state<brel::S2C_Sept>().sm().contribute(), 50u);
@@ -426,6 +427,9 @@ TEST_F(SeptPagesEndToEndTest, TheMasterLevelsTheClanUpOnceItsContributeSuffices)
     ASSERT_TRUE(shoot("sept_main_page_levelled_up")) << driver.lastError();
 }
 
+// The colour of the clan dialogs' input frame.
+const uint32_t kFieldFrame = 0x1a140c;
+
 // The operations' grant button opens the grant with a field for each tier; an amount typed for the
 // master goes out with the give button.
 TEST_F(SeptPagesEndToEndTest, TheMasterGrantsContributionToATier) {
@@ -439,6 +443,14 @@ TEST_F(SeptPagesEndToEndTest, TheMasterGrantsContributionToATier) {
         << driver.lastError();
     EXPECT_EQ(label("m_pLabelTotalContribute"), "900");
     ASSERT_TRUE(shoot("sept_give_contribute_dialog")) << driver.lastError();
+    // Each tier's amount field shows its dark frame while it is still empty: the player sees where
+    // to type.
+    for (int cell = 1; cell <= 5; ++cell) {
+        CCNode* holder = driver.findByMember("m_pCell" + std::to_string(cell))->getChildByTag(3);
+        const engine::CCSize size = holder->getContentSize();
+        EXPECT_GT(driver.presentedPixelsOver(holder, kFieldFrame, 12), int(size.width * size.height * 3 / 4))
+            << "cell " << cell;
+    }
 
     ASSERT_TRUE(typeInto("m_pCell1", "10")) << driver.lastError();
     ASSERT_TRUE(press("m_pGiveBtn")) << driver.lastError();
@@ -575,6 +587,35 @@ TEST_P(ClanFormTest, TheButtonWhileTypingSendsOnce) {
     ASSERT_TRUE(awaitRequest(GetParam().request)) << driver.lastError();
     ASSERT_TRUE(driver.step(30));
     EXPECT_EQ(count(GetParam().request), 1u);
+}
+
+// A click on a line of the notice, where the player reads it, starts editing the notice there.
+TEST_F(SeptPagesEndToEndTest, AClickOnTheNoticeStartsEditingIt) {
+    enterHome(false);
+    ASSERT_TRUE(pressClanButton()) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
+    ASSERT_TRUE(awaitText("Clan war on Saturday: everyone to the line-up!")) << driver.lastError();
+    ASSERT_TRUE(press("m_pChangeNotifyBtn")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return showing<SeptChangeNotifyDialog>() != nullptr; }, "the notice"));
+    ASSERT_TRUE(driver.step(10));
+    SeptChangeNotifyDialog* dialog = showing<SeptChangeNotifyDialog>();
+    const std::string notice = dialog->getTextArea()->getString();
+    ASSERT_EQ(notice, "Clan war on Saturday: everyone to the line-up!");
+    CCNode* area = driver.findByMember("m_pInputNode");
+    // The notice's two lines from the area's top.
+    for (const float below : {12.0f, 37.0f}) {
+        SCOPED_TRACE(below);
+        const engine::CCPoint line =
+            area->convertToWorldSpace(engine::CCPoint(60, area->getContentSize().height - below));
+        ASSERT_TRUE(driver.tapOnWindowAt(line)) << driver.lastError();
+        ASSERT_TRUE(driver.step(10));
+        engine::extension::CCEditBox* box = editBoxIn(driver.findByMember("m_pEditBoxNode"));
+        ASSERT_NE(UIResponder::firstResponder(), nullptr) << "the click gives the notice the keyboard";
+        EXPECT_EQ(std::string(box->getText()), notice);
+        ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
+        ASSERT_TRUE(driver.step(4));
+        EXPECT_EQ(dialog->getTextArea()->getString(), notice);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ClanFormTest, ::testing::ValuesIn(kClanForms),

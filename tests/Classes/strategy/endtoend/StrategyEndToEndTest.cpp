@@ -210,11 +210,12 @@ TEST_F(StrategyEndToEndTest, TheGuideLeadsToItsIntroductionTheHandbookAndItsTopi
     ScrollCardInfoDialog* dialog = nullptr;
     ASSERT_TRUE(driver.stepUntil([&] { return (dialog = onStage<ScrollCardInfoDialog>()) != nullptr; }, "the dialog"));
     EXPECT_EQ(dialog->getCardCfg()->id, 1001);
-    ASSERT_TRUE(driver.stepUntil([&] { return dialog->getRootNode()->getScale() == 1.0f; }, "the dialog opened"));
-    driver.tapAt(engine::CCPoint(165, 659));
+    // The opening animation (0.4 s) runs its course, back to the scale the layout gives.
+    ASSERT_TRUE(driver.step(60)) << "the dialog opened: " << driver.lastError();
+    driver.tapAt(dialog->getRootNode()->convertToWorldSpace(engine::CCPoint(165, 659)));
     ASSERT_TRUE(driver.stepUntil([&] { return dialog->getCardCfg()->id == 1007; }, "the second form"));
     shoot("handbook_second_form.png");
-    driver.tapAt(engine::CCPoint(165, 659));
+    driver.tapAt(dialog->getRootNode()->convertToWorldSpace(engine::CCPoint(165, 659)));
     ASSERT_TRUE(driver.stepUntil([&] { return onStage<ScrollCardInfoDialog>() == nullptr; }, "the dialog closed"));
 
     // The back button (tag 9) stands in a menu beside the tab menu.

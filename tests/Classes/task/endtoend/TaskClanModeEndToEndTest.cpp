@@ -73,6 +73,11 @@ TEST_F(TaskClanModeTest, TheClansTaskIsShownAndExecutedWithItsRewards) {
     EXPECT_EQ(info(TaskPage::kClanExploitTag), "0");
     EXPECT_FALSE(clanPage->getBossTips()->isVisible());
     EXPECT_FALSE(driver.findByMember("m_pCurDifficulty")->isVisible());
+    // The bars and the player's line are named, as on the campaign's task page.
+    for (const char* caption : {"Progress", "Clan", "Energy", "Lv", "$"}) {
+        CCNode* shown = driver.findByText(caption);
+        EXPECT_TRUE(shown && UIDriver::isShown(shown)) << caption;
+    }
     ASSERT_NO_FATAL_FAILURE(shoot("sept_task_page.png"));
 
     engine::CCMenuItem* execute = clanPage->getExecuteBtn();

@@ -3,6 +3,7 @@
 // the task page a finish dialog sums up the rewards; its buttons lead on to the next task with the
 // round banner, or to the next chapter's new map, and open the comparison of the battle.
 #include "testsupport/HomePageTest.h"
+#include "testsupport/LayoutCheck.h"
 
 #include "BattleCompare.h"
 #include "BossTips.h"
@@ -11,6 +12,7 @@
 #include "MapScene.h"
 #include "TaskModel.h"
 #include "TaskPage.h"
+#include "UIKit/UIScreen.h"
 #include "brel.pb.h"
 #include "label_nodes/CCLabelAtlas.h"
 #include "menu_nodes/CCMenu.h"
@@ -129,6 +131,16 @@ TEST_F(ChapterEndTest, TheBossTaskEndsTheChapterAndLeadsToTheNextMap) {
     ASSERT_TRUE(driver.tap(member(dialog, "nextchapter"))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return scene() == "battlenextmap"; }, "the new map")) << driver.lastError();
     ASSERT_NO_FATAL_FAILURE(shot("task_new_map.png"));
+    // A person sees the new land, a sky above hills, and the words that say a touch goes on.
+    testsupport::LayoutCheck layout(driver);
+    for (const testsupport::LayoutFinding& finding : layout.checkShown("battlenextmap"))
+        ADD_FAILURE() << finding.line();
+    EXPECT_NE(driver.findByText("Touch anywhere to go on"), nullptr);
+    const CGSize window = UIScreen::mainScreen()->bounds().size;
+    // Beside the words and below the notice band: the sky, and the hills at the foot.
+    EXPECT_NE(driver.presentedColourAt(CGPointMake(window.width * 0.15, window.height * 0.35)),
+              driver.presentedColourAt(CGPointMake(window.width * 0.15, window.height * 0.87)))
+        << "the map's picture is one flat colour";
     driver.tapAt(engine::CCPoint(320, 480));
     ASSERT_TRUE(driver.stepUntil([&] { return taskPage() != nullptr; }, "the task page")) << driver.lastError();
     EXPECT_EQ(UIDriver::labelText(driver.findByMember("m_pTitle")), "Lost Squire");

@@ -230,6 +230,12 @@ TEST_F(WorldBossBattleEndToEndTest, DuringABattleThePaidAttacksWeighTheGoldAndTh
     EXPECT_EQ(label("m_pLabelAwardMoney"), "1000");
     EXPECT_EQ(dynamic_cast<CCTableViewExt*>(driver.findByMember("m_pTableViewExt"))->m_uRowCount, 1u);
     EXPECT_TRUE(page->isAttackAnimationOn());
+    // The ranking's row shows its name and damage whole, not cut by the strip's edge.
+    for (const char* member : {"m_pLabelName", "m_pLabelDamage"}) {
+        engine::CCNode* shown = driver.findByMemberUnder(driver.findByMember("m_pTableViewExt"), member);
+        ASSERT_NE(shown, nullptr) << member;
+        EXPECT_TRUE(testsupport::UIDriver::wholeInsideItsScrollView(shown)) << member;
+    }
     ASSERT_TRUE(driver.stepUntil([&] { return page->getTextArea()->getLineCount() >= 1; }, "a line", 900));
     ASSERT_TRUE(driver.step(2));
     EXPECT_NE(driver.findByText("Brennan strikes Frost Wyrm for 7000 damage."), nullptr);

@@ -1,5 +1,5 @@
 // The world boss's live ranking rows: the clan boss's row over the world boss store.
-#include "../../sept/septBossBattle/BossCellFixture.h"
+#include "testsupport/BossCellFixture.h"
 
 #include "SeptBossBattleDataManager.h"
 #include "WorldBossFriendCell.h"

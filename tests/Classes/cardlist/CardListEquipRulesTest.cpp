@@ -3,7 +3,7 @@
 
 #include "EquipmentInfo.h"
 #include "KnightInfo.h"
-#include "LineupFixture.h"
+#include "testsupport/LineupFixture.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
 

@@ -1,7 +1,7 @@
 #include "ChanceReceivers.h"
 #include "NotificationIds.h"
 
-#include "DescribePayload.h"
+#include "testsupport/DescribePayload.h"
 #include "QorvLanguage.h"
 #include "brel.pb.h"
 #include "testsupport/GameStateFixture.h"

@@ -1,5 +1,5 @@
 // The battle being played: what a reply's sides, heroes and drop become, and what a reset keeps.
-#include "BattleFixture.h"
+#include "testsupport/BattleFixture.h"
 
 #include "CoreTableRecords.h"
 #include "cocoa/CCString.h"

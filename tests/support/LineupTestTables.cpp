@@ -1,4 +1,4 @@
-#include "LineupTestTables.h"
+#include "testsupport/LineupTestTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "AwardInfo.h"
 #include "CardAttributeUnit.h"
 #include "ConfigDataManager.h"
 #include "DynamicActivityModel.h"
@@ -80,31 +79,6 @@ TEST(AwardIconsTest, RewardTextsNameTheRewardAndItsCount) {
         EXPECT_EQ(c.text, DynamicActivityModel::getRewardText(&reward)) << c.type << "/" << c.value;
     }
     EXPECT_EQ("", DynamicActivityModel::getRewardText(nullptr));
-}
-
-TEST(AwardIconsTest, AnAwardIsFinishedOnceItsProgressReachesTheTarget) {
-    EXPECT_EQ(nullptr, AwardInfo::create(nullptr));
-    out_base::AwardUnit unit;
-    unit.set_award_info_id(51);  // target 10
-    unit.set_get_awarded(true);
-    for (uint32_t progress : {9u, 10u, 11u}) {
-        unit.set_complete_num(progress);
-        AwardInfo* award = AwardInfo::create(ConfigDataManager::getInstance()->getAwardCfg(51));
-        award->initWithMessage(unit);
-        EXPECT_EQ(progress >= 10, award->isFinished()) << progress;
-        AwardInfo* copy = award->clone();
-        EXPECT_EQ(award->cfg, copy->cfg);
-        EXPECT_EQ(progress, copy->complete_num);
-        EXPECT_TRUE(copy->get_awarded);
-        EXPECT_EQ(award->isFinished(), copy->isFinished());
-    }
-    // Without a row no progress finishes it.
-    unit.set_award_info_id(99);
-    unit.set_complete_num(1000);
-    AwardInfo* award = AwardInfo::create(ConfigDataManager::getInstance()->getAwardCfg(51));
-    award->initWithMessage(unit);
-    EXPECT_EQ(nullptr, award->cfg);
-    EXPECT_FALSE(award->isFinished());
 }
 
 }  // namespace

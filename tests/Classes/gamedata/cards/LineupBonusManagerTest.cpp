@@ -1,7 +1,7 @@
 #include "LineupBonusManager.h"
 #include "NotificationIds.h"
 
-#include "LineupFixture.h"
+#include "testsupport/LineupFixture.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ObserverProtocol.h"

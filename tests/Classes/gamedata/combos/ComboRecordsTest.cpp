@@ -2,7 +2,7 @@
 #include "LineupSlots.h"
 
 #include "CoreTableRecords.h"
-#include "LineupFixture.h"
+#include "testsupport/LineupFixture.h"
 #include "SlotInfo.h"
 
 namespace {

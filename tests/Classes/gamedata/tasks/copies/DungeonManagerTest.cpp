@@ -180,7 +180,7 @@ TEST_F(DungeonManagerTest, SelectChapterFillsFiveSlotsInFirstReportOrder) {
 TEST_F(DungeonManagerTest, MapListShowsOpenAndFinishedChapters) {
     reportChapterOneAtItsBoss();
     std::unique_ptr<MapData> data(manager()->createMapData());
-    EXPECT_EQ(data->notifyId, 1102);
+    EXPECT_EQ(data->notifyId, kOpenCopyPage);
     EXPECT_EQ(data->titleTextId, 22024);
     EXPECT_TRUE(data->isDungeon);
     ASSERT_EQ(data->items.size(), 3u);
@@ -208,7 +208,7 @@ TEST_F(DungeonManagerTest, EliteTwinMovesOnSilentlyAndListsOpenLevels) {
     EXPECT_EQ(elite->getCurrentChapterId(), 2);
     EXPECT_EQ(notifications.posted[kChapterMoved], 0);
     std::unique_ptr<MapData> data(elite->createMapData());
-    EXPECT_EQ(data->notifyId, 1458);
+    EXPECT_EQ(data->notifyId, kOpenEliteCopyPage);
     EXPECT_EQ(data->items[1].openLevel, 12);
 }
 

@@ -1,6 +1,6 @@
 #include "RewardReceivers.h"
 
-#include "DescribePayload.h"
+#include "testsupport/DescribePayload.h"
 #include "brel.pb.h"
 #include "testsupport/GameStateFixture.h"
 

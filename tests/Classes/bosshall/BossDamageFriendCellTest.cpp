@@ -1,6 +1,6 @@
 // The clan boss's live ranking rows: what a row shows for the entry of its index, and a row reused
 // for another entry.
-#include "BossCellFixture.h"
+#include "testsupport/BossCellFixture.h"
 
 #include "BossDamageFriendCell.h"
 #include "SeptBossBattleDataManager.h"

@@ -6,7 +6,7 @@
 
 #include "BeautyDataManager.h"
 #include "DataManager.h"
-#include "LineupTestTables.h"
+#include "testsupport/LineupTestTables.h"
 #include "SlotInfoList.h"
 #include "out_base.pb.h"
 
