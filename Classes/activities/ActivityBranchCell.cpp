@@ -4,6 +4,7 @@
 #include "ConfigDataManager.h"
 #include "ExtendTipsDialog.h"
 #include "ItemTipDialog.h"
+#include "NodeCentre.h"
 #include "TipsConfigTable.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
@@ -38,11 +39,6 @@ CCSprite* childSprite(CCNode* parent, int tag, const CCPoint& at) {
     sprite->setPosition(at);
     parent->addChild(sprite, -1, tag);
     return sprite;
-}
-
-CCPoint centreOf(CCNode* node) {
-    const CCSize size = node->getContentSize();
-    return CCPoint(size.width * 0.5f, size.height * 0.5f);
 }
 
 }  // namespace
