@@ -1,6 +1,7 @@
 #include "HappyRotaryTablePage.h"
 
 #include "CallbackTable.h"
+#include "ChildSprite.h"
 #include <string>
 
 #include "ActivityCountdown.h"
@@ -64,15 +65,6 @@ const float kAwardPause = 1.5f;
 std::string number(int value) { return std::to_string(value); }
 
 NotificationManager* hub() { return NotificationManager::getInstance(); }
-
-// The child under the tag, or an empty sprite made for it at z-order -1.
-CCSprite* childSprite(CCNode* parent, int tag, const CCPoint& place) {
-    if (CCSprite* existing = dynamic_cast<CCSprite*>(parent->getChildByTag(tag))) return existing;
-    CCSprite* made = CCSprite::create();
-    made->setPosition(place);
-    parent->addChild(made, -1, tag);
-    return made;
-}
 
 }  // namespace
 
@@ -220,8 +212,8 @@ void HappyRotaryTablePage::fillCell(unsigned awardId) {
     HappyTableCfg* row = HappyTableConfig::getInstance()->getHappyTableCfg(awardId);
     if (!row || row->index < 1 || row->index > kCellCount) return;
     CCMenuItem* cell = m_pBtns[row->index - 1];
-    CCSprite* icon = childSprite(cell, kIconTag, centreOf(cell));
-    CCSprite* frame = childSprite(icon, kFrameTag, CCPoint());
+    CCSprite* icon = childSpriteOf(cell, kIconTag, true);
+    CCSprite* frame = childSpriteOf(icon, kFrameTag, false);
     const std::string frameName = CardAttributeUnit::getSmallCardBgByStar(row->quality);
     if (CCSpriteFrame* found = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName.c_str()))
         frame->setDisplayFrame(found);
