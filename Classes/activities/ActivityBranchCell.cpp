@@ -1,9 +1,11 @@
 #include "ActivityBranchCell.h"
 
 #include "CardInfoOpeners.h"
+#include "ChildSprite.h"
 #include "ConfigDataManager.h"
 #include "ExtendTipsDialog.h"
 #include "ItemTipDialog.h"
+#include "NodeCentre.h"
 #include "TipsConfigTable.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
@@ -29,20 +31,6 @@ const int kItemAward = 5;
 int integerOf(CCDictionary* record, const char* key) {
     CCInteger* value = dynamic_cast<CCInteger*>(record->objectForKey(key));
     return value ? value->getValue() : -1;
-}
-
-CCSprite* childSprite(CCNode* parent, int tag, const CCPoint& at) {
-    CCSprite* sprite = dynamic_cast<CCSprite*>(parent->getChildByTag(tag));
-    if (sprite) return sprite;
-    sprite = CCSprite::create();
-    sprite->setPosition(at);
-    parent->addChild(sprite, -1, tag);
-    return sprite;
-}
-
-CCPoint centreOf(CCNode* node) {
-    const CCSize size = node->getContentSize();
-    return CCPoint(size.width * 0.5f, size.height * 0.5f);
 }
 
 }  // namespace
@@ -84,10 +72,10 @@ bool ActivityBranchCell::setRewardSlot(CCNode* slot, const ActivityBranchItem& r
         data->setObject(CCInteger::create(int(record.size)), "size");
         icon->setUserObject(data);
     }
-    CCSprite* icon = childSprite(slot, kIconTag, centreOf(slot));
+    CCSprite* icon = childSpriteOf(slot, kIconTag, true);
     if (!display.icon.empty()) m_pImageLoader->loadImage(display.icon, icon, true, nullptr, nullptr);
     if (!display.frame.empty()) {
-        CCSprite* frame = childSprite(icon, kIconTag, CCPoint());
+        CCSprite* frame = childSpriteOf(icon, kIconTag, false);
         if (frame->initWithSpriteFrameName(display.frame.c_str())) frame->setPosition(centreOf(frame));
     }
     if (CCLabelTTF* text = dynamic_cast<CCLabelTTF*>(slot->getChildByTag(kTextTag)))

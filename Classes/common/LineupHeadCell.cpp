@@ -3,6 +3,7 @@
 #include "CardAttributeUnit.h"
 #include "CoreTableRecords.h"
 #include "KnightInfo.h"
+#include "NodeCentre.h"
 #include "actions/CCFadeIn.h"
 #include "actions/CCFadeOut.h"
 #include "actions/CCRepeatForever.h"
@@ -28,11 +29,6 @@ const char* const kLockFrame = "home_lock_cell.png";
 const char* const kEmptyFrame = "home_head_cell_bg_lineup.png";
 const char* const kEmptyLight = "home_head_cell_light.png";
 const int kLevelFontSize = 20;
-
-CCPoint centreOf(const CCNode* node) {
-    const CCSize size = node->getContentSize();
-    return CCPoint(size.width * 0.5f, size.height * 0.5f);
-}
 
 void addKnightHead(CCMenuItemImage* item, KnightInfo* knight, CCAsynImageLoader* loader) {
     CCSprite* head = CCSprite::create();

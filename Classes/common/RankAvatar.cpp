@@ -3,6 +3,7 @@
 #include "CardAttributeUnit.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
+#include "NodeCentre.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCAsynImageLoader.h"
@@ -12,11 +13,6 @@
 using namespace engine;
 
 namespace {
-
-CCPoint centreOf(const CCNode* node) {
-    const CCSize size = node->getContentSize();
-    return CCPoint(size.width * 0.5f, size.height * 0.5f);
-}
 
 CCSprite* childSprite(CCNode* holder, int tag) {
     if (CCSprite* child = dynamic_cast<CCSprite*>(holder->getChildByTag(tag))) return child;

@@ -6,6 +6,7 @@
 #include "CardAttributeUnit.h"
 #include "CoreTableRecords.h"
 #include "EquipmentInfo.h"
+#include "NodeCentre.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "KnightInfo.h"
 #include "LineupHeadCell.h"
@@ -36,11 +37,6 @@ const char* const kCellFrame = "home_head_cell.png";
 const int kStarCount = 5;
 const float kLightingScale = 0.96f;
 const CCPoint kLightingOffset(-8, -10);
-
-CCPoint centreOf(const CCNode* node) {
-    const CCSize size = node->getContentSize();
-    return CCPoint(size.width * 0.5f, size.height * 0.5f);
-}
 
 std::string range(int low, int high) { return std::to_string(low) + "-" + std::to_string(high); }
 

@@ -14,6 +14,7 @@
 #include "DynamicActivityInfo.h"
 #include "DynamicActivityModel.h"
 #include "FunctionSwitch.h"
+#include "NodeCentre.h"
 #include "Notification.h"
 #include "NotificationIds.h"
 #include "OnlineAward.h"
@@ -158,11 +159,6 @@ int currentGuideId() { return GuideManager::getInstance()->getCurrentGuideId(); 
 
 // Mails still waiting for the player: states 1 and 2.
 int countUnhandledMails() { return MailDataManager::getInstance()->countUnhandledMails(0); }
-
-CCPoint centreOf(CCNode* node) {
-    const CCSize size = node->getContentSize();
-    return CCPoint(size.width / 2, size.height / 2);
-}
 
 void setFrames(CCMenuItem* item, const char* frameName) {
     CCMenuItemImage* image = dynamic_cast<CCMenuItemImage*>(item);

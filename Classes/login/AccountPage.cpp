@@ -9,6 +9,7 @@
 #include "ILoginPanelHost.h"
 #include "LoadingPage.h"
 #include "LoginEditBox.h"
+#include "NextField.h"
 #include "LoginHandler.h"
 #include "LoginLanguage.h"
 #include "PlatformHandlerVantro.h"
@@ -77,7 +78,7 @@ void AccountPage::editBoxEditingDidBegin(CCEditBox* box) { LoginEditBox::highlig
 // Return in the mail box goes on to the password.
 void AccountPage::editBoxReturn(CCEditBox* box) {
     CCEditBox* const fields[] = {m_pMailBox, m_pPasswordBox};
-    LoginEditBox::goOnToNextField(box, fields, 2);
+    goOnToNextField(box, fields, 2);
 }
 
 void AccountPage::onClickLoginBtn(CCObject*) {

@@ -7,6 +7,7 @@
 #include "ICommonUi.h"
 #include "LoadingPage.h"
 #include "LoginEditBox.h"
+#include "NextField.h"
 #include "LoginHandler.h"
 #include "LoginLanguage.h"
 #include "PlatformHandlerVantro.h"
@@ -90,9 +91,7 @@ SEL_MenuHandler CreateAccountPage::onResolveCCBCCMenuItemSelector(CCObject* targ
 void CreateAccountPage::editBoxEditingDidBegin(CCEditBox* box) { LoginEditBox::highlightEditing(box); }
 
 // Return goes on to the next field, as a form of several fields does at a keyboard.
-void CreateAccountPage::editBoxReturn(CCEditBox* box) {
-    LoginEditBox::goOnToNextField(box, m_pEditBox, kInputBoxCount);
-}
+void CreateAccountPage::editBoxReturn(CCEditBox* box) { goOnToNextField(box, m_pEditBox, kInputBoxCount); }
 
 std::string CreateAccountPage::text(int index) const {
     return m_pEditBox[index] ? std::string(m_pEditBox[index]->getText()) : std::string();

@@ -40,11 +40,3 @@ void LoginEditBox::highlightEditing(CCEditBox* box) {
     box->setFontColor(kEditingColor);
     box->setFontSize(kEditingFontSize);
 }
-
-void LoginEditBox::goOnToNextField(CCEditBox* box, CCEditBox* const* fields, int count) {
-    int index = 0;
-    while (index < count && fields[index] != box) ++index;
-    for (++index; index < count; ++index) {
-        if (fields[index]) return fields[index]->touchDownAction(nullptr, CCControlEventTouchUpInside);
-    }
-}

@@ -20,8 +20,5 @@ engine::extension::CCEditBox* createFromLayout(engine::extension::CCScale9Sprite
                                                engine::extension::CCEditBoxDelegate* delegate);
 // How a box looks while it is being edited.
 void highlightEditing(engine::extension::CCEditBox* box);
-// Return in one of a form's fields (in the form's order): the keyboard goes on to the next field;
-// after the last one the editing has ended.
-void goOnToNextField(engine::extension::CCEditBox* box, engine::extension::CCEditBox* const* fields, int count);
 
 }  // namespace LoginEditBox

@@ -2,6 +2,7 @@
 
 #include "CallbackTable.h"
 #include "FreePickCardModel.h"
+#include "NodeCentre.h"
 #include "NoticePage.h"
 #include "Notification.h"
 #include "NotificationIds.h"
@@ -48,11 +49,6 @@ const Highlight kHighlights[] = {
 
 // 2, 3 or 4, drawn when an action is made.
 int twoToFour() { return 2 + std::rand() % 3; }
-
-CCPoint centreOf(CCNode* node) {
-    const CCSize size = node->getContentSize();
-    return CCPoint(size.width / 2, size.height / 2);
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "HappyRotaryTablePage.h"
 
 #include "CallbackTable.h"
+#include "ChildSprite.h"
 #include <string>
 
 #include "ActivityCountdown.h"
@@ -17,6 +18,7 @@
 #include "ItemInfo.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NodeCentre.h"
 #include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -63,20 +65,6 @@ const float kAwardPause = 1.5f;
 std::string number(int value) { return std::to_string(value); }
 
 NotificationManager* hub() { return NotificationManager::getInstance(); }
-
-CCPoint middleOf(CCNode* node) {
-    const CCSize size = node->getContentSize();
-    return CCPoint(size.width / 2, size.height / 2);
-}
-
-// The child under the tag, or an empty sprite made for it at z-order -1.
-CCSprite* childSprite(CCNode* parent, int tag, const CCPoint& place) {
-    if (CCSprite* existing = dynamic_cast<CCSprite*>(parent->getChildByTag(tag))) return existing;
-    CCSprite* made = CCSprite::create();
-    made->setPosition(place);
-    parent->addChild(made, -1, tag);
-    return made;
-}
 
 }  // namespace
 
@@ -224,12 +212,12 @@ void HappyRotaryTablePage::fillCell(unsigned awardId) {
     HappyTableCfg* row = HappyTableConfig::getInstance()->getHappyTableCfg(awardId);
     if (!row || row->index < 1 || row->index > kCellCount) return;
     CCMenuItem* cell = m_pBtns[row->index - 1];
-    CCSprite* icon = childSprite(cell, kIconTag, middleOf(cell));
-    CCSprite* frame = childSprite(icon, kFrameTag, CCPoint());
+    CCSprite* icon = childSpriteOf(cell, kIconTag, true);
+    CCSprite* frame = childSpriteOf(icon, kFrameTag, false);
     const std::string frameName = CardAttributeUnit::getSmallCardBgByStar(row->quality);
     if (CCSpriteFrame* found = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName.c_str()))
         frame->setDisplayFrame(found);
-    frame->setPosition(middleOf(frame));
+    frame->setPosition(centreOf(frame));
     m_imageLoader.loadImage(row->icon, icon, false, nullptr, nullptr);
     cell->setUserData(row);
     m_itemNames[row->index - 1]->setString(row->name.c_str());
@@ -280,7 +268,7 @@ void HappyRotaryTablePage::setSpinning(bool on) {
 
 void HappyRotaryTablePage::moveLightTo(int index) {
     m_pSpriteLight->removeFromParentAndCleanup(false);
-    m_pSpriteLight->setPosition(middleOf(m_pBtns[index]));
+    m_pSpriteLight->setPosition(centreOf(m_pBtns[index]));
     m_pBtns[index]->addChild(m_pSpriteLight);
 }
 

@@ -3,6 +3,7 @@
 #include "CallbackTable.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
+#include "NextField.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -122,6 +123,12 @@ void SeptGiveContributeDialog::editBoxEditingDidEnd(CCEditBox* editBox) {
         setNumber(cell.total, amount * count);
         return;
     }
+}
+
+void SeptGiveContributeDialog::editBoxReturn(CCEditBox* editBox) {
+    CCEditBox* fields[kTiers];
+    for (int i = 0; i < kTiers; ++i) fields[i] = m_cells[i].field;
+    goOnToNextField(editBox, fields, kTiers);
 }
 
 void SeptGiveContributeDialog::onClickGiveBtn(CCObject*) {

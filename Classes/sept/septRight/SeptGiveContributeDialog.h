@@ -37,7 +37,8 @@ public:
     // The cell of the field gets its total: amount times members.
     // However the editing ends: the return key, a touch beside the box or another field.
     void editBoxEditingDidEnd(engine::extension::CCEditBox* editBox) override;
-    void editBoxReturn(engine::extension::CCEditBox*) override {}
+    // Return goes on to the next tier's field; in the members' field the editing has ended.
+    void editBoxReturn(engine::extension::CCEditBox* editBox) override;
 
     engine::extension::CCEditBox* getAmountField(int tier) const { return m_cells[tier].field; }
     engine::CCLabelTTF* getTotalLabel(int tier) const { return m_cells[tier].total; }

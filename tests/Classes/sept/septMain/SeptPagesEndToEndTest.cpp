@@ -41,6 +41,16 @@ protected:
         ASSERT_TRUE(awaitScene("sept_member_page")) << driver.lastError();
         ASSERT_TRUE(awaitText("Edwin    LV 8")) << driver.lastError();
     }
+    // The master's grant, opened from the operations dialog of the clan's main page; null when it
+    // does not come up.
+    SeptGiveContributeDialog* openGrant() {
+        enterHome(false);
+        if (!pressClanButton() || !awaitScene("sept_main_page") || !awaitText("Iron Oaks Lv2") ||
+            !press("m_pOperateSeptBtn") || !press("m_pGiveContributeBtn") ||
+            !driver.stepUntil([&] { return showing<SeptGiveContributeDialog>() != nullptr; }, "the grant"))
+            return nullptr;
+        return showing<SeptGiveContributeDialog>();
+    }
 };
 
 TEST_F(SeptPagesEndToEndTest, AClanlessPlayerAppliesFoundsAClanDonatesAndEditsTheNotice) {
@@ -433,14 +443,7 @@ const uint32_t kFieldFrame = 0x1a140c;
 // The operations' grant button opens the grant with a field for each tier; an amount typed for the
 // master goes out with the give button.
 TEST_F(SeptPagesEndToEndTest, TheMasterGrantsContributionToATier) {
-    enterHome(false);
-    ASSERT_TRUE(pressClanButton()) << driver.lastError();
-    ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
-    ASSERT_TRUE(awaitText("Iron Oaks Lv2")) << driver.lastError();
-    ASSERT_TRUE(press("m_pOperateSeptBtn")) << driver.lastError();
-    ASSERT_TRUE(press("m_pGiveContributeBtn")) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return showing<SeptGiveContributeDialog>() != nullptr; }, "the grant"))
-        << driver.lastError();
+    ASSERT_NE(openGrant(), nullptr) << driver.lastError();
     EXPECT_EQ(label("m_pLabelTotalContribute"), "900");
     ASSERT_TRUE(shoot("sept_give_contribute_dialog")) << driver.lastError();
     // Each tier's amount field shows its dark frame while it is still empty: the player sees where
@@ -459,6 +462,29 @@ TEST_F(SeptPagesEndToEndTest, TheMasterGrantsContributionToATier) {
     EXPECT_EQ(sent.master(), 10u);
     EXPECT_EQ(sent.vice(), 0u);
     EXPECT_EQ(sent.member(), 0u);
+}
+
+// At the window Return in a tier's amount goes on to the next tier's field, the tier's total
+// written as its editing ends; Return in the members' field, the last, ends the editing.
+TEST_F(SeptPagesEndToEndTest, ReturnInTheGrantGoesOnToTheNextTiersField) {
+    SeptGiveContributeDialog* grant = openGrant();
+    ASSERT_NE(grant, nullptr) << driver.lastError();
+    ASSERT_TRUE(driver.step(30)) << "the dialog opened";
+    ASSERT_TRUE(driver.clickAndType(grant->getAmountField(0), "")) << driver.lastError();
+    for (int tier = 0; tier < SeptGiveContributeDialog::kTiers; ++tier) {
+        SCOPED_TRACE(tier);
+        ASSERT_NE(UIResponder::firstResponder(), nullptr) << "the tier's field has the keyboard";
+        const std::string amount = std::to_string(tier + 2);
+        ASSERT_TRUE(driver.typeOnWindow(amount)) << driver.lastError();
+        ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
+        EXPECT_EQ(std::string(grant->getAmountField(tier)->getText()), amount) << "typed into the tier's own field";
+        const int members = SeptGiveContributeDialog::readNumber(grant->getCountLabel(tier)->getString());
+        EXPECT_EQ(UIDriver::labelText(grant->getTotalLabel(tier)), std::to_string((tier + 2) * members));
+    }
+    EXPECT_EQ(UIResponder::firstResponder(), nullptr) << "Return in the last field ends the editing";
+    ASSERT_TRUE(driver.typeOnWindow("9")) << driver.lastError();
+    for (int tier = 0; tier < SeptGiveContributeDialog::kTiers; ++tier)
+        EXPECT_EQ(std::string(grant->getAmountField(tier)->getText()), std::to_string(tier + 2)) << tier;
 }
 
 TEST_F(SeptPagesEndToEndTest, AnOrdinaryMemberMayDonateAndLeaveButNotAdministerOrExpel) {
