@@ -131,7 +131,7 @@ bool SceneCrawler::crawl() {
         if (reached)
             walkPage(page);
         else
-            m_notes.push_back(page.key + ": could not be opened again to tap its controls");
+            noteNotOpenedAgain(page.key, "its controls");
         if (reached && !m_pending.empty() && m_order.size() <= m_settings.maxPages) continue;
         if (!reach(Page{kHome, {}})) {
             m_faults.push_back(page.key + ": the home page could not be reached again after it");
@@ -161,7 +161,7 @@ std::string SceneCrawler::shotName(const std::string& page) const {
 
 void SceneCrawler::walkPage(const Page& page) {
     if (!reach(page)) {
-        m_notes.push_back(page.key + ": could not be opened again to tap its controls");
+        noteNotOpenedAgain(page.key, "its controls");
         return;
     }
     // Each control with the one whose tap showed it (another tab, the next strip of a list); empty
@@ -269,7 +269,7 @@ CCNode* SceneCrawler::reveal(const std::string& key, const std::string& revealer
 
 bool SceneCrawler::tryControl(const Page& page, const std::string& control, const std::string& revealer) {
     if (!reach(page)) {
-        m_notes.push_back(page.key + ": could not be opened again to tap " + control + " and the rest");
+        noteNotOpenedAgain(page.key, control + " and the rest");
         return false;
     }
     CCNode* node = reveal(control, revealer);
@@ -624,10 +624,21 @@ bool SceneCrawler::takeKnownWay(const Page& page, std::set<std::string>& tried) 
 }
 
 bool SceneCrawler::lost(const Page& page) {
+    auto once = m_settings.roadsTakenOnce.find(page.key);
+    if (once != m_settings.roadsTakenOnce.end()) {
+        say("the road to " + page.key + " is taken once: " + once->second);
+        return false;
+    }
     const std::string shot = "lost-on-the-way-to-" + shotName(page.key);
     say("lost on the way to " + page.key + " on " + currentPage() + ", see " + shot);
     if (!m_settings.outputDir.empty()) m_driver.saveFrame(m_settings.outputDir + "/" + shot);
     return false;
+}
+
+void SceneCrawler::noteNotOpenedAgain(const std::string& page, const std::string& untapped) {
+    auto once = m_settings.roadsTakenOnce.find(page);
+    const std::string known = once == m_settings.roadsTakenOnce.end() ? "" : " (known: " + once->second + ")";
+    m_notes.push_back(page + ": could not be opened again to tap " + untapped + known);
 }
 
 bool SceneCrawler::replay(const Page& page, size_t from) {
@@ -642,8 +653,15 @@ bool SceneCrawler::replay(const Page& page, size_t from) {
             return false;
         }
         CCNode* control = battle ? nullptr : reveal(step.control, step.revealer);
-        if (!battle && (!control || !press(control))) {
+        if (!battle && !control) {
             say("on the way to " + page.key + ": " + step.control + " is not on " + currentPage());
+            const size_t other = tapAnotherOfItsKind(page, i);
+            if (other == std::string::npos) return false;
+            i = other;
+            continue;
+        }
+        if (!battle && !press(control)) {
+            say("on the way to " + page.key + ": " + step.control + " could not be tapped on " + currentPage());
             return false;
         }
         // A tap may lead further along the road than it did when it was recorded: the world that
@@ -657,6 +675,39 @@ bool SceneCrawler::replay(const Page& page, size_t from) {
     }
     settle();
     return currentPage() == page.key;
+}
+
+size_t SceneCrawler::tapAnotherOfItsKind(const Page& page, size_t step) {
+    const std::string on = currentPage();
+    const std::string kind = kindOf(page.road[step].control);
+    std::vector<std::string> tabs = {""};
+    for (const CrawlControl& control : m_view.controls(m_driver.runningScene(), on == kHome))
+        if (control.key.find("Tab") != std::string::npos) tabs.push_back(control.key);
+    for (const std::string& tab : tabs) {
+        CCNode* shower = tab.empty() ? nullptr : findControl(tab);
+        if (!tab.empty() && (!shower || !press(shower))) continue;
+        settle();
+        if (currentPage() != on) return std::string::npos;
+        std::set<std::string> tried;
+        for (CrawlControl other = nextOfKind(kind, tried); other.node; other = nextOfKind(kind, tried)) {
+            say("on the way to " + page.key + ": " + other.key + (tab.empty() ? "" : " after " + tab) + " on " + on +
+                " in its place");
+            if (!press(other.node)) return std::string::npos;
+            const size_t reached = awaitPage(page, step);
+            if (reached != std::string::npos) return reached;
+            settle();
+            if (currentPage() != on) return std::string::npos;
+        }
+    }
+    return std::string::npos;
+}
+
+std::string SceneCrawler::kindOf(const std::string& key) { return key.substr(0, key.find('#')); }
+
+CrawlControl SceneCrawler::nextOfKind(const std::string& kind, std::set<std::string>& tried) const {
+    for (const CrawlControl& control : m_view.controls(m_driver.runningScene(), currentPage() == kHome))
+        if (kindOf(control.key) == kind && tried.insert(control.key).second) return control;
+    return CrawlControl{};
 }
 
 bool SceneCrawler::stepBack(std::set<std::string>& tried, bool towardHome) {

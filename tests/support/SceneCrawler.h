@@ -56,6 +56,9 @@ struct SceneCrawlSettings {
     // The scenes whose pages the walk taps through; a page of another scene it reaches is only
     // noted, with its screenshot, for the walk of another region taps through it. Empty for all.
     std::set<std::string> walkedScenes;
+    // Pages whose road the game's rules let the player take once, with the rule (the first-charge
+    // gifts are claimed once): their other controls go untried, no loss of the way.
+    std::map<std::string, std::string> roadsTakenOnce;
     // A bound on the pages walked, so that a page that keeps making new ones ends the walk.
     size_t maxPages = 400;
     // A bound on the client's starts again, each about as costly as a dozen pages.
@@ -188,6 +191,16 @@ private:
     void noteShownPages();
     bool reach(const Page& page);
     bool replay(const Page& page, size_t from);
+    // The road's tap at `step` gone from its page (an offer bought as often as it may be, a reward
+    // claimed): another control of its kind there, the same call-back on another row or on another
+    // tab of the page, each tried once until one leads along the road again, as a player looks for
+    // the next offer. The step of the road reached; npos when none leads there.
+    size_t tapAnotherOfItsKind(const Page& page, size_t step);
+    // A control's key without its number among the controls of the same name.
+    static std::string kindOf(const std::string& key);
+    // The first control of the kind shown that is not in `tried`, put in it; none (a null node) when
+    // every one was tried.
+    CrawlControl nextOfKind(const std::string& kind, std::set<std::string>& tried) const;
     // One way back from the current page not yet in `tried`: an alert answered, the home button,
     // a close or back button; a back button before the home button unless `towardHome`. False
     // when none is left.
@@ -199,8 +212,11 @@ private:
     // recorded in may have asked no question where it asks one now (a material that needs a
     // confirmation). False when there is none.
     bool takeKnownWay(const Page& page, std::set<std::string>& tried);
-    // Leaves a screenshot of where the walk lost its way to the page; false.
+    // Leaves a screenshot of where the walk lost its way to the page, unless its road is taken
+    // once; false.
     bool lost(const Page& page);
+    // Notes the page whose road no longer leads there, with what was left untapped on it.
+    void noteNotOpenedAgain(const std::string& page, const std::string& untapped);
     bool restart();
     engine::CCNode* findControl(const std::string& key) const;
     bool isRow(const std::string& key) const;

@@ -82,6 +82,11 @@ const std::vector<QuietControl> kQuietControls = {
     {"strategyrefinestonepage", "onClickGotoBtn#1", "the refining row's destination code leads to no page"},
 };
 
+const std::map<std::string, std::string> kRoadsTakenOnce = {
+    {"beauty_page ConfirmDialog", "the first-charge gifts are claimed once"},
+    {"achievementpage ConfirmDialog", "an achievement's reward is claimed once, and the demo player has one to claim"},
+};
+
 const std::vector<QuietControl> kKnownDead = {};
 
 const std::vector<std::pair<const char*, const char*>> kKnownUnreachable = {};
@@ -131,7 +136,7 @@ const std::vector<CrawlRegion> kCrawlRegions = {
       "awardscene",
       "vip_main_page",
       "vip_shop_page"},
-     {}},
+     {"vip_shop_page ConfirmDialog"}},
     {"veteran_world",
      veteranAccount,
      "^onClick(ArenaBtn|CopyBtn|FamousGeneralBtn|BloodBattleBtn)$",
@@ -197,6 +202,7 @@ SceneCrawlSettings demoWorldCrawl(UIDriver& driver, DevServerFixture& world, con
         return startAtDemoHome(driver, world, options, player);
     };
     settings.pageVariant = strengthenState;
+    settings.roadsTakenOnce = kRoadsTakenOnce;
     settings.quietControls = kQuietControls;
     settings.quietControls.insert(settings.quietControls.end(), kKnownDead.begin(), kKnownDead.end());
     return settings;

@@ -4,6 +4,7 @@
 #include "HomePageRoad.h"
 #include "SceneCrawler.h"
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,9 @@ extern const std::vector<QuietControl> kQuietControls;
 // Scenes a player meets only before the home page, on a new player's road (the start-up, the
 // opening, hero selection), which the player-road test walks by taps.
 extern const std::vector<std::pair<const char*, const char*>> kBeforeTheHomePage;
+// Pages whose road the game's rules let a player take once, with the rule
+// (SceneCrawlSettings::roadsTakenOnce).
+extern const std::map<std::string, std::string> kRoadsTakenOnce;
 // ---- To be emptied as the pages are mended ----
 // Controls that do nothing today, with the cause.
 extern const std::vector<QuietControl> kKnownDead;

@@ -30,4 +30,14 @@ TEST(SceneCrawlerRegionsTest, ARegionNamesRegisteredScenesAndAValidPatternOfTheH
     }
 }
 
+TEST(SceneCrawlerRegionsTest, ARoadTakenOnceLeadsToAPageOfAWalkedSceneAndSaysWhy) {
+    std::set<std::string> walked;
+    for (const testsupport::CrawlRegion& region : testsupport::kCrawlRegions)
+        walked.insert(region.scenes.begin(), region.scenes.end());
+    for (const auto& [page, rule] : testsupport::kRoadsTakenOnce) {
+        EXPECT_TRUE(walked.count(page.substr(0, page.find(' ')))) << page;
+        EXPECT_FALSE(rule.empty()) << page;
+    }
+}
+
 }  // namespace

@@ -10,10 +10,12 @@
 #include "testsupport/SceneCrawlerWorld.h"
 #include "testsupport/TestPaths.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -61,6 +63,18 @@ TEST_P(SceneCrawlerEndToEndTest, EveryPageOfTheRegionIsReachedByTapsAndEveryCont
     EXPECT_TRUE(crawler.walkFaults().empty()) << testing::PrintToString(crawler.walkFaults());
     for (const std::string page : region.spentRoads)
         for (const std::string& note : crawler.notWalkedAgain()) EXPECT_NE(note.rfind(page + ": ", 0), 0u) << note;
+    // A road listed as taken once is still so: the walk reached its page and could not open it again.
+    for (const auto& once : testsupport::kRoadsTakenOnce) {
+        const std::string& page = once.first;
+        if (!settings.walkedScenes.count(page.substr(0, page.find(' ')))) continue;
+        const std::vector<std::string> notes = crawler.notWalkedAgain();
+        EXPECT_TRUE(std::any_of(notes.begin(), notes.end(),
+                                [&](const std::string& note) {
+                                    return note.rfind(page + ": ", 0) == 0 &&
+                                           note.find("(known: ") != std::string::npos;
+                                }))
+            << page << " is no longer a road taken once (" << once.second << ")";
+    }
     for (const testsupport::LayoutFinding& finding : layout.findings()) ADD_FAILURE() << finding.line();
 }
 
