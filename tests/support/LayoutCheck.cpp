@@ -27,6 +27,7 @@
 #include "menu_nodes/CCMenuItemSprite.h"
 #include "misc_nodes/CCProgressTimer.h"
 #include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteBatchNode.h"
 #include "sprite_nodes/CCSpriteFrame.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "textures/CCTexture2D.h"
@@ -385,6 +386,7 @@ std::vector<LayoutFinding> LayoutCheck::checkUnder(CCNode* root, const std::stri
     checkBannerBand(shown, scene != root, found);
     checkFileNames(shown, found);
     checkPanel(root, shown, found);
+    checkStretchedFrames(shown, found);
     // The frames drawn above hid parts of the scene; the last one presented shows it whole again,
     // as a picture or a pixel count taken after the check expects.
     m_driver.redrawnFrame();
@@ -1018,6 +1020,26 @@ void LayoutCheck::checkPanel(CCNode* root, const std::vector<Shown>& shown, std:
         if (!contains(panel->box, s->box, kRim))
             out.push_back({m_page, kOutsidePanel, describe(s->node) + " outside " + describe(panel->node),
                            points(s->box) + " " + points(panel->box)});
+    }
+}
+
+// A stretched frame set smaller than its corners and edges together cannot shrink them: its middle
+// turns inside out and the corners stand past the size it was given, over whatever lies beside it
+// (a one-line field's frame across the text area under it).
+void LayoutCheck::checkStretchedFrames(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const {
+    std::vector<CCNode*> reported;
+    for (const Shown& piece : shown) {
+        // The pieces are drawn by the frame's own batch; what else it holds (a picture laid in a
+        // card's frame) is not of the frame.
+        CCNode* batch = piece.node->getParent();
+        CCNode* frame = dynamic_cast<CCSpriteBatchNode*>(batch) ? batch->getParent() : nullptr;
+        if (!piece.inRoot || !dynamic_cast<CCScale9Sprite*>(frame)) continue;
+        const CCRect size = worldBox(frame);
+        if (contains(size, piece.unclipped, 1.0f) ||
+            std::find(reported.begin(), reported.end(), frame) != reported.end())
+            continue;
+        reported.push_back(frame);
+        out.push_back({m_page, kPastItsSize, describe(frame), points(piece.unclipped) + " " + points(size)});
     }
 }
 

@@ -61,7 +61,8 @@ struct LayoutAllowance {
 // laid across its edge hides in part (measured once more without that box), a button laid over the
 // rows a list shows, a button, a picture or a text of a dialog standing in part outside the dialog's
 // panel (the largest image it draws before its first text or button, the mask under every dialog
-// left out). The findings of every page checked are kept for one report.
+// left out), a stretched frame set smaller than its fixed corners, which then draws its corners
+// and edges past the size it was given. The findings of every page checked are kept for one report.
 class LayoutCheck {
 public:
     static constexpr const char* kOverlap = "overlap";
@@ -83,6 +84,7 @@ public:
     static constexpr const char* kUnderBanner = "in the notice banner's band";
     static constexpr const char* kFileName = "reads like a file name";
     static constexpr const char* kOutsidePanel = "outside its dialog's panel";
+    static constexpr const char* kPastItsSize = "stretched frame drawn past its size";
 
     explicit LayoutCheck(UIDriver& driver, std::vector<LayoutAllowance> allowances = defaultAllowances());
 
@@ -141,6 +143,7 @@ private:
     // draws no panel.
     const Shown* panelOf(engine::CCNode* root, const std::vector<Shown>& shown) const;
     void checkPanel(engine::CCNode* root, const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
+    void checkStretchedFrames(const std::vector<Shown>& shown, std::vector<LayoutFinding>& out) const;
     std::string describe(engine::CCNode* node) const;
     bool allowed(const LayoutFinding& finding) const;
 

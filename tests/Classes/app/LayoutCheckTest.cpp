@@ -11,6 +11,7 @@
 #include "testsupport/LayoutCheckPages.h"
 #include "testsupport/ServerNoticePush.h"
 
+#include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
 
@@ -716,6 +717,38 @@ TEST_F(LayoutCheckTest, WhatADialogShowsStandsOnItsPanel) {
     const std::vector<testsupport::LayoutFinding> mended = check.checkUnder(dialog, "dialog");
     EXPECT_TRUE(mended.empty()) << linesOf(mended);
     dialog->removeFromParentAndCleanup(true);
+}
+
+// A stretched frame given less height or width than one of its corners draws that corner past its
+// size; a frame squeezed below its corners together, but not below one, still draws inside it.
+TEST_F(LayoutCheckTest, AStretchedFrameSmallerThanItsCornersIsFound) {
+    CCNode* frames = page();
+    auto* frame = engine::extension::CCScale9Sprite::createWithSpriteFrameName("scale9sprite_input_bg.png");
+    ASSERT_NE(frame, nullptr);
+    frame->setAnchorPoint(CCPoint(0, 0));
+    frame->setPosition(CCPoint(100, 400));
+    frames->addChild(frame);
+    LayoutCheck check(driver);
+    struct Case {
+        CCSize size;
+        bool past;
+    };
+    // The frame's picture is 64 points square, a third of it in each corner.
+    for (const Case& c :
+         {Case{{300, 15}, true}, Case{{15, 64}, true}, Case{{300, 30}, false}, Case{{64, 200}, false}}) {
+        SCOPED_TRACE(std::to_string(c.size.width) + " x " + std::to_string(c.size.height));
+        frame->setContentSize(c.size);
+        ASSERT_TRUE(driver.step());  // the frame lays its pieces out as it is drawn
+        const std::vector<testsupport::LayoutFinding> found = check.checkUnder(frames, "frames");
+        if (!c.past) {
+            EXPECT_TRUE(found.empty()) << linesOf(found);
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u) << linesOf(found);
+        EXPECT_EQ(found[0].rule, LayoutCheck::kPastItsSize);
+        EXPECT_NE(found[0].nodes.find("CCScale9Sprite"), std::string::npos) << found[0].line();
+    }
+    frames->removeFromParentAndCleanup(true);
 }
 
 TEST(LayoutContrastTest, RatiosFollowRelativeLuminance) {
