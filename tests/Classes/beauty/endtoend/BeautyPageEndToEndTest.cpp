@@ -437,6 +437,33 @@ TEST_F(BeautyPageEndToEndTest, ThePanelsSlideAsideAndBackWithoutCoveringAnything
         ADD_FAILURE() << finding.line();
 }
 
+// Lady Rose's picture shows her, her dress laid over her: a figure and a shape, with nothing
+// written across them (the captions a picture's name or its layer's name would give are dark text).
+TEST_F(BeautyPageEndToEndTest, LadyRoseShowsHerFigureInHerDressWithNoWordsOnIt) {
+    ASSERT_TRUE(enterHome(12)) << driver.lastError();
+    BeautyPage* page = openBeautyPage();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(cell(page, 0));
+    auto* figure = dynamic_cast<CCSprite*>(driver.findByMemberUnder(cell(page, 0), "m_pSpriteBeauty"));
+    auto* dress = dynamic_cast<CCSprite*>(driver.findByMemberUnder(cell(page, 0), "m_pSpriteClothes"));
+    ASSERT_TRUE(figure && dress);
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            return figure->getTexture() && dress->getTexture() && dress->isVisible() &&
+                   dress->getContentSize().width == 200;
+        },
+        "her picture and her dress"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(2));
+    const uint32_t writing = 0x1a1a1a, dressColour = 0xe080a0;
+    EXPECT_EQ(0, driver.presentedPixelsOver(figure, writing, 16));
+    EXPECT_EQ(0, driver.presentedPixelsOver(dress, writing, 16));
+    // The dress is a shape: its colour shows, and the figure shows around it inside its box.
+    const int dressPixels = driver.presentedPixelsOver(dress, dressColour, 8);
+    EXPECT_GT(dressPixels, 200 * 130 / 2);
+    EXPECT_LT(dressPixels, 200 * 130 * 9 / 10);
+}
+
 // The ranking keeps off the dialog stack, as its close button removes it from its parent alone;
 // Escape closes it all the same, as its close button does, and the page under it takes taps again.
 TEST_F(BeautyPageEndToEndTest, EscapeClosesTheRankingAsItsCloseButtonDoes) {

@@ -98,6 +98,10 @@ TEST_F(LineUpPageEndToEndTest, ABagWeaponChosenForAnEmptyPlaceIsEquippedByTheWor
                                         [&]() -> engine::CCNode* { return row->getPlaceButton(1); }))
         << driver.lastError();
     ASSERT_TRUE(awaitStill(row)) << driver.lastError();
+    // The empty place shows its frame (its button is an unseen hit area), so a player sees where to tap.
+    engine::CCNode* weaponPlace = driver.findByMemberUnder(row, "m_pWeaponInfoNode");
+    ASSERT_NE(weaponPlace, nullptr);
+    EXPECT_GT(driver.presentedPixelsOver(weaponPlace, 0x3a3a48, 12), 200);
     ASSERT_TRUE(driver.tap(row->getPlaceButton(1))) << driver.lastError();
     ASSERT_TRUE(
         driver.stepUntil([&] { return scene() == "cardequippage" && mainLayer<CardListEquipPage>(); }, "the chooser"))
