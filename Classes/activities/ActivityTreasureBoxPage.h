@@ -35,6 +35,7 @@ public:
     engine::CCLabelTTFEx* getRestCountLabel() const { return m_pLabelRestCount; }
     engine::CCLabelTTFEx* getNeedGoldLabel() const { return m_pLabelNeedGold; }
     engine::CCLabelTTFEx* getHaveGoldLabel() const { return m_pLabelHaveGold; }
+    CCLabelAtlasExt* getAmountLabel() const { return m_pAmountLabel; }
 
 private:
     friend class ListPageSupport;

@@ -26,7 +26,9 @@ void showCardIcon(CCSprite* icon, int star, const std::string& picture, CCAsynIm
         background->setDisplayFrame(frame);
     const CCSize size = background->getContentSize();
     background->setPosition(CCPoint(size.width * 0.5f, size.height * 0.5f));
-    if (loader) loader->loadImage(picture, icon, nullptr, nullptr);
+    // The frame stands at the picture's centre only once the picture has given the icon its size:
+    // until then the icon and its frame are hidden, so a row sliding in shows no frame beside it.
+    if (loader) loader->loadImage(picture, icon, true, nullptr, nullptr);
 }
 
 void fitCardFrame(CCSprite* frame, const CCSize& card) {

@@ -4,12 +4,20 @@
 
 #include "BattleCompare.h"
 #include "BattleResultDialog.h"
+#include "cocoa/CCArray.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCDialog.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace battle_test {
 namespace {
@@ -83,6 +91,52 @@ TEST_F(BattleResultDialogTest, TheKindChoosesTheLayoutTheButtonsAndTheTexts) {
             EXPECT_EQ(text(result, "exp"), c.exp);
         }
         EXPECT_EQ(text(result, "comment"), c.comment);
+        result->removeFromParentAndCleanup(true);
+    }
+}
+
+// The two reward lines are numbers; the kind's sequence shows the captions of what they carry.
+TEST_F(BattleResultDialogTest, TheRewardLinesShowTheCaptionsOfWhatTheKindCarries) {
+    setBattle(false, 0, 0, 0, 0, {}, {});
+    BattleDataModel::getInstance()->setExpText({"200", ""});
+    BattleDataModel::getInstance()->setMoneyText({"500", ""});
+    struct Case {
+        int kind;
+        std::vector<std::string> captions;  // from the top
+    };
+    const Case cases[] = {
+        {102, {"EXP", "Money"}},
+        {105, {"EXP", "Money"}},
+        {106, {"Contribution", "Exploit"}},
+        {201, {"EXP", "Money"}},
+        {202, {"EXP", "Money"}},
+        {205, {"Contribution", "Exploit"}},
+        {211, {"Contribution", "Money"}},
+        {212, {"Contribution", "Money"}},
+        {213, {"Soul", "Money"}},
+        {101, {}},
+        {207, {}},
+        {215, {}},
+    };
+    const std::set<std::string> captionTexts = {"EXP", "Money", "Contribution", "Exploit", "Soul"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        BattleResultDialog* result = dialog(c.kind);
+        ASSERT_NE(result, nullptr);
+        std::vector<std::pair<float, std::string>> shown;
+        std::function<void(engine::CCNode*)> walk = [&](engine::CCNode* node) {
+            if (!node->isVisible()) return;
+            auto* label = dynamic_cast<engine::CCLabelTTF*>(node);
+            if (label && captionTexts.count(label->getString()))
+                shown.emplace_back(-label->getPositionY(), label->getString());
+            for (unsigned i = 0; i < node->getChildrenCount(); ++i)
+                walk(static_cast<engine::CCNode*>(node->getChildren()->objectAtIndex(i)));
+        };
+        walk(result);
+        std::sort(shown.begin(), shown.end());
+        std::vector<std::string> captions;
+        for (const auto& caption : shown) captions.push_back(caption.second);
+        EXPECT_EQ(captions, c.captions);
         result->removeFromParentAndCleanup(true);
     }
 }

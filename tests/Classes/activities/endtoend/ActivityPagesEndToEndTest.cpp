@@ -40,6 +40,7 @@
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "tools/CCBOwner.h"
+#include "tools/NodeClipping.h"
 #include "tools/CCDialog.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/FunctionStrip.h"
@@ -61,6 +62,7 @@
 namespace {
 
 using engine::CCNode;
+using engine::CCRect;
 using testsupport::UIDriver;
 
 const int kPageTag = 1;
@@ -429,6 +431,18 @@ TEST_F(ActivityPagesEndToEndTest, TheTreasureBoxOpensTheFirstBoxAndTheNextFromIt
     ASSERT_NE(timerBg, nullptr);
     EXPECT_FALSE(timerBg->isVisible());
     EXPECT_EQ(UIDriver::labelText(driver.findByMemberUnder(page, "m_pLeftTime")), "");
+    // The box row's amount follows its caption on one line, so the player reads what the number is.
+    CCNode* caption = driver.findByText("Prize:");
+    ASSERT_NE(caption, nullptr);
+    ASSERT_NE(page->getAmountLabel(), nullptr);
+    EXPECT_EQ(UIDriver::labelText(page->getAmountLabel()), "150");
+    const CCRect captionBox = nodeWorldRect(caption, caption->getContentSize());
+    const CCRect amountBox = nodeWorldRect(page->getAmountLabel(), page->getAmountLabel()->getContentSize());
+    EXPECT_TRUE(UIDriver::isShown(caption));
+    EXPECT_NEAR(captionBox.getMinY() + captionBox.getMaxY(), amountBox.getMinY() + amountBox.getMaxY(),
+                8.0f);  // one middle
+    EXPECT_LE(captionBox.getMaxX(), amountBox.getMinX());
+    EXPECT_GE(captionBox.getMaxX(), amountBox.getMinX() - 30.0f);
     shot("activitypage_treasure_box.png");
 
     ASSERT_TRUE(driver.tap(page->getGoldBtn())) << driver.lastError();

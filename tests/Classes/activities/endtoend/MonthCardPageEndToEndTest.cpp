@@ -3,6 +3,7 @@
 // has buys the card and takes its first day's gold.
 #include "ActivityHubTest.h"
 
+#include "CCDirector.h"
 #include "DataManager.h"
 #include "DynamicActivityTitle.h"
 #include "MonthCardActivityCell.h"
@@ -10,6 +11,8 @@
 #include "RoleInfo.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItemImage.h"
+#include "testsupport/AsyncImages.h"
+#include "testsupport/LayoutCheck.h"
 #include "tools/CCTimerLabelTTF.h"
 
 namespace {
@@ -79,6 +82,15 @@ TEST_F(RechargedMonthCardPageEndToEndTest, TheCardIsBoughtAndPaysItsFirstDay) {
     EXPECT_NE(driver.findByText("120 gold a day"), nullptr);
     EXPECT_EQ(slotText(row, 0), "300 Gold ");
     EXPECT_EQ(slotText(row, 1), "120 Gold ");
+    testsupport::finishImageLoads(engine::CCDirector::sharedDirector());
+    ASSERT_TRUE(driver.step(5)) << driver.lastError();
+    // The slots' gold captions stand clear of their icons and of the texts above them, and the
+    // title block shows no empty decoration beside its title.
+    std::string findings;
+    for (const testsupport::LayoutFinding& finding : testsupport::LayoutCheck(driver).checkRunningScene("month card"))
+        findings += finding.line() + "\n";
+    EXPECT_EQ(findings, "");
+    EXPECT_FALSE(UIDriver::isShown(driver.findByMemberUnder(title[0], "m_pExtraNode")));
     EXPECT_EQ(row->getBuyBtn()->getTag(), 1);
     EXPECT_EQ(gold(), 350);
 

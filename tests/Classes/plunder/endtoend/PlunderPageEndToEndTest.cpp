@@ -19,6 +19,7 @@
 #include "testsupport/LayoutCheck.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCDialog.h"
+#include "tools/NodeClipping.h"
 #include "tools/CCTimerLabelTTF.h"
 
 #include <filesystem>
@@ -68,6 +69,13 @@ TEST_F(PlunderPageEndToEndTest, ARaidIsPreviewedFoughtAndOfferedAgain) {
     ASSERT_TRUE(page) << driver.lastError();
     EXPECT_EQ("plunderpage", scene());
     EXPECT_EQ("Targets LV11-LV20", label("m_pLabelLevelRange"));
+    // The range reads on one line, clear of the shield button.
+    CCNode* range = driver.findByMember("m_pLabelLevelRange");
+    CCNode* shield = driver.findByMember("m_pFreewarBtn");
+    ASSERT_TRUE(range && shield);
+    EXPECT_LT(range->getContentSize().height, 2 * 18.0f);
+    EXPECT_FALSE(
+        nodeWorldRect(range, range->getContentSize()).intersectsRect(nodeWorldRect(shield, shield->getContentSize())));
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetRemainingDuration)) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetChallengeRole)) << driver.lastError();
     const brel::C2S_GetChallengeRole asked = received<brel::C2S_GetChallengeRole>(brel::ID_C2S_GetChallengeRole)[0];

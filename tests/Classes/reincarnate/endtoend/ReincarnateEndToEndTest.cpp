@@ -5,6 +5,7 @@
 // strengthen page's chooser lists the cards below their top and leads back with the chosen one.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <mutex>
 #include <string>
 
@@ -27,11 +28,20 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
+#include "UIKit/UIScreen.h"
 
 namespace {
 
 using engine::CCNode;
+using engine::CCRect;
 using testsupport::UIDriver;
+
+// Whether two colours 0xRRGGBB differ by at most the tolerance in each channel.
+bool colourNear(uint32_t rgb, uint32_t wanted, int tolerance) {
+    for (int shift : {16, 8, 0})
+        if (std::abs(int((rgb >> shift) & 0xff) - int((wanted >> shift) & 0xff)) > tolerance) return false;
+    return true;
+}
 
 const uint32_t kTopPercival = 6;
 const uint32_t kSecondTopPercival = 9;
@@ -127,6 +137,19 @@ TEST_F(ReincarnateEndToEndTest, PercivalIsReincarnatedWithCopiesThenTheOtherWith
     EXPECT_TRUE(SceneManager::getInstance()->isRegistered("reincarnatepage"));
     ReincarnatePage* page = nullptr;
     ASSERT_TRUE(driver.stepUntil([&] { return (page = mainLayer<ReincarnatePage>()) != nullptr; }, "the page"));
+    // The button's word stands on the button itself: along the top and the foot of the word's box,
+    // just inside it, the button's own colour shows, not a second frame of the button's dark rim.
+    CCNode* word = driver.findByMember("m_pBtnText");
+    ASSERT_NE(word, nullptr);
+    ASSERT_TRUE(driver.step(2)) << driver.lastError();
+    const CCRect box = driver.pixelRectOnWindow(word);
+    const float scale = float(UIScreen::mainScreen()->scale());
+    int rim = 0, samples = 0;
+    for (float x = box.getMinX() + 12; x < box.getMaxX() - 12; x += 8, samples += 2)
+        for (float y : {box.getMinY() + 1, box.getMaxY() - 2})
+            rim += colourNear(driver.presentedColourAt(CGPoint{x / scale, y / scale}) >> 8, 0x602619, 16) ? 1 : 0;
+    EXPECT_GT(samples, 30);
+    EXPECT_EQ(rim, 0) << "of " << samples << " points along the word's box";
     ASSERT_NE(page->getTarget(), nullptr);
     EXPECT_EQ(page->getTarget()->id, kTopPercival);
     EXPECT_FALSE(page->isGodMode());

@@ -18,6 +18,7 @@
 #include "tools/CCBOwner.h"
 #include "tools/CCHtmlTTF.h"
 
+#include <cstdlib>
 #include <regex>
 
 namespace {
@@ -102,6 +103,17 @@ protected:
         return dynamic_cast<BattleResultDialog*>(
             findBelow(driver.runningScene(), [](CCNode* node) { return dynamic_cast<BattleResultDialog*>(node); }));
     }
+    // Whether the dialog shows this caption on the line of the reward number bound under this name,
+    // before the number.
+    bool captionBefore(CCNode* dialog, const char* number, const std::string& caption) {
+        CCNode* value = driver.findByMemberUnder(dialog, number);
+        CCNode* text = findBelow(
+            dialog, [&](CCNode* node) { return UIDriver::isShown(node) && UIDriver::labelText(node) == caption; });
+        if (!value || !text || UIDriver::labelText(value).empty()) return false;
+        const engine::CCRect captionBox = driver.pixelRectOnWindow(text), valueBox = driver.pixelRectOnWindow(value);
+        const float middles = captionBox.getMinY() + captionBox.getMaxY() - valueBox.getMinY() - valueBox.getMaxY();
+        return captionBox.getMaxX() <= valueBox.getMinX() && std::abs(middles) < 8;
+    }
     // The attack's battle scene, tapped through to its end and its result dialog closed.
     bool fightThrough() {
         if (!awaitScene("battlescene")) return false;
@@ -113,6 +125,8 @@ protected:
                 "the way back from the battle", 9000))
             return false;
         BattleResultDialog* dialog = resultDialog();
+        EXPECT_TRUE(captionBefore(dialog, "exp", "Contribution")) << "the contribution's caption";
+        EXPECT_TRUE(captionBefore(dialog, "money", "Money")) << "the money's caption";
         auto* close = driver.findByMemberUnder(dialog, "onClose");
         return close && driver.tap(close) && driver.stepUntil([&] { return resultDialog() == nullptr; }, "closed");
     }

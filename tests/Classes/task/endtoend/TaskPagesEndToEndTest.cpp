@@ -29,6 +29,7 @@
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemSprite.h"
+#include "testsupport/AsyncImages.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
 #include "testsupport/TempDirectory.h"
@@ -414,6 +415,16 @@ TEST_F(TaskPagesEndToEndTest, ACopyChapterShowsItsFightsAndTheOpenOneIsFoughtFro
     EXPECT_TRUE(mark(2) == nullptr || !mark(2)->isVisible());
     ASSERT_NE(copy->getKnifeNode(), nullptr);
     EXPECT_EQ(copy->getKnifeNode()->getPosition().x, root->getChildByTag(2)->getPosition().x);
+    // The boss's name stands under its picture, not on it.
+    testsupport::finishImageLoads(engine::CCDirector::sharedDirector());
+    ASSERT_TRUE(driver.step(2)) << driver.lastError();
+    CCNode* bossPicture = root->getChildByTag(4)->getChildByTag(CopyTaskMain::kAvatarTag);
+    ASSERT_NE(bossPicture, nullptr);
+    EXPECT_EQ(UIDriver::labelText(copy->getMonsterNameLabel(4)), "Bandit King");
+    const engine::CCRect picture = driver.pixelRectOnWindow(bossPicture),
+                         bossName = driver.pixelRectOnWindow(copy->getMonsterNameLabel(4));
+    EXPECT_GT(picture.size.height, 100);
+    EXPECT_GE(bossName.getMinY(), picture.getMaxY()) << "the boss's name lies on its picture";
     shot("copytaskpage.png");
 
     CCNode* menu = nullptr;

@@ -1,0 +1,56 @@
+// A card icon and the rarity frame behind it appear together with the icon's picture: before the
+// picture has arrived the frame would stand off the icon's place (the empty icon has no size yet).
+#include <gtest/gtest.h>
+
+#include "CCDirector.h"
+#include "CardIconFrame.h"
+#include "cocoa/CCAutoreleasePool.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
+#include "sprite_nodes/CCSprite.h"
+#include "testsupport/AsyncImages.h"
+#include "testsupport/DemoBundle.h"
+#include "testsupport/SceneTestSupport.h"
+#include "tools/CCAsynImageLoader.h"
+
+using namespace engine;
+
+namespace {
+
+class CardIconFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CCPoolManager::sharedPoolManager()->push();
+        director = testsupport::directorWithLaunchView();
+        ASSERT_NE(director, nullptr);
+        useDemoBundle();
+        scene = CCScene::create();
+        director->runWithScene(scene);
+        director->mainLoop();
+    }
+    void TearDown() override {
+        if (director) {
+            testsupport::finishImageLoads(director);
+            director->end();
+            director->mainLoop();
+        }
+        CCPoolManager::sharedPoolManager()->pop();
+    }
+
+    testsupport::TestApplication app;
+    CCDirector* director = nullptr;
+    CCScene* scene = nullptr;
+    CCAsynImageLoader loader;
+};
+
+TEST_F(CardIconFrameTest, TheIconAndItsFrameShowOnceThePictureHasArrived) {
+    CCSprite* icon = CCSprite::create();
+    scene->addChild(icon);
+    showCardIcon(icon, 5, "mainresource/icon/knight/1005.png", &loader);
+    ASSERT_NE(icon->getChildByTag(1000), nullptr);
+    EXPECT_FALSE(icon->isVisible()) << "shown before its picture";
+    testsupport::finishImageLoads(director);
+    EXPECT_TRUE(icon->isVisible());
+    EXPECT_FLOAT_EQ(icon->getContentSize().width, 96);
+}
+
+}  // namespace
