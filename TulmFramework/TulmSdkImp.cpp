@@ -1,5 +1,6 @@
 #include "TulmSdkImp.h"
 
+#include "Foundation/DirectoryLock.h"
 #include "Foundation/NSBundle.h"
 #include "Foundation/NSLog.h"
 #include "Foundation/NSPathUtilities.h"
@@ -136,55 +137,82 @@ void TulmSdkImp::finishInit(const TulmSuccessBlock& success) {
     if (success) success(std::string());
 }
 
-// Plain passwords left in the file by an earlier installation move to the keychain.
 void TulmSdkImp::loadUsers() {
     m_userinfo.clear();
     m_defaultUsername.clear();
-    const NSPropertyList file =
-        NSPropertyListSerialization::propertyListWithContentsOfFile(documentsFile("userinfo.plist"));
-    if (file.kind() != NSPropertyList::Kind::Dictionary) {
-        saveUsers();
-        return;
-    }
-    m_defaultUsername = stringFor(file, "default");
-    SecKeychain keychain = SecKeychain::standard();
-    bool migrated = false;
-    const NSPropertyList* users = file.objectForKey("users");
-    if (users && users->kind() == NSPropertyList::Kind::Dictionary) {
-        for (size_t i = 0; i < users->keys().size(); ++i) {
-            const std::string& name = users->keys()[i];
-            const NSPropertyList& value = users->items()[i];
-            if (value.kind() == NSPropertyList::Kind::String && !value.stringValue().empty()) {
-                keychain.setString(kPasswordService, name, value.stringValue());
-                migrated = true;
-            }
-            m_userinfo[name] = keychain.stringFor(kPasswordService, name).value_or(std::string());
-        }
-    }
-    if (migrated) saveUsers();
+    m_changedUsers.clear();
+    m_defaultChosen = false;
+    saveUsers();
 }
 
+// Another client on the same home may have saved its accounts since this one read them: the file
+// as it is now, with the accounts added or removed here over it, is written back under the
+// directory's lock, and becomes this client's list. The default is this client's when it chose
+// one, the file's otherwise. Plain passwords an earlier installation left in the file move to the
+// keychain. The file is written only when something changed.
 void TulmSdkImp::saveUsers() {
+    const std::string path = documentsFile("userinfo.plist");
+    const DirectoryLock lock(path.substr(0, path.rfind('/')));
+    const NSPropertyList file = NSPropertyListSerialization::propertyListWithContentsOfFile(path);
+    bool rewrite = file.kind() != NSPropertyList::Kind::Dictionary || !m_changedUsers.empty() || m_defaultChosen;
+    std::map<std::string, std::string> merged = savedUsers(file, rewrite);
+    for (const std::string& name : m_changedUsers) {
+        auto here = m_userinfo.find(name);
+        if (here == m_userinfo.end())
+            merged.erase(name);
+        else
+            merged[name] = here->second;
+    }
+    std::string chosen = m_defaultChosen ? m_defaultUsername : stringFor(file, "default");
+    if (m_changedUsers.count(chosen) && !merged.count(chosen))
+        chosen = merged.empty() ? std::string() : merged.begin()->first;
+    m_userinfo = std::move(merged);
+    m_defaultUsername = chosen;
+    m_changedUsers.clear();
+    m_defaultChosen = false;
+    if (rewrite) writeUsers(path);
+}
+
+std::map<std::string, std::string> TulmSdkImp::savedUsers(const NSPropertyList& file, bool& migrated) const {
+    std::map<std::string, std::string> saved;
+    const NSPropertyList* users = file.objectForKey("users");
+    if (!users || users->kind() != NSPropertyList::Kind::Dictionary) return saved;
+    SecKeychain keychain = SecKeychain::standard();
+    for (size_t i = 0; i < users->keys().size(); ++i) {
+        const std::string& name = users->keys()[i];
+        const NSPropertyList& value = users->items()[i];
+        if (value.kind() == NSPropertyList::Kind::String && !value.stringValue().empty()) {
+            keychain.setString(kPasswordService, name, value.stringValue());
+            migrated = true;
+        }
+        saved[name] = keychain.stringFor(kPasswordService, name).value_or(std::string());
+    }
+    return saved;
+}
+
+void TulmSdkImp::writeUsers(const std::string& path) const {
     NSPropertyList file = NSPropertyList::dictionary();
     file.setObjectForKey("default", NSPropertyList::string(m_defaultUsername));
     NSPropertyList users = NSPropertyList::dictionary();
     for (const auto& entry : m_userinfo) users.setObjectForKey(entry.first, NSPropertyList::string(std::string()));
     file.setObjectForKey("users", users);
-    NSPropertyListSerialization::writePropertyListToFile(file, documentsFile("userinfo.plist"), true);
+    NSPropertyListSerialization::writePropertyListToFile(file, path, true);
 }
 
 void TulmSdkImp::addUser(const std::string& username, const std::string& password) {
     m_userinfo[username] = password;
     SecKeychain::standard().setString(kPasswordService, username, password);
     m_defaultUsername = username;
+    m_changedUsers.insert(username);
+    m_defaultChosen = true;
     saveUsers();
 }
 
+// When the default goes, another saved account becomes the default.
 void TulmSdkImp::removeUser(const std::string& username) {
     m_userinfo.erase(username);
     SecKeychain::standard().remove(kPasswordService, username);
-    if (m_defaultUsername == username)
-        m_defaultUsername = m_userinfo.empty() ? std::string() : m_userinfo.begin()->first;
+    m_changedUsers.insert(username);
     saveUsers();
 }
 

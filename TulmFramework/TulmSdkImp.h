@@ -8,10 +8,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 class FloatWindow;
+class NSPropertyList;
 class PayNavViewController;
 class PayViewController;
 class TulmLoginView;
@@ -42,7 +44,8 @@ public:
     bool isLandscape() const { return m_landscape; }
     bool landscape() const { return m_landscape; }
 
-    // Saved accounts; their passwords live in the keychain.
+    // Saved accounts; their passwords live in the keychain. Other clients on the same home keep
+    // theirs in the same list: each save merges this client's changes with theirs.
     void addUser(const std::string& username, const std::string& password);
     void removeUser(const std::string& username);
     std::optional<std::string> passwordFor(const std::string& username) const;
@@ -121,6 +124,9 @@ private:
     bool writeInnerConfiguration() const;
     void finishInit(const TulmSuccessBlock& success);
     void loadUsers();
+    // The accounts of the file with their passwords; migrated is set when one was in the clear.
+    std::map<std::string, std::string> savedUsers(const NSPropertyList& file, bool& migrated) const;
+    void writeUsers(const std::string& path) const;
     void fillErrors();
 
     std::map<std::string, std::string> identity() const;
@@ -136,6 +142,8 @@ private:
     std::string m_privateKey;
     std::map<std::string, std::string> m_userinfo;
     std::string m_defaultUsername;
+    std::set<std::string> m_changedUsers;  // added or removed since the last save
+    bool m_defaultChosen = false;          // the default was chosen here since the last save
     std::optional<std::string> m_username;
     std::map<std::string, std::string> m_errors;
     bool m_landscape = false;

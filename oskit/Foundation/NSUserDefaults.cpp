@@ -1,7 +1,7 @@
 #include "Foundation/NSUserDefaults.h"
 
+#include "Foundation/DirectoryLock.h"
 #include "Foundation/NSBundle.h"
-#include "Foundation/NSFileManager.h"
 #include "Foundation/NSLog.h"
 #include "Foundation/HomeFileRead.h"
 #include "Foundation/NSPathUtilities.h"
@@ -9,10 +9,6 @@
 
 #include <cstdlib>
 #include <memory>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace {
 
@@ -119,13 +115,8 @@ void NSUserDefaults::removeObjectForKey(const std::string& key) {
 // before left it.
 bool NSUserDefaults::synchronize() {
     if (changed_.empty()) return true;
-    const std::string directory = path_.substr(0, path_.rfind('/'));
-    NSFileManager::defaultManager().createDirectoryAtPath(directory, true);
-    const int lock = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (lock >= 0) ::flock(lock, LOCK_EX);
-    const bool written = writeChanges();
-    if (lock >= 0) ::close(lock);
-    return written;
+    const DirectoryLock lock(path_.substr(0, path_.rfind('/')));
+    return writeChanges();
 }
 
 bool NSUserDefaults::writeChanges() {

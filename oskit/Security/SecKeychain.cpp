@@ -10,6 +10,7 @@
 #include <openssl/rand.h>
 #include <openssl/sha.h>
 
+#include "Foundation/DirectoryLock.h"
 #include "Foundation/HomeFileRead.h"
 #include "Foundation/NSLog.h"
 #include "Foundation/NSPathUtilities.h"
@@ -42,11 +43,11 @@ std::optional<std::string> readFile(const std::string& path, uint64_t maxBytes) 
     return readHomeFile(path, maxBytes, "read as missing");
 }
 
-// Writes beside the target and renames over it, so a reader never sees half a file.
+// Writes beside the target, under a name no other writer uses, and renames over it: a reader never
+// sees half a file, and of two clients writing one item at once the last one's file stands whole.
 bool writeFile(const std::string& path, const std::string& content) {
-    const std::string temporary = path + ".tmp";
-    ::unlink(temporary.c_str());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    std::string temporary = path + "-XXXXXX";
+    const int fd = ::mkostemp(&temporary[0], O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = ::fchmod(fd, 0600) == 0;
     size_t written = 0;
@@ -60,6 +61,12 @@ bool writeFile(const std::string& path, const std::string& content) {
     if (ok && ::rename(temporary.c_str(), path.c_str()) == 0) return true;
     ::unlink(temporary.c_str());
     return false;
+}
+
+std::optional<std::string> readKey(const std::string& path) {
+    std::optional<std::string> stored = readFile(path, kKeySize);
+    if (stored && stored->size() == kKeySize) return stored;
+    return std::nullopt;
 }
 
 struct CipherContext {
@@ -136,11 +143,15 @@ bool SecKeychain::ensureDirectory() const {
     return ::lstat(directory_.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && ::chmod(directory_.c_str(), 0700) == 0;
 }
 
+// Clients starting together on a fresh home make one key between them: the first to hold the
+// keychain's lock makes it, the others then read that one, so every item opens for all of them.
 std::optional<std::string> SecKeychain::key(bool create) const {
     const std::string path = directory_ + "/key";
-    std::optional<std::string> stored = readFile(path, kKeySize);
-    if (stored && stored->size() == kKeySize) return stored;
-    if (!create) return std::nullopt;
+    std::optional<std::string> stored = readKey(path);
+    if (stored || !create) return stored;
+    const DirectoryLock lock(directory_);
+    stored = readKey(path);
+    if (stored) return stored;
     std::string fresh(kKeySize, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(&fresh[0]), static_cast<int>(kKeySize)) != 1 ||
         !writeFile(path, fresh))

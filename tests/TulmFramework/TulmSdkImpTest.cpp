@@ -1,7 +1,11 @@
 #include "TulmSdk.h"
 #include "TulmTestSupport.h"
 
+#include "Foundation/DirectoryLock.h"
+#include "testsupport/ForkedClient.h"
+
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -105,6 +109,36 @@ TEST_F(SdkTest, RemovingTheDefaultAccountPicksAnotherAndTheLastLeavesNone) {
     sdk->removeUser("b");
     EXPECT_EQ(sdk->defaultUsername(), "");
     EXPECT_TRUE(sdk->allUsers().empty());
+}
+
+// Two clients on one home, both started with the same list. The other one removes an account and
+// adds its own (its save waits while this home's list is being saved by someone else); then this
+// one adds another. This client's save keeps the other's changes instead of writing its stale list.
+TEST_F(SdkTest, AnotherClientsAccountsOnTheSameHomeOutliveThisOnesSave) {
+    ASSERT_TRUE(initSdk().success);
+    TulmSdkImp* sdk = TulmSdkImp::sharedInstance();
+    sdk->addUser("carol", "pw-c");
+    testsupport::ForkedClient other([sdk] {
+        sdk->removeUser("carol");
+        sdk->addUser("bob", "pw-b");
+        return true;
+    });
+    ASSERT_TRUE(other.started());
+    auto savingElsewhere = std::make_unique<DirectoryLock>(documents(""));
+    other.go();
+    EXPECT_TRUE(other.waitsForALockOrEnds()) << "the other client saved its list without waiting";
+    savingElsewhere.reset();
+    ASSERT_TRUE(other.succeeded());
+
+    sdk->addUser("alice", "pw-a");
+    const std::vector<std::string> both{"alice", "bob"};
+    EXPECT_EQ(sdk->allUsers(), both);
+    EXPECT_EQ(sdk->passwordFor("bob"), "pw-b");
+    ASSERT_TRUE(initSdk().success);  // the next start
+    EXPECT_EQ(sdk->allUsers(), both);
+    EXPECT_EQ(sdk->passwordFor("bob"), "pw-b");
+    EXPECT_EQ(sdk->defaultUsername(), "alice");
+    EXPECT_EQ(m_dir.read("home/Documents/userinfo.plist").find("pw-"), std::string::npos);
 }
 
 TEST_F(SdkTest, PlainPasswordsOfAnEarlierInstallationMoveToTheKeychain) {

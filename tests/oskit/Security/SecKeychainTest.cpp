@@ -1,8 +1,12 @@
 #include "Security/SecKeychain.h"
 
+#include <cstdio>
+#include <memory>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "Foundation/DirectoryLock.h"
+#include "testsupport/ForkedClient.h"
 #include "testsupport/TempDirectory.h"
 
 namespace {
@@ -76,6 +80,34 @@ TEST(SecKeychainTest, AnOversizedItemReadsAsMissingAndTheOthersStay) {
     SecKeychain restarted(home.file("k"));
     EXPECT_FALSE(restarted.stringFor("game", "big").has_value());
     EXPECT_EQ(restarted.stringFor("game", "pw"), "kept");
+}
+
+}  // namespace
+
+namespace {
+
+// Two clients start together on a fresh home. Client B is making the keychain's key (it holds the
+// lock) when client A stores its first item: A waits, then takes B's key instead of making its
+// own, so neither client's items are locked out by the other's key.
+TEST(SecKeychainTest, TwoClientsStoringTheirFirstItemsAtOnceShareOneKey) {
+    TempDirectory home;
+    const std::string shared = home.file("Library/Keychains");
+    SecKeychain clientB(home.file("b"));  // B's key and first item, moved in while B holds the lock
+    ASSERT_TRUE(clientB.setString("game", "b", "beta"));
+    testsupport::ForkedClient clientA([&] { return SecKeychain(shared).setString("game", "a", "alpha"); });
+    ASSERT_TRUE(clientA.started());
+    auto makingTheKey = std::make_unique<DirectoryLock>(shared);
+    ASSERT_TRUE(makingTheKey->locked());
+    clientA.go();
+    EXPECT_TRUE(clientA.waitsForALockOrEnds()) << "A stored its item without waiting for B's key";
+    ASSERT_EQ(std::rename(home.file("b/key").c_str(), (shared + "/key").c_str()), 0);
+    ASSERT_EQ(std::rename(clientB.itemPath("game", "b").c_str(), SecKeychain(shared).itemPath("game", "b").c_str()), 0);
+    makingTheKey.reset();
+    ASSERT_TRUE(clientA.succeeded());
+
+    SecKeychain restarted(shared);
+    EXPECT_EQ(restarted.stringFor("game", "a"), "alpha");
+    EXPECT_EQ(restarted.stringFor("game", "b"), "beta");
 }
 
 }  // namespace
