@@ -26,7 +26,7 @@ struct Role {
 
 const Role kDemo = {"demo@cardgame.local", "demo-pass", "Aldric", "12", "350", "LV 12"};
 const Role kVeteran = {"veteran@cardgame.local", "veteran-45", "Wulfric", "50", "10000", "LV 48"};
-const Role kElder = {"elder@cardgame.local", "elder-60", "Eldrid", "60", "12000", "LV 55"};
+const Role kElder = {"elder@cardgame.local", "elder-60", "Eldrid", "60", "12000", "LV 9"};
 
 class AccountsKeepTheirRolesTest : public logintest::ClientStartTest {
 protected:

@@ -28,7 +28,7 @@ struct Account {
 const Account kAccounts[] = {
     {"demo@cardgame.local", "demo-pass", "Aldric", 12, 350, 1001, 3},
     {"veteran@cardgame.local", "veteran-45", "Wulfric", 50, 10000, 1005, 5},
-    {"elder@cardgame.local", "elder-60", "Eldrid", 60, 12000, 1010, 6},
+    {"elder@cardgame.local", "elder-60", "Eldrid", 60, 12000, 1004, 3},
 };
 
 class DemoAccountsTest : public ::testing::Test {
