@@ -307,10 +307,15 @@ void World::reply(const Message& message, Replies& replies) {
     replies.push_back(frame);
 }
 
-std::string World::sharedRoleName() const {
-    auto shared = m_messages.find(brel::S2C_GetRole::descriptor()->name());
-    return shared == m_messages.end() ? std::string()
-                                      : static_cast<const brel::S2C_GetRole&>(*shared->second).role().name();
+std::string World::sharedRoleName() {
+    auto role = m_messages.find(brel::S2C_GetRole::descriptor()->name());
+    auto clan = m_messages.find(brel::S2C_Sept::descriptor()->name());
+    if (role == m_messages.end() || clan == m_messages.end()) return std::string();
+    // The shared clan is the player's only when the player plays the shared role's place in it;
+    // to a player outside it (the elder, a new account) its master is another player.
+    const uint32_t sharedClan = static_cast<const brel::S2C_Sept&>(*clan->second).sm().id();
+    if (sharedClan == 0 || state<brel::S2C_Sept>().sm().id() != sharedClan) return std::string();
+    return static_cast<const brel::S2C_GetRole&>(*role->second).role().name();
 }
 
 void World::reply(const std::string& name, Replies& replies) {

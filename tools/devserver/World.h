@@ -126,8 +126,9 @@ private:
     // Where the current player's copy of the message comes from: its own folder's message, else the
     // shared one as it stands; null when neither is there.
     const Message* origin(const std::string& name);
-    // The name the shared messages give the player's role; empty when they have no role.
-    std::string sharedRoleName() const;
+    // The name the shared messages give the player's role, when the player stands in that role's
+    // place (a member of the shared clan); empty otherwise.
+    std::string sharedRoleName();
     // The uuid of the account player() is; empty before the first login.
     const std::string& playerUuid() const;
 

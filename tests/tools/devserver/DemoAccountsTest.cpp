@@ -107,17 +107,26 @@ TEST_F(DemoAccountsTest, EachConnectionIsAnsweredWithItsOwnAccountsRole) {
     expectOwnRole(3, kAccounts[2]);
 }
 
-// A text of the shared state that names the demo role (a clan's master, sent once the role is
-// selected) reads as the playing role's name.
-TEST_F(DemoAccountsTest, TheSharedClanNamesThePlayingRole) {
-    for (size_t i = 0; i < 2; ++i) {
+// A text of the shared state that names the demo role (the master of its clan) reads as the
+// playing role's name for a player of that clan; to a player outside it the master is another.
+TEST_F(DemoAccountsTest, TheSharedClanNamesThePlayingRoleOnlyToItsMembers) {
+    for (size_t i = 0; i < std::size(kAccounts); ++i) {
         ASSERT_TRUE(login(i + 1, kAccounts[i]));
         brel::C2S_Select select;
         select.set_role_id(10001);
         brel::S2C_Sept clan;
         ASSERT_TRUE(find(ask(i + 1, select), clan)) << kAccounts[i].email;
-        EXPECT_EQ(clan.sm().master(), kAccounts[i].name);
-        EXPECT_EQ(clan.sm().vice(), "Brenna") << "another member's name is left as it is";
+        const bool member = clan.sm().id() != 0;
+        EXPECT_EQ(member, std::string(kAccounts[i].email) != "elder@cardgame.local") << kAccounts[i].email;
+        if (member) EXPECT_EQ(clan.sm().master(), kAccounts[i].name);
+        if (member) EXPECT_EQ(clan.sm().vice(), "Brenna") << "another member's name is left as it is";
+        brel::S2C_GetSeptList list;
+        brel::C2S_GetSeptList firstTen;
+        firstTen.set_start_index(0);
+        firstTen.set_end_index(10);
+        ASSERT_TRUE(find(ask(i + 1, firstTen), list)) << kAccounts[i].email;
+        ASSERT_GT(list.sept_size(), 0);
+        EXPECT_EQ(list.sept(0).master(), member ? kAccounts[i].name : "Aldric") << kAccounts[i].email;
     }
 }
 
