@@ -12,6 +12,7 @@
 
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIKeyboard.h"
+#include "UIKit/UIScreen.h"
 
 using namespace engine;
 
@@ -75,8 +76,15 @@ void DesktopInput::wheelTurned(const CGPoint& windowPoint, float notchesX, float
         view->scrollByWheel(notchesX, notchesY);
 }
 
-// The dialogs of the stack stand over the pages; a page's own layer is pressed when none is open.
+// Escape is the game's while the game is what the player sees: not while a view of the platform
+// (its pay page, its login views) or an alert covers the middle of the screen. The dialogs of the
+// stack stand over the pages; a page's own layer is pressed when none is open.
 void DesktopInput::escapePressed() {
+    const CGRect screen = UIScreen::mainScreen()->bounds();
+    const UIView* seen = UIApplication::viewAt(CGPointMake(screen.size.width / 2, screen.size.height / 2));
+    const UIView* game = seen;
+    while (game && game != EAGLView::sharedEGLView()) game = game->superview();
+    if (seen && !game) return;
     CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
     CCDialog* dialog = topDialog();
     if (!dialog) dialog = lastShownUnder<CCDialog>(scene);

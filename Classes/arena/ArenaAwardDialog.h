@@ -24,6 +24,8 @@ public:
     ~ArenaAwardDialog() override;
 
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
+    // Its confirm button only closes it.
+    const char* dismissSelector() const override { return "onClickConfirmBtn"; }
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     // Keeps the award, shows the dialog on the running scene and fills it.

@@ -14,6 +14,7 @@
 #include "GuardGodnessDataManager.h"
 #include "ItemInfo.h"
 #include "KnightInfo.h"
+#include "ListPageSupport.h"
 #include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -87,15 +88,8 @@ BattleResultDialog::~BattleResultDialog() {
     CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(kResultSheet);
 }
 
-BattleResultDialog* BattleResultDialog::create() {
-    BattleResultDialog* dialog = new BattleResultDialog();
-    if (!dialog->init()) {
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
-}
+// The layout is the kind's, and kind 0 reads none: the dialog builds itself in init.
+BattleResultDialog* BattleResultDialog::create() { return ListPageSupport::create<BattleResultDialog>(); }
 
 void BattleResultDialog::onNotification(NotificationMsg*) {}
 

@@ -23,6 +23,7 @@ public:
     bool isWinLook() const { return m_winLook; }
 
 private:
+    friend class ListPageSupport;
     BattleResultDialog();
 
     void bindButtons(int kind);

@@ -50,6 +50,7 @@ ScrollCardInfoDialog::ScrollCardInfoDialog()
                                          {"m_pAvatarClickRect", &m_pAvatarClickRect},
                                          {"m_pLeftBtn", &m_pLeftBtn},
                                          {"m_pRightBtn", &m_pRightBtn}}) {
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kSheet);
     NotificationManager::getInstance()->addObserver(this, CardDialogActions::closingNotifications());
 }
 
@@ -60,13 +61,7 @@ bool ScrollCardInfoDialog::onAssignCCBMemberVariable(CCObject* target, const cha
 }
 
 ScrollCardInfoDialog* ScrollCardInfoDialog::create() {
-    auto* dialog = new ScrollCardInfoDialog();
-    if (!dialog->init()) {
-        dialog->release();
-        return nullptr;
-    }
-    dialog->autorelease();
-    return dialog;
+    return LayoutFactory::create<ScrollCardInfoDialog>(layoutFile());
 }
 
 const char* ScrollCardInfoDialog::timelineOfMode(int mode) {
@@ -76,11 +71,13 @@ const char* ScrollCardInfoDialog::timelineOfMode(int mode) {
     return mode >= 0 && mode <= 8 ? kTimelines[mode] : "normal";
 }
 
-bool ScrollCardInfoDialog::init() {
-    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kSheet);
-    if (!initWithCCBI(layoutFile()) || !getRootNode() || !m_members.allBound(layoutFile())) return false;
+// The layout read with all its members: the card block beside the column, the column moved into the
+// scroll view, the touch areas kept and the touches served at the dialog stack's priority.
+void ScrollCardInfoDialog::onLoaded() {
+    CCDialog::onLoaded();
+    if (!getRootNode() || !m_members.allBound(layoutFile())) return;
     m_pAvatarNode = CardAvatarInfoNode::create();
-    if (!m_pAvatarNode) return false;
+    if (!m_pAvatarNode) return;
     m_pAvatarNode->setPosition(kAvatarPosition);
     getRootNode()->addChild(m_pAvatarNode);
     m_pContainer->removeFromParentAndCleanup(false);
@@ -92,7 +89,6 @@ bool ScrollCardInfoDialog::init() {
     const int priority = CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority;
     setTouchPriority(priority);
     m_pScrollView->setTouchPriority(priority);
-    return true;
 }
 
 SEL_MenuHandler ScrollCardInfoDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {

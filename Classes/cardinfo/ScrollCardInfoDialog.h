@@ -5,6 +5,7 @@
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "MemberTable.h"
 #include "CardDialogActions.h"
+#include "LayoutFactory.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCDialog.h"
@@ -31,6 +32,8 @@ public:
     static constexpr float kSectionGap = 30.0f;
     static constexpr float kTopGapWithoutCombos = 20.0f;
 
+    // Made by the layout factory; null when the layout cannot be read, lacks a member or the card
+    // block cannot be made.
     static ScrollCardInfoDialog* create();
     static ScrollCardInfoDialog* createWithCard(int mode, const CardInfo* card, engine::CCObject* leftTarget,
                                                 engine::SEL_MenuHandler leftSelector, engine::CCObject* rightTarget,
@@ -44,7 +47,8 @@ public:
     ~ScrollCardInfoDialog() override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
-    bool init() override;
+    void onLoaded() override;
+    bool layoutComplete(const char*) const { return m_pAvatarNode != nullptr; }
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
@@ -74,10 +78,10 @@ public:
     engine::CCMenuItem* getRightButton() const { return m_pRightBtn; }
     float getTotalHeight() const { return m_fTotalHeight; }
 
-protected:
+private:
+    friend class LayoutFactory;
     ScrollCardInfoDialog();
 
-private:
     void setMode(int mode);
     void addComboSection(CardComboSkillNode* node);
     // Adds a list section when it has lines; the node or null.

@@ -27,7 +27,8 @@ const char* const kCloseSelectors[] = {"onClose",           "onClickCloseBtn", "
                                        "onClickedCloseBtn", "onClickBackBtn",  "onBackClicked",
                                        "onClickBack",       "onQuitChicked",   "onClickQuitBtn"};
 // The member names of the close and back buttons a dialog gives its target in code.
-const char* const kCloseMembers[] = {"m_pCloseBtn", "m_pBackBtn", "m_pCloseItem", "m_pExitBtn", "m_pQuitBtn"};
+const char* const kCloseMembers[] = {"m_pCloseBtn", "m_pBackBtn", "m_pCloseItem", "m_pExitBtn",
+                                     "m_pQuitBtn",  "CloseBtn",   "onClose"};
 
 // Whether the node and every node above it are visible.
 bool shownWithParents(CCNode* node) {
@@ -99,6 +100,10 @@ void CCDialog::onCloseClicked(CCObject*) { close(); }
 bool CCDialog::closeByKey() {
     CCMenuItem* button = closeButtonBySelector();
     if (!button) button = closeButtonByMember();
+    if (!button && dismissSelector()) {
+        const SEL_MenuHandler selector = onResolveCCBCCMenuItemSelector(this, dismissSelector());
+        if (selector) button = closeButton(m_pRootNode, selector);
+    }
     if (button) button->activate();
     return button != nullptr;
 }

@@ -39,6 +39,9 @@ public:
     // page gave a target) is activated as a tap activates it, so the dialog closes its own way.
     // False when the dialog has no such button.
     bool closeByKey();
+    // The call-back name of a button that only dismisses the dialog (an award's OK), which the
+    // Escape key presses when the dialog has no close or back button; null when it has none.
+    virtual const char* dismissSelector() const { return nullptr; }
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* target,
                                                                           const char* name) override;

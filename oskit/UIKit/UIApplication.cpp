@@ -246,11 +246,8 @@ void deliverByView(const UITouchSet& touches, void (UIResponder::*handler)(const
 
 }  // namespace
 
-namespace {
-
-// The topmost visible view under a screen point: the topmost alert is modal and takes every
-// touch, then the windows from the highest level down.
-UIView* viewAt(CGPoint point) {
+// The topmost alert is modal and takes every touch, then the windows from the highest level down.
+UIView* UIApplication::viewAt(CGPoint point) {
     if (UIAlertView* alert = UIAlertView::topmostAlert()) {
         return alert->hitTest(point);
     }
@@ -263,6 +260,8 @@ UIView* viewAt(CGPoint point) {
     }
     return nullptr;
 }
+
+namespace {
 
 void deliverTo(UITouch* touch, void (UIResponder::*handler)(const UITouchSet&, UIEvent*)) {
     UITouchSet one{touch};

@@ -100,6 +100,9 @@ public:
     void setWheelHandler(WheelHandler handler) { wheelHandler_ = std::move(handler); }
     void setEscapeHandler(std::function<void()> handler) { escapeHandler_ = std::move(handler); }
 
+    // The topmost visible view under a screen point, the one a touch there reaches.
+    static UIView* viewAt(CGPoint point);
+
     // Hands the URL to the system, which here only records it; false for an empty URL.
     bool openURL(const std::string& url);
     const std::vector<std::string>& openedURLs() const { return openedURLs_; }

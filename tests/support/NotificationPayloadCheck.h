@@ -53,6 +53,13 @@ public:
     static bool isOfClass(const engine::CCObject& object, const std::string& name) {
         return isOrDerivesFrom(typeid(object), name);
     }
+    // The qualified name of a class as the table writes it ("engine::CCInteger").
+    static std::string className(const std::type_info& type) {
+        int status = 0;
+        std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                         &std::free);
+        return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+    }
 
 private:
     template <class Data>
@@ -69,7 +76,7 @@ private:
     }
 
     static bool isOrDerivesFrom(const std::type_info& type, const std::string& name) {
-        if (readableName(type) == name) return true;
+        if (className(type) == name) return true;
         if (auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type))
             return isOrDerivesFrom(*single->__base_type, name);
         if (auto* several = dynamic_cast<const abi::__vmi_class_type_info*>(&type)) {
@@ -77,12 +84,6 @@ private:
                 if (isOrDerivesFrom(*several->__base_info[i].__base_type, name)) return true;
         }
         return false;
-    }
-    static std::string readableName(const std::type_info& type) {
-        int status = 0;
-        std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                         &std::free);
-        return status == 0 && name ? std::string(name.get()) : std::string(type.name());
     }
 
     std::vector<std::string> m_faults;

@@ -1,6 +1,17 @@
 // The notification table and the check that holds the client's posts to it.
+#include "ArenaAwardInfo.h"
+#include "BuddyRoleInfo.h"
+#include "DrawCardInfo.h"
+#include "GameHandler.h"
+#include "MapData.h"
 #include "NotificationIds.h"
+#include "OldCardInfo.h"
+#include "SDKProtocolParam.h"
+#include "TaskModel.h"
+#include "cocoa/CCArray.h"
+#include "cocoa/CCBool.h"
 #include "cocoa/CCDictionary.h"
+#include "cocoa/CCFloat.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
 #include "testsupport/NotificationPayloadCheck.h"
@@ -11,6 +22,8 @@
 #include <algorithm>
 #include <iterator>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 
 namespace {
 
@@ -24,6 +37,24 @@ TEST(NotificationTableTest, NamesEachIdOnceInAscendingOrderWithinTheHubsRange) {
               std::end(kIds));
     EXPECT_EQ(kIds[0], 1101);
     EXPECT_EQ(kIds[std::size(kIds) - 1], 1480);
+}
+
+// The check tells an object's class by the name the table writes for it: each object column names
+// its class by the class's own qualified name, not an alias or a shorter name.
+template <class Column>
+std::string ownName() {
+    if constexpr (std::is_void_v<Column>)
+        return "void";
+    else
+        return testsupport::NotificationPayloadCheck::className(typeid(Column));
+}
+
+TEST(NotificationTableTest, EachObjectColumnNamesItsClassAsTheClassIsNamed) {
+#define OBJECT_COLUMNS(name, id, Data, First, Second)         \
+    EXPECT_EQ(#First, ownName<First>()) << #name << " first"; \
+    EXPECT_EQ(#Second, ownName<Second>()) << #name << " second";
+    CLIENT_NOTIFICATIONS(OBJECT_COLUMNS)
+#undef OBJECT_COLUMNS
 }
 
 // Objects of classes the table does not name, derived from ones it does: by one base, and as the

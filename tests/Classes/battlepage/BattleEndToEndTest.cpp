@@ -9,6 +9,7 @@
 #include "BattleCompare.h"
 #include "BattleDataModel.h"
 #include "BattleResultDialog.h"
+#include "UIKit/UIWindowInput.h"
 #include "AwardScene.h"
 #include "FightingData.h"
 #include "HomePage.h"
@@ -257,8 +258,10 @@ TEST_F(BattleEndToEndTest, ALostBattleLeavesItsResultDialogWithTheComparison) {
     ASSERT_TRUE(driver.tap(driver.findByText("Back"))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return comparison() == nullptr; }, "the comparison gone")) << driver.lastError();
 
-    ASSERT_TRUE(tapMember(dialog, "onClose")) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return resultDialog() == nullptr; }, "the dialog closed")) << driver.lastError();
+    // Escape presses its close button.
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return resultDialog() == nullptr; }, "the dialog closed by Escape"))
+        << driver.lastError();
     EXPECT_EQ(scene(), "taskscene");
     EXPECT_EQ(taskPage()->getFinishDialog(), nullptr) << "a lost battle ends nothing";
 }

@@ -122,6 +122,23 @@ TEST_F(PlatformSdkRoadTest, ThePlayerLogsInChangesThePasswordAndPaysThroughEvery
     shoot("platform_recharge_credited.png");
 }
 
+// Escape belongs to what the player sees: with the platform's pay page over the recharge dialog it
+// leaves the dialog under the page, which the page's back button comes back to.
+TEST_F(PlatformSdkRoadTest, EscapeOnThePayPageLeavesTheDialogUnderIt) {
+    ASSERT_NO_FATAL_FAILURE(logInOnTheLoginView());
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    ASSERT_NO_FATAL_FAILURE(buyOffer());
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+    ASSERT_TRUE(driver.step(30));
+    EXPECT_NE(findInScene<RechargeDialog>(), nullptr) << "the dialog under the pay page";
+    ASSERT_TRUE(tapNative("返回")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return !page()->view()->window(); }, "the pay page gone")) << driver.lastError();
+    EXPECT_NE(findInScene<RechargeDialog>(), nullptr);
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return findInScene<RechargeDialog>() == nullptr; }, "the dialog closed"))
+        << "once the game is in sight Escape closes its dialog";
+}
+
 // The game asks for the offer's price: the pay page offers that amount, chosen already, and a player
 // who pays as the page stands is credited with the offer's gold.
 TEST_F(PlatformSdkRoadTest, AnOfferDearerThanTheFirstIsPaidAtItsOwnPrice) {

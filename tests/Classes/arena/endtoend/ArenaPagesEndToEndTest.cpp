@@ -4,6 +4,8 @@
 // its arrow leads to the ranking and back.
 #include <gtest/gtest.h>
 
+#include "UIKit/UIWindowInput.h"
+
 #include "ArenaDataManager.h"
 #include "ArenaMain.h"
 #include "ArenaRankPage.h"
@@ -182,7 +184,8 @@ TEST_F(ArenaPagesEndToEndTest, TheArenaPageShowsTheOpponentsAndCollectsTheWaitin
     EXPECT_FALSE(page<ArenaMain>()->isAwardReceivable());
     EXPECT_FALSE(driver.findByMember("m_pSpriteReceiveSign")->isVisible());
     EXPECT_TRUE(driver.findByMember("m_pLabelRewardTime")->isVisible());
-    ASSERT_TRUE(press("m_pConfirmBtn")) << driver.lastError();
+    // Escape presses its OK, as a person dismisses the award at a desk.
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Money: 1500") == nullptr; }, "the dialog closed"));
     EXPECT_TRUE(driver.stepUntil([&] { return DataManager::getInstance()->getRoleInfo().money == money + 1500; },
                                  "the award's money"));
