@@ -254,7 +254,7 @@ void GameServer::acceptClient() {
         ::close(fd);
         return;
     }
-    m_clients.push_back({fd, std::string(), std::string(), 0, State::Open});
+    m_clients.push_back({fd, std::string(), std::string(), 0, State::Open, m_accepted});
     if (!m_greeting.empty()) deliver(m_clients.back(), m_greeting);
     m_greeting.clear();
 }
@@ -308,6 +308,7 @@ bool GameServer::takeFrames(Client& client, std::vector<Request>& requests) {
         if (client.pending.size() < total) break;
         Frame frame;
         frame.length = total;
+        frame.connection = client.connection;
         frame.command = getWord(client.pending.data() + 4);
         frame.word2 = getWord(client.pending.data() + 8);
         frame.word3 = getWord(client.pending.data() + 12);

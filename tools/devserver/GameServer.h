@@ -22,6 +22,8 @@ struct Frame {
     uint32_t word3 = 1;
     std::string body;
     uint32_t length = 0;  // on the wire, header included (frames received)
+    // The connection it came on (frames received): the n-th client the server accepted, from 1.
+    size_t connection = 0;
 };
 
 // A game server on 127.0.0.1 that speaks the client's frame format: it
@@ -97,6 +99,7 @@ private:
         std::string output;  // answered, not taken by the socket yet
         size_t frames;
         State state;
+        size_t connection;
     };
     // A frame read from a client, answered once the server's lock is let go.
     struct Request {

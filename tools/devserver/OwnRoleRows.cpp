@@ -28,20 +28,35 @@ void showIfOwn(Message& row, const out_base::Role& role) {
     reflection->SetUInt32(&row, level, role.level());
 }
 
+// Each text of the field that is the shared role's name becomes the role's own.
+void renameTexts(Message& message, const FieldDescriptor* field, const std::string& sharedName,
+                 const std::string& name) {
+    const google::protobuf::Reflection* reflection = message.GetReflection();
+    if (!field->is_repeated()) {
+        if (reflection->GetString(message, field) == sharedName) reflection->SetString(&message, field, name);
+        return;
+    }
+    for (int i = 0; i < reflection->FieldSize(message, field); ++i)
+        if (reflection->GetRepeatedString(message, field, i) == sharedName)
+            reflection->SetRepeatedString(&message, field, i, name);
+}
+
 }  // namespace
 
-void showOwnRole(Message& message, const out_base::Role& role) {
+void showOwnRole(Message& message, const out_base::Role& role, const std::string& sharedName) {
     showIfOwn(message, role);
     const google::protobuf::Descriptor* descriptor = message.GetDescriptor();
     const google::protobuf::Reflection* reflection = message.GetReflection();
     for (int i = 0; i < descriptor->field_count(); ++i) {
         const FieldDescriptor* field = descriptor->field(i);
+        if (field->cpp_type() == FieldDescriptor::CPPTYPE_STRING && !sharedName.empty() && !role.name().empty())
+            renameTexts(message, field, sharedName, role.name());
         if (field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) continue;
         if (field->is_repeated()) {
             for (int row = 0; row < reflection->FieldSize(message, field); ++row)
-                showOwnRole(*reflection->MutableRepeatedMessage(&message, field, row), role);
+                showOwnRole(*reflection->MutableRepeatedMessage(&message, field, row), role, sharedName);
         } else if (reflection->HasField(message, field)) {
-            showOwnRole(*reflection->MutableMessage(&message, field), role);
+            showOwnRole(*reflection->MutableMessage(&message, field), role, sharedName);
         }
     }
 }

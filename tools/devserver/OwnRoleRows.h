@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace google {
 namespace protobuf {
 class Message;
@@ -14,7 +16,8 @@ namespace devserver {
 
 // The rows of a message that stand for the player's own role (its line in a ranking, among a clan's
 // members: a row with the role's id, a name and a level) take the role's name and level as they
-// are now, whichever account plays.
-void showOwnRole(google::protobuf::Message& message, const out_base::Role& role);
+// are now, whichever account plays. The shared messages name the player by the shared role's name
+// (a clan's master, a ranking's top three): each of those texts reads the role's own name.
+void showOwnRole(google::protobuf::Message& message, const out_base::Role& role, const std::string& sharedName);
 
 }  // namespace devserver

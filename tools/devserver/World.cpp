@@ -213,7 +213,19 @@ bool World::loadPlayerStates(std::string& error) {
 
 void World::setPlayer(const std::string& uuid) {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_players[m_connection] = uuid;
     m_player = uuid;
+}
+
+const std::string& World::playerUuid() const {
+    auto own = m_players.find(m_connection);
+    return own == m_players.end() ? m_player : own->second;
+}
+
+WorldAccount* World::player() {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    const std::string& uuid = playerUuid();
+    return uuid.empty() ? nullptr : findAccount(uuid);
 }
 
 const World::Message* World::origin(const std::string& name) {
@@ -268,7 +280,8 @@ World::Rule World::ruleFor(const std::string& request) {
 
 World::Message* World::message(const std::string& name) {
     // Before the first login the shared state is the one played (and set up for the accounts).
-    Messages& state = m_player.empty() ? m_messages : m_states[m_player];
+    const std::string& uuid = playerUuid();
+    Messages& state = uuid.empty() ? m_messages : m_states[uuid];
     auto found = state.find(name);
     if (found != state.end()) return found->second.get();
     const CommandTable::Entry* entry = CommandTable::instance().find(CommandTable::instance().idOf(name));
@@ -287,11 +300,22 @@ World::Message* World::message(const std::string& name) {
 void World::reply(const Message& message, Replies& replies) {
     std::unique_ptr<Message> shown(message.New());
     shown->CopyFrom(message);
-    if (player()) showOwnRole(*shown, state<brel::S2C_GetRole>().role());
+    if (player()) showOwnRole(*shown, state<brel::S2C_GetRole>().role(), sharedRoleName());
     Frame frame;
     frame.command = CommandTable::instance().idOf(message.GetDescriptor()->name());
     frame.body = shown->SerializePartialAsString();
     replies.push_back(frame);
+}
+
+std::string World::sharedRoleName() {
+    auto role = m_messages.find(brel::S2C_GetRole::descriptor()->name());
+    auto clan = m_messages.find(brel::S2C_Sept::descriptor()->name());
+    if (role == m_messages.end() || clan == m_messages.end()) return std::string();
+    // The shared clan is the player's only when the player plays the shared role's place in it;
+    // to a player outside it (the elder, a new account) its master is another player.
+    const uint32_t sharedClan = static_cast<const brel::S2C_Sept&>(*clan->second).sm().id();
+    if (sharedClan == 0 || state<brel::S2C_Sept>().sm().id() != sharedClan) return std::string();
+    return static_cast<const brel::S2C_GetRole&>(*role->second).role().name();
 }
 
 void World::reply(const std::string& name, Replies& replies) {
@@ -317,6 +341,8 @@ World::Replies World::answer(const Frame& request) {
         return replies;
     }
     const std::string& name = entry->messageName;
+    // The request is its connection's player's; once answered, calls from outside are connection 0's.
+    m_connection = request.connection;
     auto rule = m_rules.find(name);
     auto listed = m_requestReplies.find(name);
     if (rule != m_rules.end()) {
@@ -328,6 +354,7 @@ World::Replies World::answer(const Frame& request) {
     } else {
         std::printf("devserver: the world has no answer to %s\n", name.c_str());
     }
+    m_connection = 0;
     return replies;
 }
 

@@ -102,12 +102,15 @@ public:
     // platform's access token); empty for an unknown uuid.
     std::string issueTokenFor(const std::string& uuid);
     WorldAccount* accountOfToken(const std::string& token);
-    // The account that logged in to the game server last (the demo world has one player at a time).
-    WorldAccount* player() { return m_player.empty() ? nullptr : findAccount(m_player); }
-    // Another player takes the world. Each account plays a state of its own, kept while the server
-    // runs: its own folder's messages, and copies of the shared ones for the rest, each taken when
-    // the account first uses it; what one player changes no other sees. Before the first login the
-    // shared messages themselves are played.
+    // The account playing on the connection of the request being answered: the one that logged in
+    // on it. Outside a request, or on a connection that has not logged in, the account that logged
+    // in last (a payment the platform confirms is the last player's).
+    WorldAccount* player();
+    // The account logs in on the connection being answered (outside a request: on connection 0).
+    // Each account plays a state of its own, kept while the server runs: its own folder's messages,
+    // and copies of the shared ones for the rest, each taken when the account first uses it; what one
+    // player changes no other sees, even while both play at once. Before the first login the shared
+    // messages themselves are played.
     void setPlayer(const std::string& uuid);
 
     std::recursive_mutex& mutex() { return m_mutex; }
@@ -123,6 +126,11 @@ private:
     // Where the current player's copy of the message comes from: its own folder's message, else the
     // shared one as it stands; null when neither is there.
     const Message* origin(const std::string& name);
+    // The name the shared messages give the player's role, when the player stands in that role's
+    // place (a member of the shared clan); empty otherwise.
+    std::string sharedRoleName();
+    // The uuid of the account player() is; empty before the first login.
+    const std::string& playerUuid() const;
 
     std::string m_directory;
     WorldSwitches m_switches;
@@ -134,7 +142,9 @@ private:
     std::map<std::string, Rule> m_rules;
     std::deque<WorldAccount> m_accounts;          // stable addresses: callers keep pointers
     std::map<std::string, std::string> m_tokens;  // token -> account uuid
-    std::string m_player;
+    std::map<size_t, std::string> m_players;      // connection -> the account logged in on it
+    std::string m_player;                         // the account that logged in last
+    size_t m_connection = 0;                      // the connection of the request being answered
     std::string m_webBase;
     std::recursive_mutex m_mutex;
 };

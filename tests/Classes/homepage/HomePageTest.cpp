@@ -545,12 +545,13 @@ TEST_F(HomePageTest, ActivityColumnRisesIntoTheGapsOfHiddenButtons) {
     CCNode* welfare = member("m_pWelfareActivityBtn");
     CCNode* vip = member("m_pVIPBtn");
     CCNode* daily = member("m_dailyLiveBtn");
-    // The layout's places: recharge 530, welfare 440, VIP 350, daily live 255.
+    // The layout's places: recharge 530, welfare 440, VIP 350, daily live 270 (clear of the line-up strip's fifth
+    // head).
     const struct {
         int level, rechargeCount;
         bool rechargeShown;
         float recharge, welfare, vip, daily;
-    } cases[] = {{2, 0, true, 610, 520, 430, 335}, {2, 1, false, 610, 620, 530, 435}};
+    } cases[] = {{2, 0, true, 610, 520, 430, 350}, {2, 1, false, 610, 620, 530, 450}};
     for (const auto& c : cases) {
         setRole(c.level, c.rechargeCount);
         page->updateActivityButtons();
