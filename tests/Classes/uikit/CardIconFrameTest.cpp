@@ -2,43 +2,19 @@
 // picture has arrived the frame would stand off the icon's place (the empty icon has no size yet).
 #include <gtest/gtest.h>
 
-#include "CCDirector.h"
 #include "CardIconFrame.h"
-#include "cocoa/CCAutoreleasePool.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "sprite_nodes/CCSprite.h"
 #include "testsupport/AsyncImages.h"
-#include "testsupport/DemoBundle.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DemoSceneTest.h"
 #include "tools/CCAsynImageLoader.h"
 
 using namespace engine;
 
 namespace {
 
-class CardIconFrameTest : public ::testing::Test {
+class CardIconFrameTest : public testsupport::DemoSceneTest {
 protected:
-    void SetUp() override {
-        CCPoolManager::sharedPoolManager()->push();
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
-        useDemoBundle();
-        scene = CCScene::create();
-        director->runWithScene(scene);
-        director->mainLoop();
-    }
-    void TearDown() override {
-        if (director) {
-            testsupport::finishImageLoads(director);
-            director->end();
-            director->mainLoop();
-        }
-        CCPoolManager::sharedPoolManager()->pop();
-    }
-
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
-    CCScene* scene = nullptr;
     CCAsynImageLoader loader;
 };
 
