@@ -92,3 +92,9 @@ bool UIWindowInput::typeText(const std::string& utf8) {
     }
     return true;
 }
+
+bool UIWindowInput::askToQuit() {
+    SDL_Event event = {};
+    event.type = SDL_QUIT;
+    return post(event);
+}

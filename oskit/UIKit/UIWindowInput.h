@@ -25,4 +25,7 @@ public:
     static bool turnWheel(int x, int y, int notchesX, int notchesY);
     // The text as typed, one character per event.
     static bool typeText(const std::string& utf8);
+    // The stop the window system asks for when the window's close button is pressed or the
+    // process is interrupted or terminated.
+    static bool askToQuit();
 };

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "ClientStartTest.h"
 
 #include "Foundation/NSPropertyListSerialization.h"
 #include "Security/SecKeychain.h"
+#include "UIKit/UIWindowInput.h"
 
 #include "LocalSetting.h"
 
@@ -21,7 +23,21 @@ namespace {
 using testsupport::DevServerFixture;
 using testsupport::UIDriver;
 
-const int kRestarts = 6;
+// Where a run of the client is ended: at the login page, right after Enter (the account service's
+// answer not yet read), on the home page after the login, or while the start still loads.
+enum class StopAt { LoginPage, RightAfterEnter, HomePage, Loading };
+
+struct Stop {
+    const char* name;
+    StopAt at;
+};
+
+// Twice round every moment, as a player ends the game at any of them.
+const Stop kStops[] = {{"at the login page", StopAt::LoginPage},  {"right after Enter", StopAt::RightAfterEnter},
+                       {"on the home page", StopAt::HomePage},    {"while loading", StopAt::Loading},
+                       {"on the home page", StopAt::HomePage},    {"right after Enter", StopAt::RightAfterEnter},
+                       {"while loading", StopAt::Loading},        {"at the login page", StopAt::LoginPage},
+                       {"on the home page", StopAt::HomePage},    {"right after Enter", StopAt::RightAfterEnter}};
 
 class LoginAcrossRestartsTest : public logintest::ClientStartTest {
 protected:
@@ -31,10 +47,33 @@ protected:
         return testsupport::tapEnter(driver) && testsupport::awaitHomePage(driver) &&
                driver.stepUntil([] { return LoginHandler::getInstance()->isLoggedIn(); }, "the login");
     }
-    // The client stopped as the executable stops it, and started again on the same home.
+    // The run played up to the moment of its stop.
+    bool playUntil(StopAt at) {
+        if (at == StopAt::Loading) return true;
+        if (!testsupport::awaitLoginPage(driver)) return false;
+        EXPECT_EQ(accountRow(), "demo@cardgame.local");
+        if (at == StopAt::LoginPage) return true;
+        if (at == StopAt::RightAfterEnter) return testsupport::tapEnter(driver);
+        return enterTheGame();
+    }
+    // The window closed, as its close button, Ctrl-C and SIGTERM close it: the quit event through
+    // the window's event path ends the app; then the client started again on the same home.
     bool restartClient() {
+        if (!UIWindowInput::askToQuit() || !driver.step(2)) return false;
         driver.stop();
         return driver.start(world.clientOptions(home.file("home")));
+    }
+    // What the home holds: the account in the settings' file, the password in the keychain.
+    static std::string savedEmail() {
+        const NSPropertyList saved = NSPropertyListSerialization::propertyListWithContentsOfFile(
+            NSUserDefaults::standardUserDefaults().filePath());
+        const NSPropertyList* email = saved.objectForKey("email");
+        return email ? email->stringValue() : std::string();
+    }
+    static std::string savedPassword() {
+        return SecKeychain::standard()
+            .stringFor(LocalSetting::kKeychainService, LocalSetting::getKeyName(LocalSetting::kPassword))
+            .value_or(std::string());
     }
 };
 
@@ -43,21 +82,21 @@ TEST_F(LoginAcrossRestartsTest, TheAccountIsRememberedAtEveryStartAndEnterLogsIn
     ASSERT_NE(page, nullptr) << driver.lastError();
     ASSERT_TRUE(testsupport::logInOnAccountPage(driver, page, "demo@cardgame.local", DevServerFixture::demoPassword()))
         << driver.lastError();
-    // The account is in the settings' file before the game is entered.
-    const NSPropertyList saved =
-        NSPropertyListSerialization::propertyListWithContentsOfFile(NSUserDefaults::standardUserDefaults().filePath());
-    ASSERT_NE(saved.objectForKey("email"), nullptr);
-    EXPECT_EQ(saved.objectForKey("email")->stringValue(), "demo@cardgame.local");
+    // The account is on the home before the game is entered.
+    EXPECT_EQ(savedEmail(), "demo@cardgame.local");
+    EXPECT_EQ(savedPassword(), DevServerFixture::demoPassword());
     ASSERT_TRUE(enterTheGame()) << driver.lastError();
-    for (int start = 1; start <= kRestarts; ++start) {
-        SCOPED_TRACE("start " + std::to_string(start) + " after the login");
+    for (const Stop& stop : kStops) {
+        SCOPED_TRACE(std::string("stopped ") + stop.name);
         ASSERT_TRUE(restartClient()) << driver.lastError();
-        ASSERT_NE(testsupport::awaitLoginPage(driver), nullptr) << driver.lastError();
-        EXPECT_EQ(accountRow(), "demo@cardgame.local");
-        ASSERT_TRUE(enterTheGame()) << driver.lastError();
+        ASSERT_TRUE(playUntil(stop.at)) << driver.lastError();
+        EXPECT_EQ(savedEmail(), "demo@cardgame.local");
+        EXPECT_EQ(savedPassword(), DevServerFixture::demoPassword());
     }
-    // The account page's login, then one at each enter.
-    EXPECT_EQ(world.server().web().hits("/platform/login"), kRestarts + 2);
+    ASSERT_TRUE(restartClient()) << driver.lastError();
+    ASSERT_NE(testsupport::awaitLoginPage(driver), nullptr) << driver.lastError();
+    EXPECT_EQ(accountRow(), "demo@cardgame.local");
+    ASSERT_TRUE(enterTheGame()) << driver.lastError();
 }
 
 // Two clients on one home: another one logs in while this one shows the login page. When this one
