@@ -33,11 +33,11 @@ struct Stop {
 };
 
 // Twice round every moment, as a player ends the game at any of them.
-const Stop kStops[] = {{"at the login page", StopAt::LoginPage},  {"right after Enter", StopAt::RightAfterEnter},
-                       {"on the home page", StopAt::HomePage},    {"while loading", StopAt::Loading},
-                       {"on the home page", StopAt::HomePage},    {"right after Enter", StopAt::RightAfterEnter},
-                       {"while loading", StopAt::Loading},        {"at the login page", StopAt::LoginPage},
-                       {"on the home page", StopAt::HomePage},    {"right after Enter", StopAt::RightAfterEnter}};
+const Stop kStops[] = {{"at the login page", StopAt::LoginPage}, {"right after Enter", StopAt::RightAfterEnter},
+                       {"on the home page", StopAt::HomePage},   {"while loading", StopAt::Loading},
+                       {"on the home page", StopAt::HomePage},   {"right after Enter", StopAt::RightAfterEnter},
+                       {"while loading", StopAt::Loading},       {"at the login page", StopAt::LoginPage},
+                       {"on the home page", StopAt::HomePage},   {"right after Enter", StopAt::RightAfterEnter}};
 
 class LoginAcrossRestartsTest : public logintest::ClientStartTest {
 protected:
