@@ -12,6 +12,7 @@
 
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIKeyboard.h"
+#include "UIKit/UIResponder.h"
 #include "UIKit/UIScreen.h"
 
 using namespace engine;
@@ -78,7 +79,8 @@ void DesktopInput::wheelTurned(const CGPoint& windowPoint, float notchesX, float
 
 // Escape is the game's while the game is what the player sees: not while a view of the platform
 // (its pay page, its login views) or an alert covers the middle of the screen. The dialogs of the
-// stack stand over the pages; a page's own layer is pressed when none is open.
+// stack stand over the pages; a page's own layer is pressed when none is open. On a page without
+// either, Escape ends the editing of the field that has the keyboard, as a click beside it does.
 void DesktopInput::escapePressed() {
     const CGRect screen = UIScreen::mainScreen()->bounds();
     const UIView* seen = UIApplication::viewAt(CGPointMake(screen.size.width / 2, screen.size.height / 2));
@@ -92,5 +94,9 @@ void DesktopInput::escapePressed() {
         dialog->closeByKey();
         return;
     }
-    if (DialogLayer* layer = lastShownUnder<DialogLayer>(scene)) layer->closeByKey();
+    if (DialogLayer* layer = lastShownUnder<DialogLayer>(scene)) {
+        layer->closeByKey();
+        return;
+    }
+    if (UIResponder* field = UIResponder::firstResponder()) field->resignFirstResponder();
 }
