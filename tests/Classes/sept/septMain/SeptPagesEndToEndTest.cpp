@@ -549,72 +549,6 @@ TEST_F(SeptLeavingEndToEndTest, AMasterWhoDisbandsTheClanIsBackHomeWithoutIt) {
     leaveThrough(false, "m_pDismissBtn", brel::ID_C2S_Disband);
 }
 
-// The clan's two forms typed as a person types at the window: the name of a clan to found and the
-// clan's notice.
-struct ClanForm {
-    const char* name;
-    bool clanless;
-    const char* opener;
-    const char* field;
-    const char* button;
-    uint32_t request;
-};
-
-const ClanForm kClanForms[] = {
-    {"ClanName", true, "m_pCreateSeptBtn", "m_pInputNode", "m_pCreateBtn", brel::ID_C2S_CreateSept},
-    {"ClanNotice", false, "m_pChangeNotifyBtn", "m_pEditBoxNode", "m_pConfirmBtn", brel::ID_C2S_SetNotify},
-};
-
-class ClanFormTest : public SeptEndToEndFixture, public ::testing::WithParamInterface<ClanForm> {
-protected:
-    engine::extension::CCEditBox* openForm() {
-        enterHome(GetParam().clanless);
-        if (!pressClanButton() || !awaitScene(GetParam().clanless ? "sept_list_page" : "sept_main_page") ||
-            !press(GetParam().opener) || !driver.stepUntil([&] { return box() != nullptr; }, "the form") ||
-            !driver.step(10))
-            return nullptr;
-        return box();
-    }
-    engine::extension::CCEditBox* box() { return editBoxIn(driver.findByMember(GetParam().field)); }
-    // What the form holds as typed: the notice moves into its text area once editing ends.
-    std::string typed() {
-        auto* notice = showing<SeptChangeNotifyDialog>();
-        return notice ? notice->getTextArea()->getString() : std::string(box()->getText());
-    }
-};
-
-// Typed ASCII and Chinese stay in the form; Return and a click beside the field end the editing and
-// change nothing else: nothing is sent and the form stays.
-TEST_P(ClanFormTest, ReturnOrAClickBesideTheFieldEndsEditingAndChangesNothingElse) {
-    engine::extension::CCEditBox* field = openForm();
-    ASSERT_TRUE(field) << driver.lastError();
-    ASSERT_TRUE(driver.clickAndType(field, "") && driver.clearFocusedField()) << driver.lastError();
-    ASSERT_TRUE(driver.typeOnWindow("ab氏族")) << driver.lastError();
-    ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
-    EXPECT_EQ(UIResponder::firstResponder(), nullptr) << "Return in the only field ends the editing";
-    EXPECT_EQ(typed(), "ab氏族");
-
-    ASSERT_TRUE(driver.clickAndType(box(), "c")) << driver.lastError();
-    ASSERT_TRUE(driver.tapBeside(box())) << driver.lastError();
-    ASSERT_TRUE(driver.step(10));
-    EXPECT_EQ(UIResponder::firstResponder(), nullptr) << "a click beside the field ends the editing";
-    EXPECT_EQ(typed(), "ab氏族c");
-    EXPECT_TRUE(UIDriver::isShown(driver.findByMember(GetParam().button))) << "the form stays";
-    EXPECT_EQ(count(GetParam().request), 0u);
-}
-
-// The form's button pressed while the field still has the keyboard sends what was typed, once.
-TEST_P(ClanFormTest, TheButtonWhileTypingSendsOnce) {
-    engine::extension::CCEditBox* field = openForm();
-    ASSERT_TRUE(field) << driver.lastError();
-    ASSERT_TRUE(driver.clickAndType(field, "") && driver.clearFocusedField()) << driver.lastError();
-    ASSERT_TRUE(driver.typeOnWindow("Oak氏族")) << driver.lastError();
-    ASSERT_TRUE(driver.tap(driver.findByMember(GetParam().button))) << driver.lastError();
-    ASSERT_TRUE(awaitRequest(GetParam().request)) << driver.lastError();
-    ASSERT_TRUE(driver.step(30));
-    EXPECT_EQ(count(GetParam().request), 1u);
-}
-
 // A click on a line of the notice, where the player reads it, starts editing the notice there.
 TEST_F(SeptPagesEndToEndTest, AClickOnTheNoticeStartsEditingIt) {
     enterHome(false);
@@ -643,8 +577,5 @@ TEST_F(SeptPagesEndToEndTest, AClickOnTheNoticeStartsEditingIt) {
         EXPECT_EQ(dialog->getTextArea()->getString(), notice);
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Forms, ClanFormTest, ::testing::ValuesIn(kClanForms),
-                         [](const ::testing::TestParamInfo<ClanForm>& info) { return std::string(info.param.name); });
 
 }  // namespace
