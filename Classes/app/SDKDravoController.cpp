@@ -11,6 +11,7 @@
 #include "TulmCommonApi.h"
 #include "TulmReply.h"
 #include "TulmRPC.h"
+#include "TulmResult.h"
 #include "TulmSdk.h"
 
 #include <ctime>
@@ -159,6 +160,8 @@ void SDKDravoController::sdkPay(SDKProtocolParam* param) {
         },
         [](int code) {
             NSLog("error:%d", code);
+            // The player backed out of the payment: nothing failed, the recharge dialog stays as it was.
+            if (code == tulm::kPayCancelled) return;
             SDKProtocolParam* result = SDKProtocolParam::create();
             result->setParam("code", std::to_string(code));
             SDKController::getInstance()->onPayResult("", result);
