@@ -6,13 +6,13 @@
 #include "IOSPlatformManager.h"
 #include "SDKController.h"
 #include "SDKProtocolParam.h"
-#include "Security/SecKeychain.h"
 #include "ServiceKeys.h"
 #include "TulmCommonApi.h"
 #include "TulmReply.h"
 #include "TulmRPC.h"
 #include "TulmResult.h"
 #include "TulmSdk.h"
+#include "TulmSdkImp.h"
 
 #include <ctime>
 #include <map>
@@ -35,8 +35,7 @@ TulmSuccessBlock logged(const char* prefix) {
 void ignore(int) {}
 
 std::string oauthClientSecret() {
-    return SecKeychain::standard()
-        .stringFor(SDKDravoController::kSecretService, SDKDravoController::kSecretAccount)
+    return TulmSdkImp::keychainSecret(SDKDravoController::kSecretService, SDKDravoController::kSecretAccount)
         .value_or(std::string());
 }
 
