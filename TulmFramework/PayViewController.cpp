@@ -267,6 +267,8 @@ void PayViewController::viewWillAppear(bool animated) {
     m_gateway = integerValue(inputValue(m_inputInfo, "gateway"));
     m_extend = inputValue(m_inputInfo, "extend_info");
     requestHttp(1);
+    // Every payment starts at the top of the page, where the account and the methods are.
+    m_scrollView->setContentOffset(CGPointMake(0, 0));
     m_accountName->setText(TulmSdkImp::sharedInstance()->username().value_or(std::string()));
     m_accountName->setTextColor(UIColorFlat::colorFromHexCode("#737373"));
     m_flag = m_account != 0;

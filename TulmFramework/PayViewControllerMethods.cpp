@@ -13,7 +13,6 @@
 #include "Mo9PayView.h"
 #include "PayViewController.h"
 #include "Payment/AlipaySDK.h"
-#include "Security/SecKeychain.h"
 #include "TulmButton.h"
 #include "TulmBaseView.h"
 #include "TulmCommonApi.h"
@@ -122,7 +121,7 @@ std::string PayViewController::getNewOrderInfoWith(const std::string& subject, c
 // digits escaped. The key lives only for the signing; without one the signature is empty.
 std::string PayViewController::doRsa(const std::string& text) const {
     std::string keyText =
-        SecKeychain::standard().stringFor(TulmSdkImp::kKeychainService, TulmSdkImp::kAlipayKeyAccount).value_or("");
+        TulmSdkImp::keychainSecret(TulmSdkImp::kKeychainService, TulmSdkImp::kAlipayKeyAccount).value_or("");
     EVP_PKEY* key = readSigningKey(keyText);
     OPENSSL_cleanse(&keyText[0], keyText.size());
     if (!key) return std::string();

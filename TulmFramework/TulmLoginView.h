@@ -42,6 +42,8 @@ public:
 
     UITextField* username() const { return m_username.get(); }
     UITextField* password() const { return m_password.get(); }
+    // Made at the first press of the register button.
+    TulmRegisterView* registerView() const { return m_registerView.get(); }
     bool isLogining() const { return m_logining; }
     bool isWaiting() const { return m_waiting != nullptr; }
     // The chooser of the last press of the recovery link, while it lives.

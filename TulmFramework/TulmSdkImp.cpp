@@ -7,6 +7,7 @@
 #include "Foundation/NSPropertyListSerialization.h"
 #include "Security/DeviceIdentifier.h"
 #include "Security/SecKeychain.h"
+#include "TulmCommonApi.h"
 #include "UIKit/UIDevice.h"
 
 #include <filesystem>
@@ -69,6 +70,18 @@ void TulmSdkImp::init(bool, TulmSuccessBlock success, TulmFailedBlock failed) {
     sendInstallReport(1, std::move(success), std::move(failed));
 }
 
+std::string TulmSdkImp::keychainAccount(const std::string& account, const std::string& platformBaseUrl) {
+    return account + " " + platformBaseUrl;
+}
+
+std::optional<std::string> TulmSdkImp::keychainSecret(const std::string& service, const std::string& account) {
+    const SecKeychain keychain = SecKeychain::standard();
+    if (std::optional<std::string> own =
+            keychain.stringFor(service, keychainAccount(account, TulmCommonApi::sharedInstance()->baseUrl())))
+        return own;
+    return keychain.stringFor(service, account);
+}
+
 // The private key of an earlier installation that still sits in the file moves to the keychain.
 bool TulmSdkImp::loadInnerConfiguration() {
     const std::string path = documentsFile("tulm_inner.plist");
@@ -81,7 +94,7 @@ bool TulmSdkImp::loadInnerConfiguration() {
         NSPropertyListSerialization::writePropertyListToFile(inner, path, true);
     }
     for (const char* key : kInnerKeys) m_setting[key] = stringFor(inner, key);
-    m_privateKey = keychain.stringFor(kKeychainService, kPrivateKeyAccount).value_or(std::string());
+    m_privateKey = keychainSecret(kKeychainService, kPrivateKeyAccount).value_or(std::string());
     return true;
 }
 
@@ -94,7 +107,7 @@ bool TulmSdkImp::loadBundleConfiguration() {
     if (bundle.kind() != NSPropertyList::Kind::Dictionary) return false;
     if (bundle.objectForKey(kPrivateKeyAccount))
         NSLog("TulmSdk: the bundle configuration carries a private key; it is ignored");
-    std::optional<std::string> key = SecKeychain::standard().stringFor(kKeychainService, kPrivateKeyAccount);
+    std::optional<std::string> key = keychainSecret(kKeychainService, kPrivateKeyAccount);
     if (!key || key->empty()) {
         NSLog("TulmSdk: no application private key is provisioned in the keychain");
         return false;

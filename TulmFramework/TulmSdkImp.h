@@ -111,6 +111,12 @@ public:
     static const char* const kKeychainService;
     static const char* const kPrivateKeyAccount;
     static const char* const kPasswordService;
+    // A platform's secrets may be items of its own, named with its address, so that clients of two
+    // platforms on one home (each with its own keys) find theirs: the item of the account for the
+    // platform at the address.
+    static std::string keychainAccount(const std::string& account, const std::string& platformBaseUrl);
+    // The secret of the platform this SDK talks to, else the installation's.
+    static std::optional<std::string> keychainSecret(const std::string& service, const std::string& account);
 
 private:
     TulmSdkImp();

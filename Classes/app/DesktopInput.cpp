@@ -10,6 +10,8 @@
 #include "tools/CCDialog.h"
 #include "tools/CCDialogStack.h"
 
+#include "TulmBaseView.h"
+
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UIResponder.h"
@@ -51,6 +53,14 @@ Kind* lastShownUnder(CCNode* node) {
     return last;
 }
 
+// A view of the platform's SDK: its panels stand over the game's view, its pages in windows of
+// their own.
+bool isPlatformView(const UIView* view) {
+    for (; view; view = view->superview())
+        if (dynamic_cast<const TulmBaseView*>(view)) return true;
+    return false;
+}
+
 }  // namespace
 
 void DesktopInput::install() {
@@ -78,15 +88,19 @@ void DesktopInput::wheelTurned(const CGPoint& windowPoint, float notchesX, float
 }
 
 // Escape is the game's while the game is what the player sees: not while a view of the platform
-// (its pay page, its login views) or an alert covers the middle of the screen. The dialogs of the
-// stack stand over the pages; a page's own layer is pressed when none is open. On a page without
-// either, Escape ends the editing of the field that has the keyboard, as a click beside it does.
+// (its pay page, its login views) or an alert covers the middle of the screen, where it only ends
+// the editing of a field, as a click beside the fields does. The dialogs of the stack stand over
+// the pages; a page's own layer is pressed when none is open. On a page without either, Escape ends
+// the editing of the field that has the keyboard.
 void DesktopInput::escapePressed() {
     const CGRect screen = UIScreen::mainScreen()->bounds();
     const UIView* seen = UIApplication::viewAt(CGPointMake(screen.size.width / 2, screen.size.height / 2));
     const UIView* game = seen;
     while (game && game != EAGLView::sharedEGLView()) game = game->superview();
-    if (seen && !game) return;
+    if ((seen && !game) || isPlatformView(seen)) {
+        if (UIResponder* editing = UIResponder::firstResponder()) editing->resignFirstResponder();
+        return;
+    }
     CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
     CCDialog* dialog = topDialog();
     if (!dialog) dialog = lastShownUnder<CCDialog>(scene);

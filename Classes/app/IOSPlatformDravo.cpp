@@ -12,9 +12,8 @@ IOSPlatformDravo::IOSPlatformDravo() = default;
 
 IOSPlatformDravo::~IOSPlatformDravo() = default;
 
-// The platform's web service sits below the package's web base.
 void IOSPlatformDravo::initSdk() {
-    TulmCommonApi::sharedInstance()->setBaseUrl(PackageConfig::getInstance()->getBaseUrl() + "/tulm/");
+    TulmCommonApi::sharedInstance()->setBaseUrl(platformBaseUrl(PackageConfig::getInstance()->getBaseUrl()));
     // The payment services' ends in the demo world, beside the platform.
     UPPayPlugin::setServiceURL(PackageConfig::getInstance()->getBaseUrl() + "/tulm/unionpay/settle");
     SMSSender::setGatewayURL(PackageConfig::getInstance()->getBaseUrl() + "/tulm/sms/gateway");

@@ -4,6 +4,7 @@
 #include "IOSPlatformBase.h"
 
 #include <memory>
+#include <string>
 
 class SDKDravoController;
 
@@ -32,6 +33,8 @@ public:
     bool handleOpenURL(const std::string& url) override;
 
     SDKDravoController* controller() const { return m_controller.get(); }
+    // The platform's web service sits below the package's web base.
+    static std::string platformBaseUrl(const std::string& webBase) { return webBase + "/tulm/"; }
 
 private:
     std::unique_ptr<SDKDravoController> m_controller;

@@ -6,12 +6,13 @@
 #include "IOSPlatformManager.h"
 #include "SDKController.h"
 #include "SDKProtocolParam.h"
-#include "Security/SecKeychain.h"
 #include "ServiceKeys.h"
 #include "TulmCommonApi.h"
 #include "TulmReply.h"
 #include "TulmRPC.h"
+#include "TulmResult.h"
 #include "TulmSdk.h"
+#include "TulmSdkImp.h"
 
 #include <ctime>
 #include <map>
@@ -34,8 +35,7 @@ TulmSuccessBlock logged(const char* prefix) {
 void ignore(int) {}
 
 std::string oauthClientSecret() {
-    return SecKeychain::standard()
-        .stringFor(SDKDravoController::kSecretService, SDKDravoController::kSecretAccount)
+    return TulmSdkImp::keychainSecret(SDKDravoController::kSecretService, SDKDravoController::kSecretAccount)
         .value_or(std::string());
 }
 
@@ -159,6 +159,8 @@ void SDKDravoController::sdkPay(SDKProtocolParam* param) {
         },
         [](int code) {
             NSLog("error:%d", code);
+            // The player backed out of the payment: nothing failed, the recharge dialog stays as it was.
+            if (code == tulm::kPayCancelled) return;
             SDKProtocolParam* result = SDKProtocolParam::create();
             result->setParam("code", std::to_string(code));
             SDKController::getInstance()->onPayResult("", result);

@@ -50,6 +50,8 @@ struct SdkForm {
     // What the first two fields take for the button to send it.
     const char* first;
     const char* second;
+    // Whether Return in the last field sends the request too, as the login's does.
+    bool lastReturnSends;
 };
 
 // The form of the class on the SDK's views that show the text.
@@ -61,11 +63,11 @@ Form* formShowing(UIDriver& driver, const std::string& text) {
 }
 
 const SdkForm kSdkForms[] = {
-    {"Login", SdkRoad::kLogin, "一键登录", "oauth2/login", "player01", "secret-99"},
-    {"Registration", SdkRoad::kRegistration, "注册", "oauth2/register", "player01", "secret-99"},
-    {"Recovery", SdkRoad::kRecovery, "获取验证码", "user/cp_phone", "player01", "secret-99"},
-    {"Binding", SdkRoad::kBinding, "确定", "user/active_phone", "13800138000", "1234"},
-    {"PasswordChange", SdkRoad::kPasswordChange, "确定", "user/change_password", "brandnew99", "brandnew99"},
+    {"Login", SdkRoad::kLogin, "一键登录", "oauth2/login", "player01", "secret-99", true},
+    {"Registration", SdkRoad::kRegistration, "注册", "oauth2/register", "player01", "secret-99", false},
+    {"Recovery", SdkRoad::kRecovery, "获取验证码", "user/cp_phone", "player01", "secret-99", false},
+    {"Binding", SdkRoad::kBinding, "确定", "user/active_phone", "13800138000", "1234", false},
+    {"PasswordChange", SdkRoad::kPasswordChange, "确定", "user/change_password", "brandnew99", "brandnew99", false},
 };
 
 class PlatformSdkFormsTest : public testsupport::PlatformSdkTest, public ::testing::WithParamInterface<SdkForm> {
@@ -132,18 +134,48 @@ protected:
     size_t requests() { return world.server().platform().received(GetParam().request).size(); }
 };
 
-// Each field takes ASCII and Chinese as typed; Return goes on along the form's fields.
+// Each field takes ASCII and Chinese as typed; Return goes on along the form's fields and ends the
+// editing in the last one, which sends the form's request only where the form says so (the login).
 TEST_P(PlatformSdkFormsTest, ReturnGoesOnAlongTheFieldsAndTheTypedTextStays) {
     const std::vector<UITextField*> fields = openForm();
     ASSERT_FALSE(fields.empty()) << driver.lastError();
-    for (size_t index = 0; index + 1 < fields.size(); ++index) {
+    const size_t sent = requests();
+    ASSERT_TRUE(retype(fields.front(), "")) << driver.lastError();
+    for (size_t index = 0; index < fields.size(); ++index) {
         SCOPED_TRACE(index);
-        ASSERT_TRUE(retype(fields[index], "ab")) << driver.lastError();
-        ASSERT_TRUE(driver.typeOnWindow("名字")) << driver.lastError();
+        ASSERT_TRUE(fields[index]->isFirstResponder());
+        for (size_t key = 0, held = fields[index]->text().size(); key < held; ++key)
+            ASSERT_TRUE(driver.pressKey(UIWindowKeyBackspace)) << driver.lastError();
+        ASSERT_TRUE(driver.typeOnWindow("ab名字")) << driver.lastError();
         EXPECT_EQ(fields[index]->text(), "ab名字");
         ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
-        EXPECT_TRUE(fields[index + 1]->isFirstResponder()) << "Return goes on to the next field";
+        if (index + 1 < fields.size()) EXPECT_TRUE(fields[index + 1]->isFirstResponder()) << "on to the next field";
     }
+    ASSERT_TRUE(driver.step(5));
+    EXPECT_EQ(UIResponder::firstResponder(), nullptr) << "Return in the last field ends the editing";
+    EXPECT_EQ(fields.back()->text(), "ab名字");
+    if (GetParam().lastReturnSends) {
+        EXPECT_TRUE(driver.stepUntil([&] { return requests() == sent + 1; }, "the form's request"))
+            << driver.lastError();
+        return;
+    }
+    EXPECT_TRUE(testsupport::NativeViews::isShown(fields.front())) << "the form stays";
+    EXPECT_EQ(requests(), sent);
+}
+
+// Escape while a field is edited ends the editing, as a click beside the fields does: the texts
+// and the form stay and nothing is sent.
+TEST_P(PlatformSdkFormsTest, EscapeEndsTheEditingAndChangesNothingElse) {
+    const std::vector<UITextField*> fields = openForm();
+    ASSERT_FALSE(fields.empty()) << driver.lastError();
+    const size_t sent = requests();
+    ASSERT_TRUE(retype(fields.front(), "ab")) << driver.lastError();
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+    ASSERT_TRUE(driver.step(5));
+    EXPECT_EQ(UIResponder::firstResponder(), nullptr) << "Escape ends the editing";
+    EXPECT_EQ(fields.front()->text(), "ab");
+    EXPECT_TRUE(testsupport::NativeViews::isShown(fields.front())) << "the form stays";
+    EXPECT_EQ(requests(), sent);
 }
 
 // A click on another field takes the keyboard there; a click beside the fields ends the editing and

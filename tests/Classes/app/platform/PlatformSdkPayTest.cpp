@@ -126,7 +126,7 @@ TEST_F(PlatformSdkPayTest, TheGamesOrderIsPaidOnThePlatformAndCreditedByTheGameS
     EXPECT_EQ(role().purchased_gold(), gold + 60);
     EXPECT_EQ(role().recharge_count(), 1u);
 
-    // A second payment that the player leaves at the pay page: reported as failed, nothing credited.
+    // A second payment that the player leaves at the pay page: no failure, nothing credited.
     SDKProtocolParam* order = SDKProtocolParam::create();
     order->setParam("amount", "6");
     order->setParam("server_id", "1");
@@ -134,8 +134,13 @@ TEST_F(PlatformSdkPayTest, TheGamesOrderIsPaidOnThePlatformAndCreditedByTheGameS
     PayViewController* page = TulmSdkImp::sharedInstance()->payViewController();
     ASSERT_TRUE(runUntil([page] { return !page->payments().empty() && !page->requesting(); }));
     page->back();
-    ASSERT_TRUE(runUntil([&] { return results.failures.size() == 1; }));
-    EXPECT_EQ(results.failures, std::vector<std::string>{"-1005"});
+    EXPECT_FALSE(runUntil([&] { return !results.failures.empty(); })) << "backing out is no failure";
+    EXPECT_EQ(results.paid, 1);
+
+    // A third one that the payment service refuses: reported as failed, nothing credited.
+    recharge("6");
+    answer("付款失败", 2);
+    EXPECT_EQ(results.failures, std::vector<std::string>{"-1008"});
     EXPECT_EQ(role().recharge_count(), 1u) << "only a paid order is credited";
 }
 

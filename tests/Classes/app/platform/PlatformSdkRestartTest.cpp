@@ -82,4 +82,25 @@ TEST_F(PlatformSdkRestartTest, APaymentAtTheFirstStartLeavesTheNextStartWhole) {
     EXPECT_EQ(world.server().platform().received("oauth2/login").size(), 2u);
 }
 
+// Two runs on one home, each with its own development server and keys, as two windows of
+// scripts/run: the other run provisions the home after this one. This run's client still logs in
+// and pays with its own platform's keys, where it signed with the other platform's and stayed
+// on the login page.
+TEST_F(PlatformSdkRestartTest, AnotherRunsKeysOnTheSameHomeLeaveThisRunWhole) {
+    testsupport::DevServerFixture other;
+    ASSERT_TRUE(other.start()) << other.error();
+    ASSERT_NO_FATAL_FAILURE(provisionSecrets(other));
+    TulmSdkImp::sharedInstance()->addUser("demo", "demo-pass");
+    launch();
+    ASSERT_TRUE(autoLoginIntoTheGame()) << driver.lastError();
+    ASSERT_TRUE(testsupport::awaitHomePage(driver)) << driver.lastError();
+    ASSERT_TRUE(testsupport::enterGameFromNoticePad(driver)) << driver.lastError();
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    ASSERT_NO_FATAL_FAILURE(buyOffer());
+    ASSERT_NO_FATAL_FAILURE(chooseMethod(kAlipay));
+    ASSERT_NO_FATAL_FAILURE(payThrough(kAlipay));
+    ASSERT_TRUE(driver.stepUntil([&] { return clientRecharges() == 1; }, "the credit", 3000)) << driver.lastError();
+    other.stop();
+}
+
 }  // namespace

@@ -19,6 +19,7 @@
 namespace {
 
 const char* const kPaid = "Payment done: the gold arrives shortly";
+const char* const kFailed = "The payment failed";
 
 class PlatformSdkRoadTest : public testsupport::PlatformSdkTest {
 protected:
@@ -80,6 +81,7 @@ protected:
         EXPECT_FALSE(platformTakes("demo", "demo-pass")) << "the old password is refused now";
         EXPECT_TRUE(platformTakes("demo", "brandnew99"));
     }
+    UIScrollView* payScroll() { return static_cast<UIScrollView*>(driver.findNativeView("立即充值")->superview()); }
     // Goes back through the assistant's pages, which cover the game, to its floating button, and
     // folds the button's menu.
     void closeTheAssistant() {
@@ -151,6 +153,42 @@ TEST_F(PlatformSdkRoadTest, AnOfferDearerThanTheFirstIsPaidAtItsOwnPrice) {
     ASSERT_NO_FATAL_FAILURE(payThrough(kAlipay));
     ASSERT_TRUE(driver.stepUntil([&] { return clientRecharges() == 1; }, "the credit", 3000)) << driver.lastError();
     EXPECT_EQ(world.world().state<brel::S2C_GetRole>().role().purchased_gold(), gold + 300);
+}
+
+// A player who backs out of a payment, with the pay page's back button or in the payment service's
+// own view, hears of no failure; and each payment's page opens at its top, where the account and
+// the methods are, wherever the last one was left.
+TEST_F(PlatformSdkRoadTest, BackingOutSaysNothingAndEachPaymentOpensAtTheTopOfThePage) {
+    ASSERT_NO_FATAL_FAILURE(logInOnTheLoginView());
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    const struct {
+        const char* name;
+        std::function<void()> backOut;
+    } ways[] = {
+        {"the back button", [&] { ASSERT_TRUE(tapNative("返回")) << driver.lastError(); }},
+        {"UnionPay's cancel",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(chooseMethod(kUnionPay));
+             ASSERT_NO_FATAL_FAILURE(pressPay());
+             ASSERT_NO_FATAL_FAILURE(answerSheet("银联支付", "取消支付", "pay_unionpay_cancelled.png"));
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_NO_FATAL_FAILURE(buyOffer());
+        EXPECT_EQ(payScroll()->contentOffset().y, 0) << "the page opens at its top";
+        ASSERT_TRUE(scrollTo(payScroll(), driver.findNativeView("客服电话："))) << driver.lastError();
+        ASSERT_GT(payScroll()->contentOffset().y, 0);
+        ASSERT_NO_FATAL_FAILURE(way.backOut());
+        ASSERT_TRUE(driver.stepUntil([&] { return !page()->view()->window(); }, "the pay page gone"))
+            << driver.lastError();
+        EXPECT_FALSE(driver.stepUntil([&] { return driver.findByText(kFailed) != nullptr; }, "no failure", 90))
+            << "backing out is no failure";
+        EXPECT_NE(findInScene<RechargeDialog>(), nullptr);
+    }
+    ASSERT_NO_FATAL_FAILURE(buyOffer());
+    EXPECT_EQ(payScroll()->contentOffset().y, 0) << "the page opens at its top";
+    EXPECT_EQ(clientRecharges(), 0u);
 }
 
 }  // namespace

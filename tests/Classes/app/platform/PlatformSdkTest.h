@@ -57,13 +57,17 @@ protected:
     }
     // The installation's secrets, provisioned as scripts/run does: the platform makes this run's
     // keys and writes them to a file of the owner's, which tools/platformkeys moves into the
-    // keychain of the client's home and removes.
-    void provisionSecrets() {
+    // keychain of the client's home and removes. Another run's platform provisions the same home
+    // for its own client.
+    void provisionSecrets() { provisionSecrets(world); }
+    void provisionSecrets(DevServerFixture& run) {
         const std::string keys = home.file("platform-keys.json");
-        ASSERT_TRUE(devserver::writePlatformKeys(world.server().platform(), keys));
+        ASSERT_TRUE(devserver::writePlatformKeys(run.server().platform(), keys));
         const std::string tool = TestPaths::binaryDir() + "/tools/platform_keys";
         const std::string clientHome = home.file("home");
-        const char* const argv[] = {tool.c_str(), "--home", clientHome.c_str(), "--keys", keys.c_str(), nullptr};
+        const std::string webBase = run.baseUrl();
+        const char* const argv[] = {tool.c_str(), "--home",     clientHome.c_str(), "--keys",
+                                    keys.c_str(), "--web-base", webBase.c_str(),    nullptr};
         pid_t child = 0;
         ASSERT_EQ(posix_spawn(&child, tool.c_str(), nullptr, nullptr, const_cast<char* const*>(argv), environ), 0);
         int status = 0;
