@@ -38,6 +38,12 @@ protected:
             << driver.lastError();
     }
     // The "not yet taken" marks of the reward slots that are shown.
+    // Whether the claim button is off and looks it: drawn grey, not in the colour of a claim.
+    bool claimOff(engine::CCMenuItem* claim) {
+        const uint32_t grey = 0x707070, claimable = 0xc08020;
+        return claim && !claim->isEnabled() && driver.redrawnFrame() &&
+               driver.presentedPixelsOver(claim, grey, 4) > 0 && driver.presentedPixelsOver(claim, claimable, 4) == 0;
+    }
     int notTakenMarksShown() {
         CCNode* awards = driver.findByMember("m_pAwardsNode");
         int shown = 0;
@@ -75,6 +81,8 @@ TEST_F(RechargeRewardsEndToEndTest, EachRewardPictureStandsCentredOnItsCardBackg
         ++pictures;
     }
     EXPECT_GT(pictures, 0);
+    // The demo player has not recharged: nothing to claim yet, and the button says so.
+    EXPECT_TRUE(claimOff(dynamic_cast<engine::CCMenuItem*>(driver.findByMember("m_pGetAward"))));
 }
 
 // The claim: the gifts' text confirms it, and the dialog redraws at once with the rewards taken (no
@@ -89,14 +97,22 @@ TEST_F(RechargedPlayerTest, ClaimingTheFirstChargeRewardsShowsThemTaken) {
     ASSERT_TRUE(awaitRequest<brel::C2S_FinishActivity>()) << driver.lastError();
     EXPECT_EQ(received<brel::C2S_FinishActivity>().front().activity_info_id(), 1001u);
     ASSERT_TRUE(tipShown("The first-charge gifts are yours.")) << driver.lastError();
+    shoot("recharge_first_charge_taken.png");
+    // The confirmation's OK leaves the recharge dialog in view.
+    CCNode* ok = driver.findByMember("m_pLeftBtn");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(driver.stepUntil([&] { return ok->isVisible(); }, "the confirmation's OK"));
+    ASSERT_TRUE(tapAndAwait(
+        ok, [&] { return driver.findByText("The first-charge gifts are yours.") == nullptr; },
+        "the confirmation closed"))
+        << driver.lastError();
     EXPECT_EQ(notTakenMarksShown(), 0);
-    EXPECT_FALSE(claim->isEnabled());
+    EXPECT_TRUE(claimOff(claim));
     {
         std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
         const out_base::Role& role = world.world().state<brel::S2C_GetRole>().role();
         EXPECT_EQ(role.purchased_gold() + role.presented_gold(), 450u) << "the first charge's 100 gold on the 350 held";
     }
-    shoot("recharge_first_charge_taken.png");
 }
 
 }  // namespace
