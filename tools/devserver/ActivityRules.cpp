@@ -1,10 +1,12 @@
 // Claims of the configurable activities: a tier with claims left is counted and pays its rewards.
 // Claims of the award module: a finished goal not claimed yet is marked claimed and pays its gold,
 // and the goal list follows. A receivable seven-day gift is received. An activity finished (a
-// treasure box opened, an online gift collected) is stamped with the time and pays its gold; a
-// drinking window drunk refills energy and physical strength instead. A month card is bought for
-// its gold by a player who has recharged and holds no running card; a running card pays its daily
-// gold once a day. A daily-activity box whose points are reached is taken once and pays its gold.
+// treasure box opened for its price, an online gift collected, the first charge taken once
+// recharged) is stamped with the time and pays its gold; a drinking window drunk refills energy and
+// physical strength instead. A month card is bought for its gold by a player who has recharged and
+// holds no running card; a running card pays its daily gold once a day. A daily-activity box whose
+// points are reached is taken once and pays its gold.
+#include "devserver/RuleSupport.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -98,38 +100,72 @@ void receiveSevenDayGift(World& world, const Message& message, Replies& replies)
     world.reply(answer, replies);
 }
 
-const uint32_t kBoxGold = 150;
-// The drinking windows refill energy and physical strength instead.
-const uint32_t kFirstWine = 1301, kSecondWine = 1302, kWineRefill = 20;
+// The gold an activity pays: the first charge its gold awards, a treasure box the amount its row
+// names; the rest (the online gifts) a fixed sum.
+const uint32_t kActivityGold = 150;
+const uint32_t kFirstChargeType = 1, kDrinkType = 2, kTreasureBoxType = 3, kGoldAward = 1, kAwardSlots = 4;
+const uint32_t kWineRefill = 20;
 
+uint32_t activityGold(const TableRow& row) {
+    if (number(row, "type") == kTreasureBoxType) return number(row, "comment1");
+    if (number(row, "type") != kFirstChargeType) return kActivityGold;
+    uint32_t gold = 0;
+    for (uint32_t slot = 1; slot <= kAwardSlots; ++slot)
+        if (number(row, "award_type_" + std::to_string(slot)) == kGoldAward)
+            gold += number(row, "award_value_" + std::to_string(slot));
+    return gold;
+}
+
+bool finished(World& world, uint32_t id) {
+    for (const out_base::Activity& activity : world.state<brel::S2C_GetActivity>().activity())
+        if (activity.id() == id) return true;
+    return false;
+}
+
+// Whether the player may finish the activity now: the first charge once recharged, a treasure box
+// for its price in gold (taken here).
+uint32_t takeCondition(out_base::Role& role, const TableRow& row) {
+    if (number(row, "type") == kFirstChargeType && role.recharge_count() == 0)
+        return brel::RET_ACTIVITY_CONDITION_ERROR;
+    if (number(row, "type") == kTreasureBoxType && !spendGold(role, number(row, "value_1")))
+        return brel::RET_GOLD_IS_NOT_ENOUGH;
+    return brel::RET_OK;
+}
+
+// The world changes first and its notices go out before the answer: the claiming page redraws on
+// the answer from what the notices left (the activity finished, the role's new gold).
 void finishActivity(World& world, const Message& message, Replies& replies) {
     const auto& request = static_cast<const brel::C2S_FinishActivity&>(message);
-    brel::S2C_GetActivity& finished = world.state<brel::S2C_GetActivity>();
     brel::S2C_FinishActivity answer;
     answer.set_activity_info_id(request.activity_info_id());
-    for (const out_base::Activity& activity : finished.activity()) {
-        if (activity.id() != request.activity_info_id()) continue;
+    const TableRow* row = tableRow("activity_info.xml", request.activity_info_id());
+    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    if (!row) {
+        answer.set_ret(brel::RET_AWARD_NOT_EXIST);
+    } else if (finished(world, request.activity_info_id())) {
         answer.set_ret(brel::RET_AWARD_ALREADY_REWARDED);
+    } else {
+        answer.set_ret(takeCondition(role, *row));
+    }
+    if (answer.ret() != brel::RET_OK) {
         world.reply(answer, replies);
         return;
     }
-    out_base::Activity* added = finished.add_activity();
+    out_base::Activity* added = world.state<brel::S2C_GetActivity>().add_activity();
     added->set_id(request.activity_info_id());
     added->set_end_time(uint32_t(std::time(nullptr)));
-    answer.set_ret(brel::RET_OK);
-    const bool wine = request.activity_info_id() == kFirstWine || request.activity_info_id() == kSecondWine;
-    if (wine) {
-        out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    if (number(*row, "type") == kDrinkType) {
         role.set_energy(role.energy() + kWineRefill);
         role.set_physical(role.physical() + kWineRefill);
     } else {
-        answer.set_gold(kBoxGold);
+        answer.set_gold(activityGold(*row));
+        role.set_presented_gold(role.presented_gold() + answer.gold());
     }
-    world.reply(answer, replies);
     brel::S2C_AddActivity notice;
     *notice.mutable_activity() = *added;
     world.reply(notice, replies);
-    if (wine) world.reply("S2C_GetRole", replies);
+    world.reply("S2C_GetRole", replies);
+    world.reply(answer, replies);
 }
 
 const out_base::MonthCardConfig* findMonthCard(World& world, uint32_t id) {

@@ -1,6 +1,7 @@
 // Cards and line-up: equipping a bag card into a place of a line-up slot and taking equipment off,
-// strengthening a card with bag cards and trading a bag card in. The world moves or consumes the
-// cards, tells the client the changes, then answers the request.
+// strengthening a card with bag cards for their cost in money and trading a bag card in. The world
+// moves or consumes the cards, tells the client the changes, then answers the request.
+#include "devserver/RuleSupport.h"
 #include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
@@ -143,65 +144,112 @@ Card* findCard(Cards<Card>& first, Cards<Card>& second, uint32_t id, int& which)
     return nullptr;
 }
 
-// The demo world's rule: every material raises the target one level; the materials leave the bag.
+const uint32_t kBookType = 4;
+
+// The money a strengthening costs: the materials' sacrifice costs, raised for a target of four or
+// five stars that is not a book, as the strengthen page works it out before it asks.
+uint32_t strengthenCost(const std::string& table, uint32_t targetInfo, const std::vector<uint32_t>& materialInfos) {
+    uint32_t cost = 0;
+    for (uint32_t info : materialInfos)
+        if (const TableRow* row = tableRow(table, info)) cost += number(*row, "sacrifice_cost");
+    const TableRow* target = tableRow(table, targetInfo);
+    if (!target || number(*target, "type") == kBookType) return cost;
+    if (number(*target, "star") == 5) return uint32_t(float(cost) * 3.0f);
+    if (number(*target, "star") == 4) return uint32_t(float(cost) * 1700.0f / 1000.0f);
+    return cost;
+}
+
+// Takes the price from the role's money, the money at risk first; false, taking nothing, when the
+// role has less.
+bool spendMoney(out_base::Role& role, uint32_t price) {
+    if (uint64_t(role.unsafe_money()) + role.safe_money() < price) return false;
+    const uint32_t unsafe = std::min(role.unsafe_money(), price);
+    role.set_unsafe_money(role.unsafe_money() - unsafe);
+    role.set_safe_money(role.safe_money() - (price - unsafe));
+    return true;
+}
+
+// One kind of card the player strengthens: its lists, where the answer tells its changes, and its
+// configuration table.
 template <class Card>
-bool strengthen(Cards<Card>& equipped, Cards<Card>& bag, const brel::C2S_StrengthenCard& request,
-                google::protobuf::RepeatedField<uint32_t>& removed, Card* (*setOf)(brel::S2C_SetCard&, int),
-                brel::S2C_SetCard& changed, brel::S2C_StrengthenCard& answer, uint32_t (*infoOf)(const Card&)) {
+struct StrengthenKind {
+    Cards<Card>& equipped;
+    Cards<Card>& bag;
+    google::protobuf::RepeatedField<uint32_t>& removed;
+    Card* (*setOf)(brel::S2C_SetCard&, int);
+    uint32_t (*infoOf)(const Card&);
+    const char* table;
+};
+
+// The demo world's rule: every material raises the target one level; the materials leave the bag
+// and the role pays their cost in money. Answers the result.
+template <class Card>
+uint32_t strengthen(const StrengthenKind<Card>& kind, const brel::C2S_StrengthenCard& request, out_base::Role& role,
+                    brel::S2C_SetCard& changed, brel::S2C_StrengthenCard& answer) {
     int which = 0;
-    Card* target = findCard(equipped, bag, request.target_card_id(), which);
-    if (!target || request.source_card_id_size() == 0) return false;
+    Card* target = findCard(kind.equipped, kind.bag, request.target_card_id(), which);
+    if (!target || request.source_card_id_size() == 0) return brel::RET_ERROR;
     std::vector<Card> materials;
+    std::vector<uint32_t> infos;
     for (uint32_t id : request.source_card_id()) {
         Card material;
-        if (id == target->id() || !take(bag, id, material)) {
-            for (const Card& back : materials) *bag.Add() = back;
-            return false;
+        if (id == target->id() || !take(kind.bag, id, material)) {
+            for (const Card& back : materials) *kind.bag.Add() = back;
+            return brel::RET_ERROR;
         }
         materials.push_back(material);
+        infos.push_back(kind.infoOf(material));
     }
-    target = findCard(equipped, bag, request.target_card_id(), which);
+    target = findCard(kind.equipped, kind.bag, request.target_card_id(), which);
+    if (!spendMoney(role, strengthenCost(kind.table, kind.infoOf(*target), infos))) {
+        for (const Card& back : materials) *kind.bag.Add() = back;
+        return brel::RET_MONEY_IS_NOT_ENOUGH;
+    }
     target->set_level(target->level() + static_cast<uint32_t>(materials.size()));
     target->set_exp(0);
     for (const Card& material : materials) {
-        removed.Add(material.id());
-        answer.add_source_card_info_id(infoOf(material));
+        kind.removed.Add(material.id());
+        answer.add_source_card_info_id(kind.infoOf(material));
     }
-    *setOf(changed, which) = *target;
-    return true;
+    *kind.setOf(changed, which) = *target;
+    return brel::RET_OK;
 }
 
 void strengthenCard(World& world, const World::Message& message, Replies& replies) {
     const auto& request = static_cast<const brel::C2S_StrengthenCard&>(message);
     brel::S2C_GetCard& cards = world.state<brel::S2C_GetCard>();
+    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
     brel::S2C_DelCard gone;
     brel::S2C_SetCard changed;
     brel::S2C_StrengthenCard answer;
     answer.set_target_card_id(request.target_card_id());
     answer.set_target_card_type(request.target_card_type());
-    const bool done =
+    const uint32_t result =
         request.target_card_type() == kKnightPlace
             ? strengthen<out_base::Knight>(
-                  *cards.mutable_equipped_knight(), *cards.mutable_unequipped_knight(), request,
-                  *gone.mutable_unequipped_knight_id(),
-                  [](brel::S2C_SetCard& set, int which) {
-                      return which == 0 ? set.mutable_equipped_knight() : set.mutable_unequipped_knight();
-                  },
-                  changed, answer, [](const out_base::Knight& card) { return card.knight_info_id(); })
+                  {*cards.mutable_equipped_knight(), *cards.mutable_unequipped_knight(),
+                   *gone.mutable_unequipped_knight_id(),
+                   [](brel::S2C_SetCard& set, int which) {
+                       return which == 0 ? set.mutable_equipped_knight() : set.mutable_unequipped_knight();
+                   },
+                   [](const out_base::Knight& card) { return card.knight_info_id(); }, "knight_info.xml"},
+                  request, role, changed, answer)
             : strengthen<out_base::Equipment>(
-                  *cards.mutable_equipped_equipment(), *cards.mutable_unequipped_equipment(), request,
-                  *gone.mutable_unequipped_equipment_id(),
-                  [](brel::S2C_SetCard& set, int which) {
-                      return which == 0 ? set.mutable_equipped_equipment() : set.mutable_unequipped_equipment();
-                  },
-                  changed, answer, [](const out_base::Equipment& card) { return card.equipment_info_id(); });
-    if (done) {
+                  {*cards.mutable_equipped_equipment(), *cards.mutable_unequipped_equipment(),
+                   *gone.mutable_unequipped_equipment_id(),
+                   [](brel::S2C_SetCard& set, int which) {
+                       return which == 0 ? set.mutable_equipped_equipment() : set.mutable_unequipped_equipment();
+                   },
+                   [](const out_base::Equipment& card) { return card.equipment_info_id(); }, "equipment_info.xml"},
+                  request, role, changed, answer);
+    if (result == brel::RET_OK) {
         world.reply(gone, replies);
         world.reply(changed, replies);
+        world.reply("S2C_GetRole", replies);
     } else {
         answer.clear_source_card_info_id();
     }
-    answer.set_ret(done ? brel::RET_OK : brel::RET_ERROR);
+    answer.set_ret(result);
     world.reply(answer, replies);
 }
 

@@ -53,8 +53,8 @@ bool DemoWorldServer::start(const std::string& worldDirectory, const WorldSwitch
     m_platform->install(m_web, "/tulm/");
     m_platform->setPaidListener([this](const PlatformOrder& order) {
         std::vector<Frame> frames;
-        creditRecharge(m_world, order.orderId, order.paidAmount, frames);
-        for (const Frame& frame : frames) m_game->sendFrame(frame);
+        for (size_t connection : creditRecharge(m_world, order.userId, order.orderId, order.paidAmount, frames))
+            for (const Frame& frame : frames) m_game->sendFrameTo(connection, frame);
     });
     PlatformService* platform = m_platform.get();
     return addWebEndpoints(

@@ -126,6 +126,16 @@ void GameServer::setDropAfter(size_t frames) {
 
 bool GameServer::sendFrame(const Frame& frame) { return sendRaw(encode(frame, m_key)); }
 
+bool GameServer::sendFrameTo(size_t connection, const Frame& frame) {
+    const std::string bytes = encode(frame, m_key);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    bool sent = false;
+    for (Client& client : m_clients)
+        if (client.connection == connection) sent = deliver(client, bytes);
+    wake();
+    return sent;
+}
+
 bool GameServer::sendRaw(const std::string& bytes) {
     std::lock_guard<std::mutex> lock(m_mutex);
     bool ok = !m_clients.empty();

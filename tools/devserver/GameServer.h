@@ -64,6 +64,8 @@ public:
     void setDropAfter(size_t frames);
     // Writes to every connected client now (what a socket does not take waits in its client's output).
     bool sendFrame(const Frame& frame);
+    // Writes to the client of that connection only; false when it is not connected.
+    bool sendFrameTo(size_t connection, const Frame& frame);
     bool sendRaw(const std::string& bytes);
     // The next client accepted gets these bytes at once, before anything it sends is read.
     void greetNext(const std::string& bytes);

@@ -1,11 +1,14 @@
 // Recharge: a platform order paid for one of the recharge table's prices credits its gold and the
-// gold given on top, counts the recharge, and tells the client of the processed order.
+// gold given on top to the paying account's role, counts the recharge, and tells that player's
+// client of its new role and of the processed order.
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
 #include "brel.pb.h"
 
 #include <tinyxml2.h>
+
+#include <cstdio>
 
 namespace devserver {
 
@@ -35,20 +38,29 @@ Offer offerFor(World& world, long amount) {
 
 }  // namespace
 
-void creditRecharge(World& world, const std::string& serial, long amount, std::vector<Frame>& replies) {
+std::vector<size_t> creditRecharge(World& world, const std::string& payer, const std::string& serial, long amount,
+                                   std::vector<Frame>& replies) {
     std::lock_guard<std::recursive_mutex> lock(world.mutex());
-    const Offer offer = offerFor(world, amount);
-    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
-    role.set_purchased_gold(role.purchased_gold() + offer.gold);
-    role.set_presented_gold(role.presented_gold() + offer.gift);
-    role.set_recharge_count(role.recharge_count() + 1);
-    brel::S2C_ProcessOrder processed;
-    processed.set_ret(brel::RET_OK);
-    processed.set_serial(serial);
-    processed.set_platform(kPelmoPlatform);
-    processed.set_status(brel::S2C_ProcessOrder::OK);
-    world.reply(processed, replies);
-    world.reply("S2C_GetRole", replies);
+    if (!world.findAccount(payer)) {
+        std::printf("devserver: order %s is paid by %s, who has no account: credited to nobody\n", serial.c_str(),
+                    payer.c_str());
+        return {};
+    }
+    return world.actAs(payer, [&] {
+        const Offer offer = offerFor(world, amount);
+        out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+        role.set_purchased_gold(role.purchased_gold() + offer.gold);
+        role.set_presented_gold(role.presented_gold() + offer.gift);
+        role.set_recharge_count(role.recharge_count() + 1);
+        // The role first: the client redraws on the processed order from the role it holds.
+        world.reply("S2C_GetRole", replies);
+        brel::S2C_ProcessOrder processed;
+        processed.set_ret(brel::RET_OK);
+        processed.set_serial(serial);
+        processed.set_platform(kPelmoPlatform);
+        processed.set_status(brel::S2C_ProcessOrder::OK);
+        world.reply(processed, replies);
+    });
 }
 
 }  // namespace devserver

@@ -141,6 +141,7 @@ bool World::loadSettings(std::string& error) {
         account.email = entry["email"].asString();
         account.password = entry["password"].asString();
         for (const Json::Value& id : entry["role_ids"]) account.roleIds.push_back(id.asUInt());
+        account.roleId = account.roleIds.empty() ? 0 : account.roleIds.front();
         account.stateFolder = entry["state"].asString();
         if (account.uuid.empty()) {
             error = path + ": an account without a uuid";
@@ -148,6 +149,8 @@ bool World::loadSettings(std::string& error) {
         }
         m_accounts.push_back(account);
     }
+    for (WorldAccount& account : m_accounts)
+        if (account.roleId == 0) account.roleId = freeRoleId();
     return true;
 }
 
@@ -217,7 +220,28 @@ void World::setPlayer(const std::string& uuid) {
     m_player = uuid;
 }
 
+std::vector<size_t> World::actAs(const std::string& uuid, const std::function<void()>& change) {
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_acting = uuid;
+    change();
+    m_acting.clear();
+    std::vector<size_t> connections;
+    for (const auto& [connection, player] : m_players)
+        if (player == uuid && connection != 0) connections.push_back(connection);
+    return connections;
+}
+
+uint32_t World::freeRoleId() const {
+    uint32_t highest = 0;
+    for (const WorldAccount& account : m_accounts) {
+        highest = std::max(highest, account.roleId);
+        for (uint32_t id : account.roleIds) highest = std::max(highest, id);
+    }
+    return highest + 1;
+}
+
 const std::string& World::playerUuid() const {
+    if (!m_acting.empty()) return m_acting;
     auto own = m_players.find(m_connection);
     return own == m_players.end() ? m_player : own->second;
 }
@@ -292,6 +316,9 @@ World::Message* World::message(const std::string& name) {
         made->CopyFrom(*written);
     else
         fillRequired(*made);
+    // The world's messages write the player's role under the demo role's id; the account's role
+    // has its own.
+    if (const WorldAccount* account = player()) giveOwnRoleId(*made, sharedRoleId(), account->roleId);
     Message* kept = made.get();
     state[name] = std::move(made);
     return kept;
@@ -305,6 +332,11 @@ void World::reply(const Message& message, Replies& replies) {
     frame.command = CommandTable::instance().idOf(message.GetDescriptor()->name());
     frame.body = shown->SerializePartialAsString();
     replies.push_back(frame);
+}
+
+uint32_t World::sharedRoleId() const {
+    auto role = m_messages.find(brel::S2C_GetRole::descriptor()->name());
+    return role == m_messages.end() ? 0 : static_cast<const brel::S2C_GetRole&>(*role->second).role().id();
 }
 
 std::string World::sharedRoleName() {
@@ -374,7 +406,9 @@ WorldAccount* World::findAccountByEmail(const std::string& email) {
 
 WorldAccount& World::addAccount(const WorldAccount& account) {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    const uint32_t roleId = account.roleId != 0 ? account.roleId : freeRoleId();
     m_accounts.push_back(account);
+    m_accounts.back().roleId = roleId;
     if (m_accounts.back().stateFolder.empty())
         m_accounts.back().stateFolder = m_settings["new_account_state"].asString();
     return m_accounts.back();

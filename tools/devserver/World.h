@@ -40,6 +40,9 @@ struct WorldAccount {
     std::string email;
     std::string password;
     std::vector<uint32_t> roleIds;
+    // The id of the account's role: its first listed role's, or for an account without one the id
+    // its role takes once made; each account's its own.
+    uint32_t roleId = 0;
     // A folder of the world whose messages stand for this player's own state over the shared one;
     // empty when the account plays the shared state. An account made while the server runs gets
     // the new accounts' folder (world.json's "new_account_state").
@@ -112,6 +115,9 @@ public:
     // player changes no other sees, even while both play at once. Before the first login the shared
     // messages themselves are played.
     void setPlayer(const std::string& uuid);
+    // Runs the change as the account's (its state, its role), outside a request: a payment the
+    // platform confirms is the paying account's. Answers the connections the account plays on.
+    std::vector<size_t> actAs(const std::string& uuid, const std::function<void()>& change);
 
     std::recursive_mutex& mutex() { return m_mutex; }
 
@@ -129,8 +135,12 @@ private:
     // The name the shared messages give the player's role, when the player stands in that role's
     // place (a member of the shared clan); empty otherwise.
     std::string sharedRoleName();
+    // The id the shared messages give the player's role.
+    uint32_t sharedRoleId() const;
     // The uuid of the account player() is; empty before the first login.
     const std::string& playerUuid() const;
+    // An id no account's role has yet.
+    uint32_t freeRoleId() const;
 
     std::string m_directory;
     WorldSwitches m_switches;
@@ -144,6 +154,7 @@ private:
     std::map<std::string, std::string> m_tokens;  // token -> account uuid
     std::map<size_t, std::string> m_players;      // connection -> the account logged in on it
     std::string m_player;                         // the account that logged in last
+    std::string m_acting;                         // the account actAs runs a change for
     size_t m_connection = 0;                      // the connection of the request being answered
     std::string m_webBase;
     std::recursive_mutex m_mutex;

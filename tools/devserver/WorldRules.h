@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,9 +32,11 @@ void addShopRules(World& world);
 // Gives the player items of the configuration: a held stack grows, else a new one is added (with
 // the reply that tells the client); answers the stack's id.
 uint32_t giveItem(World& world, uint32_t itemInfoId, uint32_t count, std::vector<Frame>& replies);
-// Credits a paid platform order of the amount (yuan) to the player: the answer to the client is
-// the processed order and the role with its new gold.
-void creditRecharge(World& world, const std::string& serial, long amount, std::vector<Frame>& replies);
+// Credits a paid platform order of the amount (yuan) to the role of the paying account (its uuid):
+// the frames for its client are the role with its new gold and the processed order. Answers the
+// connections the payer plays on; none when no account is the payer's.
+std::vector<size_t> creditRecharge(World& world, const std::string& payer, const std::string& serial, long amount,
+                                   std::vector<Frame>& replies);
 // Mail, friends and chat.
 void addSocialRules(World& world);
 // Cards and line-up: equipping and taking off cards.

@@ -1,9 +1,14 @@
 // The first-charge rewards of the recharge dialog as a player opens it from the shop: each reward's
-// picture stands on its card background, the background centred under the picture.
+// picture stands on its card background, the background centred under the picture; a player who
+// has recharged claims them, and the dialog shows them taken.
 #include "RechargeDialog.h"
+#include "brel.pb.h"
 #include "testsupport/HomePageTest.h"
 
+#include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
+
+#include <mutex>
 
 namespace {
 
@@ -18,20 +23,49 @@ protected:
         const engine::CCSize size = node->getContentSize();
         return node->convertToWorldSpace(CCPoint(size.width / 2, size.height / 2));
     }
+    // The shop's recharge button opens the dialog.
+    void openRechargeDialog() {
+        CCNode* menu = driver.findByMember("mMenu");
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(tapAndAwait(
+            menu->getChildByTag(kShopButtonTag), [&] { return scene() == "salespage"; }, "the shop"))
+            << driver.lastError();
+        ASSERT_TRUE(
+            driver.stepUntil([&] { return driver.findByMember("m_pChargeBtn") != nullptr; }, "the shop's page"));
+        ASSERT_TRUE(tapAndAwait(
+            driver.findByMember("m_pChargeBtn"), [&] { return findNode<RechargeDialog>() != nullptr; },
+            "the recharge dialog"))
+            << driver.lastError();
+    }
+    // The "not yet taken" marks of the reward slots that are shown.
+    // Whether the claim button is off and looks it: drawn grey, not in the colour of a claim.
+    bool claimOff(engine::CCMenuItem* claim) {
+        const uint32_t grey = 0x707070, claimable = 0xc08020;
+        return claim && !claim->isEnabled() && driver.redrawnFrame() &&
+               driver.presentedPixelsOver(claim, grey, 4) > 0 && driver.presentedPixelsOver(claim, claimable, 4) == 0;
+    }
+    int notTakenMarksShown() {
+        CCNode* awards = driver.findByMember("m_pAwardsNode");
+        int shown = 0;
+        for (int slot = 1; awards && slot <= 3; ++slot) {
+            CCNode* mark = awards->getChildByTag(slot) ? awards->getChildByTag(slot)->getChildByTag(3) : nullptr;
+            shown += mark && mark->isVisible();
+        }
+        return shown;
+    }
+};
+
+// The demo player has recharged once: the first-charge rewards wait to be claimed.
+class RechargedPlayerTest : public RechargeRewardsEndToEndTest {
+protected:
+    void prepareWorld() override {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        world.world().state<brel::S2C_GetRole>().mutable_role()->set_recharge_count(1);
+    }
 };
 
 TEST_F(RechargeRewardsEndToEndTest, EachRewardPictureStandsCentredOnItsCardBackground) {
-    // The main menu's shop button, the last of its row.
-    CCNode* menu = driver.findByMember("mMenu");
-    ASSERT_NE(menu, nullptr);
-    ASSERT_TRUE(tapAndAwait(
-        menu->getChildByTag(kShopButtonTag), [&] { return scene() == "salespage"; }, "the shop"))
-        << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pChargeBtn") != nullptr; }, "the shop's page"));
-    ASSERT_TRUE(tapAndAwait(
-        driver.findByMember("m_pChargeBtn"), [&] { return findNode<RechargeDialog>() != nullptr; },
-        "the recharge dialog"))
-        << driver.lastError();
+    ASSERT_NO_FATAL_FAILURE(openRechargeDialog());
     CCNode* awards = driver.findByMember("m_pAwardsNode");
     ASSERT_NE(awards, nullptr);
     int pictures = 0;
@@ -47,6 +81,38 @@ TEST_F(RechargeRewardsEndToEndTest, EachRewardPictureStandsCentredOnItsCardBackg
         ++pictures;
     }
     EXPECT_GT(pictures, 0);
+    // The demo player has not recharged: nothing to claim yet, and the button says so.
+    EXPECT_TRUE(claimOff(dynamic_cast<engine::CCMenuItem*>(driver.findByMember("m_pGetAward"))));
+}
+
+// The claim: the gifts' text confirms it, and the dialog redraws at once with the rewards taken (no
+// "not yet taken" mark, the claim button off); the player's role holds the gold they brought.
+TEST_F(RechargedPlayerTest, ClaimingTheFirstChargeRewardsShowsThemTaken) {
+    ASSERT_NO_FATAL_FAILURE(openRechargeDialog());
+    auto* claim = dynamic_cast<engine::CCMenuItem*>(driver.findByMember("m_pGetAward"));
+    ASSERT_NE(claim, nullptr);
+    EXPECT_TRUE(claim->isEnabled());
+    EXPECT_EQ(notTakenMarksShown(), 3);
+    ASSERT_TRUE(driver.tapOnWindow(claim)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest<brel::C2S_FinishActivity>()) << driver.lastError();
+    EXPECT_EQ(received<brel::C2S_FinishActivity>().front().activity_info_id(), 1001u);
+    ASSERT_TRUE(tipShown("The first-charge gifts are yours.")) << driver.lastError();
+    shoot("recharge_first_charge_taken.png");
+    // The confirmation's OK leaves the recharge dialog in view.
+    CCNode* ok = driver.findByMember("m_pLeftBtn");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(driver.stepUntil([&] { return ok->isVisible(); }, "the confirmation's OK"));
+    ASSERT_TRUE(tapAndAwait(
+        ok, [&] { return driver.findByText("The first-charge gifts are yours.") == nullptr; },
+        "the confirmation closed"))
+        << driver.lastError();
+    EXPECT_EQ(notTakenMarksShown(), 0);
+    EXPECT_TRUE(claimOff(claim));
+    {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        const out_base::Role& role = world.world().state<brel::S2C_GetRole>().role();
+        EXPECT_EQ(role.purchased_gold() + role.presented_gold(), 450u) << "the first charge's 100 gold on the 350 held";
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,52 @@ TEST_F(CardRulesTest, RequestsThatDoNotFitChangeNothing) {
         EXPECT_EQ(answer.id(), c.id) << c.name;
     }
     EXPECT_EQ(cards().SerializeAsString() + world.state<brel::S2C_GetSlotList>().SerializeAsString(), before);
+}
+
+// Strengthening costs the materials' sacrifice cost in money, three times over for a five-star
+// target and 1.7 times for a four-star one; a player short of it keeps cards and money.
+struct StrengthenCase {
+    const char* name;
+    uint32_t target;    // Arthur (1 star), Tristan (5 stars) or Percival (4 stars)
+    uint32_t material;  // a bag knight, 100 money of cost
+    uint32_t money;     // the role's money before, at risk and safe
+    uint32_t ret;
+    uint32_t moneyAfter;
+};
+
+const StrengthenCase kStrengthenCases[] = {
+    {"one star", 1, 4, 9200, brel::RET_OK, 9100},
+    {"five stars", 5, 4, 9200, brel::RET_OK, 8900},
+    {"four stars", 4, 5, 9200, brel::RET_OK, 9030},
+    {"short of money", 1, 4, 99, brel::RET_MONEY_IS_NOT_ENOUGH, 99},
+};
+
+TEST_F(CardRulesTest, StrengtheningCostsTheMaterialsMoney) {
+    for (const StrengthenCase& test : kStrengthenCases) {
+        World fresh;
+        std::string error;
+        ASSERT_TRUE(fresh.load(devserver::SourceDirectories::world(), devserver::WorldSwitches(), error)) << error;
+        devserver::addWorldRules(fresh);
+        out_base::Role& role = *fresh.state<brel::S2C_GetRole>().mutable_role();
+        role.set_unsafe_money(std::min(test.money, 1200u));
+        role.set_safe_money(test.money - role.unsafe_money());
+        const int bag = fresh.state<brel::S2C_GetCard>().unequipped_knight_size();
+        brel::C2S_StrengthenCard request;
+        request.set_target_card_id(test.target);
+        request.set_target_card_type(0);
+        request.add_source_card_id(test.material);
+        Frame frame;
+        frame.command = brel::ID_C2S_StrengthenCard;
+        frame.body = request.SerializeAsString();
+        const World::Replies replies = fresh.answer(frame);
+        EXPECT_EQ(last<brel::S2C_StrengthenCard>(replies).ret(), test.ret) << test.name;
+        EXPECT_EQ(role.unsafe_money() + role.safe_money(), test.moneyAfter) << test.name;
+        const bool done = test.ret == brel::RET_OK;
+        EXPECT_EQ(fresh.state<brel::S2C_GetCard>().unequipped_knight_size(), done ? bag - 1 : bag) << test.name;
+        // The client hears of the new money before the answer.
+        const std::vector<std::string> told = names(replies);
+        EXPECT_EQ(std::count(told.begin(), told.end(), "S2C_GetRole"), done ? 1 : 0) << test.name;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// Each account of the demo world keeps its own role: name, level, gold and line-up, also while two
-// clients play two accounts at once (the state is the connection's, not the last login's).
+// Each account of the demo world keeps its own role: its id, name, level, gold and line-up, also
+// while two clients play two accounts at once (the state is the connection's, not the last
+// login's); a payment is the paying account's.
 #include "CommandTable.h"
 #include "brel.pb.h"
 #include "devserver/SourceDirectories.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,7 @@ struct Account {
     const char* email;
     const char* password;
     const char* name;
+    uint32_t roleId;
     uint32_t level;
     uint32_t gold;             // purchased and presented
     uint32_t firstKnightInfo;  // the knight in the line-up's first slot
@@ -26,9 +29,9 @@ struct Account {
 };
 
 const Account kAccounts[] = {
-    {"demo@cardgame.local", "demo-pass", "Aldric", 12, 350, 1001, 3},
-    {"veteran@cardgame.local", "veteran-45", "Wulfric", 50, 10000, 1005, 5},
-    {"elder@cardgame.local", "elder-60", "Eldrid", 60, 12000, 1004, 3},
+    {"demo@cardgame.local", "demo-pass", "Aldric", 10001, 12, 350, 1001, 3},
+    {"veteran@cardgame.local", "veteran-45", "Wulfric", 11002, 50, 10000, 1005, 5},
+    {"elder@cardgame.local", "elder-60", "Eldrid", 11003, 60, 12000, 1004, 3},
 };
 
 class DemoAccountsTest : public ::testing::Test {
@@ -56,7 +59,8 @@ protected:
         request.set_is_normal(true);
         brel::S2C_Login answer;
         const World::Replies replies = ask(connection, request);
-        return replies.size() == 1 && answer.ParseFromString(replies[0].body) && answer.ret() == brel::RET_OK;
+        return replies.size() == 1 && answer.ParseFromString(replies[0].body) && answer.ret() == brel::RET_OK &&
+               answer.role_id_size() == 1 && answer.role_id(0) == account.roleId;
     }
 
     // The message of that type among the replies; false when none is.
@@ -81,6 +85,7 @@ protected:
         brel::S2C_GetSlotList slots;
         ASSERT_TRUE(find(replies, role) && find(replies, cards) && find(replies, slots)) << account.email;
         EXPECT_EQ(role.role().name(), account.name) << account.email;
+        EXPECT_EQ(role.role().id(), account.roleId) << account.email;
         EXPECT_EQ(role.role().level(), account.level) << account.email;
         EXPECT_EQ(role.role().purchased_gold() + role.role().presented_gold(), account.gold) << account.email;
         int filled = 0;
@@ -113,7 +118,7 @@ TEST_F(DemoAccountsTest, TheSharedClanNamesThePlayingRoleOnlyToItsMembers) {
     for (size_t i = 0; i < std::size(kAccounts); ++i) {
         ASSERT_TRUE(login(i + 1, kAccounts[i]));
         brel::C2S_Select select;
-        select.set_role_id(10001);
+        select.set_role_id(kAccounts[i].roleId);
         brel::S2C_Sept clan;
         ASSERT_TRUE(find(ask(i + 1, select), clan)) << kAccounts[i].email;
         const bool member = clan.sm().id() != 0;
@@ -128,6 +133,59 @@ TEST_F(DemoAccountsTest, TheSharedClanNamesThePlayingRoleOnlyToItsMembers) {
         ASSERT_GT(list.sept_size(), 0);
         EXPECT_EQ(list.sept(0).master(), member ? kAccounts[i].name : "Aldric") << kAccounts[i].email;
     }
+}
+
+// The shared state writes the player's rows (its clan's master, its arena record) under the demo
+// role's id: each account reads them under its own role's id, as the rules that find them do.
+TEST_F(DemoAccountsTest, TheSharedRowsOfThePlayerCarryTheAccountsOwnRoleId) {
+    for (size_t i = 0; i < std::size(kAccounts); ++i) {
+        ASSERT_TRUE(login(i + 1, kAccounts[i])) << kAccounts[i].email;
+        brel::C2S_Flush refresh;
+        devserver::fillRequired(refresh);
+        refresh.set_is_get_arena(true);
+        brel::S2C_GetArena arena;
+        ASSERT_TRUE(find(ask(i + 1, refresh), arena)) << kAccounts[i].email;
+        EXPECT_EQ(arena.arena().role_id(), kAccounts[i].roleId) << kAccounts[i].email;
+    }
+    // The veteran plays in the shared clan, as its master.
+    brel::C2S_GetSeptMemberList members;
+    devserver::fillRequired(members);
+    members.set_end_index(100);
+    brel::S2C_GetSeptMemberList list;
+    ASSERT_TRUE(find(ask(2, members), list));
+    std::vector<uint32_t> masters;
+    for (const auto& member : list.sm())
+        if (member.position() == 1) masters.push_back(member.id());
+    EXPECT_EQ(masters, std::vector<uint32_t>{kAccounts[1].roleId});
+}
+
+// A paid order is the paying account's: its role gets the gold and the recharge, and only the
+// connection it plays on is told (its role first, then the processed order), not the account that
+// logged in last.
+TEST_F(DemoAccountsTest, APaymentIsCreditedToThePayingAccountAndToldToItsConnectionOnly) {
+    ASSERT_TRUE(login(1, kAccounts[0]));
+    ASSERT_TRUE(login(2, kAccounts[1]));
+    const devserver::WorldAccount* payer = world.findAccountByEmail(kAccounts[0].email);
+    ASSERT_NE(payer, nullptr);
+    World::Replies frames;
+    EXPECT_EQ(devserver::creditRecharge(world, payer->uuid, "order-1", 6, frames), std::vector<size_t>{1});
+    std::vector<uint32_t> commands;
+    for (const Frame& frame : frames) commands.push_back(frame.command);
+    EXPECT_EQ(commands, (std::vector<uint32_t>{brel::ID_S2C_GetRole, brel::ID_S2C_ProcessOrder}));
+    brel::S2C_GetRole told;
+    ASSERT_TRUE(find(frames, told));
+    EXPECT_EQ(told.role().name(), "Aldric");
+    EXPECT_EQ(told.role().recharge_count(), 1u);
+    // The offer of 6 yuan: 60 gold and 6 on top.
+    Account paid = kAccounts[0];
+    paid.gold += 66;
+    expectOwnRole(1, paid);
+    expectOwnRole(2, kAccounts[1]);
+    // An order of nobody's is credited to no one.
+    frames.clear();
+    EXPECT_TRUE(devserver::creditRecharge(world, "no-such-account", "order-2", 6, frames).empty());
+    EXPECT_TRUE(frames.empty());
+    expectOwnRole(1, paid);
 }
 
 }  // namespace

@@ -443,6 +443,16 @@ TEST_F(ActivityPagesEndToEndTest, TheTreasureBoxOpensTheFirstBoxAndTheNextFromIt
                 8.0f);  // one middle
     EXPECT_LE(captionBox.getMaxX(), amountBox.getMinX());
     EXPECT_GE(captionBox.getMaxX(), amountBox.getMinX() - 30.0f);
+    // So does the count of the boxes opened, after its own caption.
+    CCNode* opened = driver.findByText("Boxes opened:");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(UIDriver::isShown(opened));
+    const CCRect openedBox = nodeWorldRect(opened, opened->getContentSize());
+    const CCRect countBox = nodeWorldRect(page->getRestCountLabel(), page->getRestCountLabel()->getContentSize());
+    EXPECT_NEAR(openedBox.getMinY() + openedBox.getMaxY(), countBox.getMinY() + countBox.getMaxY(), 8.0f);
+    EXPECT_LE(openedBox.getMaxX(), countBox.getMinX());
+    EXPECT_GE(openedBox.getMaxX(), countBox.getMinX() - 30.0f);
+    EXPECT_FALSE(openedBox.intersectsRect(captionBox)) << "the two captions stand apart";
     shot("activitypage_treasure_box.png");
 
     ASSERT_TRUE(driver.tap(page->getGoldBtn())) << driver.lastError();
@@ -451,13 +461,16 @@ TEST_F(ActivityPagesEndToEndTest, TheTreasureBoxOpensTheFirstBoxAndTheNextFromIt
     ASSERT_TRUE(open.ParseFromString(lastReceived(brel::ID_C2S_FinishActivity)));
     EXPECT_EQ(open.activity_info_id(), 301u);
     EXPECT_FALSE(page->getGoldBtn()->isEnabled());
-    // The particles, the bounce, then the result: 150 gold won, seven boxes left.
+    // The particles, the bounce, then the result: 150 gold won, 50 more than the box cost, seven
+    // boxes left; the page shows the gold the player holds now.
     TreasureBoxAwardDialog* result = nullptr;
     ASSERT_TRUE(driver.stepUntil([&] { return (result = findOf<TreasureBoxAwardDialog>()) != nullptr; },
                                  "the box's result", 1200))
         << driver.lastError();
-    EXPECT_NE(driver.findByText("150"), nullptr);
-    EXPECT_NE(driver.findByText("7"), nullptr);
+    EXPECT_EQ(UIDriver::labelText(driver.findByMemberUnder(result, "m_pLabelGetGold")), "150");
+    EXPECT_EQ(UIDriver::labelText(driver.findByMemberUnder(result, "m_pLabelEarnGold")), "50");
+    EXPECT_EQ(UIDriver::labelText(driver.findByMemberUnder(result, "m_pLabelThrowCount")), "7");
+    EXPECT_EQ(UIDriver::labelText(page->getHaveGoldLabel()), "400");
     EXPECT_EQ(UIDriver::labelText(page->getRestCountLabel()), "1/8");
     EXPECT_EQ(page->getActivityId(), 302);
     shot("activitypage_treasure_box_result.png");

@@ -100,7 +100,13 @@ protected:
         ASSERT_TRUE(PaymentSheet::current()->choose(choice));
         ASSERT_TRUE(runUntil([&] { return size_t(results.paid) + results.failures.size() == heard; }));
     }
-    const out_base::Role& role() { return world.world().state<brel::S2C_GetRole>().role(); }
+    // The paying account's role: the demo account's, whom the platform's demo user plays.
+    out_base::Role role() {
+        out_base::Role role;
+        world.world().actAs(testsupport::DevServerFixture::demoUuid(),
+                            [&] { role = world.world().state<brel::S2C_GetRole>().role(); });
+        return role;
+    }
 
     testsupport::DevServerFixture world;
     TempDirectory home;

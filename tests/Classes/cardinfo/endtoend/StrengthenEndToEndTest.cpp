@@ -219,6 +219,7 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     ASSERT_TRUE(driver.stepUntil([&] { return (page = onStage<StrengthenPage>()) != nullptr; }, "the page again"));
     EXPECT_EQ(page->getTarget()->level, 13);
     EXPECT_EQ(page->getMaterialList()->count(), 1u);
+    EXPECT_EQ(UIDriver::labelText(page->infoLabel(5, 1)), "9100") << "the money less Percival's cost of 100";
 
     // Back to the line-up and again to Arthur's strengthen page, then a second strengthening with
     // Tristan through the same question: its animation plays to its result too, and a tap leads
