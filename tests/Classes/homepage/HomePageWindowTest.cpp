@@ -1,6 +1,8 @@
 // The home page's buttons clicked on the window as a player clicks them, on the assembled client
 // against the demo world: the icons of the function strip and the seven-day gift.
 #include "HomePage.h"
+#include "MailDataManager.h"
+#include "TipsNum.h"
 #include "SevenDayAwardDialog.h"
 #include "DataManager.h"
 #include "RoleInfo.h"
@@ -11,9 +13,11 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
+#include "tools/NodeClipping.h"
 #include "testsupport/FunctionStrip.h"
 #include "testsupport/HomePageRoadTest.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -167,6 +171,44 @@ TEST_F(VeteranHomePageWindowTest, TheHeadersGoldCoinStaysAfterTheShop) {
     ASSERT_TRUE(visit("onClickLineup", "lineuppage")) << driver.lastError();
     ASSERT_NE(goldCoin(), nullptr);
     EXPECT_EQ(driver.presentedPixelsOver(goldCoin(), kCoin), drawn);
+}
+
+// The badges on the function strip's icons, the finished goals' and the waiting mails', show from
+// the first sight of the page, and their hops stay in sight: at every frame of a hop the whole badge
+// lies inside the strip's clip, so none of it is cut off.
+TEST_F(VeteranHomePageWindowTest, TheStripsBadgesShowAndHopInSight) {
+    HomePage* page = mainLayer<HomePage>();
+    CCNode* container = page->getRootNode()->getChildByTag(HomePage::kFunctionStripTag);
+    auto* strip = dynamic_cast<ZintTableView*>(container->getChildByTag(HomePage::kStripViewTag));
+    ASSERT_NE(strip, nullptr);
+    const int mails = MailDataManager::getInstance()->countUnhandledMails(0);
+    ASSERT_GT(mails, 0) << "the veteran has mails waiting";
+    struct Badge {
+        const char* name;
+        TipsNum* node;
+        std::string number;
+        float rest = 0, highest = 0;
+    } badges[] = {{"achievement", page->getAwardTips(), "1"}, {"mail", page->getMailTips(), std::to_string(mails)}};
+    for (Badge& badge : badges) {
+        ASSERT_NE(badge.node, nullptr) << badge.name;
+        EXPECT_TRUE(UIDriver::isShown(badge.node)) << badge.name;
+        EXPECT_EQ(UIDriver::labelText(static_cast<CCNode*>(badge.node->getChildren()->objectAtIndex(0))), badge.number)
+            << badge.name;
+        badge.rest = badge.highest = nodeWorldRect(badge.node, badge.node->getContentSize()).getMaxY();
+    }
+    const CCRect clip = strip->getTableView()->getViewRectInWorld();
+    // A hop comes after a pause of three to five seconds and lasts one.
+    for (int frame = 0; frame < 7 * 60; ++frame) {
+        ASSERT_TRUE(driver.step());
+        for (Badge& badge : badges) {
+            const CCRect box = nodeWorldRect(badge.node, badge.node->getContentSize());
+            badge.highest = std::max(badge.highest, box.getMaxY());
+            if (box.getMaxY() > clip.getMaxY() + 0.5f)
+                FAIL() << badge.name << " badge cut at the strip's top: " << box.getMaxY() << " over "
+                       << clip.getMaxY();
+        }
+    }
+    for (const Badge& badge : badges) EXPECT_GT(badge.highest, badge.rest + 10) << badge.name << " badge hopped";
 }
 
 }  // namespace
