@@ -1,6 +1,9 @@
 // The home page's buttons clicked on the window as a player clicks them, on the assembled client
 // against the demo world: the icons of the function strip and the seven-day gift.
+#include "AwardModuleCell.h"
+#include "ConfirmDialog.h"
 #include "HomePage.h"
+#include "MailCell.h"
 #include "MailDataManager.h"
 #include "TipsNum.h"
 #include "SevenDayAwardDialog.h"
@@ -13,11 +16,15 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
+#include "GLES/PresentedFrame.h"
+#include "UIKit/UIWindowInput.h"
 #include "tools/NodeClipping.h"
 #include "testsupport/FunctionStrip.h"
 #include "testsupport/HomePageRoadTest.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <string>
 
 namespace {
@@ -209,6 +216,82 @@ TEST_F(VeteranHomePageWindowTest, TheStripsBadgesShowAndHopInSight) {
         }
     }
     for (const Badge& badge : badges) EXPECT_GT(badge.highest, badge.rest + 10) << badge.name << " badge hopped";
+}
+
+// The rows of the window's pixels over the node's box where its white writing shows, the first and
+// the last; {-1, -1} when none does.
+std::pair<int, int> writtenRows(UIDriver& driver, CCNode* text) {
+    const PresentedFrame* frame = driver.redrawnFrame();
+    std::pair<int, int> rows{-1, -1};
+    if (!frame || !text) return rows;
+    const CCRect box = driver.pixelRectOnWindow(text);
+    for (int y = std::max(0, int(box.getMinY())); y < std::min(frame->height, int(box.getMaxY())); ++y) {
+        for (int x = std::max(0, int(box.getMinX())); x < std::min(frame->width, int(box.getMaxX())); ++x) {
+            const uint32_t rgba = frame->pixel(x, y);
+            if ((rgba >> 24) < 200 || ((rgba >> 16) & 255) < 200 || ((rgba >> 8) & 255) < 200) continue;
+            if (rows.first < 0) rows.first = y;
+            rows.second = y;
+            break;
+        }
+    }
+    return rows;
+}
+
+// The question boxes the pages open, the common one (a goal's reward on the achievement page) and
+// the mail's (a friend's request), show their message with room above it, under the title, and
+// below it, above the buttons: at least a third of a line of the message's writing on either side.
+TEST_F(VeteranHomePageWindowTest, AQuestionBoxsMessageStandsClearOfItsTitleAndItsButtons) {
+    const int kLeastRoom = 16;
+    const struct Road {
+        int icon;
+        const char* page;
+        std::function<CCNode*()> opener;
+        const char* button;
+    } roads[] = {
+        {7, "achievementpage",
+         [&]() -> CCNode* {
+             AwardModuleCell* cell = findUnder<AwardModuleCell>(driver.runningScene(), [](AwardModuleCell* row) {
+                 return row->getCellButton() && row->getCellButton()->isEnabled() &&
+                        UIDriver::isShown(row->getCellButton());
+             });
+             return cell ? cell->getCellButton() : nullptr;
+         },
+         "m_pLeftBtn"},
+        {4, "mailpage",
+         [&]() -> CCNode* {
+             MailCell* cell = findUnder<MailCell>(
+                 driver.runningScene(), [](MailCell* row) { return UIDriver::isShown(row->getDealButton()); });
+             return cell ? cell->getDealButton() : nullptr;
+         },
+         "m_pLeftBtn"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.page);
+        CCMenuItem* icon = revealIcon(road.icon);
+        ASSERT_TRUE(icon);
+        ASSERT_TRUE(driver.tapOnWindow(icon)) << driver.lastError();
+        ASSERT_TRUE(driver.stepUntil([&] { return scene() == road.page; }, road.page)) << driver.lastError();
+        CCNode* opener = nullptr;
+        ASSERT_TRUE(driver.stepUntil([&] { return (opener = road.opener()) != nullptr; }, "a row to open"))
+            << driver.lastError();
+        ASSERT_TRUE(driver.step(30));  // the rows slide in
+        ASSERT_TRUE(driver.tapOnWindow(road.opener())) << driver.lastError();
+        ConfirmDialog* box = nullptr;
+        ASSERT_TRUE(driver.stepUntil([&] { return (box = findInScene<ConfirmDialog>()) != nullptr; }, "the box"))
+            << driver.lastError();
+        ASSERT_TRUE(driver.step(10));
+        CCNode* title = driver.findByMemberUnder(box, "m_pTitleSprite");
+        CCNode* button = driver.findByMemberUnder(box, road.button);
+        ASSERT_TRUE(title && button);
+        const std::pair<int, int> written = writtenRows(driver, driver.findByMemberUnder(box, "m_pMessage"));
+        ASSERT_GE(written.first, 0) << "the message shows";
+        EXPECT_GE(written.first - int(driver.pixelRectOnWindow(title).getMaxY()), kLeastRoom) << "under the title";
+        EXPECT_GE(int(driver.pixelRectOnWindow(button).getMinY()) - written.second, kLeastRoom) << "above the buttons";
+        ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+        ASSERT_TRUE(driver.stepUntil([&] { return findInScene<ConfirmDialog>() == nullptr; }, "the box closed"))
+            << driver.lastError();
+        ASSERT_TRUE(goHome());
+    }
 }
 
 }  // namespace
