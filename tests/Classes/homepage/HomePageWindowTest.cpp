@@ -4,6 +4,7 @@
 #include "ConfirmDialog.h"
 #include "HomePage.h"
 #include "MailCell.h"
+#include "OnlineAward.h"
 #include "MailDataManager.h"
 #include "TipsNum.h"
 #include "SevenDayAwardDialog.h"
@@ -18,6 +19,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "GLES/PresentedFrame.h"
 #include "UIKit/UIWindowInput.h"
+#include "tools/CCTimerLabelTTF.h"
 #include "tools/NodeClipping.h"
 #include "testsupport/FunctionStrip.h"
 #include "testsupport/HomePageRoadTest.h"
@@ -97,6 +99,27 @@ TEST_F(HomePageWindowTest, TheHeadersAttackStaysAfterLoggingInAgain) {
         << driver.lastError();
     ASSERT_TRUE(driver.step(120));
     EXPECT_EQ(label("attack"), attack);
+}
+
+// The welfare button's badge keeps the home tab's count when an activity of no tab is taken: the
+// online gift, clicked on the window and collected.
+TEST_F(HomePageWindowTest, TheWelfareBadgeKeepsItsCountWhenTheOnlineGiftIsCollected) {
+    auto* badge = dynamic_cast<TipsNum*>(driver.findByMember("m_pActivityTips"));
+    OnlineAward* gift = findInScene<OnlineAward>();
+    ASSERT_TRUE(badge && gift);
+    auto shown = [&]() -> std::string {
+        if (!UIDriver::isShown(badge)) return "hidden";
+        return UIDriver::labelText(static_cast<CCNode*>(badge->getChildren()->objectAtIndex(0)));
+    };
+    ASSERT_TRUE(driver.step(60));
+    const std::string count = shown();
+    ASSERT_NE(count, "hidden");
+    ASSERT_TRUE(driver.tapOnWindow(gift->getButton())) << driver.lastError();
+    ASSERT_TRUE(tipShown("Your first online gift: 150 gold.")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return gift->getTimer()->isVisible(); }, "the next gift's countdown"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(30));
+    EXPECT_EQ(shown(), count);
 }
 
 TEST_F(HomePageWindowTest, TheSevenDayGiftButtonOpensItsDialog) {
