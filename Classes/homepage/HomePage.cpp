@@ -603,9 +603,11 @@ void HomePage::onNotification(NotificationMsg* message) {
         case kSlotsListed:
             buildLineupHeads();
             break;
+        // The count told is of the tab the refresh was asked for (all tabs, or an activity's type
+        // when one was taken): the welfare button's badge counts the home tab's.
         case kActivityStatesCounted:
-            if (CCInteger* count = dynamic_cast<CCInteger*>(message->first))
-                setActivityTipsCount(count->getValue() + bossCalls());
+            if (message->first)
+                setActivityTipsCount(ActivityDataManager::getInstance()->claimableForTag(kHomeTab) + bossCalls());
             break;
         case kGuardGoddessInfo:
         case kWorldBossInfo:

@@ -42,7 +42,7 @@ inline bool inStripView(engine::CCNode* icon) {
 // The icon with the tag, brought into sight with the strip's right arrow as a player would; null
 // when it does not come into sight.
 inline engine::CCMenuItem* revealFunctionIcon(UIDriver& driver, int tag) {
-    const engine::CCPoint stripRightArrow(525, 290);
+    const engine::CCPoint stripRightArrow(525, 260);
     if (!driver.stepUntil([&] { return functionIcon(driver, tag) != nullptr; }, "the function icon")) return nullptr;
     for (int page = 0; page < 12; ++page) {
         engine::CCMenuItem* icon = functionIcon(driver, tag);

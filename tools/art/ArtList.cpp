@@ -25,7 +25,11 @@ bool size(const std::string& text, ArtEntry& entry) {
     if (*end != ':') return *end == '\0';
     const char* sides = end + 1;
     entry.clearSides = static_cast<int>(std::strtol(sides, &end, 10));
-    return *end == '\0' && end != sides && entry.clearSides >= 0 && 2 * entry.clearSides < entry.width;
+    if (end == sides || entry.clearSides < 0 || 2 * entry.clearSides >= entry.width) return false;
+    if (*end != ':') return *end == '\0';
+    const char* top = end + 1;
+    entry.clearTop = static_cast<int>(std::strtol(top, &end, 10));
+    return *end == '\0' && end != top && entry.clearTop >= 0 && entry.clearTop < entry.height;
 }
 
 std::string rest(std::istringstream& fields) {
@@ -53,7 +57,10 @@ bool parseLine(const std::string& line, ArtListKind kind, ArtEntry& entry, std::
         if (*end != '\0' || entry.width < 4 || entry.width > 256) return why = "a font size is 4 to 256 pixels", false;
         if (entry.caption.empty()) return why = "a font line ends with a fontconfig pattern", false;
     } else if (!size(dimension, entry)) {
-        return why = "a size is <width>x<height> (1 to 4096), or <width>x<height>:<clear points on each side>", false;
+        return why =
+                   "a size is <width>x<height> (1 to 4096), or <width>x<height>:<clear points on each side>[:<clear "
+                   "points above>]",
+               false;
     }
     if (!colour(hex, entry.colour)) return why = "a colour is #rrggbb", false;
     if (kind == ArtListKind::Pictures && readsLikeAFileName(entry.caption))

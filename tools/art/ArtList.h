@@ -11,7 +11,9 @@
 // written on it, "[]" a rim clear inside, "{0123456789}" a character map: each character in its own cell of equal
 // width. A size
 // "<width>x<height>:<n>" leaves n points clear on the left and on the right of the picture, as a
-// sign laid over the end of the text before it (an arrow between two values) has.
+// sign laid over the end of the text before it (an arrow between two values) has;
+// "<width>x<height>:<n>:<t>" leaves t points clear above it too, room that what is laid over the
+// picture's row may rise into (a badge hopping over a strip's icon).
 struct ArtEntry {
     std::string name;
     int width = 0;
@@ -19,6 +21,7 @@ struct ArtEntry {
     uint32_t colour = 0;  // 0xRRGGBB
     std::string caption;  // empty: nothing written; fonts: the fontconfig pattern
     int clearSides = 0;   // points left clear on the left and on the right
+    int clearTop = 0;     // points left clear above
 };
 
 enum class ArtListKind { Pictures, Fonts };

@@ -181,10 +181,12 @@ bool drawDrawing(cairo_t* cr, const ArtEntry& entry, double x, double y, double 
 
 void drawPlaceholder(cairo_t* cr, const ArtEntry& placed, double x, double y) {
     const double r = channel(placed.colour, 16), g = channel(placed.colour, 8), b = channel(placed.colour, 0);
-    // What is drawn stands between the clear sides.
+    // What is drawn stands between the clear sides, under the clear top.
     ArtEntry entry = placed;
     entry.width -= 2 * placed.clearSides;
     x += placed.clearSides;
+    entry.height -= placed.clearTop;
+    y += placed.clearTop;
     const double w = entry.width, h = entry.height;
     cairo_save(cr);
     cairo_rectangle(cr, x, y, w, h);

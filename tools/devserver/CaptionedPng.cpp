@@ -53,8 +53,10 @@ std::string captionedPng(int width, int height, uint32_t rgb, const std::string&
     banner.width = width;
     banner.height = height;
     banner.colour = rgb;
+    banner.caption = kLandCaption;  // a land under a sky of the colour, the caption's plate over it
     drawPlaceholder(cr, banner, 0, 0);
     ArtEntry plate = banner;
+    plate.caption.clear();  // a plain plate
     plate.width = width - 2 * kPlateMargin;
     plate.height = int(height * kPlateShare);
     drawPlaceholder(cr, plate, kPlateMargin, kPlateMargin);

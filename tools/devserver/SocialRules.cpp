@@ -115,8 +115,11 @@ void chat(World& world, const Message& message, Replies& replies) {
 }
 
 // The mails asked for after the login, and the world's notice of the day pushed with them.
+// The bodies carry the mails' states, which the new-mail count the home page's badge shows is read
+// from: the count follows them.
 void getMail(World& world, const Message&, Replies& replies) {
     world.reply("S2C_GetMail", replies);
+    world.reply("S2C_GetMailCount", replies);
     world.reply("S2C_ServerNoticeData", replies);
 }
 

@@ -164,6 +164,13 @@ int ActivityDataManager::countClaimableActivities(int type, int tag) const {
 }
 
 int ActivityDataManager::countClaimableForTag(int tag) {
+    const int sum = claimableForTag(tag);
+    Payloads::post<kActivityStatesCounted>(engine::CCInteger::create(sum), nullptr, true);
+    Payloads::post<kActivityStatesChanged>(engine::CCInteger::create(sum), nullptr, true);
+    return sum;
+}
+
+int ActivityDataManager::claimableForTag(int tag) const {
     int sum = 0;
     for (int type : table()->getActivityTypes()) {
         const bool ofTag = table()->getTagByType(type) == tag;
@@ -178,8 +185,6 @@ int ActivityDataManager::countClaimableForTag(int tag) {
             sum += countClaimableActivities(type, tag);
         }
     }
-    Payloads::post<kActivityStatesCounted>(engine::CCInteger::create(sum), nullptr, true);
-    Payloads::post<kActivityStatesChanged>(engine::CCInteger::create(sum), nullptr, true);
     return sum;
 }
 

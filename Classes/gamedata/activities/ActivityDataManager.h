@@ -35,6 +35,8 @@ public:
     int countClaimableActivities(int type, int tag) const;
     // Also posts the count as 1215 and 1349, both deferred.
     int countClaimableForTag(int tag);
+    // The same count, told to no one.
+    int claimableForTag(int tag) const;
     std::vector<const ActivityDataInfo*> getActivityInfosByType(int type, int state) const;
     const ActivityCfgData* getNextActivityCfg(int type) const;
 

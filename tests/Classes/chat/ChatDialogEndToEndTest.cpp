@@ -404,6 +404,62 @@ TEST_F(ChatDialogEndToEndTest, ALineWhileTheChatIsClosedMarksTheBubble) {
 
 }  // namespace
 
+// How far below the lower edge of the node above the first row of the list starts: what a player
+// sees as the empty band between a window's header and its lines.
+float bandAbove(CCNode* above, CCTableViewExt* list) {
+    CCNode* row = list->cellAtIndex(0);
+    if (!above || !row) return -1;
+    const CCRect over = nodeWorldRect(above, above->getContentSize()), first = nodeWorldRect(row, list->m_tCellSize);
+    return over.getMinY() - first.getMaxY();
+}
+
+// The lines of each list start just under the row above them: the tabs (world), the name search
+// under the tabs (private), the title's row (a conversation). All clicked and typed on the window.
+TEST_F(ChatDialogEndToEndTest, EachListStartsJustUnderTheRowAboveIt) {
+    const float kMostBand = 16;
+    ASSERT_TRUE(driver.stepUntil([&] { return bubble() != nullptr; }, "the chat bubble")) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(bubble())) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([] { return ChatDialogManager::getInstance()->isChatShowing(); }, "the chat"))
+        << driver.lastError();
+    ChatDialog* chat = ChatDialogManager::getInstance()->getChatDialog();
+    ASSERT_TRUE(driver.clickAndType(chat->getEditBox(), "Hello realm")) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMemberUnder(chat, "m_pSendBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return chat->getTableView()->cellAtIndex(0) != nullptr; }, "the line shown"))
+        << driver.lastError();
+    const float worldBand = bandAbove(driver.findByMember("m_tabBtn_1"), chat->getTableView());
+    EXPECT_GE(worldBand, 0);
+    EXPECT_LE(worldBand, kMostBand);
+
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_tabBtn_3"))) << driver.lastError();
+    ASSERT_TRUE(driver.clickAndType(driver.findByMember("m_pEditBoxSearch"), "Brenna")) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pSearchBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([] { return ChatModel::getInstance()->isConversationUnread("Brenna"); },
+                                 "the friend's answer"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(5));
+    CCNode* search = driver.findByMember("m_pSearchNode");
+    const CCRect searchRow = nodeWorldRect(search, search->getContentSize());
+    const CCRect tab =
+        nodeWorldRect(driver.findByMember("m_tabBtn_3"), driver.findByMember("m_tabBtn_3")->getContentSize());
+    EXPECT_GE(tab.getMinY() - searchRow.getMaxY(), 0);
+    EXPECT_LE(tab.getMinY() - searchRow.getMaxY(), kMostBand);
+    const float privateBand = bandAbove(search, chat->getTableView());
+    EXPECT_GE(privateBand, 0);
+    EXPECT_LE(privateBand, kMostBand);
+
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMemberUnder(chat->getTableView()->cellAtIndex(0), "m_pCheckBtn")))
+        << driver.lastError();
+    ASSERT_TRUE(
+        driver.stepUntil([] { return ChatDialogManager::getInstance()->isPrivateChatShowing(); }, "the private chat"))
+        << driver.lastError();
+    PrivateChatDialog* talk = ChatDialogManager::getInstance()->getPrivateChatDialog();
+    ASSERT_TRUE(driver.stepUntil([&] { return talk->getTableView()->cellAtIndex(0) != nullptr; }, "its lines"))
+        << driver.lastError();
+    const float talkBand = bandAbove(driver.findByMemberUnder(talk, "m_pBackBtn"), talk->getTableView());
+    EXPECT_GE(talkBand, 0);
+    EXPECT_LE(talkBand, kMostBand);
+}
+
 // One tap on Send while the line is still being typed sends it; Escape then closes the chat as its
 // close button does.
 TEST_F(ChatDialogEndToEndTest, SendWhileTypingSendsAtOnceAndEscapeClosesTheChat) {

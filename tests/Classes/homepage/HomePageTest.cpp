@@ -601,11 +601,14 @@ TEST_F(HomePageTest, NotificationsDriveTheBadgesAndTheDoubleExperienceButton) {
     TipsNum* activity = dynamic_cast<TipsNum*>(member("m_pActivityTips"));
     ASSERT_NE(activity, nullptr);
     EXPECT_EQ(activity->getParent(), member("m_pWelfareActivityBtn"));
-    NotificationManager::getInstance()->postNotification(kActivityStatesCounted, nullptr, CCInteger::create(2));
-    EXPECT_TRUE(activity->isVisible());
-    EXPECT_STREQ(activity->getNumLabel()->getString(), "2");
-    NotificationManager::getInstance()->postNotification(kActivityStatesCounted, nullptr, CCInteger::create(0));
-    EXPECT_FALSE(activity->isVisible());
+    // A count told for any tab (all of them, or a taken activity's type) redraws the badge with the
+    // home tab's count.
+    const int home = ActivityDataManager::getInstance()->claimableForTag(4);
+    for (int told : {2, 0}) {
+        NotificationManager::getInstance()->postNotification(kActivityStatesCounted, nullptr, CCInteger::create(told));
+        EXPECT_EQ(activity->isVisible(), home > 0) << told;
+        if (home > 0) EXPECT_EQ(activity->getNumLabel()->getString(), std::to_string(home)) << told;
+    }
 
     for (int n : {3, 0}) {
         page->setSynthesisTipsCount(n);
@@ -625,16 +628,16 @@ TEST_F(HomePageTest, WhileTheWorldBossBattleIsOpenTheActivityBadgeCountsItToo) {
     brel::S2C_GetWorldBossBattleInfo battle;
     battle.set_battle_flag(1);
     WorldBossManager::getInstance()->setBattleInfo(battle);
+    const int claimable = ActivityDataManager::getInstance()->claimableForTag(4);
     NotificationManager::getInstance()->postNotification(kActivityStatesCounted, nullptr, CCInteger::create(2));
-    EXPECT_STREQ(activity->getNumLabel()->getString(), "3");
-    const int claimable = ActivityDataManager::getInstance()->countClaimableForTag(4);
+    EXPECT_EQ(activity->getNumLabel()->getString(), std::to_string(claimable + 1));
     NotificationManager::getInstance()->postNotification(kWorldBossInfo, nullptr, nullptr);
     EXPECT_EQ(activity->getNumLabel()->getString(), std::to_string(claimable + 1));
 
     battle.set_battle_flag(0);
     WorldBossManager::getInstance()->setBattleInfo(battle);
     NotificationManager::getInstance()->postNotification(kActivityStatesCounted, nullptr, CCInteger::create(2));
-    EXPECT_STREQ(activity->getNumLabel()->getString(), "2");
+    EXPECT_EQ(activity->isVisible(), claimable > 0);
     NotificationManager::getInstance()->postNotification(kWorldBossInfo, nullptr, nullptr);
     EXPECT_EQ(activity->isVisible(), claimable > 0);
     if (claimable > 0) {

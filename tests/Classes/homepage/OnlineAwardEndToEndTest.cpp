@@ -1,5 +1,6 @@
-// The home page's online-gift button against the demo world: the first gift is ready at once and
-// collected; the next one then counts down, and a touch during the countdown only tells to wait.
+// The home page's online-gift button against the demo world, clicked on the window: the first gift is
+// ready at once and collected; the next one then counts down, and a click during the countdown only
+// tells to wait.
 #include "testsupport/HomePageTest.h"
 
 #include "ActivityConfigTable.h"
@@ -24,7 +25,7 @@ TEST_F(OnlineAwardEndToEndTest, TheReadyGiftIsCollectedAndTheNextCountsDown) {
     EXPECT_FALSE(award->getTimer()->isVisible());
     shoot("homepage_online_gift_ready.png");
 
-    ASSERT_TRUE(driver.tap(award->getButton())) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(award->getButton())) << driver.lastError();
     ASSERT_TRUE(awaitRequest<brel::C2S_FinishActivity>()) << driver.lastError();
     EXPECT_EQ(received<brel::C2S_FinishActivity>().front().activity_info_id(), 5001u);
     ASSERT_TRUE(tipShown("Your first online gift: 150 gold.")) << driver.lastError();
@@ -38,7 +39,7 @@ TEST_F(OnlineAwardEndToEndTest, TheReadyGiftIsCollectedAndTheNextCountsDown) {
     EXPECT_LE(award->getTimer()->getRemaining(), 300);
     shoot("homepage_online_gift_waiting.png");
 
-    ASSERT_TRUE(driver.tap(award->getButton())) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(award->getButton())) << driver.lastError();
     ASSERT_TRUE(tipShown("Stay online a little longer.")) << driver.lastError();
     EXPECT_EQ(received<brel::C2S_FinishActivity>().size(), 1u);
 }

@@ -45,6 +45,7 @@
 #include "UIKit/UIWindowInput.h"
 #include "tools/CCDialog.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -269,7 +270,7 @@ TEST_F(SettingsEndToEndTest, TheNoticePadOpensFromItsRowWithTheServersNotices) {
 TEST_F(SettingsEndToEndTest, TheNoticePadShowsTheWorldsPicturesInItsSlideShow) {
     SettingPage* page = openSettings();
     ASSERT_TRUE(page) << driver.lastError();
-    ASSERT_TRUE(driver.tap(button(row(page, 4), "m_pWatchBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(button(row(page, 4), "m_pWatchBtn"))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return findNode<NoticePadDialog>() != nullptr; }, "the notice pad"))
         << driver.lastError();
     const Json::Value& pictures = world.world().settings()["notice_pictures"];
@@ -281,22 +282,24 @@ TEST_F(SettingsEndToEndTest, TheNoticePadShowsTheWorldsPicturesInItsSlideShow) {
     ASSERT_NE(ServerNoticeInfo::getInstance(), nullptr);
     const float bandFoot = window.height * 4 / 5 - ServerNoticeInfo::getInstance()->getContentSize().height / 2;
     EXPECT_LE(nodeWorldRect(slides, slides->getContentSize()).getMaxY(), bandFoot);
-    // Points of the slide show's lower part, below the caption and the scrolling server notice.
+    // Points along the top of the caption's plate, in the picture's colour, above the caption.
     std::vector<CCPoint> spots;
     const CCSize box = slides->getContentSize();
-    for (float x : {0.1f, 0.3f, 0.5f, 0.7f, 0.9f})
-        for (float y : {0.1f, 0.3f})
-            spots.push_back(slides->convertToWorldSpace(CCPoint(box.width * x, box.height * y)));
+    for (float x : {0.05f, 0.3f, 0.5f, 0.7f, 0.95f})
+        spots.push_back(slides->convertToWorldSpace(CCPoint(box.width * x, box.height - 22)));
+    const CCSize design = CCDirector::sharedDirector()->getWinSize();
+    auto pixelAt = [&](const PresentedFrame& frame, const CCPoint& spot) {
+        return frame.pixel(int(spot.x / design.width * frame.width),
+                           int((1 - spot.y / design.height) * frame.height)) >>
+               8;
+    };
     auto shows = [&](Json::ArrayIndex picture) {
         const uint32_t colour = uint32_t(std::stoul(pictures[picture]["colour"].asString().substr(1), nullptr, 16));
         const PresentedFrame* frame = driver.redrawnFrame();
         if (!frame) return false;
-        const CCSize design = CCDirector::sharedDirector()->getWinSize();
         int near = 0;
         for (const CCPoint& spot : spots) {
-            const uint32_t pixel = frame->pixel(int(spot.x / design.width * frame->width),
-                                                int((1 - spot.y / design.height) * frame->height)) >>
-                                   8;
+            const uint32_t pixel = pixelAt(*frame, spot);
             bool close = true;
             for (int shift : {0, 8, 16})
                 close = close && std::abs(int((pixel >> shift) & 255) - int((colour >> shift) & 255)) <= 24;
@@ -304,9 +307,25 @@ TEST_F(SettingsEndToEndTest, TheNoticePadShowsTheWorldsPicturesInItsSlideShow) {
         }
         return near == int(spots.size());
     };
+    // Under the caption the picture shows a scene, not an empty half: the colours of its lower half
+    // differ plainly from one another.
+    auto lowerHalfShowsAScene = [&] {
+        const PresentedFrame* frame = driver.redrawnFrame();
+        if (!frame) return false;
+        int darkest = 3 * 255, lightest = 0;
+        for (float y : {0.05f, 0.15f, 0.25f, 0.35f, 0.45f}) {
+            const uint32_t pixel =
+                pixelAt(*frame, slides->convertToWorldSpace(CCPoint(box.width * 0.4f, box.height * y)));
+            const int sum = int(pixel & 255) + int((pixel >> 8) & 255) + int((pixel >> 16) & 255);
+            darkest = std::min(darkest, sum);
+            lightest = std::max(lightest, sum);
+        }
+        return lightest - darkest >= 90;
+    };
     // A look every tenth frame: the picture stays for seconds.
     auto seen = [&](Json::ArrayIndex picture) { return driver.framesDrawn() % 10 == 0 && shows(picture); };
     EXPECT_TRUE(driver.stepUntil([&] { return seen(0); }, "the first picture", 600)) << driver.lastError();
+    EXPECT_TRUE(lowerHalfShowsAScene());
     ASSERT_TRUE(driver.saveFrame(home.file("shots/noticepad_pictures.png"))) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([&] { return seen(1); }, "the second picture", 900)) << driver.lastError();
 }

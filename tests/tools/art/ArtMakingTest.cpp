@@ -39,11 +39,17 @@ TEST(ArtListTest, BadLinesAreNamedByFileAndLine) {
         const char* message;
     } cases[] = {
         {ArtListKind::Pictures, "# frames\na.png 10x10 #ffffff\nb.png 10by10 #ffffff\n",
-         ":3: a size is <width>x<height> (1 to 4096), or <width>x<height>:<clear points on each side>"},
+         ":3: a size is <width>x<height> (1 to 4096), or <width>x<height>:<clear points on each side>[:<clear points "
+         "above>]"},
         {ArtListKind::Pictures, "a.png 20x10:10 #ffffff\n",
-         ":1: a size is <width>x<height> (1 to 4096), or <width>x<height>:<clear points on each side>"},
+         ":1: a size is <width>x<height> (1 to 4096), or <width>x<height>:<clear points on each side>[:<clear points "
+         "above>]"},
         {ArtListKind::Pictures, "a.png 20x10: #ffffff\n",
-         ":1: a size is <width>x<height> (1 to 4096), or <width>x<height>:<clear points on each side>"},
+         ":1: a size is <width>x<height> (1 to 4096), or <width>x<height>:<clear points on each side>[:<clear points "
+         "above>]"},
+        {ArtListKind::Pictures, "a.png 20x10:0:10 #ffffff\n",
+         ":1: a size is <width>x<height> (1 to 4096), or <width>x<height>:<clear points on each side>[:<clear points "
+         "above>]"},
         {ArtListKind::Pictures, "a.png 10x10 white\n", ":1: a colour is #rrggbb"},
         {ArtListKind::Pictures, "a.png 10x10 #ffffff\na.png 20x20 #000000\n", ":2: a.png is listed twice"},
         {ArtListKind::Pictures, "# nothing\n", ": lists nothing"},
@@ -165,31 +171,58 @@ TEST(PlaceholderTest, DrawingCaptionsDrawFiguresShapesLandsAndBars) {
             EXPECT_NEAR(green(bar[y * 320 + x]), green(bar[(19 - y) * 320 + x]), 8) << x << "," << y;
 }
 
-// A sign with clear sides is drawn between them: nothing at its left and right ends, its colour
-// just inside them, at the size it is listed with.
-TEST(PlaceholderTest, ClearSidesLeaveTheEndsOfThePictureClear) {
-    TempDirectory dir;
-    std::vector<ArtEntry> entries;
-    std::string error;
-    ASSERT_TRUE(readArtList(writeList(dir, "arrow.png 50x24:10 #f0d040 >\n"), ArtListKind::Pictures, entries, error))
-        << error;
-    ASSERT_EQ(entries.size(), 1u);
-    EXPECT_EQ(entries[0].width, 50);
-    EXPECT_EQ(entries[0].clearSides, 10);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 50, 24);
-    cairo_t* cr = cairo_create(surface);
-    drawPlaceholder(cr, entries[0], 0, 0);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const auto alphaAt = [&](int x, int y) {
-        return *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4) >> 24;
+// A picture with clear sides is drawn between them, and one with a clear top under it: nothing in
+// the clear band, its colour just inside it, at the size it is listed with (a sign laid over the
+// end of the text before it; a strip's icon under the room its badge hops into).
+TEST(PlaceholderTest, ClearSidesAndTopLeaveTheirBandsOfThePictureClear) {
+    struct Point {
+        int x, y;
     };
-    for (int y = 0; y < 24; ++y)
-        for (int x : {0, 9, 40, 49}) EXPECT_EQ(alphaAt(x, y), 0u) << x << "," << y;
-    for (int x : {10, 13, 36, 39}) EXPECT_EQ(alphaAt(x, 12), 0xFFu) << x;
-    cairo_surface_destroy(surface);
+    const struct Case {
+        const char* line;
+        int width, height, sides, top;
+        std::vector<Point> clear, drawn;
+    } cases[] = {
+        {"arrow.png 50x24:10 #f0d040 >\n",
+         50,
+         24,
+         10,
+         0,
+         {{0, 0}, {9, 12}, {40, 23}, {49, 12}},
+         {{10, 12}, {13, 12}, {36, 12}, {39, 12}}},
+        {"icon.png 40x60:0:20 #3060a0 Strength\n",
+         40,
+         60,
+         0,
+         20,
+         {{0, 0}, {20, 10}, {39, 19}},
+         {{1, 21}, {20, 58}, {38, 40}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        TempDirectory dir;
+        std::vector<ArtEntry> entries;
+        std::string error;
+        ASSERT_TRUE(readArtList(writeList(dir, c.line), ArtListKind::Pictures, entries, error)) << error;
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].width, c.width);
+        EXPECT_EQ(entries[0].height, c.height);
+        EXPECT_EQ(entries[0].clearSides, c.sides);
+        EXPECT_EQ(entries[0].clearTop, c.top);
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.width, c.height);
+        cairo_t* cr = cairo_create(surface);
+        drawPlaceholder(cr, entries[0], 0, 0);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const auto alphaAt = [&](const Point& p) {
+            return *reinterpret_cast<const uint32_t*>(data + p.y * stride + p.x * 4) >> 24;
+        };
+        for (const Point& p : c.clear) EXPECT_EQ(alphaAt(p), 0u) << p.x << "," << p.y;
+        for (const Point& p : c.drawn) EXPECT_EQ(alphaAt(p), 0xFFu) << p.x << "," << p.y;
+        cairo_surface_destroy(surface);
+    }
 }
 
 // A character map's strip writes each glyph in its own cell, as a label of the map cuts it: every
