@@ -24,6 +24,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -104,6 +106,22 @@ TEST_F(PlunderPageEndToEndTest, ARaidIsPreviewedFoughtAndOfferedAgain) {
     EXPECT_EQ("+3", text(preview, "m_pLabelLoseExp"));
     EXPECT_EQ("-60", text(preview, "m_pLabelLoseMoney"));
     EXPECT_EQ("Win to take a share of their money and experience.", text(preview, "m_pLabelDesc"));
+    // The two columns of stakes say what they count: a head over each, in the stakes' column.
+    for (const auto& [head, stake] : {std::pair<const char*, const char*>{"Exp", "m_pLabelWinExp"},
+                                      std::pair<const char*, const char*>{"Money", "m_pLabelWinMoney"}}) {
+        CCNode* headLabel = nullptr;
+        std::vector<CCNode*> pending{preview};
+        for (size_t i = 0; i < pending.size() && !headLabel; ++i) {
+            if (UIDriver::labelText(pending[i]) == head) headLabel = pending[i];
+            for (unsigned c = 0; c < pending[i]->getChildrenCount(); ++c)
+                pending.push_back(static_cast<CCNode*>(pending[i]->getChildren()->objectAtIndex(c)));
+        }
+        ASSERT_NE(headLabel, nullptr) << head;
+        const engine::CCRect headBox = driver.pixelRectOnWindow(headLabel);
+        const engine::CCRect stakeBox = driver.pixelRectOnWindow(member(preview, stake));
+        EXPECT_EQ(headBox.getMinX(), stakeBox.getMinX()) << head;
+        EXPECT_LT(headBox.getMaxY(), stakeBox.getMinY()) << head << " stands above its column";
+    }
     EXPECT_TRUE(member(preview, "m_pPlunderBtn")->isVisible());
     EXPECT_FALSE(member(preview, "m_pLootBtn")->isVisible());
     ASSERT_TRUE(driver.step(10));
