@@ -17,6 +17,7 @@
 #include "devserver/World.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
 #include "testsupport/FunctionStrip.h"
 #include "testsupport/HomePageTest.h"
 #include "tools/CCBOwner.h"
@@ -166,6 +167,15 @@ TEST_F(RankPageEndToEndTest, EachTabAsksForItsRankingAndShowsItsRows) {
     EXPECT_EQ("Guinevere", label(beauty, "m_pLabelName"));
     EXPECT_EQ("14", label(beauty, "m_pLabelStarNum"));
     EXPECT_EQ("8", label(beauty, "m_pLabelBeautyNum"));
+    // Each row shows the head of its player's first hero in its frame, as the level rows do.
+    for (int row = 0; row < 5; ++row) {
+        engine::CCNode* frame =
+            driver.findByMemberUnder(rowOf<BeautyTopRankItem>(page, kccTopRankType_love, row), "m_pAvatarHead");
+        auto* head = frame ? dynamic_cast<engine::CCSprite*>(frame->getChildByTag(100)) : nullptr;
+        ASSERT_TRUE(
+            driver.stepUntil([&] { return head && head->isVisible() && head->getContentSize().width > 0; }, "the head"))
+            << "row " << row;
+    }
     shoot("rank_beauty.png");
 
     ASSERT_TRUE(tapTab(page, kccTopRankType_famous_general)) << driver.lastError();
