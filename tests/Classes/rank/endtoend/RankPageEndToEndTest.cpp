@@ -225,4 +225,32 @@ TEST_F(RankPageEndToEndTest, AReplyForAKindOffScreenRebuildsItsTableWithItsOwnRo
     EXPECT_EQ(3u, page->getTableView(kccTopRankType_level)->m_uRowCount);
 }
 
+// The veteran (level 50) stands above every lower role of the level ranking: the rows come down by
+// level from its own at the top.
+class VeteranRankPageTest : public RankPageEndToEndTest {
+protected:
+    VeteranRankPageTest() { veteran = true; }
+    void prepareWorld() override {}
+};
+
+TEST_F(VeteranRankPageTest, TheLevelRankingComesDownByLevelFromTheVeteransOwnRow) {
+    RankMainPage* page = openRankings();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(tapTab(page, kccTopRankType_level)) << driver.lastError();
+    ASSERT_TRUE(awaitRows(page, kccTopRankType_level, 3)) << driver.lastError();
+    LevelRankItem* top = rowOf<LevelRankItem>(page, kccTopRankType_level, 0);
+    ASSERT_TRUE(top);
+    EXPECT_EQ("Wulfric", label(top, "m_pLabelName"));
+    EXPECT_EQ("LV 50", label(top, "m_pLabelLevel"));
+    int above = 1000;
+    for (unsigned row = 0; row < 3; ++row) {
+        const std::string level = label(rowOf<LevelRankItem>(page, kccTopRankType_level, row), "m_pLabelLevel");
+        ASSERT_EQ(level.rfind("LV ", 0), 0u) << level;
+        const int value = std::stoi(level.substr(3));
+        EXPECT_LE(value, above) << "row " << row;
+        above = value;
+    }
+    shoot("rank_level_veteran.png");
+}
+
 }  // namespace
