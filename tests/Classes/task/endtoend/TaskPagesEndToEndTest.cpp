@@ -17,6 +17,7 @@
 #include "Statistic.h"
 #include "TaskModel.h"
 #include "TaskPage.h"
+#include "UserInfo.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "UIKit/UIAlertView.h"
 #include "tools/CCTabMenu.h"
@@ -483,6 +484,19 @@ TEST_F(TaskPagesEndToEndTest, ACopyChapterShowsItsFightsAndTheOpenOneIsFoughtFro
     ASSERT_TRUE(driver.stepUntil([&] { return (dialog = findChild<MonsterDlg>(root)) != nullptr; }, "the dialog again"))
         << driver.lastError();
 
+    // The money the page's information bar shows before the fight.
+    auto barMoney = [&]() -> std::string {
+        std::vector<CCNode*> pending{driver.runningScene()};
+        for (size_t i = 0; i < pending.size(); ++i) {
+            if (auto* bar = dynamic_cast<UserInfo*>(pending[i]))
+                return UIDriver::labelText(driver.findByMemberUnder(bar, "money"));
+            for (unsigned c = 0; c < pending[i]->getChildrenCount(); ++c)
+                pending.push_back(static_cast<CCNode*>(pending[i]->getChildren()->objectAtIndex(c)));
+        }
+        return "";
+    };
+    const std::string moneyBefore = barMoney();
+    ASSERT_FALSE(moneyBefore.empty());
     ASSERT_TRUE(driver.tap(dialog->getMenu()->getChildByTag(MonsterDlg::kFightTag))) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_ExecuteDungeon)) << driver.lastError();
     brel::C2S_ExecuteDungeon request;
@@ -506,6 +520,10 @@ TEST_F(TaskPagesEndToEndTest, ACopyChapterShowsItsFightsAndTheOpenOneIsFoughtFro
         },
         "the copy page again", 6000))
         << driver.lastError();
+    // The 30 of money the won fight told of is the player's: the bar shows it.
+    const std::string moneyAfter = std::to_string(std::stoul(moneyBefore) + 30);
+    EXPECT_TRUE(driver.stepUntil([&] { return barMoney() == moneyAfter; }, "the fight's money in the bar"))
+        << barMoney() << " after " << moneyBefore;
 }
 
 }  // namespace
