@@ -17,7 +17,6 @@
 #include "Statistic.h"
 #include "TaskModel.h"
 #include "TaskPage.h"
-#include "UserInfo.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "UIKit/UIAlertView.h"
 #include "tools/CCTabMenu.h"
@@ -33,6 +32,7 @@
 #include "testsupport/AsyncImages.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
+#include "testsupport/InfoBarText.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/UIDriver.h"
 
@@ -485,17 +485,7 @@ TEST_F(TaskPagesEndToEndTest, ACopyChapterShowsItsFightsAndTheOpenOneIsFoughtFro
         << driver.lastError();
 
     // The money the page's information bar shows before the fight.
-    auto barMoney = [&]() -> std::string {
-        std::vector<CCNode*> pending{driver.runningScene()};
-        for (size_t i = 0; i < pending.size(); ++i) {
-            if (auto* bar = dynamic_cast<UserInfo*>(pending[i]))
-                return UIDriver::labelText(driver.findByMemberUnder(bar, "money"));
-            for (unsigned c = 0; c < pending[i]->getChildrenCount(); ++c)
-                pending.push_back(static_cast<CCNode*>(pending[i]->getChildren()->objectAtIndex(c)));
-        }
-        return "";
-    };
-    const std::string moneyBefore = barMoney();
+    const std::string moneyBefore = testsupport::infoBarText(driver, "money");
     ASSERT_FALSE(moneyBefore.empty());
     ASSERT_TRUE(driver.tap(dialog->getMenu()->getChildByTag(MonsterDlg::kFightTag))) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_ExecuteDungeon)) << driver.lastError();
@@ -522,8 +512,9 @@ TEST_F(TaskPagesEndToEndTest, ACopyChapterShowsItsFightsAndTheOpenOneIsFoughtFro
         << driver.lastError();
     // The 30 of money the won fight told of is the player's: the bar shows it.
     const std::string moneyAfter = std::to_string(std::stoul(moneyBefore) + 30);
-    EXPECT_TRUE(driver.stepUntil([&] { return barMoney() == moneyAfter; }, "the fight's money in the bar"))
-        << barMoney() << " after " << moneyBefore;
+    EXPECT_TRUE(driver.stepUntil([&] { return testsupport::infoBarText(driver, "money") == moneyAfter; },
+                                 "the fight's money in the bar"))
+        << testsupport::infoBarText(driver, "money") << " after " << moneyBefore;
 }
 
 }  // namespace
