@@ -16,6 +16,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "testsupport/HomePageRoadTest.h"
+#include "testsupport/InfoBarText.h"
 #include "testsupport/LayoutCheck.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCDialog.h"
@@ -93,6 +94,9 @@ TEST_F(PlunderPageEndToEndTest, ARaidIsPreviewedFoughtAndOfferedAgain) {
     // Level 12 with no shield running: the offer shows, the running mark does not.
     EXPECT_TRUE(driver.findByMember("m_pFreewarBtn")->isVisible());
     EXPECT_FALSE(driver.findByMember("m_pFreewarStateBtn")->isVisible());
+    // The information bar stands at the window's top edge, as on every page, with no strip above it.
+    ASSERT_NE(testsupport::infoBar(driver), nullptr);
+    EXPECT_NEAR(driver.pixelRectOnWindow(testsupport::infoBar(driver)).getMinY(), 0, 1);
     ASSERT_TRUE(driver.saveFrame(home.file("shots/plunderpage.png"))) << driver.lastError();
     EXPECT_TRUE(std::filesystem::exists(home.file("shots/plunderpage.png")));
 
