@@ -83,6 +83,8 @@ public:
     engine::CCLabelAtlas* getSkillLabel() const { return m_pSkillLabel; }
     CCProgress* getHpBar() const { return m_pHP; }
     engine::CCNode* getAvatar() const;
+    engine::CCNode* getInactiveMark() const { return m_pInactiveMark; }
+    engine::CCNode* getDeadMark() const { return m_pDeadMark; }
     bool hasAnimationManager() const { return m_pAnimationManager != nullptr; }
 
 private:

@@ -2,7 +2,8 @@
 // a buff offered on the stage is bought with unspent stars and adds its bonuses to the run; a
 // monster of the current stage is fought out by the battle resolver against the monster's attack
 // and defence. A win earns the monster's place in stars (1 to 3) and opens the next stage, which
-// offers the three buffs every third stage from 4 on; a loss ends the run and uses an attempt.
+// offers the three buffs every third stage from 4 on; a loss ends the run and uses an attempt. The
+// experience and money a fight tells of go to the role.
 #include "devserver/BattleResolver.h"
 #include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
@@ -195,6 +196,10 @@ void fight(const BattleResolver& resolver, const BloodBattleTables& tables, Worl
     answer.set_level(info.level());
     world.reply(info, replies);
     world.reply(answer, replies);
+    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    role.set_unsafe_money(role.unsafe_money() + answer.money());
+    gainExp(role, answer.exp());
+    world.reply("S2C_GetRole", replies);
 }
 
 template <typename Mode>

@@ -2,8 +2,10 @@
 // fight of a chapter opens the next chapter, and a reset opens every reached chapter from its
 // first fight again while resets are left, the list following with the resets used. Fight ids are the chapter's base
 // (mode base + chapter × 10) plus the fight's place, 1 to 5, as in the demo tables. A fight is
-// always won; its answer carries the line-up and the fight's monster as the battle's two sides.
+// always won; its answer carries the line-up and the fight's monster as the battle's two sides, and
+// the experience and money it tells of go to the role.
 #include "devserver/BattleResolver.h"
+#include "devserver/RuleSupport.h"
 #include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
@@ -101,6 +103,10 @@ void executeFight(const BattleResolver& resolver, World& world, const Message& m
     answer.set_money(kMoneyPerFight * place);
     fillSides(resolver, world, fight->id(), answer);
     world.reply(answer, replies);
+    out_base::Role* role = world.state<brel::S2C_GetRole>().mutable_role();
+    role->set_unsafe_money(role->unsafe_money() + answer.money());
+    gainExp(*role, answer.exp());
+    world.reply("S2C_GetRole", replies);
 
     typename Mode::Set changed;
     fight->set_status(kDefeated);

@@ -1,7 +1,7 @@
 // The world boss: an attack for free outside the cool-down, or for gold during it (5 gold, or 20
 // gold for a doubled blow); each deals the line-up's attack, joins the live ranking and the
-// commentary, and the blow that kills the boss ends the battle. The award of the last battle can be
-// claimed once.
+// commentary, pays the player the fight's money and soul, and the blow that kills the boss ends the
+// battle. The award of the last battle can be claimed once.
 #include "devserver/BattleResolver.h"
 #include "devserver/RuleSupport.h"
 #include "devserver/SourceDirectories.h"
@@ -56,7 +56,10 @@ void kill(const BattleResolver& resolver, World& world, const World::Message& me
     BattleResolver::fillKnights(player, *answer.mutable_own_knight());
     BattleResolver::fillKnights(other, *answer.mutable_opponent_knight());
     world.reply(answer, replies);
-    if (price > 0) world.reply("S2C_GetRole", replies);
+    // The money and soul the fight tells of are the player's.
+    role.set_unsafe_money(role.unsafe_money() + answer.money());
+    role.set_soul(role.soul() + answer.soul());
+    world.reply("S2C_GetRole", replies);
     replyBossUpdate<brel::S2C_UpdateWorldBossBattleInfo>(world, battle, player, damage, hit, replies);
     if (battle.boss_hp() == 0)
         endBossBattle<brel::S2C_GetWorldBossBattleInfo, brel::S2C_GetWorldBossBattleStatic,

@@ -14,6 +14,7 @@
 #include "FightingData.h"
 #include "HomePage.h"
 #include "SceneManager.h"
+#include "ServerNoticeInfo.h"
 #include "SimpleAudioEngine.h"
 #include "TaskModel.h"
 #include "TaskPage.h"
@@ -31,6 +32,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
+#include "testsupport/LayoutCheck.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/UIDriver.h"
 
@@ -158,9 +160,12 @@ protected:
         return nullptr;
     }
     // Of the points of a grid over the window that none of the comparison's own nodes covers, the
-    // share that shows the colour of its backdrop.
+    // share that shows the colour of its backdrop. The banner of the server's notices passes over
+    // every page and dialog, the comparison too: what it covers is left out.
     double backdropShare(BattleCompare* compare) {
         std::vector<engine::CCRect> boxes;
+        ServerNoticeInfo* banner = ServerNoticeInfo::getInstance();
+        if (banner && banner->getParent()) boxes.push_back(driver.pixelRectOnWindow(banner));
         std::vector<engine::CCNode*> pending{compare};
         for (size_t i = 0; i < pending.size(); ++i) {
             engine::CCNode* node = pending[i];
@@ -197,6 +202,16 @@ protected:
                 return found;
         return nullptr;
     }
+    // What the layout check finds on the nodes under the root (the running scene when null), one
+    // finding a line.
+    std::string layoutFindings(const std::string& page, engine::CCNode* root = nullptr) {
+        testsupport::LayoutCheck check(driver);
+        std::string lines;
+        for (const testsupport::LayoutFinding& finding :
+             root ? check.checkUnder(root, page) : check.checkRunningScene(page))
+            lines += finding.line() + "\n";
+        return lines;
+    }
     bool tapMember(BattleResultDialog* dialog, const char* name) {
         engine::CCNode* node = dynamic_cast<engine::CCNode*>(dialog->getCCBOwner()->getMemberVariable(name));
         return node && driver.tap(node);
@@ -219,6 +234,7 @@ TEST_F(BattleEndToEndTest, AWonBossTaskPlaysItsExchangesAndReturnsToTheTaskPage)
     EXPECT_EQ(page->getOpponentTotal(), 250u);
     EXPECT_EQ(page->getFightingData(false)->currentValue(), 0u) << "every monster was spent";
     EXPECT_EQ(BattleDataModel::getInstance()->getResultKind(), 0) << "a won task battle has no result dialog";
+    EXPECT_EQ(layoutFindings("battle outcome"), "");
 
     // A tap anywhere leaves the battle for the page below it, where the chapter is done.
     driver.tapAt(engine::CCPoint(320, 480));
@@ -255,6 +271,21 @@ TEST_F(BattleEndToEndTest, ALostBattleLeavesItsResultDialogWithTheComparison) {
     // It hides the result dialog and the page it was opened over: beside its own rows and buttons
     // a person sees its backdrop, not the dialog's texts between them.
     EXPECT_GT(backdropShare(comparison()), 0.9);
+    EXPECT_EQ(layoutFindings("battle comparison", comparison()), "");
+    // Each number of a side's panel stands after the word that says what it counts.
+    for (const char* caption : {"Lv", "Attack", "Defence", "Heroes"})
+        EXPECT_NE(findLabelUnder(comparison(), caption), nullptr) << caption;
+    // The hero's picture shows through the frame drawn round it, not the frame's grey.
+    engine::CCNode* heroName = nullptr;
+    for (const char* name : {"Arthur", "Lancelot", "Gawain", "Percival", "Tristan"})
+        if (!heroName) heroName = findLabelUnder(comparison(), name);
+    ASSERT_NE(heroName, nullptr);
+    const engine::CCRect frame = driver.pixelRectOnWindow(heroName->getParent());
+    const CGFloat scale = UIScreen::mainScreen()->scale();
+    EXPECT_NE(driver.presentedColourAt(CGPointMake((frame.getMinX() + frame.getMaxX()) / 2 / scale,
+                                                   (frame.getMinY() + frame.getMaxY()) / 2 / scale)) >>
+                  8,
+              0x505060u);
     ASSERT_TRUE(driver.tap(driver.findByText("Back"))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return comparison() == nullptr; }, "the comparison gone")) << driver.lastError();
 

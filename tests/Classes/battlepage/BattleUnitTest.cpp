@@ -134,9 +134,14 @@ TEST_F(BattleUnitTest, StatesOutliveOtherTimelinesAndMoveTheUnitHome) {
     EXPECT_EQ(card->getState(), BattleUnit::kInactive);
     EXPECT_EQ(card->getPosition().x, 10) << "the inactive state plays again and brings the unit home";
 
+    EXPECT_TRUE(card->getInactiveMark()->isVisible());
     card->setDead();
     EXPECT_EQ(card->getState(), BattleUnit::kDead);
     EXPECT_FALSE(card->getHpBar()->isVisible());
+    // A spent card that falls shows its dead mark alone, not the spent word around it.
+    tick(30);
+    EXPECT_TRUE(card->getDeadMark()->isVisible());
+    EXPECT_FALSE(card->getInactiveMark()->isVisible());
     card->showNormal();
     EXPECT_EQ(card->getState(), BattleUnit::kNormal);
 }

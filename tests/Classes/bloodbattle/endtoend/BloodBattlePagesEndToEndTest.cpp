@@ -24,6 +24,7 @@
 #include "testsupport/LayoutCheck.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
+#include "testsupport/InfoBarText.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCTableViewExt.h"
@@ -178,6 +179,8 @@ TEST_F(BloodBattlePagesEndToEndTest, TheFirstModeStartsAFreshRunAtItsFirstStage)
         ADD_FAILURE() << finding.line();
 
     // The button tagged 1, under slot 3, fights the stage's first monster.
+    const std::string moneyBefore = testsupport::infoBarText(driver, "money");
+    ASSERT_FALSE(moneyBefore.empty());
     ASSERT_TRUE(press("m_pBattleBtn3")) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_SetDeadBattleMonsterEx)) << driver.lastError();
     const auto fought = received<brel::C2S_SetDeadBattleMonsterEx>(brel::ID_C2S_SetDeadBattleMonsterEx).front();
@@ -186,6 +189,19 @@ TEST_F(BloodBattlePagesEndToEndTest, TheFirstModeStartsAFreshRunAtItsFirstStage)
     ASSERT_TRUE(awaitScene("battlescene")) << driver.lastError();
     ASSERT_TRUE(driver.step(60));
     ASSERT_TRUE(shoot("bloodbattle_battle")) << driver.lastError();
+
+    // Won, the fight's star pays 20 of money: back on the monsters, the bar shows it.
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            if (scene() == "battlescene") driver.tapAt(engine::CCPoint(320, 480));
+            return scene() == "bloodbattle_monsterpage";
+        },
+        "the monsters again", 6000))
+        << driver.lastError();
+    const std::string moneyAfter = std::to_string(std::stoul(moneyBefore) + 20);
+    EXPECT_TRUE(driver.stepUntil([&] { return testsupport::infoBarText(driver, "money") == moneyAfter; },
+                                 "the fight's money in the bar"))
+        << testsupport::infoBarText(driver, "money") << " after " << moneyBefore;
 }
 
 TEST_F(BloodBattlePagesEndToEndTest, TheSecondModeShowsItsRankingAndBuysABuffAtItsBuffStage) {

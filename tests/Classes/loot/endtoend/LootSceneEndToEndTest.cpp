@@ -21,6 +21,7 @@
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "testsupport/InfoBarText.h"
 #include "testsupport/HomePageRoadTest.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCDialog.h"
@@ -139,6 +140,9 @@ TEST_F(LootSceneEndToEndTest, AMissingPieceIsLootedFromAHolder) {
         << driver.lastError();
     ASSERT_TRUE(driver.step(20));
     EXPECT_TRUE(driver.findByText("Holders LV11-LV20"));
+    // The holders' list shows the information bar at the window's top edge, as every page does.
+    ASSERT_NE(testsupport::infoBar(driver), nullptr);
+    EXPECT_NEAR(driver.pixelRectOnWindow(testsupport::infoBar(driver)).getMinY(), 0, 1);
     LootPlayerTableViewCell* morgana = holder(holders, 0);
     LootPlayerTableViewCell* ywain = holder(holders, 1);
     ASSERT_TRUE(morgana && ywain);

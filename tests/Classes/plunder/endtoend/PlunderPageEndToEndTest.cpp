@@ -16,6 +16,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "testsupport/HomePageRoadTest.h"
+#include "testsupport/InfoBarText.h"
 #include "testsupport/LayoutCheck.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCDialog.h"
@@ -24,6 +25,8 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -91,6 +94,9 @@ TEST_F(PlunderPageEndToEndTest, ARaidIsPreviewedFoughtAndOfferedAgain) {
     // Level 12 with no shield running: the offer shows, the running mark does not.
     EXPECT_TRUE(driver.findByMember("m_pFreewarBtn")->isVisible());
     EXPECT_FALSE(driver.findByMember("m_pFreewarStateBtn")->isVisible());
+    // The information bar stands at the window's top edge, as on every page, with no strip above it.
+    ASSERT_NE(testsupport::infoBar(driver), nullptr);
+    EXPECT_NEAR(driver.pixelRectOnWindow(testsupport::infoBar(driver)).getMinY(), 0, 1);
     ASSERT_TRUE(driver.saveFrame(home.file("shots/plunderpage.png"))) << driver.lastError();
     EXPECT_TRUE(std::filesystem::exists(home.file("shots/plunderpage.png")));
 
@@ -104,6 +110,22 @@ TEST_F(PlunderPageEndToEndTest, ARaidIsPreviewedFoughtAndOfferedAgain) {
     EXPECT_EQ("+3", text(preview, "m_pLabelLoseExp"));
     EXPECT_EQ("-60", text(preview, "m_pLabelLoseMoney"));
     EXPECT_EQ("Win to take a share of their money and experience.", text(preview, "m_pLabelDesc"));
+    // The two columns of stakes say what they count: a head over each, in the stakes' column.
+    for (const auto& [head, stake] : {std::pair<const char*, const char*>{"Exp", "m_pLabelWinExp"},
+                                      std::pair<const char*, const char*>{"Money", "m_pLabelWinMoney"}}) {
+        CCNode* headLabel = nullptr;
+        std::vector<CCNode*> pending{preview};
+        for (size_t i = 0; i < pending.size() && !headLabel; ++i) {
+            if (UIDriver::labelText(pending[i]) == head) headLabel = pending[i];
+            for (unsigned c = 0; c < pending[i]->getChildrenCount(); ++c)
+                pending.push_back(static_cast<CCNode*>(pending[i]->getChildren()->objectAtIndex(c)));
+        }
+        ASSERT_NE(headLabel, nullptr) << head;
+        const engine::CCRect headBox = driver.pixelRectOnWindow(headLabel);
+        const engine::CCRect stakeBox = driver.pixelRectOnWindow(member(preview, stake));
+        EXPECT_EQ(headBox.getMinX(), stakeBox.getMinX()) << head;
+        EXPECT_LT(headBox.getMaxY(), stakeBox.getMinY()) << head << " stands above its column";
+    }
     EXPECT_TRUE(member(preview, "m_pPlunderBtn")->isVisible());
     EXPECT_FALSE(member(preview, "m_pLootBtn")->isVisible());
     ASSERT_TRUE(driver.step(10));

@@ -17,6 +17,7 @@
 #include "devserver/World.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
 #include "testsupport/FunctionStrip.h"
 #include "testsupport/HomePageTest.h"
 #include "tools/CCBOwner.h"
@@ -166,6 +167,15 @@ TEST_F(RankPageEndToEndTest, EachTabAsksForItsRankingAndShowsItsRows) {
     EXPECT_EQ("Guinevere", label(beauty, "m_pLabelName"));
     EXPECT_EQ("14", label(beauty, "m_pLabelStarNum"));
     EXPECT_EQ("8", label(beauty, "m_pLabelBeautyNum"));
+    // Each row shows the head of its player's first hero in its frame, as the level rows do.
+    for (int row = 0; row < 5; ++row) {
+        engine::CCNode* frame =
+            driver.findByMemberUnder(rowOf<BeautyTopRankItem>(page, kccTopRankType_love, row), "m_pAvatarHead");
+        auto* head = frame ? dynamic_cast<engine::CCSprite*>(frame->getChildByTag(100)) : nullptr;
+        ASSERT_TRUE(
+            driver.stepUntil([&] { return head && head->isVisible() && head->getContentSize().width > 0; }, "the head"))
+            << "row " << row;
+    }
     shoot("rank_beauty.png");
 
     ASSERT_TRUE(tapTab(page, kccTopRankType_famous_general)) << driver.lastError();
@@ -213,6 +223,34 @@ TEST_F(RankPageEndToEndTest, AReplyForAKindOffScreenRebuildsItsTableWithItsOwnRo
     ASSERT_TRUE(tapTab(page, kccTopRankType_level)) << driver.lastError();
     EXPECT_TRUE(page->getTableView(kccTopRankType_level)->isVisible());
     EXPECT_EQ(3u, page->getTableView(kccTopRankType_level)->m_uRowCount);
+}
+
+// The veteran (level 50) stands above every lower role of the level ranking: the rows come down by
+// level from its own at the top.
+class VeteranRankPageTest : public RankPageEndToEndTest {
+protected:
+    VeteranRankPageTest() { veteran = true; }
+    void prepareWorld() override {}
+};
+
+TEST_F(VeteranRankPageTest, TheLevelRankingComesDownByLevelFromTheVeteransOwnRow) {
+    RankMainPage* page = openRankings();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(tapTab(page, kccTopRankType_level)) << driver.lastError();
+    ASSERT_TRUE(awaitRows(page, kccTopRankType_level, 3)) << driver.lastError();
+    LevelRankItem* top = rowOf<LevelRankItem>(page, kccTopRankType_level, 0);
+    ASSERT_TRUE(top);
+    EXPECT_EQ("Wulfric", label(top, "m_pLabelName"));
+    EXPECT_EQ("LV 50", label(top, "m_pLabelLevel"));
+    int above = 1000;
+    for (unsigned row = 0; row < 3; ++row) {
+        const std::string level = label(rowOf<LevelRankItem>(page, kccTopRankType_level, row), "m_pLabelLevel");
+        ASSERT_EQ(level.rfind("LV ", 0), 0u) << level;
+        const int value = std::stoi(level.substr(3));
+        EXPECT_LE(value, above) << "row " << row;
+        above = value;
+    }
+    shoot("rank_level_veteran.png");
 }
 
 }  // namespace

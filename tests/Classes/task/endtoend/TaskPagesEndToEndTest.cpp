@@ -32,6 +32,7 @@
 #include "testsupport/AsyncImages.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
+#include "testsupport/InfoBarText.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/UIDriver.h"
 
@@ -483,6 +484,9 @@ TEST_F(TaskPagesEndToEndTest, ACopyChapterShowsItsFightsAndTheOpenOneIsFoughtFro
     ASSERT_TRUE(driver.stepUntil([&] { return (dialog = findChild<MonsterDlg>(root)) != nullptr; }, "the dialog again"))
         << driver.lastError();
 
+    // The money the page's information bar shows before the fight.
+    const std::string moneyBefore = testsupport::infoBarText(driver, "money");
+    ASSERT_FALSE(moneyBefore.empty());
     ASSERT_TRUE(driver.tap(dialog->getMenu()->getChildByTag(MonsterDlg::kFightTag))) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_ExecuteDungeon)) << driver.lastError();
     brel::C2S_ExecuteDungeon request;
@@ -506,6 +510,11 @@ TEST_F(TaskPagesEndToEndTest, ACopyChapterShowsItsFightsAndTheOpenOneIsFoughtFro
         },
         "the copy page again", 6000))
         << driver.lastError();
+    // The 30 of money the won fight told of is the player's: the bar shows it.
+    const std::string moneyAfter = std::to_string(std::stoul(moneyBefore) + 30);
+    EXPECT_TRUE(driver.stepUntil([&] { return testsupport::infoBarText(driver, "money") == moneyAfter; },
+                                 "the fight's money in the bar"))
+        << testsupport::infoBarText(driver, "money") << " after " << moneyBefore;
 }
 
 }  // namespace

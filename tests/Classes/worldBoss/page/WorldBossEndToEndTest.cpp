@@ -4,6 +4,7 @@
 // battle runs it leads to the battle page, which shows the boss and the cool-down, refuses a paid
 // attack without the gold and plays a paid one.
 #include "NotificationManager.h"
+#include "DataManager.h"
 #include "testsupport/ActivityLists.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheck.h"
@@ -249,6 +250,8 @@ TEST_F(WorldBossBattleEndToEndTest, DuringABattleThePaidAttacksWeighTheGoldAndTh
     ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();
     ASSERT_TRUE(
         driver.stepUntil([&] { return findInScene<ComPurchaseDialog>() == nullptr; }, "the gold dialog closed"));
+    const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+    const auto moneyBefore = role.money, soulBefore = role.soul;
     ASSERT_TRUE(press("m_pKillBtn1")) << driver.lastError();
     ASSERT_TRUE(awaitRequest<brel::C2S_KillWorldBossBattle>()) << driver.lastError();
     EXPECT_EQ(received<brel::C2S_KillWorldBossBattle>().back().kill_type(), 1u);
@@ -257,6 +260,10 @@ TEST_F(WorldBossBattleEndToEndTest, DuringABattleThePaidAttacksWeighTheGoldAndTh
         std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
         EXPECT_EQ(world.world().state<brel::S2C_GetRole>().role().presented_gold(), 14u);
     }
+    // The 1000 of money and 50 of soul the result shows are the player's, as every bar shows them.
+    EXPECT_TRUE(driver.stepUntil([&] { return role.money == moneyBefore + 1000; }, "the fight's money"))
+        << role.money << " after " << moneyBefore;
+    EXPECT_EQ(role.soul, soulBefore + 50);
     EXPECT_EQ(WorldBossManager::getInstance()->getSortCount(), 2u);
 }
 
