@@ -31,6 +31,8 @@ using Replies = World::Replies;
 // The id a newly founded clan gets, and what the demo tables make of the donated items: the gold
 // item (303) and the gold block (304) add their value to the clan's and the giver's contribute.
 const uint32_t kFoundedSeptId = 601;
+const uint32_t kFirstClanTask = 1;
+const uint32_t kOpenClanTask = 2;
 const uint32_t kGoldItem = 303;
 const uint32_t kGoldValue = 10;
 const uint32_t kGoldBlockItem = 304;
@@ -142,6 +144,27 @@ void leaveSept(World& world) {
     world.state<brel::S2C_GetNotify>().set_notify("");
 }
 
+// A clan founded now has no history, nobody in its line-ups and its task chain at its first task.
+void startFreshClan(World& world) {
+    world.state<brel::S2C_GetSeptEventList>().clear_list();
+    brel::S2C_GetSeptSlotList& slots = world.state<brel::S2C_GetSeptSlotList>();
+    for (out_base::SeptLineup* lineup : {slots.mutable_attack_lineup(), slots.mutable_defend_lineup()})
+        for (out_base::SeptSlot& slot : *lineup->mutable_sept_slot()) {
+            const uint32_t number = slot.slot().slot();
+            slot.Clear();
+            slot.set_role_id(0);
+            slot.mutable_slot()->set_slot(number);
+        }
+    world.state<brel::S2C_GetSeptSlotCardList>().Clear();
+    world.state<brel::S2C_GetSeptSlotCardList>().set_ret(brel::RET_OK);
+    brel::S2C_GetSeptTask& tasks = world.state<brel::S2C_GetSeptTask>();
+    tasks.clear_sept_task();
+    out_base::SeptTask* first = tasks.add_sept_task();
+    first->set_id(kFirstClanTask);
+    first->set_status(kOpenClanTask);
+    first->set_progress(0);
+}
+
 void createSept(World& world, const Message& message, Replies& replies) {
     const auto& request = static_cast<const brel::C2S_CreateSept&>(message);
     brel::S2C_CreateSept answer;
@@ -152,6 +175,7 @@ void createSept(World& world, const Message& message, Replies& replies) {
                                                                  : brel::RET_OK);
     if (answer.ret() == brel::RET_OK) {
         leaveSept(world);
+        startFreshClan(world);
         out_base::Sept& sept = playerSept(world);
         sept.set_id(kFoundedSeptId);
         sept.set_position(1);

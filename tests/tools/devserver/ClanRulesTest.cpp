@@ -336,3 +336,28 @@ TEST_F(ClanRulesTest, FoundingAClanCostsItsGold) {
         EXPECT_EQ(world.state<brel::S2C_Sept>().sm().id() != 0, c.ret == brel::RET_OK);
     }
 }
+
+// A clan founded after leaving one starts afresh: none of the old clan's events, nobody in its
+// line-ups, and its task chain at the first task.
+TEST_F(ClanRulesTest, AFoundedClanHasNoneOfTheOldClansHistoryLineupsOrTasks) {
+    ASSERT_GT(world.state<brel::S2C_GetSeptEventList>().list_size(), 0) << "the demo clan has a history";
+    answer(brel::C2S_QuitSept());
+    brel::C2S_CreateSept found;
+    found.set_name("Oaks");
+    found.set_type(brel::C2S_CreateSept::GOLD);
+    ASSERT_EQ(replyOf<brel::S2C_CreateSept>(answer(found)).ret(), brel::RET_OK);
+
+    brel::C2S_GetSeptEventList events;
+    events.set_start_index(0);
+    events.set_end_index(10);
+    EXPECT_EQ(replyOf<brel::S2C_GetSeptEventList>(answer(events)).list_size(), 0);
+    const brel::S2C_GetSeptSlotList& slots = world.state<brel::S2C_GetSeptSlotList>();
+    for (const auto* lineup : {&slots.attack_lineup(), &slots.defend_lineup()}) {
+        ASSERT_GT(lineup->sept_slot_size(), 0);
+        for (const out_base::SeptSlot& slot : lineup->sept_slot()) EXPECT_EQ(slot.role_id(), 0u);
+    }
+    const brel::S2C_GetSeptTask& tasks = world.state<brel::S2C_GetSeptTask>();
+    ASSERT_EQ(tasks.sept_task_size(), 1);
+    EXPECT_EQ(tasks.sept_task(0).id(), 1u);
+    EXPECT_EQ(tasks.sept_task(0).progress(), 0u);
+}
