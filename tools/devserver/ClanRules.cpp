@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,8 @@ using Replies = World::Replies;
 // The id a newly founded clan gets, and what the demo tables make of the donated items: the gold
 // item (303) and the gold block (304) add their value to the clan's and the giver's contribute.
 const uint32_t kFoundedSeptId = 601;
+const uint32_t kFirstClanTask = 1;
+const uint32_t kOpenClanTask = 2;
 const uint32_t kGoldItem = 303;
 const uint32_t kGoldValue = 10;
 const uint32_t kGoldBlockItem = 304;
@@ -56,6 +59,69 @@ out_base::Sept& playerSept(World& world) { return *world.state<brel::S2C_Sept>()
 
 bool inSept(World& world) { return world.state<brel::S2C_Sept>().sm().id() != 0; }
 
+// What the clan table says of founding and of the posts: the gold a new clan costs (its third head
+// value) and the rights of each office rank.
+struct ClanTable {
+    uint32_t foundingPrice = 0;
+    std::map<uint32_t, uint32_t> rights;
+};
+
+const ClanTable& clanTable() {
+    static const ClanTable table = [] {
+        ClanTable read;
+        tinyxml2::XMLDocument document;
+        const std::string file = SourceDirectories::tables() + "/sept.xml";
+        if (document.LoadFile(file.c_str()) != tinyxml2::XML_SUCCESS || !document.RootElement()) return read;
+        const tinyxml2::XMLElement* root = document.RootElement();
+        const tinyxml2::XMLElement* head = root->FirstChildElement("head");
+        for (int i = 1; head && i < 3; ++i) head = head->NextSiblingElement("head");
+        if (head) read.foundingPrice = head->UnsignedAttribute("value");
+        if (const tinyxml2::XMLElement* rights = root->FirstChildElement("rights"))
+            for (const tinyxml2::XMLElement* row = rights->FirstChildElement("row"); row;
+                 row = row->NextSiblingElement("row"))
+                read.rights[row->UnsignedAttribute("id")] = row->UnsignedAttribute("value");
+        return read;
+    }();
+    return table;
+}
+
+// The office rank of a post: 4 the master, 3 the vice master, 2 the generals, 1 the captains, 0 an
+// ordinary member.
+uint32_t officeRank(uint32_t position) {
+    if (position == 0) return 0;
+    if (position <= 2) return 5 - position;
+    return position <= 4 ? 2 : 1;
+}
+
+// The rights of a post; a post change, a hand-over and an expulsion each need one of them.
+const uint32_t kAppointRight = 0x8;
+const uint32_t kHandOverRight = 0x10;
+const uint32_t kExpelRight = 0x80;
+
+bool playerMay(World& world, uint32_t right) {
+    const auto& rights = clanTable().rights;
+    const auto found = rights.find(officeRank(playerSept(world).position()));
+    return inSept(world) && found != rights.end() && (found->second & right) != 0;
+}
+
+// The clan record names the holders of the two highest posts as the member list has them; the
+// client hears the record again when a change of post or of the members renamed them or changed
+// the clan's size.
+void replyClanRecordAfterChange(World& world, Replies& replies) {
+    out_base::Sept& sept = playerSept(world);
+    const auto& members = world.state<brel::S2C_GetSeptMemberList>().sm();
+    std::string master, vice;
+    for (const out_base::SeptMember& member : members) {
+        if (member.position() == 1) master = member.name();
+        if (member.position() == 2) vice = member.name();
+    }
+    if (master == sept.master() && vice == sept.vice() && sept.size() == uint32_t(members.size())) return;
+    sept.set_master(master);
+    sept.set_vice(vice);
+    sept.set_size(uint32_t(members.size()));
+    world.reply("S2C_Sept", replies);
+}
+
 // The player as the members list shows the player, with the avatar's knight for a head.
 out_base::SeptMember playerAsMember(World& world, uint32_t position) {
     const out_base::Role& role = world.state<brel::S2C_GetRole>().role();
@@ -78,13 +144,38 @@ void leaveSept(World& world) {
     world.state<brel::S2C_GetNotify>().set_notify("");
 }
 
+// A clan founded now has no history, nobody in its line-ups and its task chain at its first task.
+void startFreshClan(World& world) {
+    world.state<brel::S2C_GetSeptEventList>().clear_list();
+    brel::S2C_GetSeptSlotList& slots = world.state<brel::S2C_GetSeptSlotList>();
+    for (out_base::SeptLineup* lineup : {slots.mutable_attack_lineup(), slots.mutable_defend_lineup()})
+        for (out_base::SeptSlot& slot : *lineup->mutable_sept_slot()) {
+            const uint32_t number = slot.slot().slot();
+            slot.Clear();
+            slot.set_role_id(0);
+            slot.mutable_slot()->set_slot(number);
+        }
+    world.state<brel::S2C_GetSeptSlotCardList>().Clear();
+    world.state<brel::S2C_GetSeptSlotCardList>().set_ret(brel::RET_OK);
+    brel::S2C_GetSeptTask& tasks = world.state<brel::S2C_GetSeptTask>();
+    tasks.clear_sept_task();
+    out_base::SeptTask* first = tasks.add_sept_task();
+    first->set_id(kFirstClanTask);
+    first->set_status(kOpenClanTask);
+    first->set_progress(0);
+}
+
 void createSept(World& world, const Message& message, Replies& replies) {
     const auto& request = static_cast<const brel::C2S_CreateSept&>(message);
     brel::S2C_CreateSept answer;
     answer.set_name(request.name());
-    answer.set_ret(inSept(world) ? brel::RET_HAS_SEPT : brel::RET_OK);
+    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    answer.set_ret(inSept(world)                                 ? brel::RET_HAS_SEPT
+                   : !spendGold(role, clanTable().foundingPrice) ? brel::RET_GOLD_IS_NOT_ENOUGH
+                                                                 : brel::RET_OK);
     if (answer.ret() == brel::RET_OK) {
         leaveSept(world);
+        startFreshClan(world);
         out_base::Sept& sept = playerSept(world);
         sept.set_id(kFoundedSeptId);
         sept.set_position(1);
@@ -95,6 +186,7 @@ void createSept(World& world, const Message& message, Replies& replies) {
         *world.state<brel::S2C_GetSeptMemberList>().add_sm() = playerAsMember(world, 1);
     }
     world.replyWithState(answer, answer.ret() == brel::RET_OK, "S2C_Sept", replies);
+    if (answer.ret() == brel::RET_OK) world.reply("S2C_GetRole", replies);
 }
 
 void requestAddSept(World& world, const Message& message, Replies& replies) {
@@ -215,10 +307,15 @@ void deleteMember(World& world, const Message& message, Replies& replies) {
     auto found = std::find_if(members->begin(), members->end(),
                               [&](const out_base::SeptMember& member) { return member.id() == request.id(); });
     brel::S2C_DeleteMember answer;
-    answer.set_ret(found == members->end() ? brel::RET_NO_FOUND_SEPT_MEMBER : brel::RET_OK);
-    if (found != members->end()) {
+    // Only a member of a lower office than the player's own may be expelled.
+    answer.set_ret(found == members->end() ? brel::RET_NO_FOUND_SEPT_MEMBER
+                   : !playerMay(world, kExpelRight) ||
+                           officeRank(found->position()) >= officeRank(playerSept(world).position())
+                       ? brel::RET_RIGHT_NO_ENOUGH
+                       : brel::RET_OK);
+    if (answer.ret() == brel::RET_OK) {
         members->erase(found);
-        playerSept(world).set_size(uint32_t(members->size()));
+        replyClanRecordAfterChange(world, replies);
     }
     world.reply(answer, replies);
 }
@@ -238,7 +335,7 @@ void disband(World& world, const Message&, Replies& replies) {
 }
 
 // The posts: a member is given a free post, sent back to the ranks, or made master, the player
-// then taking the member's old post. Only the master hands out posts; a post is held by one.
+// then taking the member's old post. The post's rights say who may do which; a post is held by one.
 out_base::SeptMember* findMember(World& world, uint32_t id) {
     for (out_base::SeptMember& member : *world.state<brel::S2C_GetSeptMemberList>().mutable_sm())
         if (member.id() == id) return &member;
@@ -251,8 +348,9 @@ bool postIsHeld(World& world, uint32_t position) {
     return false;
 }
 
-uint32_t postChangeResult(World& world, const out_base::SeptMember* member) {
-    if (!inSept(world) || playerSept(world).position() != 1) return brel::RET_NO_HAS_SEPT_POSITION;
+uint32_t postChangeResult(World& world, const out_base::SeptMember* member, uint32_t right) {
+    if (!inSept(world)) return brel::RET_NOT_FIND_SEPT;
+    if (!playerMay(world, right)) return brel::RET_RIGHT_NO_ENOUGH;
     return member ? uint32_t(brel::RET_OK) : uint32_t(brel::RET_NO_FOUND_SEPT_MEMBER);
 }
 
@@ -260,10 +358,13 @@ void setPosition(World& world, const Message& message, Replies& replies) {
     const auto& request = static_cast<const brel::C2S_SetPosition&>(message);
     out_base::SeptMember* member = findMember(world, request.id());
     brel::S2C_SetPosition answer;
-    answer.set_ret(postChangeResult(world, member));
+    answer.set_ret(postChangeResult(world, member, kAppointRight));
     if (answer.ret() == brel::RET_OK && (request.pos() < 2 || request.pos() > 8 || postIsHeld(world, request.pos())))
         answer.set_ret(brel::RET_NO_HAS_SEPT_POSITION);
-    if (answer.ret() == brel::RET_OK) member->set_position(request.pos());
+    if (answer.ret() == brel::RET_OK) {
+        member->set_position(request.pos());
+        replyClanRecordAfterChange(world, replies);
+    }
     world.reply(answer, replies);
 }
 
@@ -271,9 +372,12 @@ void resetPosition(World& world, const Message& message, Replies& replies) {
     const auto& request = static_cast<const brel::C2S_ResetPosition&>(message);
     out_base::SeptMember* member = findMember(world, request.id());
     brel::S2C_ResetPosition answer;
-    answer.set_ret(postChangeResult(world, member));
+    answer.set_ret(postChangeResult(world, member, kAppointRight));
     if (answer.ret() == brel::RET_OK && member->position() == 1) answer.set_ret(brel::RET_NO_HAS_SEPT_POSITION);
-    if (answer.ret() == brel::RET_OK) member->set_position(0);
+    if (answer.ret() == brel::RET_OK) {
+        member->set_position(0);
+        replyClanRecordAfterChange(world, replies);
+    }
     world.reply(answer, replies);
 }
 
@@ -281,14 +385,14 @@ void changeMaster(World& world, const Message& message, Replies& replies) {
     const auto& request = static_cast<const brel::C2S_ChangeMaster&>(message);
     out_base::SeptMember* member = findMember(world, request.id());
     brel::S2C_ChangeMaster answer;
-    answer.set_ret(postChangeResult(world, member));
+    answer.set_ret(postChangeResult(world, member, kHandOverRight));
     out_base::SeptMember* self = findMember(world, world.state<brel::S2C_GetRole>().role().id());
     if (answer.ret() == brel::RET_OK && (!self || member == self)) answer.set_ret(brel::RET_NO_HAS_SEPT_POSITION);
     if (answer.ret() == brel::RET_OK) {
         self->set_position(member->position());
         member->set_position(1);
         playerSept(world).set_position(self->position());
-        world.reply("S2C_Sept", replies);
+        replyClanRecordAfterChange(world, replies);
     }
     world.reply(answer, replies);
 }
@@ -361,6 +465,30 @@ void openSeptBossBattle(World& world, const Message& message, Replies& replies) 
 brel::S2C_GetSeptPointBattleInfo& pointBattle(World& world) { return world.state<brel::S2C_GetSeptPointBattleInfo>(); }
 
 bool battleRuns(World& world) { return inSept(world) && pointBattle(world).battle_flag() == 1; }
+
+// An attack cools down for a minute of the world's time: the world keeps the time of each player's
+// last attack, and a battle's cool-down shrinks to what is left of the minute whenever the battle is
+// asked for or attacked again.
+using LastAttacks = std::map<const brel::S2C_GetSeptPointBattleInfo*, std::time_t>;
+
+void coolDown(World& world, const LastAttacks& attacks) {
+    brel::S2C_GetSeptPointBattleInfo& battle = pointBattle(world);
+    const auto attacked = attacks.find(&battle);
+    if (attacked == attacks.end()) return;
+    const std::time_t passed = std::max<std::time_t>(std::time(nullptr) - attacked->second, 0);
+    const uint32_t left = passed >= kAttackCooldown ? 0 : uint32_t(kAttackCooldown - passed);
+    battle.set_battle_cd(std::min(battle.battle_cd(), left));
+}
+
+void startCoolDown(World& world, LastAttacks& attacks) {
+    pointBattle(world).set_battle_cd(kAttackCooldown);
+    attacks[&pointBattle(world)] = std::time(nullptr);
+}
+
+void getSeptPointBattleInfo(const LastAttacks& attacks, World& world, Replies& replies) {
+    coolDown(world, attacks);
+    world.reply("S2C_GetSeptPointBattleInfo", replies);
+}
 
 out_base::SeptPointInfo& city(World& world, uint32_t index) {
     for (auto& point : *pointBattle(world).mutable_sept_point_list())
@@ -451,13 +579,15 @@ void pushBattleUpdate(World& world, uint32_t score, uint32_t sentence, const std
 
 // An empty slot is taken at once; a clan's slot is fought for, the player's line-up against the
 // line-up mirrored for the clan defending it.
-void killSeptPoint(const BattleResolver& resolver, World& world, const Message& message, Replies& replies) {
+void killSeptPoint(const BattleResolver& resolver, LastAttacks& attacks, World& world, const Message& message,
+                   Replies& replies) {
     const auto& request = static_cast<const brel::C2S_KillSeptPoint&>(message);
     brel::S2C_KillSeptPoint answer;
     answer.set_empty(request.sept_id() == 0 ? 1 : 0);
     const TableRow* row = tableRow("sept_war_base.xml", request.index());
     out_base::SeptPointInfo* target = row ? &city(world, request.index()) : nullptr;
     const bool moving = pointBattle(world).point_index() != request.index();
+    coolDown(world, attacks);
     answer.set_ret(!battleRuns(world) || !row                    ? brel::RET_SEPT_BATTLE_STATE
                    : pointBattle(world).battle_cd() != 0         ? brel::RET_BATTLE_CD
                    : request.sept_id() == playerSept(world).id() ? brel::RET_CLIENT_REQUEST_ERROR
@@ -465,7 +595,7 @@ void killSeptPoint(const BattleResolver& resolver, World& world, const Message& 
                        ? brel::RET_SEPT_SIZE_IS_MAX
                        : brel::RET_OK);
     if (answer.ret() != brel::RET_OK) return world.reply(answer, replies);
-    pointBattle(world).set_battle_cd(kAttackCooldown);
+    startCoolDown(world, attacks);
     answer.set_battle_cd(kAttackCooldown);
     answer.set_point_index(request.index());
     if (answer.empty()) {
@@ -830,6 +960,10 @@ void addClanRules(World& world) {
     world.addRule("C2S_UpgradeSeptTechnology", upgradeTechnology);
     world.addRule("C2S_ReceiveSeptTechnologyMoney", receiveTechnologyMoney);
     world.addRule("C2S_OpenSeptBossBattle", openSeptBossBattle);
+    auto attacks = std::make_shared<LastAttacks>();
+    world.addRule("C2S_GetSeptPointBattleInfo", [attacks](World& w, const Message&, Replies& replies) {
+        getSeptPointBattleInfo(*attacks, w, replies);
+    });
     world.addRule("C2S_GetSeptPointInfo", getSeptPointInfo);
     world.addRule("C2S_SetSeptPointBattleBuff", setSeptPointBattleBuff);
     world.addRule("C2S_GetSeptPointBattleStatic", getSeptPointBattleStatic);
@@ -848,8 +982,8 @@ void addClanRules(World& world) {
         std::printf("devserver: no clan war fights: %s\n", error.c_str());
         return;
     }
-    world.addRule("C2S_KillSeptPoint", [resolver](World& w, const Message& message, Replies& replies) {
-        killSeptPoint(*resolver, w, message, replies);
+    world.addRule("C2S_KillSeptPoint", [resolver, attacks](World& w, const Message& message, Replies& replies) {
+        killSeptPoint(*resolver, *attacks, w, message, replies);
     });
     world.addRule("C2S_KillSeptBossBattle", [resolver](World& w, const Message& message, Replies& replies) {
         killSeptBossBattle(*resolver, w, message, replies);

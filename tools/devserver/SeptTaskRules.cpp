@@ -1,6 +1,9 @@
 // The clan's shared task chain in the demo world: executing an open clan task costs the player
 // energy, moves its progress on and credits the clan and the player with the contribute and the
-// money of its row; a finished task opens the one after it.
+// money of its row; a battle task is a fight of the line-up against the monster its row names, won
+// at once or lost with no progress. A finished task opens the one after it.
+#include "devserver/BattleResolver.h"
+#include "devserver/RuleSupport.h"
 #include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
@@ -21,10 +24,13 @@ namespace {
 
 const uint32_t kOpen = 2, kCompleted = 3;
 const uint32_t kFullProgress = 100;
+const int kBattleTask = 2;
 
 struct SeptTaskRow {
     uint32_t id = 0;
     uint32_t front = 0;
+    bool battle = false;
+    uint32_t monster = 0;
     int steps = 1;
     int cost = 0;
     int contribute = 0;
@@ -40,7 +46,9 @@ bool loadRows(const std::string& path, SeptTaskRows& rows) {
         SeptTaskRow task;
         task.id = row->UnsignedAttribute("id", 0);
         task.front = row->UnsignedAttribute("front_sept_task_id", 0);
-        task.steps = std::max(row->IntAttribute("complete_val", 1), 1);
+        task.battle = row->IntAttribute("complete_type", 0) == kBattleTask;
+        task.monster = task.battle ? row->UnsignedAttribute("complete_val", 0) : 0;
+        task.steps = task.battle ? 1 : std::max(row->IntAttribute("complete_val", 1), 1);
         task.cost = row->IntAttribute("consumption_val", 0);
         task.contribute = row->IntAttribute("award_val_1", 0);
         task.money = row->IntAttribute("award_val_2", 0);
@@ -75,7 +83,23 @@ void openNext(World& world, const SeptTaskRows& rows, uint32_t id, World::Replie
     world.reply(added, replies);
 }
 
-void executeSeptTask(const SeptTaskRows& rows, World& world, const World::Message& message, World::Replies& replies) {
+// The fight of a battle task: the line-up against the row's monster. The progress it brings: all
+// of the task when won, none when lost.
+uint32_t fightSeptTask(const BattleResolver& resolver, World& world, const SeptTaskRow& row,
+                       brel::S2C_ExecuteSeptTask& answer) {
+    const TableRow* monster = tableRow("monster_info.xml", row.monster);
+    if (!monster) return 0;
+    const BattleSide player = resolver.playerSide(world);
+    const BattleSide other = monsterSide(*monster, row.monster);
+    BattleResolver::fillRole(player, *answer.mutable_own());
+    BattleResolver::fillMonster(other, *answer.mutable_opponent());
+    BattleResolver::fillKnights(player, *answer.mutable_own_knight());
+    BattleResolver::fillKnights(other, *answer.mutable_opponent_knight());
+    return BattleResolver::playerWins(player, other) ? kFullProgress : 0;
+}
+
+void executeSeptTask(const SeptTaskRows& rows, const BattleResolver& resolver, World& world,
+                     const World::Message& message, World::Replies& replies) {
     const auto& request = static_cast<const brel::C2S_ExecuteSeptTask&>(message);
     brel::S2C_ExecuteSeptTask answer;
     answer.set_id(request.id());
@@ -97,7 +121,9 @@ void executeSeptTask(const SeptTaskRows& rows, World& world, const World::Messag
     role->set_unsafe_money(role->unsafe_money() + uint32_t(row->second.money));
     clan->set_contribute(clan->contribute() + uint32_t(row->second.contribute));
     clan->set_my_contribute(clan->my_contribute() + uint32_t(row->second.contribute));
-    task->set_progress(std::min(kFullProgress, task->progress() + kFullProgress / uint32_t(row->second.steps)));
+    const uint32_t step = row->second.battle ? fightSeptTask(resolver, world, row->second, answer)
+                                             : kFullProgress / uint32_t(row->second.steps);
+    task->set_progress(std::min(kFullProgress, task->progress() + step));
     if (task->progress() >= kFullProgress) task->set_status(kCompleted);
     brel::S2C_SetSeptTask changed;
     *changed.add_sept_task() = *task;
@@ -120,9 +146,16 @@ void addSeptTaskRules(World& world) {
         std::printf("devserver: no clan tasks: cannot read sept_task_info.xml\n");
         return;
     }
-    world.addRule("C2S_ExecuteSeptTask", [rows](World& w, const World::Message& message, World::Replies& replies) {
-        executeSeptTask(*rows, w, message, replies);
-    });
+    auto resolver = std::make_shared<BattleResolver>();
+    std::string error;
+    if (!resolver->load(SourceDirectories::tables(), world.directory(), error)) {
+        std::printf("devserver: no clan tasks: %s\n", error.c_str());
+        return;
+    }
+    world.addRule("C2S_ExecuteSeptTask",
+                  [rows, resolver](World& w, const World::Message& message, World::Replies& replies) {
+                      executeSeptTask(*rows, *resolver, w, message, replies);
+                  });
 }
 
 }  // namespace devserver

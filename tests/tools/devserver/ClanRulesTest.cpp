@@ -1,4 +1,5 @@
-// The demo world's clan war rules: taking and attacking a city's slot within the battle, the
+// The demo world's clan rules: founding for gold; the posts, hand-overs and expulsions by the rights
+// of the player's post; the clan war: taking and attacking a city's slot within the battle, the
 // cool-down and the city's capacity; the buffs for gold; the sign-up by the clan's officers; the
 // clan boss's summons.
 #include "brel.pb.h"
@@ -40,6 +41,10 @@ protected:
             EXPECT_TRUE(reply.ParseFromString(replies[index].body));
         }
         return reply;
+    }
+    template <class Reply>
+    Reply lastReply(const World::Replies& replies) {
+        return replyOf<Reply>(replies, replies.empty() ? 0 : replies.size() - 1);
     }
     brel::S2C_KillSeptPoint kill(uint32_t index, uint32_t septId) {
         brel::C2S_KillSeptPoint request;
@@ -222,4 +227,137 @@ TEST_F(ClanRulesTest, EveryMemberOfTheListCarriesAKnightForItsHead) {
     ASSERT_EQ(members.size(), 1);
     EXPECT_EQ(members[0].pk().knight_info_id(), world.state<brel::S2C_GetRole>().role().default_avatar_id());
     EXPECT_NE(members[0].pk().knight_info_id(), 0u);
+}
+
+// A second attack within the minute is refused, and the battle asked for meanwhile tells the time
+// left of the minute.
+TEST_F(ClanRulesTest, AnAttackCoolsDownForAMinute) {
+    ASSERT_EQ(kill(2, 0).ret(), brel::RET_OK);
+    EXPECT_EQ(kill(3, 0).ret(), brel::RET_BATTLE_CD);
+    const auto info = replyOf<brel::S2C_GetSeptPointBattleInfo>(answer(brel::C2S_GetSeptPointBattleInfo()));
+    EXPECT_GT(info.battle_cd(), 0u);
+    EXPECT_LE(info.battle_cd(), 60u);
+}
+
+// Who may do what with the posts and the members, by the rights of the player's post in the clan
+// table: the master does all; a vice master fills and empties posts and expels those below him
+// but hands nothing over; nobody expels an equal.
+TEST_F(ClanRulesTest, ThePostsRightsJudgeAppointmentsHandOversAndExpulsions) {
+    const uint32_t kFenna = 20005, kBrenna = 20001, kGareth = 20006, kDara = 20003;
+    const struct {
+        const char* what;
+        uint32_t playerPost;
+        int request;  // 0 appoint to the free post 4, 1 send back to the ranks, 2 hand over, 3 expel
+        uint32_t member, ret;
+    } cases[] = {
+        {"the master appoints", 1, 0, kFenna, brel::RET_OK},
+        {"a vice master appoints", 2, 0, kFenna, brel::RET_OK},
+        {"a general appoints", 3, 0, kFenna, brel::RET_RIGHT_NO_ENOUGH},
+        {"a vice master empties a post", 2, 1, kGareth, brel::RET_OK},
+        {"an ordinary member empties a post", 0, 1, kGareth, brel::RET_RIGHT_NO_ENOUGH},
+        {"the master hands over", 1, 2, kGareth, brel::RET_OK},
+        {"a vice master hands over", 2, 2, kGareth, brel::RET_RIGHT_NO_ENOUGH},
+        {"a vice master expels a member", 2, 3, kDara, brel::RET_OK},
+        {"a vice master expels the vice master", 2, 3, kBrenna, brel::RET_RIGHT_NO_ENOUGH},
+        {"a general expels a general", 3, 3, kGareth, brel::RET_RIGHT_NO_ENOUGH},
+    };
+    const brel::S2C_GetSeptMemberList members = world.state<brel::S2C_GetSeptMemberList>();
+    const brel::S2C_Sept sept = world.state<brel::S2C_Sept>();
+    for (const auto& c : cases) {
+        world.state<brel::S2C_GetSeptMemberList>() = members;
+        world.state<brel::S2C_Sept>() = sept;
+        world.state<brel::S2C_Sept>().mutable_sm()->set_position(c.playerPost);
+        for (auto& member : *world.state<brel::S2C_GetSeptMemberList>().mutable_sm())
+            if (member.id() == world.state<brel::S2C_GetRole>().role().id()) member.set_position(c.playerPost);
+        // The answer comes last, after the clan record when the change touched it.
+        uint32_t ret = 0;
+        if (c.request == 0) {
+            brel::C2S_SetPosition request;
+            request.set_id(c.member);
+            request.set_pos(4);
+            ret = lastReply<brel::S2C_SetPosition>(answer(request)).ret();
+        } else if (c.request == 1) {
+            brel::C2S_ResetPosition request;
+            request.set_id(c.member);
+            ret = lastReply<brel::S2C_ResetPosition>(answer(request)).ret();
+        } else if (c.request == 2) {
+            brel::C2S_ChangeMaster request;
+            request.set_id(c.member);
+            ret = lastReply<brel::S2C_ChangeMaster>(answer(request)).ret();
+        } else {
+            brel::C2S_DeleteMember request;
+            request.set_id(c.member);
+            ret = lastReply<brel::S2C_DeleteMember>(answer(request)).ret();
+        }
+        EXPECT_EQ(ret, c.ret) << c.what;
+    }
+}
+
+// After a hand-over the clan record names the new master and the old one as vice master, and after
+// an expulsion it counts one member fewer; the client hears the record ahead of the answer.
+TEST_F(ClanRulesTest, TheClanRecordFollowsAHandOverAndAnExpulsion) {
+    brel::C2S_ChangeMaster handOver;
+    handOver.set_id(20001);
+    World::Replies replies = answer(handOver);
+    ASSERT_EQ(replies.size(), 2u);
+    const brel::S2C_Sept record = replyOf<brel::S2C_Sept>(replies, 0);
+    EXPECT_EQ(record.sm().master(), "Brenna");
+    EXPECT_EQ(record.sm().vice(), world.state<brel::S2C_GetRole>().role().name());
+    EXPECT_EQ(record.sm().position(), 2u);
+    EXPECT_EQ(replyOf<brel::S2C_ChangeMaster>(replies, 1).ret(), brel::RET_OK);
+
+    brel::C2S_DeleteMember expel;
+    expel.set_id(20003);
+    replies = answer(expel);
+    ASSERT_EQ(replies.size(), 2u);
+    EXPECT_EQ(replyOf<brel::S2C_Sept>(replies, 0).sm().size(), 5u);
+    EXPECT_EQ(replyOf<brel::S2C_DeleteMember>(replies, 1).ret(), brel::RET_OK);
+}
+
+// Founding costs the clan table's 300 gold, presented gold first; a player with less is refused.
+TEST_F(ClanRulesTest, FoundingAClanCostsItsGold) {
+    const struct {
+        uint32_t presented, purchased, ret, presentedLeft, purchasedLeft;
+    } cases[] = {
+        {250, 100, brel::RET_OK, 0, 50},
+        {200, 99, brel::RET_GOLD_IS_NOT_ENOUGH, 200, 99},
+    };
+    for (const auto& c : cases) {
+        answer(brel::C2S_QuitSept());
+        out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+        role.set_presented_gold(c.presented);
+        role.set_purchased_gold(c.purchased);
+        brel::C2S_CreateSept found;
+        found.set_name("Oaks");
+        found.set_type(brel::C2S_CreateSept::GOLD);
+        EXPECT_EQ(replyOf<brel::S2C_CreateSept>(answer(found)).ret(), c.ret) << c.presented + c.purchased;
+        EXPECT_EQ(role.presented_gold(), c.presentedLeft);
+        EXPECT_EQ(role.purchased_gold(), c.purchasedLeft);
+        EXPECT_EQ(world.state<brel::S2C_Sept>().sm().id() != 0, c.ret == brel::RET_OK);
+    }
+}
+
+// A clan founded after leaving one starts afresh: none of the old clan's events, nobody in its
+// line-ups, and its task chain at the first task.
+TEST_F(ClanRulesTest, AFoundedClanHasNoneOfTheOldClansHistoryLineupsOrTasks) {
+    ASSERT_GT(world.state<brel::S2C_GetSeptEventList>().list_size(), 0) << "the demo clan has a history";
+    answer(brel::C2S_QuitSept());
+    brel::C2S_CreateSept found;
+    found.set_name("Oaks");
+    found.set_type(brel::C2S_CreateSept::GOLD);
+    ASSERT_EQ(replyOf<brel::S2C_CreateSept>(answer(found)).ret(), brel::RET_OK);
+
+    brel::C2S_GetSeptEventList events;
+    events.set_start_index(0);
+    events.set_end_index(10);
+    EXPECT_EQ(replyOf<brel::S2C_GetSeptEventList>(answer(events)).list_size(), 0);
+    const brel::S2C_GetSeptSlotList& slots = world.state<brel::S2C_GetSeptSlotList>();
+    for (const auto* lineup : {&slots.attack_lineup(), &slots.defend_lineup()}) {
+        ASSERT_GT(lineup->sept_slot_size(), 0);
+        for (const out_base::SeptSlot& slot : lineup->sept_slot()) EXPECT_EQ(slot.role_id(), 0u);
+    }
+    const brel::S2C_GetSeptTask& tasks = world.state<brel::S2C_GetSeptTask>();
+    ASSERT_EQ(tasks.sept_task_size(), 1);
+    EXPECT_EQ(tasks.sept_task(0).id(), 1u);
+    EXPECT_EQ(tasks.sept_task(0).progress(), 0u);
 }

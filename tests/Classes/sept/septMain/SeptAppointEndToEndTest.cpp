@@ -1,6 +1,7 @@
 // The clan's posts as the master changes them: from the operations dialog to the appointment page,
 // a captain's post filled from the candidate list, a captain sent back to the ranks, and the
-// mastership handed to the vice master.
+// mastership handed to the vice master, after which the player is vice master: the clan's page
+// names the new master, a second hand-over is refused and posts are still filled.
 #include "SeptEndToEndFixture.h"
 
 #include "AppointMemberItem.h"
@@ -39,9 +40,9 @@ protected:
     bool awaitHolder(int position, const std::string& name) {
         return driver.stepUntil([&] { return holderName(position) == name; }, "post " + std::to_string(position));
     }
-    bool openFromOperations(const char* button) {
+    bool openFromOperations(const char* button, const std::string& master = "Aldric") {
         return press("m_pOperateSeptBtn") && driver.stepUntil([&] { return showing<OperateSeptDialog>(); }, "ops") &&
-               press(button) && awaitScene("sept_appoint_page") && awaitHolder(1, "Aldric");
+               press(button) && awaitScene("sept_appoint_page") && awaitHolder(1, master);
     }
     template <class Request>
     std::vector<Request> requests(uint32_t command) {
@@ -129,6 +130,37 @@ TEST_F(SeptAppointEndToEndTest, TheMasterFillsAPostDismissesACaptainAndHandsOver
     EXPECT_EQ(requests<brel::C2S_ChangeMaster>(brel::ID_C2S_ChangeMaster).front().id(), 20001u);
     ASSERT_TRUE(awaitHolder(1, "Brenna")) << driver.lastError();
     EXPECT_EQ(holderName(2), "Aldric");
+
+    // The vice master may no longer hand the clan over: the world refuses, naming the post's rights.
+    ASSERT_TRUE(tapCellButton(2, SeptAppointPage::kChangeMasterTag)) << driver.lastError();
+    ASSERT_TRUE(awaitText("Hand the mastership of the clan to this member?")) << driver.lastError();
+    ASSERT_TRUE(press("m_pLeftBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_ChangeMaster, 2)) << driver.lastError();
+    ASSERT_TRUE(awaitText("Your post does not allow that.")) << driver.lastError();
+    EXPECT_EQ(holderName(1), "Brenna");
+
+    // The clan's page names the new master and the player as vice master.
+    ASSERT_TRUE(press("m_pBackBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return label("m_pLabelMasterName") == "Brenna"; }, "the new master"))
+        << driver.lastError();
+    EXPECT_EQ(label("m_pLabelSecondMasterName"), "Aldric");
+
+    // A vice master still fills posts: Dara takes the captain's post Edwin left.
+    ASSERT_TRUE(openFromOperations("m_pAdjustPositionBtn", "Brenna")) << driver.lastError();
+    ASSERT_TRUE(tapCellButton(5, SeptAppointPage::kAppointTag)) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_appoint_list_page")) << driver.lastError();
+    ASSERT_TRUE(awaitText("Dara    LV 6")) << driver.lastError();
+    CCNode* dara = findBelow(driver.runningScene(), [](CCNode* node) {
+        auto* item = dynamic_cast<AppointMemberItem*>(node);
+        return item && item->getRoleId() == 20003u;
+    });
+    ASSERT_NE(dara, nullptr);
+    ASSERT_TRUE(driver.tap(findBelow(dara, [](CCNode* node) { return dynamic_cast<CCMenuItem*>(node) != nullptr; })))
+        << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_SetPosition, 2)) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_appoint_page")) << driver.lastError();
+    ASSERT_TRUE(awaitHolder(5, "Dara")) << driver.lastError();
 }
 
 }  // namespace

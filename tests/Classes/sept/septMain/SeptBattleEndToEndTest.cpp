@@ -77,6 +77,12 @@ TEST_F(SeptBattleEndToEndTest, TheMasterTakesASlotBuysABuffAndReadsTheRanking) {
     EXPECT_EQ(label("m_pLabelCity3"), "1/3 held");
     EXPECT_EQ(label("m_pLabelCity4"), "0/3 held");
     EXPECT_EQ(label("m_pLabelCity5"), "1/2 held");
+    // Each city button names its city, as the city's dialog does.
+    const std::vector<const char*> cities = {"Chang'an", "Luoyang", "Xiapi", "Jiangxia", "Caisang"};
+    for (size_t city = 0; city < cities.size(); ++city) {
+        CCNode* button = driver.findByMember(("m_pCityBtn" + std::to_string(city + 1)).c_str());
+        EXPECT_NE(textBelow(button, cities[city]), nullptr) << cities[city];
+    }
     EXPECT_EQ(label("m_pLabelState"), "No city held");
     EXPECT_EQ(label("m_pLabelScore"), "0") << "the score follows the next refresh";
     EXPECT_FALSE(driver.findByMember("m_pSpriteFlag")->isVisible());

@@ -11,6 +11,7 @@
 #include "LoadingPage.h"
 #include "NotificationMsg.h"
 #include "PrivateChatDialog.h"
+#include "QorvLanguage.h"
 #include "CardComboSkillNode.h"
 #include "CardSkillRows.h"
 #include "ScrollCardInfoDialog.h"
@@ -499,3 +500,52 @@ TEST_F(SeptEventsEndToEndTest, AMembersRowOpensThePrivateChatWithThatMember) {
 }
 
 }  // namespace
+
+// The clan stands at its second chapter's battle task, "Clear the road": the archers of the
+// monster table wait there, and the line-up of a player at the clan's level beats them.
+class SeptBattleTaskEndToEndTest : public SeptEventsEndToEndTest {
+protected:
+    void prepareWorld() override {
+        auto& tasks = *world.world().state<brel::S2C_GetSeptTask>().mutable_sept_task();
+        for (out_base::SeptTask& task : tasks)
+            if (task.id() == 2) {
+                task.set_status(kCompletedTask);
+                task.set_progress(100);
+            }
+        out_base::SeptTask* battle = world.world().state<brel::S2C_GetSeptTask>().add_sept_task();
+        battle->set_id(3);
+        battle->set_status(kOpenTask);
+        battle->set_progress(0);
+    }
+    static const uint32_t kOpenTask = 2, kCompletedTask = 3;
+};
+
+TEST_F(SeptBattleTaskEndToEndTest, TheBattleTaskIsFoughtWonAndOpensTheNextChapter) {
+    enterHome(false);
+    ASSERT_TRUE(enterClanPage("m_pDevelopBtn", "sept_develop_page")) << driver.lastError();
+    ASSERT_TRUE(awaitText("The Border Road")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([] { return SeptTaskDataManager::getInstance()->findTask(3) != nullptr; }, "tasks"));
+    ASSERT_TRUE(driver.tap(buttonIn(driver.findByText("The Border Road")->getParent()))) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_task_page")) << driver.lastError();
+    EXPECT_EQ(SeptTaskDataManager::getInstance()->getCurrentTaskId(), 3);
+
+    // Go: the fight plays, the player's line-up against the archers, and is won.
+    ASSERT_TRUE(press("m_pExecuteBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_ExecuteSeptTask)) << driver.lastError();
+    ASSERT_TRUE(awaitScene("battlescene")) << driver.lastError();
+    ASSERT_TRUE(shoot("sept_task_battle")) << driver.lastError();
+    const std::string defeat = QorvLanguage::getInstance()->getText(11007);
+    bool defeated = false;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            driver.tapAt(engine::CCPoint(320, 480));
+            defeated = defeated || driver.findByText(defeat) != nullptr;
+            return scene() == "sept_task_page" && SeptTaskDataManager::getInstance()->findTask(4) != nullptr;
+        },
+        "the way back from the won battle and the next chapter's task", 9000))
+        << driver.lastError();
+    EXPECT_FALSE(defeated);
+    EXPECT_EQ(SeptTaskDataManager::getInstance()->findTask(3)->getStatus(), int(kCompletedTask));
+    EXPECT_EQ(SeptTaskDataManager::getInstance()->findTask(3)->getProgress(), 100);
+    EXPECT_EQ(SeptTaskDataManager::getInstance()->findTask(4)->getStatus(), int(kOpenTask));
+}

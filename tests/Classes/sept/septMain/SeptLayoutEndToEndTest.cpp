@@ -33,6 +33,7 @@ const ClanScreen kClanScreens[] = {
     {"BossHall", {"m_pBattleBtn"}},
     {"BossBattle", {"m_pBattleBtn", "m_pEnterBtn"}},
     {"ClanWar", {"m_pBattleBtn", "m_pEnterSeptBattleBtn"}},
+    {"ClanWarRanking", {"m_pBattleBtn", "m_pEnterSeptBattleBtn", "m_pRankBtn"}},
 };
 
 class ClanScreenLayoutTest : public SeptEndToEndFixture, public ::testing::WithParamInterface<ClanScreen> {};

@@ -91,7 +91,10 @@ TEST_F(SeptPagesEndToEndTest, AClanlessPlayerAppliesFoundsAClanDonatesAndEditsTh
     EXPECT_TRUE(awaitText("You have applied to this clan")) << driver.lastError();
     EXPECT_EQ(count(brel::ID_C2S_RequestAddSept), 1u);
 
-    // Founding: a name of seven characters is refused, one of six is sent.
+    // Founding: a name of seven characters is refused, one of six is sent, and the clan is paid
+    // for with the 300 gold the dialog names.
+    const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+    const int goldBefore = role.purchased_gold + role.presented_gold;
     ASSERT_TRUE(press("m_pCreateSeptBtn")) << driver.lastError();
     ASSERT_TRUE(typeInto("m_pInputNode", "Oakhearts")) << driver.lastError();
     ASSERT_TRUE(press("m_pCreateBtn")) << driver.lastError();
@@ -105,6 +108,9 @@ TEST_F(SeptPagesEndToEndTest, AClanlessPlayerAppliesFoundsAClanDonatesAndEditsTh
     // The clan main page of the new clan, its notice the default one naming the clan.
     ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
     ASSERT_TRUE(awaitText("Oakens Lv1")) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return role.purchased_gold + role.presented_gold == goldBefore - 300; },
+                                 "the founding's price paid"))
+        << driver.lastError();
     EXPECT_EQ(label("m_pLabelMasterName"), "Aldric");
     EXPECT_EQ(label("m_pLabelMemberNum"), "1/20");
     ASSERT_TRUE(awaitText("Welcome to Oakens!")) << driver.lastError();
@@ -299,6 +305,9 @@ TEST_F(SeptPagesEndToEndTest, TheMasterSeesTheMembersInOfficeOrderAndExpelsOne) 
     ASSERT_TRUE(driver.stepUntil([&] { return SeptDataManager::getInstance()->getMemberList().size() == 5; },
                                  "the list without Edwin"));
     EXPECT_EQ(driver.findByText("Edwin    LV 8"), nullptr);
+    // The count follows the clan record, which the expulsion changed too.
+    EXPECT_TRUE(driver.stepUntil([&] { return label("m_pLabelMemberNum") == "5/25"; }, "five members counted"))
+        << driver.lastError();
 
     // The technologies: the master raises the war drums a level for the clan's honour.
     ASSERT_TRUE(press("m_pBackBtn")) << driver.lastError();
