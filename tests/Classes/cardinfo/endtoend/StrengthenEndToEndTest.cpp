@@ -34,6 +34,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
+#include "testsupport/AsyncImages.h"
 #include "testsupport/FunctionStrip.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheck.h"
@@ -47,8 +48,36 @@ using testsupport::UIDriver;
 // The home page's function strip icon of the strengthen page.
 const int kStrengthenIconTag = 1;
 
+// The two boxes share more than an edge.
+bool overlap(const engine::CCRect& a, const engine::CCRect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
 class StrengthenEndToEndTest : public testsupport::HomePageTest {
 protected:
+    // A material slot as the player sees it: its name, its level and each star it shows stand clear
+    // of its picture on the window.
+    void expectClearOfThePicture(engine::CCMenuItem* button, const std::string& card) {
+        engine::CCNode* holder = button->getChildByTag(StrengthenTableViewCell::kHolderTag);
+        ASSERT_NE(holder, nullptr) << card;
+        engine::CCNode* icon = holder->getChildByTag(StrengthenTableViewCell::kPictureNode)->getChildByTag(1);
+        ASSERT_NE(icon, nullptr) << card;
+        const engine::CCRect picture = driver.pixelRectOnWindow(icon);
+        ASSERT_GT(picture.size.width, 0.0f) << card;
+        for (int tag : {StrengthenTableViewCell::kNameLabel, StrengthenTableViewCell::kLevelLabel})
+            EXPECT_FALSE(overlap(driver.pixelRectOnWindow(holder->getChildByTag(tag)), picture))
+                << card << ": " << UIDriver::labelText(holder->getChildByTag(tag));
+        engine::CCNode* stars = holder->getChildByTag(StrengthenTableViewCell::kStarNode);
+        int shown = 0;
+        for (int tag = 1; tag <= 5; ++tag) {
+            engine::CCNode* star = stars->getChildByTag(tag);
+            if (!star->isVisible()) continue;
+            ++shown;
+            EXPECT_FALSE(overlap(driver.pixelRectOnWindow(star), picture)) << card << ": star " << tag;
+        }
+        EXPECT_GT(shown, 0) << card;
+    }
     template <typename Node>
     Node* onStage() {
         engine::CCScene* running = driver.runningScene();
@@ -146,6 +175,9 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     EXPECT_FALSE(materials->getMaterialButton(2)->isVisible());
     engine::CCMenuItem* percival = materials->getMaterialButton(0);
     EXPECT_NE(driver.findByText("Percival"), nullptr);
+    testsupport::finishImageLoads(engine::CCDirector::sharedDirector());
+    expectClearOfThePicture(percival, "Percival");
+    expectClearOfThePicture(materials->getMaterialButton(1), "Tristan");
 
     // A four-star knight asks first; the answer takes him: 35 experience, 100 money.
     ASSERT_TRUE(driver.tap(percival)) << driver.lastError();
@@ -205,6 +237,9 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     engine::CCNode* light = title->getChildByTag(1000);
     EXPECT_EQ(UIDriver::labelText(name), "Arthur");
     ASSERT_TRUE(driver.stepUntil([&] { return light->isVisible(); }, "the light")) << driver.lastError();
+    // The light stands whole on the window, clear of its top edge.
+    const float lightTop = light->convertToWorldSpace(engine::CCPoint(0, light->getContentSize().height)).y;
+    EXPECT_LE(lightTop, engine::CCDirector::sharedDirector()->getWinSize().height - 16.0f);
     const uint32_t nameColour = 0xf0e0c0;
     ASSERT_NE(driver.redrawnFrame(), nullptr);
     const int withLight = driver.presentedPixelsOver(name, nameColour, 4);
