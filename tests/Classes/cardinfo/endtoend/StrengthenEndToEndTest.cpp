@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CardAvatarInfoNode.h"
+#include "CardBlockView.h"
 #include "CardComboSkillNode.h"
 #include "DataManager.h"
 #include "KnightInfo.h"
@@ -155,6 +156,16 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     EXPECT_TRUE(dialog->getRightButton()->isVisible());
     // The opening animation (0.4 s) runs its course, back to the scale the layout gives.
     ASSERT_TRUE(driver.step(60)) << "the dialog opened: " << driver.lastError();
+    // His kind's label sits on his card, inside the card's frame.
+    engine::CCNode* cardFrame = block.avatarNode->getChildByTag(CardBlockView::kFrameTag);
+    ASSERT_NE(cardFrame, nullptr);
+    const engine::CCRect frameBox = driver.pixelRectOnWindow(cardFrame);
+    const engine::CCRect factionBox = driver.pixelRectOnWindow(block.faction);
+    EXPECT_TRUE(UIDriver::isShown(block.faction));
+    EXPECT_TRUE(factionBox.getMinX() >= frameBox.getMinX() && factionBox.getMaxX() <= frameBox.getMaxX() &&
+                factionBox.getMinY() >= frameBox.getMinY() && factionBox.getMaxY() <= frameBox.getMaxY())
+        << factionBox.origin.x << "," << factionBox.origin.y << " in " << frameBox.origin.x << "," << frameBox.origin.y
+        << " " << frameBox.size.width << "x" << frameBox.size.height;
     shoot("scroll_card_info_page.png");
 
     ASSERT_TRUE(driver.tap(dialog->getLeftButton())) << driver.lastError();
