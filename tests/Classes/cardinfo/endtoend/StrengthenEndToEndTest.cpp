@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CardAvatarInfoNode.h"
+#include "CardBlockView.h"
 #include "CardComboSkillNode.h"
 #include "DataManager.h"
 #include "KnightInfo.h"
@@ -34,6 +35,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
+#include "testsupport/AsyncImages.h"
 #include "testsupport/FunctionStrip.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/LayoutCheck.h"
@@ -47,8 +49,36 @@ using testsupport::UIDriver;
 // The home page's function strip icon of the strengthen page.
 const int kStrengthenIconTag = 1;
 
+// The two boxes share more than an edge.
+bool overlap(const engine::CCRect& a, const engine::CCRect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
 class StrengthenEndToEndTest : public testsupport::HomePageTest {
 protected:
+    // A material slot as the player sees it: its name, its level and each star it shows stand clear
+    // of its picture on the window.
+    void expectClearOfThePicture(engine::CCMenuItem* button, const std::string& card) {
+        engine::CCNode* holder = button->getChildByTag(StrengthenTableViewCell::kHolderTag);
+        ASSERT_NE(holder, nullptr) << card;
+        engine::CCNode* icon = holder->getChildByTag(StrengthenTableViewCell::kPictureNode)->getChildByTag(1);
+        ASSERT_NE(icon, nullptr) << card;
+        const engine::CCRect picture = driver.pixelRectOnWindow(icon);
+        ASSERT_GT(picture.size.width, 0.0f) << card;
+        for (int tag : {StrengthenTableViewCell::kNameLabel, StrengthenTableViewCell::kLevelLabel})
+            EXPECT_FALSE(overlap(driver.pixelRectOnWindow(holder->getChildByTag(tag)), picture))
+                << card << ": " << UIDriver::labelText(holder->getChildByTag(tag));
+        engine::CCNode* stars = holder->getChildByTag(StrengthenTableViewCell::kStarNode);
+        int shown = 0;
+        for (int tag = 1; tag <= 5; ++tag) {
+            engine::CCNode* star = stars->getChildByTag(tag);
+            if (!star->isVisible()) continue;
+            ++shown;
+            EXPECT_FALSE(overlap(driver.pixelRectOnWindow(star), picture)) << card << ": star " << tag;
+        }
+        EXPECT_GT(shown, 0) << card;
+    }
     template <typename Node>
     Node* onStage() {
         engine::CCScene* running = driver.runningScene();
@@ -126,6 +156,16 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     EXPECT_TRUE(dialog->getRightButton()->isVisible());
     // The opening animation (0.4 s) runs its course, back to the scale the layout gives.
     ASSERT_TRUE(driver.step(60)) << "the dialog opened: " << driver.lastError();
+    // His kind's label sits on his card, inside the card's frame.
+    engine::CCNode* cardFrame = block.avatarNode->getChildByTag(CardBlockView::kFrameTag);
+    ASSERT_NE(cardFrame, nullptr);
+    const engine::CCRect frameBox = driver.pixelRectOnWindow(cardFrame);
+    const engine::CCRect factionBox = driver.pixelRectOnWindow(block.faction);
+    EXPECT_TRUE(UIDriver::isShown(block.faction));
+    EXPECT_TRUE(factionBox.getMinX() >= frameBox.getMinX() && factionBox.getMaxX() <= frameBox.getMaxX() &&
+                factionBox.getMinY() >= frameBox.getMinY() && factionBox.getMaxY() <= frameBox.getMaxY())
+        << factionBox.origin.x << "," << factionBox.origin.y << " in " << frameBox.origin.x << "," << frameBox.origin.y
+        << " " << frameBox.size.width << "x" << frameBox.size.height;
     shoot("scroll_card_info_page.png");
 
     ASSERT_TRUE(driver.tap(dialog->getLeftButton())) << driver.lastError();
@@ -146,6 +186,9 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     EXPECT_FALSE(materials->getMaterialButton(2)->isVisible());
     engine::CCMenuItem* percival = materials->getMaterialButton(0);
     EXPECT_NE(driver.findByText("Percival"), nullptr);
+    testsupport::finishImageLoads(engine::CCDirector::sharedDirector());
+    expectClearOfThePicture(percival, "Percival");
+    expectClearOfThePicture(materials->getMaterialButton(1), "Tristan");
 
     // A four-star knight asks first; the answer takes him: 35 experience, 100 money.
     ASSERT_TRUE(driver.tap(percival)) << driver.lastError();
@@ -205,6 +248,9 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     engine::CCNode* light = title->getChildByTag(1000);
     EXPECT_EQ(UIDriver::labelText(name), "Arthur");
     ASSERT_TRUE(driver.stepUntil([&] { return light->isVisible(); }, "the light")) << driver.lastError();
+    // The light stands whole on the window, clear of its top edge.
+    const float lightTop = light->convertToWorldSpace(engine::CCPoint(0, light->getContentSize().height)).y;
+    EXPECT_LE(lightTop, engine::CCDirector::sharedDirector()->getWinSize().height - 16.0f);
     const uint32_t nameColour = 0xf0e0c0;
     ASSERT_NE(driver.redrawnFrame(), nullptr);
     const int withLight = driver.presentedPixelsOver(name, nameColour, 4);

@@ -181,6 +181,31 @@ TEST_F(FriendPagesEndToEndTest, TheInformationWatchesTheLineupOfTheFriend) {
     EXPECT_NE(nullptr, dialogMember(lineup, "m_pSpriteHorse")->getChildByTag(FriendLineupDialog::kPictureTag));
     EXPECT_EQ(nullptr, dialogMember(lineup, "m_pSpriteArmor")->getChildByTag(FriendLineupDialog::kPictureTag));
     EXPECT_TRUE(dialogMember(lineup, "m_pSpriteCountry")->isVisible());
+    // The knight's card stands inside its frame on the window: its rarity background and its
+    // picture both.
+    testsupport::finishImageLoads(CCDirector::sharedDirector());
+    CCNode* frame = dialogMember(lineup, "m_pAvatarHead");
+    const CCRect frameBox = driver.pixelRectOnWindow(frame);
+    for (int tag : {FriendLineupDialog::kPictureBackgroundTag, FriendLineupDialog::kPictureTag}) {
+        CCNode* part = frame->getChildByTag(tag);
+        ASSERT_NE(nullptr, part) << tag;
+        const CCRect box = driver.pixelRectOnWindow(part);
+        EXPECT_GT(box.size.width, 0.0f) << tag;
+        const float pixel = 1.0f;
+        EXPECT_TRUE(box.getMinX() >= frameBox.getMinX() - pixel && box.getMaxX() <= frameBox.getMaxX() + pixel &&
+                    box.getMinY() >= frameBox.getMinY() - pixel && box.getMaxY() <= frameBox.getMaxY() + pixel)
+            << tag << ": " << box.origin.x << "," << box.origin.y << " " << box.size.width << "x" << box.size.height
+            << " in " << frameBox.origin.x << "," << frameBox.origin.y << " " << frameBox.size.width << "x"
+            << frameBox.size.height;
+    }
+    // Its stars stand below the picture, not on it.
+    const CCRect picture = driver.pixelRectOnWindow(frame->getChildByTag(FriendLineupDialog::kPictureTag));
+    CCNode* stars = dialogMember(lineup, "m_pStarNodeList");
+    for (int tag = 1; tag <= 2; ++tag) {
+        const CCRect star = driver.pixelRectOnWindow(stars->getChildByTag(tag));
+        EXPECT_TRUE(stars->getChildByTag(tag)->isVisible()) << tag;
+        EXPECT_GE(star.getMinY(), picture.getMaxY()) << "star " << tag;
+    }
     shoot("friend_lineup.png");
 
     // The first weapon (two stars) sits on the background of its star.

@@ -26,6 +26,10 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "testsupport/AsyncImages.h"
+#include "testsupport/FunctionStrip.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/UIDriver.h"
 #include "UIKit/UIScreen.h"
@@ -293,6 +297,62 @@ TEST_F(ReincarnateEndToEndTest, TheStrengthenChooserListsCardsBelowTheirTop) {
         },
         "strengthening Lancelot"))
         << driver.lastError();
+}
+
+// The two boxes share more than an edge.
+bool overlap(const CCRect& a, const CCRect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+// The veteran, for whom the strip's reincarnation, compound and ascension icons are all open.
+class VeteranReincarnatePagesTest : public testsupport::HomePageTest {
+protected:
+    VeteranReincarnatePagesTest() { veteran = true; }
+};
+
+// Opened from the home page's function strip without a card, the knights', the equipment's and the
+// divine line's pages each ask for a card: on the window the invitation ends before the arrow beside
+// it, and the item slot's name and count stand clear of the item's icon.
+TEST_F(VeteranReincarnatePagesTest, ThePagesOpenedWithoutACardAskForOneClearOfTheArrow) {
+    struct Case {
+        int icon;
+        bool knight;
+        const char* item;
+    };
+    const Case cases[] = {{2, true, "Rebirth Pill"}, {8, false, "Forge Stone"}, {13, true, "Divine Pill"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        if (scene() != "homepage") {
+            ASSERT_TRUE(driver.tap(driver.findByMember("m_pHomeBtn"))) << driver.lastError();
+            ASSERT_TRUE(driver.stepUntil([&] { return scene() == "homepage"; }, "the home page")) << driver.lastError();
+        }
+        ASSERT_TRUE(testsupport::tapFunctionIcon(driver, c.icon)) << driver.lastError();
+        ReincarnatePage* page = nullptr;
+        ASSERT_TRUE(driver.stepUntil(
+            [&] {
+                return (page = mainLayer<ReincarnatePage>()) && page->getSelectWord(c.knight)->isVisible() &&
+                       UIDriver::labelText(page->getMaterial(0)->getChildByTag(2)) == c.item;
+            },
+            "the page asking for a card"))
+            << driver.lastError();
+        testsupport::finishImageLoads(engine::CCDirector::sharedDirector());
+        engine::CCSpriteFrame* arrowFrame =
+            engine::CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("reincarnate_arrow.png");
+        ASSERT_NE(arrowFrame, nullptr);
+        auto* arrow = findUnder<engine::CCSprite>(
+            page, [&](engine::CCSprite* sprite) { return sprite->isFrameDisplayed(arrowFrame); });
+        ASSERT_NE(arrow, nullptr);
+        EXPECT_FALSE(overlap(driver.pixelRectOnWindow(page->getSelectWord(c.knight)), driver.pixelRectOnWindow(arrow)));
+        CCNode* slot = page->getMaterial(0);
+        CCNode* icon = slot->getChildByTag(1)->getChildByTag(1);
+        ASSERT_NE(icon, nullptr);
+        const CCRect iconBox = driver.pixelRectOnWindow(icon);
+        ASSERT_GT(iconBox.size.width, 0.0f);
+        for (int label : {2, 3})
+            EXPECT_FALSE(overlap(driver.pixelRectOnWindow(slot->getChildByTag(label)), iconBox))
+                << UIDriver::labelText(slot->getChildByTag(label));
+    }
 }
 
 // God mode goes with the player from the page to its chooser and back: the chooser lists only the
