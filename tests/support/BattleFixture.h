@@ -16,12 +16,9 @@
 #include "SimpleAudioEngine.h"
 #include "TaskModel.h"
 #include "brel.pb.h"
-#include "cocoa/CCAutoreleasePool.h"
-#include "layers_scenes_transitions_nodes/CCScene.h"
 #include "out_base.pb.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "testsupport/DemoBundle.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DemoSceneTest.h"
 
 namespace battle_test {
 
@@ -68,13 +65,11 @@ inline out_base::BattleKnight knight(uint32_t infoId, uint32_t attack, uint32_t 
 
 // The director on the launch view, the demo bundle with its tables and sheets, and a running scene;
 // time passes only when the test ticks the scheduler.
-class BattleTest : public ::testing::Test {
+class BattleTest : public testsupport::DemoSceneTest {
 protected:
     void SetUp() override {
-        engine::CCPoolManager::sharedPoolManager()->push();
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
-        useDemoBundle();
+        DemoSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         ConfigDataManager* config = ConfigDataManager::getInstance();
         if (!config->isLoaded()) {
             for (const std::string& file : ConfigDataManager::getConfigFileList()) config->loadConfigFile(file);
@@ -82,20 +77,13 @@ protected:
         }
         for (const char* sheet : {"ui_battle.plist", "ui_battle_result.plist", "ui_awardpage.plist", "ui_common.plist"})
             engine::CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet);
-        scene = engine::CCScene::create();
-        director->runWithScene(scene);
-        director->mainLoop();
         DataManager::getInstance()->getRoleInfo().level = 12;
     }
     void TearDown() override {
         DataManager::destroyInstance();
         TaskModel::destroyInstance();
         audio::SimpleAudioEngine::end();
-        if (director) {
-            director->end();
-            director->mainLoop();
-        }
-        engine::CCPoolManager::sharedPoolManager()->pop();
+        DemoSceneTest::TearDown();
     }
     // Frames of 1/30 s on the scheduler: actions, timelines and delays run on.
     void tick(int frames) {
@@ -125,10 +113,6 @@ protected:
         model->setOwnHeroes(reply.own_knight());
         model->setOpponentHeroes(reply.opponent_knight());
     }
-
-    testsupport::TestApplication app;
-    engine::CCDirector* director = nullptr;
-    engine::CCScene* scene = nullptr;
 };
 
 }  // namespace battle_test

@@ -182,12 +182,18 @@ void SceneCrawler::walkPage(const Page& page) {
     // a request (a question before a purchase, a friend request to write) opens again at that tap
     // as long as its page stands: what closes it is tapped first, before its other controls spend
     // what it stands on (the item a truce uses, the player a request is sent to).
-    std::set<std::string> back;
+    // Of what leads back, "OK" comes after a "Cancel" beside it: it answers the question.
+    std::map<std::string, int> back;
     for (const CrawlControl& control : m_view.controls(m_driver.runningScene(), page.key == kHome))
-        if (control.leadsBack) back.insert(control.key);
+        if (control.leadsBack) back[control.key] = control.saysOk ? 1 : 0;
     const bool opensAgain = pageBeneath() != page.key && !page.road.empty() && !page.road.back().asked;
-    std::stable_partition(controls.begin(), controls.end(),
-                          [&](const auto& entry) { return bool(back.count(entry.first)) == opensAgain; });
+    auto order = [&](const std::string& key) {
+        auto leads = back.find(key);
+        if (leads == back.end()) return opensAgain ? 2 : 0;
+        return opensAgain ? leads->second : 1;
+    };
+    std::stable_sort(controls.begin(), controls.end(),
+                     [&](const auto& a, const auto& b) { return order(a.first) < order(b.first); });
     for (size_t i = 0; i < controls.size(); ++i) {
         const auto [control, revealer] = controls[i];
         if (!follows(page.key, control, revealer)) continue;
@@ -283,7 +289,6 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
     const bool resolved = m_driver.isSelectorResolved(node);
     const bool row = isRow(control);
     TapEffect tap;
-    const size_t sent = requestsSent();
     if (!tapAndWatch(control, tap)) {
         if (tap.gone) {
             m_outcomes.push_back({page.key, control, "not tried: gone while the page was watched"});
@@ -315,7 +320,8 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
     }
     m_outcomes.push_back({page.key, control, effect});
     say(page.key + ": " + control + ": " + effect + (now == page.key ? "" : " -> " + now));
-    const Step step{control, now, revealer, framesStepped() - m_tappedAtFrame, requestsSent() > sent};
+    // What the page asked before the tap (a search sent while it was watched) is none of the tap's.
+    const Step step{control, now, revealer, framesStepped() - m_tappedAtFrame, requestsSent() > tap.sentBefore};
     if (now == page.key) return true;
     if (!step.asked) m_ways[page.key][control] = now;
     if (m_pages.count(now)) {
@@ -360,6 +366,7 @@ void SceneCrawler::tapAgain(const Page& page, const std::string& control, const 
     if (!tapAndWatch(control, again)) return;
     tap.effect = again.effect;
     tap.asked = tap.asked || again.asked;
+    tap.sentBefore = again.sentBefore;
     SceneCrawlerFrames::Purpose after(m_frames, "settling after a tap");
     settle();
 }
@@ -375,11 +382,11 @@ bool SceneCrawler::tapAndWatch(const std::string& key, TapEffect& tap) {
     const SceneCrawlerView::Snapshot before = watchDrift(pageBefore);
     const std::set<std::string>& moved = m_moved[pageBefore];
     const std::set<std::string>& moving = m_settled.movingOnItsOwn(pageBefore);
-    const size_t sent = requestsSent();
     UIResponder* field = focusedField();
     CCNode* control = findControl(key);
     tap.gone = control == nullptr;
     if (tap.gone) return false;
+    const size_t sent = tap.sentBefore = requestsSent();
     if (!press(control)) return false;
     m_tappedAtFrame = framesStepped();
     SceneCrawlerFrames::Purpose watch(m_frames, "the effect watch");
@@ -586,6 +593,11 @@ bool SceneCrawler::reach(const Page& page) {
             if (++failedFrom[from] >= kReplaysFromOnePage) return lost(page);
             // Where the road led instead was opened anew: its ways back are there to take again.
             tried.clear();
+            // A page without a dialog, where the road's next control was not, may show another state
+            // of itself now (the holders of a book a use led to): a way back out of it, as a player
+            // takes, before the road is tried again. A dialog the road met instead is answered by
+            // the ways known of it.
+            if (currentPage() == now && pageBeneath() == now && now != kHome) stepBack(tried, false);
             continue;
         }
         if (takeKnownWay(page, tried) || stepBack(tried, page.key == kHome)) continue;

@@ -120,6 +120,8 @@ private:
         std::string effect;
         bool asked = false;
         bool gone = false;
+        // The requests the game server had received when the control was tapped.
+        size_t sentBefore = 0;
     };
     struct Outcome {
         std::string page;

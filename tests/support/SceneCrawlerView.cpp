@@ -12,25 +12,36 @@
 #include "UIDriver.h"
 #include "WaittingPage.h"
 #include "base_nodes/CCNode.h"
+#include "base_nodes/CCRGBAProtocol.h"
 #include "cocoa/CCAffineTransform.h"
 #include "cocoa/CCArray.h"
+#include "layers_scenes_transitions_nodes/CCLayer.h"
+#include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemSprite.h"
 #include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteBatchNode.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "platform/CCFileUtils.h"
 #include "textures/CCTexture2D.h"
 #include "tools/CCDialog.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cxxabi.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <set>
+#include <string>
 #include <typeinfo>
+#include <vector>
 
 using namespace engine;
 
@@ -165,9 +176,60 @@ std::string placeOf(CCNode* control) {
 }
 
 bool soundsLikeBack(const std::string& name) {
-    // "OK" alone closes a notice, or goes on from a page shown on the way (the level-up page).
-    static const std::regex back("close|back|cancel|quit|return|^ok$", std::regex::icase);
+    static const std::regex back("close|back|cancel|quit|return", std::regex::icase);
     return std::regex_search(name, back);
+}
+
+// "OK" alone closes a notice, or goes on from a page shown on the way (the level-up page); beside
+// a "Cancel" it answers the question.
+bool saysOk(const std::string& name) {
+    static const std::regex ok("^ok$", std::regex::icase);
+    return std::regex_search(name, ok);
+}
+
+// The pictures of the bundle's sprite sheets named for a way back (btn_cancel.png,
+// map_btn_back.png): a button's word is drawn on its picture as often as it is a text. A strip's
+// arrow back scrolls it, and the sheets lie beside the common one.
+const std::vector<std::string>& wayBackPictures() {
+    static std::map<std::string, std::vector<std::string>> bySheets;
+    const std::string common = CCFileUtils::sharedFileUtils()->fullPathForFilename("ui_common.plist");
+    const std::filesystem::path sheets = std::filesystem::path(common).parent_path();
+    auto known = bySheets.find(sheets.string());
+    if (known != bySheets.end()) return known->second;
+    std::vector<std::string>& names = bySheets[sheets.string()];
+    static const std::regex frame("<key>([^<]+\\.png)</key>");
+    static const std::regex wayBack("(^|_)(close|back|cancel|quit|return)(_|\\.)");
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(sheets, error)) {
+        if (entry.path().extension() != ".plist") continue;
+        std::ifstream file(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator at(text.begin(), text.end(), frame), end; at != end; ++at) {
+            const std::string name = (*at)[1];
+            if (std::regex_search(name, wayBack) && name.find("arrow") == std::string::npos) names.push_back(name);
+        }
+    }
+    return names;
+}
+
+// Those of the pictures the sheets loaded so far hold.
+std::vector<CCSpriteFrame*> wayBackFrames() {
+    std::vector<CCSpriteFrame*> frames;
+    for (const std::string& name : wayBackPictures())
+        if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name.c_str()))
+            frames.push_back(frame);
+    return frames;
+}
+
+// Whether a picture shown on the button is one of a way back.
+bool showsWayBackPicture(CCNode* button, const std::vector<CCSpriteFrame*>& frames) {
+    bool shown = false;
+    eachShown(button, [&](CCNode* node) {
+        auto* sprite = dynamic_cast<CCSprite*>(node);
+        shown = shown || (sprite && std::any_of(frames.begin(), frames.end(),
+                                                [&](CCSpriteFrame* frame) { return sprite->isFrameDisplayed(frame); }));
+    });
+    return shown;
 }
 
 std::string describe(CCNode* node) {
@@ -201,12 +263,30 @@ void placesUnder(CCNode* node, const CCAffineTransform& parentToWorld, SceneCraw
         placesUnder(static_cast<CCNode*>(children->objectAtIndex(i)), transform, places);
 }
 
+// Whether the node draws something a player sees: a picture, a text or a colour, not faded out,
+// on the window and inside the lists it scrolls in. A layer, a menu, a row or a button around its
+// images draws nothing of its own.
+bool drawsInSight(CCNode* node, const CCAffineTransform& transform) {
+    const bool holder = typeid(*node) == typeid(CCNode) || dynamic_cast<CCScene*>(node) ||
+                        (dynamic_cast<CCLayer*>(node) && !dynamic_cast<CCLayerColor*>(node)) ||
+                        dynamic_cast<CCMenuItem*>(node) || dynamic_cast<extension::CCTableViewCell*>(node) ||
+                        (dynamic_cast<CCSpriteBatchNode*>(node) && UIDriver::labelText(node).empty());
+    if (holder) return false;
+    if (auto* tinted = dynamic_cast<CCRGBAProtocol*>(node); tinted && tinted->getDisplayedOpacity() == 0) return false;
+    const CCSize size = node->getContentSize();
+    const CCRect box = CCRectApplyAffineTransform(CCRect(0, 0, size.width, size.height), transform);
+    const CCSize screen = CCDirector::sharedDirector()->getWinSize();
+    const CCRect window(0, 0, screen.width, screen.height);
+    const CCPoint middle(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2);
+    return (box.intersectsRect(window) || window.containsPoint(middle)) && insideScrollViews(node, middle);
+}
+
 void snapshotUnder(CCNode* node, const CCAffineTransform& parentToWorld, const std::string& path,
                    SceneCrawlerView::Snapshot& shot) {
     if (!node->isVisible()) return;
     // Where its origin is on the screen, to the point: a parent moving moves it too.
     const CCAffineTransform transform = toWorld(node, parentToWorld);
-    shot[path] = {describe(node), std::lround(transform.tx), std::lround(transform.ty)};
+    shot[path] = {describe(node), std::lround(transform.tx), std::lround(transform.ty), drawsInSight(node, transform)};
     CCArray* children = node->getChildren();
     for (unsigned i = 0; children && i < children->count(); ++i)
         snapshotUnder(static_cast<CCNode*>(children->objectAtIndex(i)), transform, path + "/" + std::to_string(i),
@@ -295,6 +375,7 @@ std::vector<CrawlControl> SceneCrawlerView::controls(CCScene* scene, bool withMa
     CCNode* layer = scene->getChildByTag(SceneManager::kMainLayerTag);
     CCNode* menu = layer ? layer->getChildByTag(SceneManager::kMainMenuTag) : nullptr;
     std::map<std::string, int> seen;
+    const std::vector<CCSpriteFrame*> wayBack = wayBackFrames();
     eachShown(dialog ? dialog : scene, [&](CCNode* node) {
         const bool button = dynamic_cast<CCMenuItem*>(node) || dynamic_cast<extension::CCControl*>(node) ||
                             dynamic_cast<extension::CCTableViewCell*>(node);
@@ -313,8 +394,10 @@ std::vector<CrawlControl> SceneCrawlerView::controls(CCScene* scene, bool withMa
         control.node = node;
         control.resolved = m_names.resolved(node);
         control.row = dynamic_cast<extension::CCTableViewCell*>(node) != nullptr;
+        const std::string text = textOn(node);
+        control.saysOk = saysOk(text);
         control.leadsBack = soundsLikeBack(m_names.selector(node)) || soundsLikeBack(m_names.member(node)) ||
-                            soundsLikeBack(textOn(node));
+                            soundsLikeBack(text) || control.saysOk || showsWayBackPicture(node, wayBack);
         found.push_back(control);
     });
     // A list longer than its view: dragging it shows the rows beyond.
@@ -406,6 +489,11 @@ bool inAny(const std::vector<const std::set<std::string>*>& sets, const std::str
     return std::any_of(sets.begin(), sets.end(), [&](const auto* paths) { return paths->count(path) > 0; });
 }
 
+bool drawnIn(const SceneCrawlerView::Snapshot& shot, const std::string& path) {
+    auto at = shot.find(path);
+    return at != shot.end() && at->second.drawn;
+}
+
 std::string lookAt(const SceneCrawlerView::Snapshot& shot, const std::string& path) {
     auto at = shot.find(path);
     return at == shot.end() ? std::string("nothing") : at->second.look;
@@ -416,7 +504,7 @@ std::string lookAt(const SceneCrawlerView::Snapshot& shot, const std::string& pa
 std::string SceneCrawlerView::changeNotBy(const Snapshot& before, const Snapshot& after,
                                           const std::vector<const std::set<std::string>*>& byItself) {
     for (const std::string& path : changes(before, after))
-        if (!inAny(byItself, path))
+        if (!inAny(byItself, path) && (drawnIn(before, path) || drawnIn(after, path)))
             return "changes what is shown: " + lookAt(before, path) + " -> " + lookAt(after, path);
     return "";
 }
@@ -424,7 +512,8 @@ std::string SceneCrawlerView::changeNotBy(const Snapshot& before, const Snapshot
 std::string SceneCrawlerView::moveNotBy(const Snapshot& before, const Snapshot& after,
                                         const std::vector<const std::set<std::string>*>& byItself) {
     for (const std::string& path : moves(before, after))
-        if (!inAny(byItself, path)) return "moves " + lookAt(after, path);
+        if (!inAny(byItself, path) && (drawnIn(before, path) || drawnIn(after, path)))
+            return "moves " + lookAt(after, path);
     return "";
 }
 

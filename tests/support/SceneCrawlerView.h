@@ -39,6 +39,8 @@ struct CrawlControl {
     bool resolved = true;
     // Whether its call-back or text says it leads back or closes what it is on.
     bool leadsBack = false;
+    // Whether its text is "OK" alone, which closes a notice but answers a question.
+    bool saysOk = false;
     // A row of a list, tapped to find where it leads: a row is no button, and one that leads
     // nowhere is no fault.
     bool row = false;
@@ -71,11 +73,14 @@ public:
     std::vector<CrawlControl> controls(engine::CCScene* scene, bool withMainMenu) const;
 
     // Every shown node of the scene by its child path: what a player tells it by (class, text,
-    // image, enabled and selected state), and where it is on the screen.
+    // image, enabled and selected state), where it is on the screen, and whether it draws
+    // something in sight (a node that only holds others, or one faded out or off the window or
+    // its list's view, shows nothing of itself).
     struct Shown {
         std::string look;
         long x = 0;
         long y = 0;
+        bool drawn = false;
     };
     using Snapshot = std::map<std::string, Shown>;
     static Snapshot snapshot(engine::CCScene* scene);
@@ -90,7 +95,8 @@ public:
     // The paths shown in both at another place on the screen: what moves.
     static std::vector<std::string> moves(const Snapshot& before, const Snapshot& after);
     // The first change from one to the other of a path in none of the sets (the paths that change
-    // or move by themselves), told as "changes what is shown: <look> -> <look>"; empty for none.
+    // or move by themselves) and drawn in sight in one of them, told as "changes what is shown:
+    // <look> -> <look>"; empty for none.
     static std::string changeNotBy(const Snapshot& before, const Snapshot& after,
                                    const std::vector<const std::set<std::string>*>& byItself);
     // The same for the first move, told as "moves <look>".

@@ -25,6 +25,7 @@ const std::vector<QuietControl> kQuietControls = {
     {"reincarnatepage", "onTabItemClick", "the tab is the one already shown"},
     {"reincarnatepage", "onTabItemClick#1", "the tab is the one already shown"},
     {"homepage", "onClickMenuLeftArrowBtn", "the function strip already shows its first slot"},
+    {"beauty_page", "onClickLeftBtn", "the first beauty is shown: the list is held at its first page"},
     {"vip_main_page", "onClickLeft", "the first daily gift is shown: there is none before it"},
     {"* BuyItemPage", "m_pDecreaseBtn", "the count to buy is at its least"},
     {"vip_main_page RechargeDialog", "onClickViewVIP",
@@ -85,6 +86,8 @@ const std::vector<QuietControl> kQuietControls = {
 const std::map<std::string, std::string> kRoadsTakenOnce = {
     {"beauty_page ConfirmDialog", "the first-charge gifts are claimed once"},
     {"achievementpage ConfirmDialog", "an achievement's reward is claimed once, and the demo player has one to claim"},
+    {"lootpage BuyItemPage",
+     "the compound's shield offer is bought while none is held: once bought the offer is to use it"},
 };
 
 const std::vector<QuietControl> kKnownDead = {};

@@ -16,8 +16,7 @@
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "touch_dispatcher/CCTouchDelegateProtocol.h"
-#include "testsupport/DemoBundle.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DemoSceneTest.h"
 #include "textures/CCTextureCache.h"
 #include "tools/CCTextureAsynLoader.h"
 #include "touch_dispatcher/CCTouch.h"
@@ -94,17 +93,13 @@ struct Finished : WaittingDelegate {
     void onWaittingFinished() override { ++count; }
 };
 
-class BlockingOverlaysTest : public ::testing::Test {
+class BlockingOverlaysTest : public testsupport::DemoSceneTest {
 protected:
     void SetUp() override {
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
-        useDemoBundle();
-        scene = CCScene::create();
+        DemoSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         mainLayer = CCLayer::create();
         scene->addChild(mainLayer, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-        director->runWithScene(scene);
-        director->mainLoop();
         ASSERT_NE(LoadingPage::getInstance(), nullptr);
         ASSERT_NE(WaittingPage::getInstance(), nullptr);
     }
@@ -112,8 +107,7 @@ protected:
         LoadingPage::getInstance()->hide();
         NotificationManager::getInstance()->update(0);
         for (auto& f : fingers) f.second->release();
-        director->end();
-        director->mainLoop();
+        DemoSceneTest::TearDown();
     }
     void tick(float dt) { director->getScheduler()->update(dt); }
     // The frame the page is shown in: its timer starts counting.
@@ -141,9 +135,6 @@ protected:
         }
     }
 
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
-    CCScene* scene = nullptr;
     CCLayer* mainLayer = nullptr;
     std::map<int, CCTouch*> fingers;
 };

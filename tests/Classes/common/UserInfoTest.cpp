@@ -15,8 +15,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "out_base.pb.h"
-#include "testsupport/DemoBundle.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DemoSceneTest.h"
 #include "tools/CCBLoading.h"
 #include "tools/CCProgress.h"
 
@@ -41,12 +40,11 @@ struct Bindings : extension::CCBMemberBindingObserver {
     void onMemberBound(CCNode* node, const std::string& name) override { nodes[name] = node; }
 };
 
-class UserInfoTest : public ::testing::Test {
+class UserInfoTest : public testsupport::DemoSceneTest {
 protected:
     void SetUp() override {
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
-        useDemoBundle();
+        DemoSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         row.max_exp = 400;
         row.max_energy = 34;
         row.max_physical = 22;
@@ -79,17 +77,13 @@ protected:
         extension::CCBReader::setMemberBindingObserver(nullptr);
         ASSERT_NE(bar, nullptr) << "the layout's root is the bar";
         bar->retain();
-        scene = CCScene::create();
-        director->runWithScene(scene);
-        director->mainLoop();
     }
     void TearDown() override {
         if (bar) bar->release();
         RoleInfo::setBonuses(nullptr);
         SlotInfoList::clear();
         DataManager::destroyInstance();
-        director->end();
-        director->mainLoop();
+        DemoSceneTest::TearDown();
     }
 
     std::string text(const char* member) {
@@ -106,9 +100,6 @@ protected:
         director->mainLoop();
     }
 
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
-    CCScene* scene = nullptr;
     UserInfo* bar = nullptr;
     RoleCfg row;
     VipBonus bonus;

@@ -30,7 +30,6 @@
 #include "TipsNum.h"
 #include "WorldBossManager.h"
 #include "cocoa/CCArray.h"
-#include "cocoa/CCAutoreleasePool.h"
 #include "cocoa/CCBool.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
@@ -41,8 +40,7 @@
 #include "out_base.pb.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "testsupport/DemoBundle.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DemoSceneTest.h"
 #include "testsupport/TempTable.h"
 
 #include <algorithm>
@@ -93,16 +91,11 @@ struct Recorder : ObserverProtocol {
     }
 };
 
-class HomePageTest : public ::testing::Test {
+class HomePageTest : public testsupport::DemoSceneTest {
 protected:
     void SetUp() override {
-        CCPoolManager::sharedPoolManager()->push();
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
-        useDemoBundle();
-        scene = CCScene::create();
-        director->runWithScene(scene);
-        director->mainLoop();
+        DemoSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         for (int key : {LocalSetting::kLoot, LocalSetting::kCopy, LocalSetting::kArena})
             LocalSetting::setBool(key, false);
         setRole(2);
@@ -118,9 +111,7 @@ protected:
         if (page) page->release();
         SlotInfoList::clear();
         DataManager::destroyInstance();
-        director->end();
-        director->mainLoop();
-        CCPoolManager::sharedPoolManager()->pop();
+        DemoSceneTest::TearDown();
     }
 
     void setRole(int level, int rechargeCount = 0, int vip = 0) {
@@ -188,9 +179,6 @@ protected:
         return flag && flag->getValue();
     }
 
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
-    CCScene* scene = nullptr;
     HomePage* page = nullptr;
     Recorder recorder;
     Bindings bindings;

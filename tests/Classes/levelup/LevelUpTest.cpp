@@ -18,15 +18,13 @@
 #include "SocialShareDialog.h"
 #include "SocialShareModel.h"
 #include "cocoa/CCArray.h"
-#include "cocoa/CCAutoreleasePool.h"
 #include "cocoa/CCSet.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "testsupport/DemoBundle.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DemoSceneTest.h"
 #include "tools/CCLabelAtlasExt.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
@@ -72,33 +70,24 @@ private:
 
 // The demo role table: levels 1-20 with attack 10 x level, defence 8 x level, energy 30 + 2 x level,
 // strength 20 + level and line-up slots from 3 up.
-class LevelUpTest : public ::testing::Test {
+class LevelUpTest : public testsupport::DemoSceneTest {
 protected:
     void SetUp() override {
-        CCPoolManager::sharedPoolManager()->push();
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
-        useDemoBundle();
+        DemoSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         ConfigDataManager* config = ConfigDataManager::getInstance();
         if (!config->isLoaded()) {
             for (const std::string& file : ConfigDataManager::getConfigFileList()) config->loadConfigFile(file);
             config->finishLoading();
         }
         CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("ui_levelup.plist");
-        scene = CCScene::create();
-        director->runWithScene(scene);
-        director->mainLoop();
         RoleInfo::setBonuses(&bonuses);
     }
     void TearDown() override {
         RoleInfo::setBonuses(nullptr);
         DataManager::destroyInstance();
         audio::SimpleAudioEngine::end();
-        if (director) {
-            director->end();
-            director->mainLoop();
-        }
-        CCPoolManager::sharedPoolManager()->pop();
+        DemoSceneTest::TearDown();
     }
     LevelUp* page(int level, int vip = 0) {
         DataManager::getInstance()->getRoleInfo().level = level;
@@ -127,9 +116,6 @@ protected:
         touch->release();
     }
 
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
-    CCScene* scene = nullptr;
     Bonuses bonuses;
 };
 

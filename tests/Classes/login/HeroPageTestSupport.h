@@ -20,8 +20,7 @@
 #include "WaittingPage.h"
 #include "cocoa/CCSet.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
-#include "testsupport/DemoBundle.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DemoSceneTest.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
 
@@ -35,17 +34,13 @@ struct BoundMembers : engine::extension::CCBMemberBindingObserver {
 
 // A running scene on the launch view with the demo bundle's knights and forbidden words, the
 // notifications and tips recorded, and frames stepped on the scheduler.
-class HeroPageTest : public ::testing::Test {
+class HeroPageTest : public testsupport::DemoSceneTest {
 protected:
     void SetUp() override {
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
-        useDemoBundle();
+        DemoSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         ConfigDataManager::getInstance()->loadHeroCfgs("zconfig/knight_info.xml");
         loadBlackWords("zconfig/blackwords.txt");
-        scene = engine::CCScene::create();
-        director->runWithScene(scene);
-        director->mainLoop();
         GameServices::setUi(&ui);
         NotificationManager::getInstance()->addObserver(&recorder);
         // The pages are tested alone: what they post is recorded, not followed by scene switches.
@@ -55,10 +50,7 @@ protected:
         NotificationManager::getInstance()->removeObserver(&recorder);
         NotificationManager::getInstance()->addObserver(SceneManager::getInstance());
         GameServices::setUi(nullptr);
-        if (director) {
-            director->end();
-            director->mainLoop();
-        }
+        DemoSceneTest::TearDown();
         // The wait page a skip or a choice showed holds this director's action manager: it goes
         // with the director, as at the end of a client, or the next test's page would run its
         // animation on the ended director's manager, which it and that animation then keep alive.
@@ -88,9 +80,6 @@ protected:
         return n;
     }
 
-    testsupport::TestApplication app;
-    engine::CCDirector* director = nullptr;
-    engine::CCScene* scene = nullptr;
     logintest::RecordingUi ui;
     logintest::Recorder recorder;
 };

@@ -17,14 +17,11 @@
 #include "RechargeItemCell.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
-#include "cocoa/CCAutoreleasePool.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "testsupport/AsyncImages.h"
 #include "testsupport/CountingConnection.h"
-#include "testsupport/DemoBundle.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DemoSceneTest.h"
 #include "tools/CCBOwner.h"
 
 using namespace engine;
@@ -47,17 +44,13 @@ struct FakePlatform : IRechargePlatform {
     std::string getParam(CCObject*, const std::string&) override { return std::string(); }
 };
 
-class PurchaseRulesTest : public ::testing::Test {
+class PurchaseRulesTest : public testsupport::DemoSceneTest {
 protected:
     void SetUp() override {
-        CCPoolManager::sharedPoolManager()->push();
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
-        useDemoBundle();
+        DemoSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         for (const char* table : {"zconfig/item_info.xml", "zconfig/sale_item_info.xml", "zconfig/recharge_info.xml"})
             ASSERT_EQ(1, ConfigDataManager::getInstance()->loadConfigFile(table)) << table;
-        director->runWithScene(CCScene::create());
-        director->mainLoop();
         RechargeDialog::setPlatform(&platform);
         RoleInfo& role = DataManager::getInstance()->getRoleInfo();
         role.purchased_gold = 30;
@@ -69,19 +62,12 @@ protected:
     void TearDown() override {
         RechargeDialog::setPlatform(nullptr);
         DataManager::destroyInstance();
-        if (director) {
-            testsupport::finishImageLoads(director);
-            director->end();
-            director->mainLoop();
-        }
-        CCPoolManager::sharedPoolManager()->pop();
+        DemoSceneTest::TearDown();
     }
     static CCMenuItem* buyButton(RechargeItemCell* cell) {
         return dynamic_cast<CCMenuItem*>(cell->getCCBOwner()->getMemberVariable("m_pButton"));
     }
 
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
     FakePlatform platform;
 };
 

@@ -5,13 +5,10 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "ConfirmDialog.h"
-#include "cocoa/CCAutoreleasePool.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
-#include "testsupport/DemoBundle.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DemoSceneTest.h"
 #include "tools/CCBOwner.h"
 
 using namespace engine;
@@ -34,24 +31,8 @@ private:
     }
 };
 
-class ConfirmDialogTest : public ::testing::Test {
+class ConfirmDialogTest : public testsupport::DemoSceneTest {
 protected:
-    void SetUp() override {
-        CCPoolManager::sharedPoolManager()->push();
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
-        useDemoBundle();
-        scene = CCScene::create();
-        director->runWithScene(scene);
-        director->mainLoop();
-    }
-    void TearDown() override {
-        if (director) {
-            director->end();
-            director->mainLoop();
-        }
-        CCPoolManager::sharedPoolManager()->pop();
-    }
     ConfirmDialog* open(int mode, const char* title = nullptr, const char* left = nullptr) {
         return ConfirmDialog::show(mode, "Leave the clan?", &answers, menu_selector(Answers::onLeft),
                                    menu_selector(Answers::onRight), title, left, nullptr);
@@ -70,9 +51,6 @@ protected:
     }
     void settle() { director->getScheduler()->update(0.5f); }
 
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
-    CCScene* scene = nullptr;
     Answers answers;
 };
 

@@ -4,47 +4,24 @@
 
 #include <vector>
 
-#include "CCDirector.h"
 #include "DataManager.h"
 #include "ExpandBagDialog.h"
 #include "RoleInfo.h"
-#include "cocoa/CCAutoreleasePool.h"
-#include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "testsupport/AsyncImages.h"
-#include "testsupport/DemoBundle.h"
+#include "testsupport/DemoSceneTest.h"
 #include "testsupport/RecordingCommonUi.h"
-#include "testsupport/SceneTestSupport.h"
 #include "tools/CCBOwner.h"
 
 using namespace engine;
 
 namespace {
 
-class ExpandBagConfirmTest : public ::testing::Test {
+class ExpandBagConfirmTest : public testsupport::DemoSceneTest {
 protected:
-    void SetUp() override {
-        CCPoolManager::sharedPoolManager()->push();
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
-        useDemoBundle();
-        scene = CCScene::create();
-        director->runWithScene(scene);
-        director->mainLoop();
-    }
     void TearDown() override {
         DataManager::getInstance()->getRoleInfo() = RoleInfo();
-        if (director) {
-            testsupport::finishImageLoads(director);
-            director->end();
-            director->mainLoop();
-        }
-        CCPoolManager::sharedPoolManager()->pop();
+        DemoSceneTest::TearDown();
     }
-
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
-    CCScene* scene = nullptr;
 };
 
 TEST_F(ExpandBagConfirmTest, TooLittleGoldOpensTheGoldShortageDialogAndKeepsTheConfirmation) {

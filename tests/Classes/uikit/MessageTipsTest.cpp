@@ -13,12 +13,11 @@
 #include "MessageTips.h"
 #include "brel.pb.h"
 #include "testsupport/RecordingCommonUi.h"
-#include "testsupport/SceneTestSupport.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "testsupport/CountingConnection.h"
-#include "testsupport/DemoBundle.h"
+#include "testsupport/DemoSceneTest.h"
 #include "testsupport/TestPaths.h"
 #include "tools/CCBOwner.h"
 #include "touch_dispatcher/CCTouch.h"
@@ -36,24 +35,17 @@ public:
     bool offerBagExpansion() override { return ExpandBagDialog::offerWhenFull(); }
 };
 
-class MessageTipsTest : public ::testing::Test {
+class MessageTipsTest : public testsupport::DemoSceneTest {
 protected:
     void SetUp() override {
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
-        useDemoBundle();
-        scene = CCScene::create();
-        director->runWithScene(scene);
-        director->mainLoop();
+        DemoSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         DataManager::getInstance()->getRoleInfo().max_card_size = 300;
         DataManager::getInstance()->getRoleInfo().gold = 500;
     }
     void TearDown() override {
         DataManager::destroyInstance();
-        if (director) {
-            director->end();
-            director->mainLoop();
-        }
+        DemoSceneTest::TearDown();
     }
     void step(float seconds) {
         for (float t = 0; t < seconds; t += 1.0f / 30) director->getScheduler()->update(1.0f / 30);
@@ -90,9 +82,6 @@ protected:
         touch->release();
     }
 
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
-    CCScene* scene = nullptr;
     BagExpandingUi ui;
 };
 

@@ -20,8 +20,7 @@
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "testsupport/CountingConnection.h"
-#include "testsupport/DemoBundle.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DemoSceneTest.h"
 #include "tools/CCBOwner.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
@@ -42,15 +41,11 @@ struct ReconnectRecorder : CountingConnection {
     }
 };
 
-class NetworkBrokenDialogTest : public ::testing::Test {
+class NetworkBrokenDialogTest : public testsupport::DemoSceneTest {
 protected:
     void SetUp() override {
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
-        useDemoBundle();
-        scene = CCScene::create();
-        director->runWithScene(scene);
-        director->mainLoop();
+        DemoSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         g_reachable = true;
         setNetworkReachabilityCheck(reachable);
         MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
@@ -64,10 +59,7 @@ protected:
             UIAlertView::visibleAlerts().front()->dismissWithClickedButtonIndex(0);
         setNetworkReachabilityCheck(nullptr);
         MessageDispatcher::getInstance()->setConnection(nullptr);
-        if (director) {
-            director->end();
-            director->mainLoop();
-        }
+        DemoSceneTest::TearDown();
     }
     std::vector<NetworkBrokenDialog*> dialogs() const {
         std::vector<NetworkBrokenDialog*> found;
@@ -97,9 +89,6 @@ protected:
         touch->release();
     }
 
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
-    CCScene* scene = nullptr;
     ReconnectRecorder connection;
     OneServer servers;
 };

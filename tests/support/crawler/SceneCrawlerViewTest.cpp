@@ -14,6 +14,8 @@
 #include "menu_nodes/CCMenuItemLabel.h"
 #include "menu_nodes/CCMenuItemSprite.h"
 #include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
+#include "testsupport/DemoBundle.h"
 
 #include <algorithm>
 #include <iterator>
@@ -162,12 +164,15 @@ TEST_F(SceneCrawlerViewTest, ATextBoxIsToldByItsPlaceWhateverItShows) {
 }
 
 // What a player takes for a way back: a word of leaving, or "OK" alone.
+// "OK" alone leads back too, but answers a question beside a "Cancel".
 TEST_F(SceneCrawlerViewTest, AButtonLeadsBackByItsWords) {
     const struct {
         const char* text;
         bool back;
-    } cases[] = {{"OK", true},       {"ok", true},       {"Cancel", true}, {"Back home", true},
-                 {"Booking", false}, {"OK, buy", false}, {"Buy", false}};
+        bool ok;
+    } cases[] = {{"OK", true, true},         {"ok", true, true},        {"Cancel", true, false},
+                 {"Back home", true, false}, {"Booking", false, false}, {"OK, buy", false, false},
+                 {"Buy", false, false}};
     CCLayer* page = CCLayer::create();
     CCMenu* menu = menuOn(page);
     float y = 100;
@@ -175,7 +180,40 @@ TEST_F(SceneCrawlerViewTest, AButtonLeadsBackByItsWords) {
     drawOneFrame(page);
     const std::vector<CrawlControl> controls = view.controls(director->getRunningScene(), true);
     ASSERT_EQ(controls.size(), std::size(cases));
-    for (size_t i = 0; i < controls.size(); ++i) EXPECT_EQ(controls[i].leadsBack, cases[i].back) << cases[i].text;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        EXPECT_EQ(controls[i].leadsBack, cases[i].back) << cases[i].text;
+        EXPECT_EQ(controls[i].saysOk, cases[i].ok) << cases[i].text;
+    }
+}
+
+// A button whose word is drawn on its picture (the question box's "Cancel") leads back by the
+// picture's name; an arrow back scrolls a strip, and "OK" drawn on a picture answers.
+TEST_F(SceneCrawlerViewTest, AButtonLeadsBackByTheWayBackPictureItShows) {
+    useDemoBundle();
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("ui_common.plist");
+    CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("ui_happy_table.plist");
+    const struct {
+        const char* picture;
+        bool back;
+    } cases[] = {{"btn_cancel.png", true},
+                 {"btn_close.png", true},
+                 {"btn_ok.png", false},
+                 {"btn_confirm.png", false},
+                 {"happy_table_btn_arrow_back.png", false}};
+    CCLayer* page = CCLayer::create();
+    CCMenu* menu = menuOn(page);
+    float y = 0;
+    for (const auto& c : cases) {
+        CCSprite* picture = CCSprite::createWithSpriteFrameName(c.picture);
+        ASSERT_NE(picture, nullptr) << c.picture;
+        CCMenuItemSprite* item = CCMenuItemSprite::create(picture, nullptr, nullptr, nullptr, nullptr);
+        item->setPosition(CCPoint(320, y += 150));
+        menu->addChild(item);
+    }
+    drawOneFrame(page);
+    const std::vector<CrawlControl> controls = view.controls(director->getRunningScene(), true);
+    ASSERT_EQ(controls.size(), std::size(cases));
+    for (size_t i = 0; i < controls.size(); ++i) EXPECT_EQ(controls[i].leadsBack, cases[i].back) << cases[i].picture;
 }
 
 // The selected tab takes no taps; the others keep the names they have when another is selected.
@@ -343,6 +381,66 @@ TEST_F(SceneCrawlerViewTest, WhatChangesOrMovesByItselfIsNoChangeATapMade) {
     EXPECT_EQ(SceneCrawlerView::changeNotBy(later, SceneCrawlerView::snapshot(scene), {&changing, &moving}), "");
     EXPECT_EQ(SceneCrawlerView::moveNotBy(later, SceneCrawlerView::snapshot(scene), {&changing, &moving}),
               "moves CCLabelTTF \"100\"");
+}
+
+// A tap counts by what a player sees change: a node that draws nothing (a holder, a picture faded
+// out, one off the window or outside its list's view) is no change, whatever it holds.
+TEST_F(SceneCrawlerViewTest, WhatDrawsNothingInSightIsNoChangeATapMade) {
+    CCLayer* page = CCLayer::create();
+    extension::CCScrollView* list = extension::CCScrollView::create(CCSize(640, 100));
+    list->setPosition(CCPoint(0, 600));
+    page->addChild(list);
+    drawOneFrame(page);
+    CCScene* scene = director->getRunningScene();
+    const struct {
+        const char* added;
+        CCNode* (*make)();
+        CCNode* parent;
+        bool seen;
+    } cases[] = {
+        {"an empty node", [] { return CCNode::create(); }, page, false},
+        {"a layer", [] { return static_cast<CCNode*>(CCLayer::create()); }, page, false},
+        {"a text", [] { return static_cast<CCNode*>(CCLabelTTF::create("Won", "Arial", 24)); }, page, true},
+        {"a text faded out",
+         [] {
+             CCLabelTTF* text = CCLabelTTF::create("Won", "Arial", 24);
+             text->setOpacity(0);
+             return static_cast<CCNode*>(text);
+         },
+         page, false},
+        {"a text off the window",
+         [] {
+             CCLabelTTF* text = CCLabelTTF::create("Won", "Arial", 24);
+             text->setPosition(CCPoint(900, 300));
+             return static_cast<CCNode*>(text);
+         },
+         page, false},
+        {"a text scrolled out of its list's view",
+         [] {
+             CCLabelTTF* text = CCLabelTTF::create("Won", "Arial", 24);
+             text->setPosition(CCPoint(300, 250));
+             return static_cast<CCNode*>(text);
+         },
+         list->getContainer(), false},
+        {"a text in its list's view",
+         [] {
+             CCLabelTTF* text = CCLabelTTF::create("Won", "Arial", 24);
+             text->setPosition(CCPoint(300, 50));
+             return static_cast<CCNode*>(text);
+         },
+         list->getContainer(), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.added);
+        const SceneCrawlerView::Snapshot before = SceneCrawlerView::snapshot(scene);
+        CCNode* node = c.make();
+        c.parent->addChild(node);
+        const SceneCrawlerView::Snapshot after = SceneCrawlerView::snapshot(scene);
+        EXPECT_EQ(SceneCrawlerView::changeNotBy(before, after, {}).empty(), !c.seen);
+        node->setPosition(node->getPosition() + CCPoint(0, 10));
+        EXPECT_EQ(SceneCrawlerView::moveNotBy(after, SceneCrawlerView::snapshot(scene), {}).empty(), !c.seen);
+        node->removeFromParent();
+    }
 }
 
 }  // namespace

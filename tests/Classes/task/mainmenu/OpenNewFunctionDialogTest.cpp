@@ -14,15 +14,12 @@
 #include "OpenNewFunctionDialog.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
-#include "cocoa/CCAutoreleasePool.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "testsupport/AsyncImages.h"
-#include "testsupport/DemoBundle.h"
-#include "testsupport/SceneTestSupport.h"
+#include "testsupport/DemoSceneTest.h"
 #include "testsupport/TempTable.h"
 #include "tools/CCBOwner.h"
 
@@ -45,30 +42,20 @@ public:
     std::vector<std::vector<int>> posts;
 };
 
-class OpenNewFunctionDialogTest : public ::testing::Test {
+class OpenNewFunctionDialogTest : public testsupport::DemoSceneTest {
 protected:
     void SetUp() override {
-        CCPoolManager::sharedPoolManager()->push();
-        director = testsupport::directorWithLaunchView();
-        ASSERT_NE(director, nullptr);
-        useDemoBundle();
+        DemoSceneTest::SetUp();
+        if (HasFatalFailure()) return;
         // A running page with the main layer the dialog goes on.
-        scene = CCScene::create();
         scene->addChild(CCLayer::create(), SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
-        director->runWithScene(scene);
-        director->mainLoop();
         SceneManager::getInstance()->setHooks(SceneManagerHooks());
         NotificationManager::getInstance()->removeObserver(SceneManager::getInstance());
     }
     void TearDown() override {
         NotificationManager::getInstance()->addObserver(SceneManager::getInstance());
         audio::SimpleAudioEngine::end();
-        if (director) {
-            testsupport::finishImageLoads(director);
-            director->end();
-            director->mainLoop();
-        }
-        CCPoolManager::sharedPoolManager()->pop();
+        DemoSceneTest::TearDown();
     }
     OpenNewFunctionDialog* show(OpenFunctionCfg& row) {
         OpenNewFunctionDialog* dialog = OpenNewFunctionDialog::createWithCCBI(OpenNewFunctionDialog::layoutFile());
@@ -82,10 +69,6 @@ protected:
         item->activate();
     }
     CCNode* mainLayer() const { return scene->getChildByTag(SceneManager::kMainLayerTag); }
-
-    testsupport::TestApplication app;
-    CCDirector* director = nullptr;
-    CCScene* scene = nullptr;
 };
 
 TEST_F(OpenNewFunctionDialogTest, ShowsTheRowOnThePage) {
