@@ -83,7 +83,6 @@ const std::vector<QuietControl> kQuietControls = {
 };
 
 const std::map<std::string, std::string> kRoadsTakenOnce = {
-    {"beauty_page ConfirmDialog", "the first-charge gifts are claimed once"},
     {"achievementpage ConfirmDialog", "an achievement's reward is claimed once, and the demo player has one to claim"},
 };
 
