@@ -36,7 +36,7 @@ using testsupport::UIDriver;
 
 const char kEmail[] = "newcomer@cardgame.local";
 const char kPassword[] = "secret-pw";
-const int kZhaoYun = 128;     // the first of the three heroes
+const int kZhaoYun = 128;    // the first of the three heroes
 const int kNewRole = 11004;  // the role id the world gives a new account: the next no account holds
 
 // The opening's bubble page among the running scene's nodes, or null.
