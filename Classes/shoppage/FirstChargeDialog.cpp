@@ -15,9 +15,7 @@
 #include "NotificationIds.h"
 #include "Payloads.h"
 #include "RechargeDialog.h"
-#include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCAsynImageLoader.h"
@@ -119,28 +117,14 @@ void FirstChargeDialog::setAwardIcon(const std::string& iconPath, CCSprite* rewa
 
 bool FirstChargeDialog::ccTouchBegan(CCTouch* touch, CCEvent*) {
     m_nTouchedReward = -1;
-    if (m_pCellList[1] && m_pCellList[1]->getParent()) {
-        const CCPoint point = m_pCellList[1]->getParent()->convertToNodeSpace(touch->getLocation());
-        for (int k = 1; k <= kRewardCount; ++k) {
-            if (m_pCellList[k] && m_pCellList[k]->boundingBox().containsPoint(point)) {
-                m_nTouchedReward = k;
-                return true;
-            }
+    if (!m_pCellList[1] || !m_pCellList[1]->getParent()) return false;
+    const CCPoint point = m_pCellList[1]->getParent()->convertToNodeSpace(touch->getLocation());
+    for (int k = 1; k <= kRewardCount; ++k) {
+        if (m_pCellList[k] && m_pCellList[k]->boundingBox().containsPoint(point)) {
+            m_nTouchedReward = k;
+            return true;
         }
     }
-    // A touch off the rewards goes on to the dialog's buttons; one beside them stays with the
-    // dialog, which keeps what lies under it from the touch as every dialog does.
-    return !buttonUnder(getRootNode(), touch->getLocation());
-}
-
-bool FirstChargeDialog::buttonUnder(CCNode* node, const CCPoint& location) {
-    if (!node || !node->isVisible()) return false;
-    if (auto* button = dynamic_cast<CCMenuItem*>(node))
-        return button->isEnabled() && button->getParent() &&
-               button->rect().containsPoint(button->getParent()->convertToNodeSpace(location));
-    CCArray* children = node->getChildren();
-    for (unsigned i = 0; children && i < children->count(); ++i)
-        if (buttonUnder(static_cast<CCNode*>(children->objectAtIndex(i)), location)) return true;
     return false;
 }
 

@@ -10,9 +10,7 @@
 class CCAsynImageLoader;
 namespace engine {
 class CCLabelTTF;
-class CCNode;
 class CCSprite;
-class CCPoint;
 }  // namespace engine
 
 // The offer of the first recharge: a large picture and the four rewards of the first-charge
@@ -50,8 +48,6 @@ private:
     FirstChargeDialog();
     void setAwardIcon(const std::string& iconPath, engine::CCSprite* reward);
     void openRewardInformation(int reward);
-    // Whether an enabled button shown under the node lies under the touch's location.
-    static bool buttonUnder(engine::CCNode* node, const engine::CCPoint& location);
 
     engine::CCSprite* m_pCellList[kCellCount] = {};
     engine::CCLabelTTF* m_pLabelList[kCellCount] = {};

@@ -38,6 +38,10 @@ protected:
         UPPayPlugin::setServiceURL(m_server.platformBaseUrl() + "unionpay/settle");
         SMSSender::setGatewayURL(m_server.platformBaseUrl() + "sms/gateway");
         TulmSdkImp::sharedInstance()->setUsername(std::string(kUser));
+        // The platform user plays the game, as its login to the game gives it an account there.
+        devserver::WorldAccount player;
+        player.uuid = kPlayerUuid;
+        m_server.world().addAccount(player);
     }
     void TearDown() override {
         if (PaymentSheet* sheet = PaymentSheet::current()) sheet->window()->setHidden(true);
@@ -88,7 +92,13 @@ protected:
     bool awaitOutcome() {
         return runUntil([this] { return m_outcome.done(); }, 30);
     }
-    const out_base::Role& role() { return m_server.world().state<brel::S2C_GetRole>().role(); }
+    // The paying platform user's role in the game, to which its payments are credited.
+    out_base::Role role() {
+        out_base::Role role;
+        m_server.world().actAs(kPlayerUuid, [&] { role = m_server.world().state<brel::S2C_GetRole>().role(); });
+        return role;
+    }
+    static constexpr const char* kPlayerUuid = "200001";
     std::optional<devserver::PlatformOrder> createdOrder() {
         std::optional<devserver::PlatformOrder> last;
         for (int id = 900001; id < 900100; ++id)

@@ -36,8 +36,8 @@ using testsupport::UIDriver;
 
 const char kEmail[] = "newcomer@cardgame.local";
 const char kPassword[] = "secret-pw";
-const int kZhaoYun = 128;     // the first of the three heroes
-const int kDemoRole = 10001;  // the role the world gives the account's new role
+const int kZhaoYun = 128;    // the first of the three heroes
+const int kNewRole = 11004;  // the role id the world gives a new account: the next no account holds
 
 // The opening's bubble page among the running scene's nodes, or null.
 OpenAnimationBubblePage* bubblePage(engine::CCNode* node) {
@@ -145,7 +145,7 @@ TEST_F(PlayerRoadTest, ANewPlayerRegistersCreatesAHeroAndReachesTheHomePage) {
     ASSERT_TRUE(driver.stepUntil([&] { return sent(brel::ID_C2S_Flush) != nullptr; }, "the initial burst"))
         << driver.lastError();
     EXPECT_NE(driver.findByText("Zhao Yun"), nullptr) << driver.lastError();
-    EXPECT_EQ(LoginHandler::getInstance()->getSelectedRoleId(), kDemoRole);
+    EXPECT_EQ(LoginHandler::getInstance()->getSelectedRoleId(), kNewRole);
     // Once the card has grown to its size and the stars have come.
     ASSERT_TRUE(driver.step(90));
     ASSERT_TRUE(driver.saveFrame(screenshot("road_select_hero_anim.png"))) << driver.lastError();

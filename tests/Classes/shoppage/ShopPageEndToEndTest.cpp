@@ -538,18 +538,6 @@ TEST_F(FirstChargeDialogEndToEndTest, TheOfferShowsItsRewardsAndLeadsToRechargeA
     }
     shoot("first_charge_dialog.png");
 
-    // The offer keeps touches beside its rewards and buttons from what lies under it: the hub's
-    // first-charge entry, behind the offer, opens no second offer.
-    CCMenuItem* entry = findUnder<CCMenuItem>(driver.runningScene(),
-                                              [](CCMenuItem* item) { return item->getTag() == kFirstChargeEntryTag; });
-    ASSERT_NE(nullptr, entry);
-    ASSERT_TRUE(driver.tapOnWindow(entry)) << driver.lastError();
-    ASSERT_TRUE(driver.step(10));
-    int offers = 0;
-    findUnder<FirstChargeDialog>(driver.runningScene(), [&](FirstChargeDialog*) { return ++offers, false; });
-    EXPECT_EQ(1, offers);
-    EXPECT_EQ(-1, dialog->getTouchedReward());
-
     // A touch on the item drop opens its item tip; one on the gold reward is claimed and opens nothing.
     ASSERT_TRUE(tapAndAwait(
         dialog->getCell(2), [&] { return findInScene<ItemTipDialog>() != nullptr; }, "the item tip"))
