@@ -556,6 +556,20 @@ TEST_F(SeptEventsEndToEndTest, AFoundedClansEventsPageStartsWithoutHistoryOrCard
     enterHome(true);
     ASSERT_TRUE(pressClanButton()) << driver.lastError();
     ASSERT_TRUE(awaitScene("sept_list_page")) << driver.lastError();
+    // The player looks on to the world's last four clans before founding, which leaves the list's
+    // place, which outlives the page, at the first ten for the next visit in the process.
+    auto* table = dynamic_cast<CCTableViewExt*>(driver.findByMember("m_pTableView"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(driver.stepUntil([&] { return table->m_uRowCount == 11 || table->m_uRowCount == 5; }, "a page"))
+        << driver.lastError();
+    if (table->m_uRowCount == 11) {
+        CCNode* nextTen = nullptr;
+        ASSERT_TRUE(driver.scrollUntilShown(table, engine::CCPoint(0, 150), [&] {
+            return nextTen = driver.findByMember("m_pBtnRefresh");
+        })) << driver.lastError();
+        ASSERT_TRUE(driver.tap(nextTen)) << driver.lastError();
+    }
+    ASSERT_TRUE(awaitText("Frost Spears   LV 2")) << driver.lastError();
     ASSERT_TRUE(press("m_pCreateSeptBtn")) << driver.lastError();
     ASSERT_TRUE(typeInto("m_pInputNode", "Oakens")) << driver.lastError();
     ASSERT_TRUE(press("m_pCreateBtn")) << driver.lastError();
