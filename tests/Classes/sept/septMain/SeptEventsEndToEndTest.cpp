@@ -549,3 +549,46 @@ TEST_F(SeptBattleTaskEndToEndTest, TheBattleTaskIsFoughtWonAndOpensTheNextChapte
     EXPECT_EQ(SeptTaskDataManager::getInstance()->findTask(3)->getProgress(), 100);
     EXPECT_EQ(SeptTaskDataManager::getInstance()->findTask(4)->getStatus(), int(kOpenTask));
 }
+
+// A clanless player founds a clan: its events page has no history and its line-ups nobody in them,
+// not the history and cards of the clan the world held before.
+TEST_F(SeptEventsEndToEndTest, AFoundedClansEventsPageStartsWithoutHistoryOrCards) {
+    enterHome(true);
+    ASSERT_TRUE(pressClanButton()) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_list_page")) << driver.lastError();
+    // The player looks on to the world's last four clans before founding, which leaves the list's
+    // place, which outlives the page, at the first ten for the next visit in the process.
+    auto* table = dynamic_cast<CCTableViewExt*>(driver.findByMember("m_pTableView"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(driver.stepUntil([&] { return table->m_uRowCount == 11 || table->m_uRowCount == 5; }, "a page"))
+        << driver.lastError();
+    if (table->m_uRowCount == 11) {
+        CCNode* nextTen = nullptr;
+        ASSERT_TRUE(driver.scrollUntilShown(table, engine::CCPoint(0, 150), [&] {
+            return nextTen = driver.findByMember("m_pBtnRefresh");
+        })) << driver.lastError();
+        ASSERT_TRUE(driver.tap(nextTen)) << driver.lastError();
+    }
+    ASSERT_TRUE(awaitText("Frost Spears   LV 2")) << driver.lastError();
+    ASSERT_TRUE(press("m_pCreateSeptBtn")) << driver.lastError();
+    ASSERT_TRUE(typeInto("m_pInputNode", "Oakens")) << driver.lastError();
+    ASSERT_TRUE(press("m_pCreateBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
+    ASSERT_TRUE(awaitText("Oakens Lv1")) << driver.lastError();
+
+    ASSERT_TRUE(press("m_pEventBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_event_page")) << driver.lastError();
+    SeptEventPage* page = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (page = showing<SeptEventPage>()) != nullptr; }, "the page"));
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetSeptSlotList)) << driver.lastError();
+    ASSERT_TRUE(loadingGone()) << driver.lastError();
+    EXPECT_EQ(driver.findByText("Brenna"), nullptr) << "the old clan's card in the line-up";
+
+    ASSERT_TRUE(driver.tap(tabOf(page, 2)) && driver.step(2)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetSeptEventList)) << driver.lastError();
+    ASSERT_TRUE(loadingGone()) << driver.lastError();
+    ASSERT_NE(page->getEventList(), nullptr);
+    ASSERT_TRUE(driver.step(10));
+    EXPECT_EQ(page->getEventList()->getTableView()->m_uRowCount, 1u) << "only the row that fetches more";
+    EXPECT_EQ(rowOf<SeptEventItem>(page->getEventList()->getTableView(), 1), nullptr);
+}
