@@ -156,7 +156,7 @@ const std::vector<CrawlRegion> kCrawlRegions = {
     {"elder",
      elderAccount,
      // The task page, the blood battle and the function strip's clan slot.
-     "^onClick(JianghuBtn|FamousGeneralBtn)$|^CCMenuItemImage image 650,418 of",
+     "^onClick(JianghuBtn|FamousGeneralBtn)$|^CCMenuItemImage image 666,362 of",
      {"homepage", "sept_list_page", "bloodbattle_mainpage", "blood_battle_rank_page", "taskscene", "battlescene",
       "battlenextmap"},
      {}},

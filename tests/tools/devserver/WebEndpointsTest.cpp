@@ -12,6 +12,7 @@
 #include <tinyxml2.h>
 #include <unzip.h>
 
+#include <set>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -126,7 +127,7 @@ Picture decodePng(const std::string& png) {
 }
 
 // The notice pad's answer names each of the world's pictures at the web endpoints, after the text
-// notices, and there each is a banner of its colour with its caption on its upper part.
+// notices, and there each is a picture of its colour with its caption on a plate on its upper part.
 TEST_F(WebEndpointsTest, TheNoticePadNamesThePicturesTheWebEndpointsServe) {
     start();
     devserver::Frame request;
@@ -150,15 +151,17 @@ TEST_F(WebEndpointsTest, TheNoticePadNamesThePicturesTheWebEndpointsServe) {
         const Picture picture = decodePng(get(unit.content().substr(world->baseUrl().size())));
         ASSERT_EQ(picture.width, pictures[i]["width"].asInt());
         ASSERT_EQ(picture.height, pictures[i]["height"].asInt());
-        const uint32_t inside = picture.at(10, 10);
+        // The caption's plate, of the picture's colour inside its rim, bears the caption on the upper
+        // part; under it the picture shows a land under a sky, not a flat half.
+        const uint32_t inside = picture.at(20, 20);
         EXPECT_EQ(inside, std::stoul(pictures[i]["colour"].asString().substr(1), nullptr, 16));
-        // The caption is written on the upper part (inside its plate's rim); the middle row stays
-        // of the banner's colour inside the banner's rim.
-        int written = 0, middle = 0;
+        int written = 0;
         for (int x = 24; x < picture.width - 24; ++x) written += picture.at(x, picture.height / 5) != inside;
-        for (int x = 4; x < picture.width - 4; ++x) middle += picture.at(x, picture.height / 2) != inside;
         EXPECT_GT(written, 0);
-        EXPECT_EQ(middle, 0);
+        std::set<uint32_t> below;
+        for (int y = picture.height * 11 / 20; y < picture.height; ++y)
+            below.insert(picture.at(picture.width * 2 / 5, y));
+        EXPECT_GE(below.size(), 3u);
     }
 }
 
