@@ -5,6 +5,7 @@
 // offers the three buffs every third stage from 4 on; a loss ends the run and uses an attempt. The
 // experience and money a fight tells of go to the role.
 #include "devserver/BattleResolver.h"
+#include "devserver/RuleSupport.h"
 #include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"

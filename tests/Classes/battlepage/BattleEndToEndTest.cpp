@@ -235,6 +235,24 @@ TEST_F(BattleEndToEndTest, AWonBossTaskPlaysItsExchangesAndReturnsToTheTaskPage)
     EXPECT_EQ(page->getFightingData(false)->currentValue(), 0u) << "every monster was spent";
     EXPECT_EQ(BattleDataModel::getInstance()->getResultKind(), 0) << "a won task battle has no result dialog";
     EXPECT_EQ(layoutFindings("battle outcome"), "");
+    // Each side's counter of its heroes ("1/3") stands after the word that says what it counts.
+    for (const char* counter : {"m_pOwnHeroNum", "m_pOpponentHeroNum"}) {
+        const engine::CCRect shown = driver.pixelRectOnWindow(driver.findByMember(counter));
+        engine::CCNode* caption = nullptr;
+        std::vector<engine::CCNode*> pending{page};
+        for (size_t i = 0; i < pending.size(); ++i) {
+            if (UIDriver::labelText(pending[i]) == "Heroes") {
+                const engine::CCRect box = driver.pixelRectOnWindow(pending[i]);
+                const float row = (box.getMinY() + box.getMaxY()) / 2;
+                if (box.getMaxX() <= shown.getMinX() + 1 && box.getMaxX() > shown.getMinX() - 30 &&
+                    row > shown.getMinY() && row < shown.getMaxY())
+                    caption = pending[i];
+            }
+            for (unsigned c = 0; c < pending[i]->getChildrenCount(); ++c)
+                pending.push_back(static_cast<engine::CCNode*>(pending[i]->getChildren()->objectAtIndex(c)));
+        }
+        EXPECT_NE(caption, nullptr) << counter;
+    }
 
     // A tap anywhere leaves the battle for the page below it, where the chapter is done.
     driver.tapAt(engine::CCPoint(320, 480));
