@@ -85,6 +85,7 @@ const std::vector<QuietControl> kQuietControls = {
 
 const std::map<std::string, std::string> kRoadsTakenOnce = {
     {"achievementpage ConfirmDialog", "an achievement's reward is claimed once, and the demo player has one to claim"},
+    {"leveluppage", "the veteran is a task's experience short of his next level: he rises to it once"},
     {"lootpage BuyItemPage",
      "the compound's shield offer is bought while none is held: once bought the offer is to use it"},
 };
