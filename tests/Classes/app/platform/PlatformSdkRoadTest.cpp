@@ -4,6 +4,7 @@
 // through each payment service's own view, each one credited by the game server. Each view is
 // saved as a screenshot.
 #include "AccountViewController.h"
+#include "CCDirector.h"
 #include "ChangePasswordViewController.h"
 #include "FloatWindow.h"
 #include "IOSPlatformDravo.h"
@@ -11,7 +12,12 @@
 #include "TulmLoginView.h"
 #include "TulmSettingViewController.h"
 #include "TulmWindowTouch.h"
+#include "UIKit/UIImageView.h"
+#include "UIKit/UIScreen.h"
 #include "brel.pb.h"
+#include "platform/ios/CCEGLView.h"
+#include "platform/ios/EAGLView.h"
+#include "testsupport/NativeViews.h"
 #include "PlatformSdkTest.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +195,60 @@ TEST_F(PlatformSdkRoadTest, BackingOutSaysNothingAndEachPaymentOpensAtTheTopOfTh
     ASSERT_NO_FATAL_FAILURE(buyOffer());
     EXPECT_EQ(payScroll()->contentOffset().y, 0) << "the page opens at its top";
     EXPECT_EQ(clientRecharges(), 0u);
+}
+
+// The assistant's button rests in the top left corner, faint, over the header's first column; the
+// player drags it off with the mouse on the window, and it stays where it was put on the next page
+// and after a payment hid it.
+TEST_F(PlatformSdkRoadTest, ThePlayerDragsTheAssistantButtonOffTheHeaderAndItStaysThere) {
+    ASSERT_NO_FATAL_FAILURE(logInOnTheLoginView());
+    TulmWindowTouch* button = FloatWindow::shareInstance()->popOverWindow();
+    UIImageView* logo = button->popcontroller()->floatButton();
+    ASSERT_NE(logo, nullptr);
+    const CGFloat scale = UIScreen::mainScreen()->scale();
+    auto logoPixels = [&] {
+        const CGRect at = testsupport::NativeViews::frameOnScreen(logo);
+        return engine::CCRect(float(at.origin.x * scale), float(at.origin.y * scale), float(at.size.width * scale),
+                              float(at.size.height * scale));
+    };
+    const char* const header[] = {"Exp", "Strength", "Clan"};
+    auto coveredLabels = [&] {
+        std::string covered;
+        for (const char* text : header) {
+            engine::CCNode* label = driver.findByText(text);
+            if (!label) return std::string("no header label ") + text;
+            if (logoPixels().intersectsRect(driver.pixelRectOnWindow(label))) covered += std::string(text) + " ";
+        }
+        return covered;
+    };
+    EXPECT_TRUE(CGRectEqualToRect(button->frame(), CGRectMake(0, 0, 50, 50))) << "the held top left corner";
+    EXPECT_EQ(coveredLabels(), "Exp Strength Clan ") << "where the button rests before it is moved";
+
+    // The mouse's design points for window points: the GL view fills the window.
+    auto designAt = [&](CGPoint point) {
+        engine::CCEGLView* view = engine::CCEGLView::sharedOpenGLView();
+        const engine::CCRect& viewport = view->getViewPortRect();
+        const CGRect glView = testsupport::NativeViews::frameOnScreen(engine::EAGLView::sharedEGLView());
+        const float x = (float((point.x - glView.origin.x) * scale) - viewport.origin.x) / view->getScaleX();
+        const float fromTop = (float((point.y - glView.origin.y) * scale) - viewport.origin.y) / view->getScaleY();
+        return engine::CCPoint(x, engine::CCDirector::sharedDirector()->getWinSize().height - fromTop);
+    };
+    const CGSize screen = UIScreen::mainScreen()->bounds().size;
+    const CGPoint drop = CGPointMake(screen.width - 20, screen.height / 2);
+    ASSERT_TRUE(driver.dragOnWindow(designAt(CGPointMake(25, 35)), designAt(drop))) << driver.lastError();
+    const CGRect onTheRightEdge = CGRectMake(screen.width - 50, drop.y - 25, 50, 50);
+    ASSERT_TRUE(driver.stepUntil([&] { return CGRectEqualToRect(button->frame(), onTheRightEdge); }, "on the edge"))
+        << "the button is at " << button->frame().origin.x << "," << button->frame().origin.y;
+    EXPECT_EQ(coveredLabels(), "");
+    shoot("sdk_assistant_moved.png");
+
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    ASSERT_NO_FATAL_FAILURE(buyOffer());
+    EXPECT_TRUE(button->isHidden()) << "the pay page has the screen";
+    ASSERT_TRUE(tapNative("返回")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return !page()->view()->window() && !button->isHidden(); }, "the button back"))
+        << driver.lastError();
+    EXPECT_TRUE(CGRectEqualToRect(button->frame(), onTheRightEdge)) << "where the player put it";
 }
 
 }  // namespace

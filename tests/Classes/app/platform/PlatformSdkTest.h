@@ -167,6 +167,8 @@ protected:
             << driver.lastError();
         // The waiting indicator goes at its next check.
         for (int i = 0; i < 45; ++i) driver.step();
+        // The player is logged in on the platform: the pay page comes without its login.
+        EXPECT_FALSE(shows("一键登录")) << "the platform's login before the pay page";
     }
     // Drags the scroll view, a stroke at a time, until the middle of the view in it is inside it.
     bool scrollTo(UIScrollView* scroll, UIView* view) {
