@@ -321,7 +321,8 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
     m_outcomes.push_back({page.key, control, effect});
     say(page.key + ": " + control + ": " + effect + (now == page.key ? "" : " -> " + now));
     // What the page asked before the tap (a search sent while it was watched) is none of the tap's.
-    const Step step{control, now, revealer, framesStepped() - m_tappedAtFrame, requestsSent() > tap.sentBefore};
+    Step step{control, now, revealer, framesStepped() - m_tappedAtFrame, requestsSent() > tap.sentBefore};
+    step.rowTexts = tap.rowTexts;
     if (now == page.key) return true;
     if (!step.asked) m_ways[page.key][control] = now;
     if (m_pages.count(now)) {
@@ -386,6 +387,7 @@ bool SceneCrawler::tapAndWatch(const std::string& key, TapEffect& tap) {
     CCNode* control = findControl(key);
     tap.gone = control == nullptr;
     if (tap.gone) return false;
+    tap.rowTexts = SceneCrawlerView::rowTexts(control);
     const size_t sent = tap.sentBefore = requestsSent();
     if (!press(control)) return false;
     m_tappedAtFrame = framesStepped();
@@ -664,7 +666,7 @@ bool SceneCrawler::replay(const Page& page, size_t from) {
             say("on the way to " + page.key + ": the battle led to " + currentPage());
             return false;
         }
-        CCNode* control = battle ? nullptr : reveal(step.control, step.revealer);
+        CCNode* control = battle ? nullptr : rowLike(step, reveal(step.control, step.revealer));
         if (!battle && !control) {
             say("on the way to " + page.key + ": " + step.control + " is not on " + currentPage());
             const size_t other = tapAnotherOfItsKind(page, i);
@@ -712,6 +714,27 @@ size_t SceneCrawler::tapAnotherOfItsKind(const Page& page, size_t step) {
         }
     }
     return std::string::npos;
+}
+
+CCNode* SceneCrawler::rowLike(const Step& step, CCNode* found) {
+    if (step.rowTexts.empty()) return found;
+    auto shared = [&](const std::vector<std::string>& texts) {
+        return std::count_if(step.rowTexts.begin(), step.rowTexts.end(), [&](const std::string& text) {
+            return std::find(texts.begin(), texts.end(), text) != texts.end();
+        });
+    };
+    const std::string kind = kindOf(step.control);
+    const std::vector<CrawlControl> controls = m_view.controls(m_driver.runningScene(), currentPage() == kHome);
+    const CrawlControl* best = nullptr;
+    long bestShared = found ? shared(SceneCrawlerView::rowTexts(found)) : 0;
+    for (const CrawlControl& control : controls)
+        if (kindOf(control.key) == kind && shared(control.rowTexts) > bestShared) {
+            best = &control;
+            bestShared = shared(control.rowTexts);
+        }
+    if (!best) return found;
+    say("on the way: " + best->key + " on " + currentPage() + " is on the row " + step.control + " was on");
+    return best->node;
 }
 
 std::string SceneCrawler::kindOf(const std::string& key) { return key.substr(0, key.find('#')); }
