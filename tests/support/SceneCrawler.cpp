@@ -321,7 +321,8 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
     m_outcomes.push_back({page.key, control, effect});
     say(page.key + ": " + control + ": " + effect + (now == page.key ? "" : " -> " + now));
     // What the page asked before the tap (a search sent while it was watched) is none of the tap's.
-    const Step step{control, now, revealer, framesStepped() - m_tappedAtFrame, requestsSent() > tap.sentBefore};
+    Step step{control, now, revealer, framesStepped() - m_tappedAtFrame, requestsSent() > tap.sentBefore};
+    step.rowTexts = tap.rowTexts;
     if (now == page.key) return true;
     if (!step.asked) m_ways[page.key][control] = now;
     if (m_pages.count(now)) {
@@ -386,6 +387,7 @@ bool SceneCrawler::tapAndWatch(const std::string& key, TapEffect& tap) {
     CCNode* control = findControl(key);
     tap.gone = control == nullptr;
     if (tap.gone) return false;
+    tap.rowTexts = SceneCrawlerView::rowTexts(control);
     const size_t sent = tap.sentBefore = requestsSent();
     if (!press(control)) return false;
     m_tappedAtFrame = framesStepped();
@@ -588,7 +590,9 @@ bool SceneCrawler::reach(const Page& page) {
         for (size_t i = 0; i < page.road.size(); ++i)
             if (page.road[i].page == now) from = i + 1;
         if (from != std::string::npos) {
-            if (replay(page, from)) return true;
+            // The road again from a page where it failed once looks for its rows by what they show:
+            // the list may have renumbered them, or the row tapped may show another state now.
+            if (replay(page, from, failedFrom[from] > 0)) return true;
             // A road that failed twice from the same page leads there no more (a spent offer).
             if (++failedFrom[from] >= kReplaysFromOnePage) return lost(page);
             // Where the road led instead was opened anew: its ways back are there to take again.
@@ -653,7 +657,7 @@ void SceneCrawler::noteNotOpenedAgain(const std::string& page, const std::string
     m_notes.push_back(page + ": could not be opened again to tap " + untapped + known);
 }
 
-bool SceneCrawler::replay(const Page& page, size_t from) {
+bool SceneCrawler::replay(const Page& page, size_t from, bool byRows) {
     SceneCrawlerFrames::Purpose replays(m_frames, "replayed taps");
     m_frames.count("replays");
     for (size_t i = from; i < page.road.size(); ++i) {
@@ -664,7 +668,8 @@ bool SceneCrawler::replay(const Page& page, size_t from) {
             say("on the way to " + page.key + ": the battle led to " + currentPage());
             return false;
         }
-        CCNode* control = battle ? nullptr : reveal(step.control, step.revealer);
+        CCNode* found = battle ? nullptr : reveal(step.control, step.revealer);
+        CCNode* control = byRows && !battle ? rowLike(step, found) : found;
         if (!battle && !control) {
             say("on the way to " + page.key + ": " + step.control + " is not on " + currentPage());
             const size_t other = tapAnotherOfItsKind(page, i);
@@ -712,6 +717,34 @@ size_t SceneCrawler::tapAnotherOfItsKind(const Page& page, size_t step) {
         }
     }
     return std::string::npos;
+}
+
+CCNode* SceneCrawler::rowLike(const Step& step, CCNode* found) {
+    if (step.rowTexts.empty() || (found && SceneCrawlerView::rowTexts(found) == step.rowTexts)) return found;
+    auto shared = [&](const std::vector<std::string>& texts) {
+        return std::count_if(step.rowTexts.begin(), step.rowTexts.end(), [&](const std::string& text) {
+            return std::find(texts.begin(), texts.end(), text) != texts.end();
+        });
+    };
+    // The row that shows what it showed, else, when no row has its number now, the one that shows
+    // most of it: the row whose card was taken off shows its place free, the card stays on another.
+    const std::string kind = kindOf(step.control);
+    const std::vector<CrawlControl> controls = m_view.controls(m_driver.runningScene(), currentPage() == kHome);
+    const CrawlControl* best = nullptr;
+    long bestShared = 0;
+    for (const CrawlControl& control : controls) {
+        if (kindOf(control.key) != kind) continue;
+        const long count =
+            control.rowTexts == step.rowTexts ? long(step.rowTexts.size()) + 1 : shared(control.rowTexts);
+        if (count > bestShared) {
+            best = &control;
+            bestShared = count;
+        }
+    }
+    const bool same = bestShared > long(step.rowTexts.size());
+    if (!best || (found && !same)) return found;
+    say("on the way: " + best->key + " on " + currentPage() + " is on the row " + step.control + " was on");
+    return best->node;
 }
 
 std::string SceneCrawler::kindOf(const std::string& key) { return key.substr(0, key.find('#')); }

@@ -109,6 +109,9 @@ private:
         // Whether the game server was sent a request between its tap and its page settled, when it
         // was first taken.
         bool asked = false;
+        // The texts of the list's row the control was on when it was first taken: the row it is
+        // looked for by once the list has renumbered its rows.
+        std::vector<std::string> rowTexts;
     };
     struct Page {
         std::string key;
@@ -122,6 +125,8 @@ private:
         bool gone = false;
         // The requests the game server had received when the control was tapped.
         size_t sentBefore = 0;
+        // What the list's row the control was on showed (SceneCrawlerView::rowTexts).
+        std::vector<std::string> rowTexts;
     };
     struct Outcome {
         std::string page;
@@ -192,12 +197,17 @@ private:
     static size_t lastStepTo(const Page& page, const std::string& key);
     void noteShownPages();
     bool reach(const Page& page);
-    bool replay(const Page& page, size_t from);
+    // With `byRows`, a tap on a row of a list is on the row that shows what it showed (rowLike).
+    bool replay(const Page& page, size_t from, bool byRows);
     // The road's tap at `step` gone from its page (an offer bought as often as it may be, a reward
     // claimed): another control of its kind there, the same call-back on another row or on another
     // tab of the page, each tried once until one leads along the road again, as a player looks for
     // the next offer. The step of the road reached; npos when none leads there.
     size_t tapAnotherOfItsKind(const Page& page, size_t step);
+    // `found` (the control of the step's key, or null) unless its row shows other texts than the
+    // step's did and another control of its kind is on a row that shows the same, or, when `found`
+    // is null, most of them: a list that added or took rows moved the row to another number.
+    engine::CCNode* rowLike(const Step& step, engine::CCNode* found);
     // A control's key without its number among the controls of the same name.
     static std::string kindOf(const std::string& key);
     // The first control of the kind shown that is not in `tried`, put in it; none (a null node) when

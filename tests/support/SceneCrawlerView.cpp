@@ -394,6 +394,7 @@ std::vector<CrawlControl> SceneCrawlerView::controls(CCScene* scene, bool withMa
         control.node = node;
         control.resolved = m_names.resolved(node);
         control.row = dynamic_cast<extension::CCTableViewCell*>(node) != nullptr;
+        control.rowTexts = rowTexts(node);
         const std::string text = textOn(node);
         control.saysOk = saysOk(text);
         control.leadsBack = soundsLikeBack(m_names.selector(node)) || soundsLikeBack(m_names.member(node)) ||
@@ -416,6 +417,17 @@ std::vector<CrawlControl> SceneCrawlerView::controls(CCScene* scene, bool withMa
         found.push_back(control);
     });
     return found;
+}
+
+std::vector<std::string> SceneCrawlerView::rowTexts(CCNode* node) {
+    CCNode* row = node;
+    while (row && !dynamic_cast<extension::CCTableViewCell*>(row)) row = row->getParent();
+    std::vector<std::string> texts;
+    if (!row) return texts;
+    eachShown(row, [&](CCNode* shown) {
+        if (std::string text = UIDriver::labelText(shown); !text.empty()) texts.push_back(std::move(text));
+    });
+    return texts;
 }
 
 std::optional<CCPoint> SceneCrawlerView::clearSpot(const std::vector<CrawlControl>& controls) {

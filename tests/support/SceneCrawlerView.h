@@ -47,6 +47,9 @@ struct CrawlControl {
     // A list longer than its view, the node its scroll view: it is dragged, not tapped, to show
     // the rows beyond.
     bool list = false;
+    // The texts the row of a list it is on shows (its own, for a row), in drawing order: what tells
+    // the row apart when the list renumbers its rows; none off a list.
+    std::vector<std::string> rowTexts;
 };
 
 // What the scene crawler sees of the running scene: its topmost dialog, the controls a player can
@@ -106,6 +109,9 @@ public:
     // A point of the window on none of the controls (the middle first, then the middles of the
     // window's quarters), if there is one: where a touch anywhere goes to no control.
     static std::optional<engine::CCPoint> clearSpot(const std::vector<CrawlControl>& controls);
+
+    // The texts shown on the row of a list the node is on, in drawing order; none off a list.
+    static std::vector<std::string> rowTexts(engine::CCNode* node);
 
     // Whether the list holds more than its view shows, in the direction it scrolls.
     static bool scrollsOn(engine::extension::CCScrollView* list);

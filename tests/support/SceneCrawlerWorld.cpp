@@ -25,6 +25,7 @@ const std::vector<QuietControl> kQuietControls = {
     {"reincarnatepage", "onTabItemClick", "the tab is the one already shown"},
     {"reincarnatepage", "onTabItemClick#1", "the tab is the one already shown"},
     {"homepage", "onClickMenuLeftArrowBtn", "the function strip already shows its first slot"},
+    {"homepage", "onClickHomePage", "the home page is shown: its home button opens the page shown"},
     {"beauty_page", "onClickLeftBtn", "the first beauty is shown: the list is held at its first page"},
     {"vip_main_page", "onClickLeft", "the first daily gift is shown: there is none before it"},
     {"* BuyItemPage", "m_pDecreaseBtn", "the count to buy is at its least"},
@@ -146,21 +147,31 @@ const std::vector<CrawlRegion> kCrawlRegions = {
      {"homepage", "arenapage", "arean_rank_page", "taskmappage", "copytaskpage", "elite_copy_page",
       "bloodbattle_mainpage", "bloodbattle_monsterpage", "bloodbattle_bufferpage", "beauty_page", "beauty_rank_page",
       "battlereadyscene", "battlescene"},
-     {}},
+     {},
+     {{"battlescene", "an arena challenge starts the arena's cool-down: the next fight waits for it to run out"},
+      {"bloodbattle_monsterpage",
+       "the blood battle offers its buffs every third stage from the fourth on: the stage's monsters come after "
+       "them"}}},
     {"veteran_strip",
      veteranAccount,
      "^(onClickMenuRightArrowBtn$|CCMenuItemImage image)",
      {"homepage", "sept_main_page", "sept_task_page", "sept_develop_page", "sept_member_page", "sept_event_page",
       "sept_shop_page", "sept_appoint_page", "sept_appoint_list_page", "sept_technology_page", "sept_boss_battle_page",
       "sept_card_list_equip_page", "sept_battle_main_page", "top_rank_page", "reincarnatepage"},
-     {}},
+     {},
+     {{"sept_card_list_equip_page",
+       "the veteran's own free places, one in each clan line-up, take the first two cards the walk chooses: a place "
+       "filled leads to its card instead"}}},
     {"elder",
      elderAccount,
      // The task page, the blood battle and the function strip's clan slot.
      "^onClick(JianghuBtn|FamousGeneralBtn)$|^CCMenuItemImage image 666,362 of",
      {"homepage", "sept_list_page", "bloodbattle_mainpage", "blood_battle_rank_page", "taskscene", "battlescene",
       "battlenextmap"},
-     {}},
+     {},
+     {{"battlescene",
+       "the elder's fight wins the map's last task and opens the next map, whose first task moves on by steps without "
+       "one"}}},
     {"veteran_events",
      veteranAccount,
      "^onClick(JianghuBtn|TreasureBoxBtn)$",
@@ -209,6 +220,12 @@ SceneCrawlSettings demoWorldCrawl(UIDriver& driver, DevServerFixture& world, con
     settings.quietControls = kQuietControls;
     settings.quietControls.insert(settings.quietControls.end(), kKnownDead.begin(), kKnownDead.end());
     return settings;
+}
+
+std::map<std::string, std::string> roadsTakenOnceIn(const CrawlRegion& region) {
+    std::map<std::string, std::string> roads = kRoadsTakenOnce;
+    roads.insert(region.roadsEnded.begin(), region.roadsEnded.end());
+    return roads;
 }
 
 std::vector<std::string> unreachedOf(const SceneCrawler& crawler, const CrawlRegion& region) {

@@ -44,6 +44,9 @@ struct CrawlRegion {
     // Pages whose road the walk's own taps spend (the players a friend request goes to, the
     // material a strengthening takes): their controls are tapped all the same.
     std::vector<const char*> spentRoads;
+    // Pages whose road a game rule ends once the region's walk has taken it (a challenge's
+    // cool-down), with the rule: roads taken once in this region only.
+    std::map<std::string, std::string> roadsEnded;
 };
 extern const std::vector<CrawlRegion> kCrawlRegions;
 
@@ -52,6 +55,9 @@ extern const std::vector<CrawlRegion> kCrawlRegions;
 // driver's lastError().
 bool startAtDemoHome(UIDriver& driver, DevServerFixture& world, ClientOptions options,
                      const PlayerAccount& player = demoAccount());
+
+// The roads taken once on the region's walk: those of every walk and the region's own.
+std::map<std::string, std::string> roadsTakenOnceIn(const CrawlRegion& region);
 
 // The settings of the walk: screenshots and report into the directory, requests counted on the
 // world, the client started again on it (as the account's player) as the last way back, both lists

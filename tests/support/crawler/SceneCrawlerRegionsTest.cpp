@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 #include <string>
@@ -38,6 +39,13 @@ TEST(SceneCrawlerRegionsTest, ARoadTakenOnceLeadsToAPageOfAWalkedSceneAndSaysWhy
         EXPECT_TRUE(walked.count(page.substr(0, page.find(' ')))) << page;
         EXPECT_FALSE(rule.empty()) << page;
     }
+    for (const testsupport::CrawlRegion& region : testsupport::kCrawlRegions)
+        for (const auto& [page, rule] : region.roadsEnded) {
+            const std::string scene = page.substr(0, page.find(' '));
+            EXPECT_TRUE(std::find(region.scenes.begin(), region.scenes.end(), scene) != region.scenes.end())
+                << region.name << ": " << page;
+            EXPECT_FALSE(rule.empty()) << region.name << ": " << page;
+        }
 }
 
 }  // namespace

@@ -257,6 +257,37 @@ TEST_F(SceneCrawlerViewTest, ARowWithoutButtonsIsAControlOfItsOwn) {
     EXPECT_FALSE(controls[1].row);
 }
 
+// Rows whose buttons share a name keep it numbered by their place in the list; what the row shows
+// tells the row wherever a list that added a row has moved it.
+TEST_F(SceneCrawlerViewTest, AButtonOnARowCarriesWhatItsRowShows) {
+    CCLayer* page = CCLayer::create();
+    auto row = [&](std::vector<const char*> texts, float y) {
+        extension::CCTableViewCell* cell = new extension::CCTableViewCell();
+        cell->autorelease();
+        cell->setContentSize(CCSize(600, 100));
+        cell->setPosition(CCPoint(20, y));
+        float x = 100;
+        for (const char* text : texts) {
+            CCLabelTTF* label = CCLabelTTF::create(text, "Arial", 24);
+            label->setPosition(CCPoint(x += 100, 50));
+            cell->addChild(label);
+        }
+        button(menuOn(cell), "Go", CCPoint(550, 50));
+        page->addChild(cell);
+    };
+    row({"Free place", "Master"}, 100);
+    row({"Brenna", "Vice master"}, 300);
+    button(menuOn(page), "Back", CCPoint(300, 700));
+    drawOneFrame(page);
+    const std::vector<CrawlControl> controls = view.controls(director->getRunningScene(), true);
+    ASSERT_EQ(controls.size(), 3u);
+    EXPECT_EQ(controls[0].key, "Go");
+    EXPECT_EQ(controls[0].rowTexts, (std::vector<std::string>{"Free place", "Master", "Go"}));
+    EXPECT_EQ(controls[1].key, "Go#1");
+    EXPECT_EQ(controls[1].rowTexts, (std::vector<std::string>{"Brenna", "Vice master", "Go"}));
+    EXPECT_TRUE(controls[2].rowTexts.empty());
+}
+
 TEST_F(SceneCrawlerViewTest, ADialogTakesTheTapsOfThePageUnderIt) {
     CCLayer* page = CCLayer::create();
     button(menuOn(page), "Under the dialog", CCPoint(100, 100));

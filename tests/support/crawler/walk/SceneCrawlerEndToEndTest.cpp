@@ -46,6 +46,7 @@ TEST_P(SceneCrawlerEndToEndTest, EveryPageOfTheRegionIsReachedByTapsAndEveryCont
         driver, world, world.clientOptions(home.file("home")), outputDir(region), region.player());
     settings.homeControls = region.homeControls;
     settings.walkedScenes.insert(region.scenes.begin(), region.scenes.end());
+    settings.roadsTakenOnce = testsupport::roadsTakenOnceIn(region);
     settings.log = [&region](const std::string& line) {
         std::fprintf(stderr, "crawler %s: %s\n", region.name, line.c_str());
     };
@@ -61,10 +62,13 @@ TEST_P(SceneCrawlerEndToEndTest, EveryPageOfTheRegionIsReachedByTapsAndEveryCont
         << "scenes no tap reaches: " << testing::PrintToString(testsupport::unreachedOf(crawler, region));
     EXPECT_TRUE(crawler.deadControls().empty()) << testing::PrintToString(crawler.deadControls());
     EXPECT_TRUE(crawler.walkFaults().empty()) << testing::PrintToString(crawler.walkFaults());
+    // The walk found its way back to every page it met, but those a game rule lets it take once.
+    for (const std::string& note : crawler.notWalkedAgain())
+        EXPECT_NE(note.find(" (known: "), std::string::npos) << "lost on the way: " << note;
     for (const std::string page : region.spentRoads)
         for (const std::string& note : crawler.notWalkedAgain()) EXPECT_NE(note.rfind(page + ": ", 0), 0u) << note;
     // A road listed as taken once is still so: the walk reached its page and could not open it again.
-    for (const auto& once : testsupport::kRoadsTakenOnce) {
+    for (const auto& once : settings.roadsTakenOnce) {
         const std::string& page = once.first;
         if (!settings.walkedScenes.count(page.substr(0, page.find(' ')))) continue;
         const std::vector<std::string> notes = crawler.notWalkedAgain();
