@@ -542,9 +542,10 @@ TEST_F(SeptLeavingEndToEndTest, AMasterWhoDisbandsTheClanIsBackHomeWithoutIt) {
 // the main page of the clan applied to.
 TEST_F(SeptLeavingEndToEndTest, AMemberWhoLeftAppliesAndIsAdmittedToTheClan) {
     leaveThrough(true, "m_pExitBtn", brel::ID_C2S_QuitSept);
-    ASSERT_TRUE(awaitText("Silver Elms   LV 1")) << driver.lastError();
-    CCNode* apply = driver.findByMember("m_pApplyBtn");
-    ASSERT_NE(apply, nullptr);
+    // The list stands at whichever ten clans it reached last in this run; any row will do.
+    CCNode* apply = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (apply = driver.findByMember("m_pApplyBtn")) != nullptr; }, "a clan row"))
+        << driver.lastError();
     const auto* applied = SeptListDataManager::getInstance()->getSeptSimpleInfo(
         size_t(static_cast<CCTableViewItem*>(findBelow(driver.runningScene(), [&](CCNode* node) {
                    return dynamic_cast<CCTableViewItem*>(node) &&
