@@ -434,6 +434,9 @@ void TaskPage::onEnter() {
                kNoSept, kItemUsed});
     TaskModel* tasks = TaskModel::getInstance();
     if (SceneManager::getInstance()->getLastSceneName() != "taskscene") {
+        // Back from a task's battle, which has no playback to end: the numbers are the role's again.
+        m_bLiveStats = true;
+        refreshUserInfo();
         if (!m_bClanMode) {
             tasks->prepareNextStep();
             goOnAfterEvaluation();

@@ -2,8 +2,9 @@
 // Claims of the award module: a finished goal not claimed yet is marked claimed and pays its gold,
 // and the goal list follows. A receivable seven-day gift is received. An activity finished (a
 // treasure box opened for its price, an online gift collected, the first charge taken once
-// recharged) is stamped with the time and pays its gold; a drinking window drunk refills energy and
-// physical strength instead. A month card is bought for its gold by a player who has recharged and
+// recharged) is stamped with the time and pays its gold (the first charge also its knight,
+// equipment and items); a drinking window drunk refills energy and physical strength instead, up
+// to the role's maximum. A month card is bought for its gold by a player who has recharged and
 // holds no running card; a running card pays its daily gold once a day. A daily-activity box whose
 // points are reached is taken once and pays its gold.
 #include "devserver/RuleSupport.h"
@@ -13,6 +14,7 @@
 #include "brel.pb.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <map>
 #include <string>
@@ -105,6 +107,9 @@ void receiveSevenDayGift(World& world, const Message& message, Replies& replies)
 const uint32_t kActivityGold = 150;
 const uint32_t kFirstChargeType = 1, kDrinkType = 2, kTreasureBoxType = 3, kGoldAward = 1, kAwardSlots = 4;
 const uint32_t kWineRefill = 20;
+// An award of the drop table's row named by its value, and what that row's drop is.
+const uint32_t kDropAward = 4, kKnightDrop = 17, kEquipmentDrop = 18, kItemDrop = 19;
+const uint32_t kKnightCard = 0, kEquipmentCard = 1;
 
 uint32_t activityGold(const TableRow& row) {
     if (number(row, "type") == kTreasureBoxType) return number(row, "comment1");
@@ -114,6 +119,65 @@ uint32_t activityGold(const TableRow& row) {
         if (number(row, "award_type_" + std::to_string(slot)) == kGoldAward)
             gold += number(row, "award_value_" + std::to_string(slot));
     return gold;
+}
+
+// A new level-1 knight or piece of equipment in the player's bag, told at once; the card it is.
+out_base::Card giveKnight(World& world, uint32_t infoId, Replies& replies) {
+    brel::S2C_GetCard& cards = world.state<brel::S2C_GetCard>();
+    out_base::Knight* knight = cards.add_unequipped_knight();
+    knight->set_id(nextKnightId(cards));
+    knight->set_level(1);
+    knight->set_knight_info_id(infoId);
+    brel::S2C_AddCard added;
+    *added.add_unequipped_knight() = *knight;
+    world.reply(added, replies);
+    out_base::Card card;
+    card.set_id(knight->id());
+    card.set_type(kKnightCard);
+    return card;
+}
+
+out_base::Card giveEquipment(World& world, uint32_t infoId, Replies& replies) {
+    brel::S2C_GetCard& cards = world.state<brel::S2C_GetCard>();
+    out_base::Equipment* piece = cards.add_unequipped_equipment();
+    piece->set_id(nextEquipmentId(cards));
+    piece->set_level(1);
+    piece->set_equipment_info_id(infoId);
+    brel::S2C_AddCard added;
+    *added.add_unequipped_equipment() = *piece;
+    world.reply(added, replies);
+    out_base::Card card;
+    card.set_id(piece->id());
+    card.set_type(kEquipmentCard);
+    return card;
+}
+
+// The first charge's drops join the player's cards and bag, each told before the answer names it.
+void payDrops(World& world, const TableRow& activity, brel::S2C_FinishActivity& answer, Replies& replies) {
+    for (uint32_t slot = 1; slot <= kAwardSlots; ++slot) {
+        if (number(activity, "award_type_" + std::to_string(slot)) != kDropAward) continue;
+        const TableRow* drop = tableRow("drop_info.xml", number(activity, "award_value_" + std::to_string(slot)));
+        const uint32_t type = drop ? number(*drop, "type_1") : 0, infoId = drop ? number(*drop, "value_1") : 0;
+        if (type == kKnightDrop) *answer.add_card() = giveKnight(world, infoId, replies);
+        if (type == kEquipmentDrop) *answer.add_card() = giveEquipment(world, infoId, replies);
+        if (type == kItemDrop) answer.add_item_id(giveItem(world, infoId, 1, replies));
+    }
+}
+
+// A drink adds to energy and physical strength up to the role's maximum: the role table's for its
+// level, physical strength with its VIP's extra; what stood above it already is kept.
+void drink(out_base::Role& role, brel::S2C_FinishActivity& answer) {
+    const TableRow* level = tableRow("role_info.xml", role.level());
+    const TableRow* vip = tableRow("vip_info.xml", role.vip());
+    const uint32_t maxEnergy = level ? number(*level, "max_energy") : UINT32_MAX;
+    const uint32_t maxPhysical =
+        level ? number(*level, "max_physical") + (vip ? number(*vip, "physical_extra") : 0) : UINT32_MAX;
+    const uint32_t energy = std::max(role.energy(), std::min(role.energy() + kWineRefill, maxEnergy));
+    const uint32_t physical = std::max(role.physical(), std::min(role.physical() + kWineRefill, maxPhysical));
+    answer.set_energy(energy - role.energy());
+    answer.set_physical(physical - role.physical());
+    role.set_energy(energy);
+    role.set_physical(physical);
 }
 
 bool finished(World& world, uint32_t id) {
@@ -155,12 +219,12 @@ void finishActivity(World& world, const Message& message, Replies& replies) {
     added->set_id(request.activity_info_id());
     added->set_end_time(uint32_t(std::time(nullptr)));
     if (number(*row, "type") == kDrinkType) {
-        role.set_energy(role.energy() + kWineRefill);
-        role.set_physical(role.physical() + kWineRefill);
+        drink(role, answer);
     } else {
         answer.set_gold(activityGold(*row));
         role.set_presented_gold(role.presented_gold() + answer.gold());
     }
+    if (number(*row, "type") == kFirstChargeType) payDrops(world, *row, answer, replies);
     brel::S2C_AddActivity notice;
     *notice.mutable_activity() = *added;
     world.reply(notice, replies);

@@ -38,13 +38,6 @@ out_base::Task* reachableTask(const BattleResolver& resolver, brel::S2C_TaskList
     return task;
 }
 
-uint32_t nextKnightId(const brel::S2C_GetCard& cards) {
-    uint32_t id = 1;
-    for (const auto* list : {&cards.equipped_knight(), &cards.unequipped_knight()})
-        for (const out_base::Knight& knight : *list) id = std::max(id, knight.id() + 1);
-    return id;
-}
-
 // A won battle's knight joins the player's cards before the answer names it.
 void dropKnight(World& world, uint32_t knightInfoId, brel::S2C_ExecuteTask& answer, World::Replies& replies) {
     brel::S2C_GetCard& cards = world.state<brel::S2C_GetCard>();

@@ -189,18 +189,37 @@ void createSept(World& world, const Message& message, Replies& replies) {
     if (answer.ret() == brel::RET_OK) world.reply("S2C_GetRole", replies);
 }
 
+// The demo clans' masters admit every applicant at once: the player joins the clan as an ordinary
+// member, with the clan's own history unknown to this world, and is sent the new clan record.
+void joinSept(World& world, const out_base::SeptInfo& joined, Replies& replies) {
+    leaveSept(world);
+    startFreshClan(world);
+    out_base::Sept& sept = playerSept(world);
+    sept.set_id(joined.id());
+    sept.set_position(0);
+    sept.set_level(joined.level());
+    sept.set_size(joined.size() + 1);
+    sept.set_name(joined.name());
+    sept.set_master(joined.master());
+    *world.state<brel::S2C_GetSeptMemberList>().add_sm() = playerAsMember(world, 0);
+    world.reply("S2C_Sept", replies);
+}
+
 void requestAddSept(World& world, const Message& message, Replies& replies) {
     const auto& request = static_cast<const brel::C2S_RequestAddSept&>(message);
     brel::S2C_RequestAddSept answer;
     answer.set_ret(brel::RET_NOT_FIND_SEPT);
     answer.set_id(request.id());
     if (inSept(world)) answer.set_ret(brel::RET_HAS_SEPT);
+    const out_base::SeptInfo* joined = nullptr;
     for (const auto& sept : world.state<brel::S2C_GetSeptList>().sept()) {
         if (answer.ret() != brel::RET_NOT_FIND_SEPT || sept.id() != request.id()) continue;
         answer.set_ret(brel::RET_OK);
         answer.set_name(sept.name());
+        joined = &sept;
     }
     world.reply(answer, replies);
+    if (joined) joinSept(world, *joined, replies);
 }
 
 // The clans of the window [start, end) of the world's list.

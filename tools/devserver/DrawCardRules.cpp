@@ -1,5 +1,6 @@
 // The card draw: a draw of an offer of the card-draw list takes its gold and gives knights of its
 // preview group in turn, one for a single draw and ten for a ten draw.
+#include "devserver/RuleSupport.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -24,13 +25,6 @@ const out_base::DrawCardStatus* findOffer(World& world, uint32_t id) {
     for (const out_base::DrawCardStatus& offer : world.state<brel::S2C_GetDrawCardStatus>().draw_card_status())
         if (offer.draw_info_id() == id) return &offer;
     return nullptr;
-}
-
-uint32_t nextKnightId(const brel::S2C_GetCard& cards) {
-    uint32_t id = 1;
-    for (const auto* list : {&cards.equipped_knight(), &cards.unequipped_knight()})
-        for (const out_base::Knight& knight : *list) id = std::max(id, knight.id() + 1);
-    return id;
 }
 
 void drawCard(World& world, const Message& message, Replies& replies) {

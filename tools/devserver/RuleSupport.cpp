@@ -42,6 +42,20 @@ bool spendGold(out_base::Role& role, uint32_t price) {
     return true;
 }
 
+uint32_t nextKnightId(const brel::S2C_GetCard& cards) {
+    uint32_t id = 1;
+    for (const auto* list : {&cards.equipped_knight(), &cards.unequipped_knight()})
+        for (const out_base::Knight& knight : *list) id = std::max(id, knight.id() + 1);
+    return id;
+}
+
+uint32_t nextEquipmentId(const brel::S2C_GetCard& cards) {
+    uint32_t id = 1;
+    for (const auto* list : {&cards.equipped_equipment(), &cards.unequipped_equipment()})
+        for (const out_base::Equipment& piece : *list) id = std::max(id, piece.id() + 1);
+    return id;
+}
+
 void gainExp(out_base::Role& role, uint32_t exp) {
     role.set_exp(role.exp() + exp);
     for (const TableRow* row = tableRow("role_info.xml", role.level());

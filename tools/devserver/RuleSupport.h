@@ -10,6 +10,7 @@
 
 #include "devserver/BattleResolver.h"
 #include "devserver/World.h"
+#include "brel.pb.h"
 #include "out_base.pb.h"
 
 namespace devserver {
@@ -24,6 +25,9 @@ const TableRow* tableRow(const std::string& table, uint32_t id);
 // Takes the price from the role's gold, presented gold first; false, taking nothing, when the
 // role has less.
 bool spendGold(out_base::Role& role, uint32_t price);
+// An id none of the player's knights, or none of its pieces of equipment, has yet.
+uint32_t nextKnightId(const brel::S2C_GetCard& cards);
+uint32_t nextEquipmentId(const brel::S2C_GetCard& cards);
 // Adds experience to the role; each time it reaches its level's need (the role table) the role
 // goes up a level with what is left over.
 void gainExp(out_base::Role& role, uint32_t exp);

@@ -1,6 +1,7 @@
 // The first-charge rewards of the recharge dialog as a player opens it from the shop: each reward's
 // picture stands on its card background, the background centred under the picture; a player who
-// has recharged claims them, and the dialog shows them taken.
+// has recharged claims them, the dialog shows them taken and the cards and bag hold them.
+#include "DataManager.h"
 #include "RechargeDialog.h"
 #include "brel.pb.h"
 #include "testsupport/HomePageTest.h"
@@ -93,6 +94,11 @@ TEST_F(RechargedPlayerTest, ClaimingTheFirstChargeRewardsShowsThemTaken) {
     ASSERT_NE(claim, nullptr);
     EXPECT_TRUE(claim->isEnabled());
     EXPECT_EQ(notTakenMarksShown(), 3);
+    // What the rewards bring: Arthur, the Steel Sword and a Healing Potion.
+    const DataManager& held = *DataManager::getInstance();
+    const int arthurs = held.countUnequippedKnightByInfoId(1001, 0, 0);
+    const int swords = held.countUnequippedEquipmentByInfoId(4002, 0, 0);
+    const int potions = held.getItemCountByInfoId(5001);
     ASSERT_TRUE(driver.tapOnWindow(claim)) << driver.lastError();
     ASSERT_TRUE(awaitRequest<brel::C2S_FinishActivity>()) << driver.lastError();
     EXPECT_EQ(received<brel::C2S_FinishActivity>().front().activity_info_id(), 1001u);
@@ -108,6 +114,9 @@ TEST_F(RechargedPlayerTest, ClaimingTheFirstChargeRewardsShowsThemTaken) {
         << driver.lastError();
     EXPECT_EQ(notTakenMarksShown(), 0);
     EXPECT_TRUE(claimOff(claim));
+    EXPECT_EQ(held.countUnequippedKnightByInfoId(1001, 0, 0), arthurs + 1);
+    EXPECT_EQ(held.countUnequippedEquipmentByInfoId(4002, 0, 0), swords + 1);
+    EXPECT_EQ(held.getItemCountByInfoId(5001), potions + 1);
     {
         std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
         const out_base::Role& role = world.world().state<brel::S2C_GetRole>().role();

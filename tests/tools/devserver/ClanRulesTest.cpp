@@ -1,7 +1,7 @@
 // The demo world's clan rules: founding for gold; the posts, hand-overs and expulsions by the rights
 // of the player's post; the clan war: taking and attacking a city's slot within the battle, the
 // cool-down and the city's capacity; the buffs for gold; the sign-up by the clan's officers; the
-// clan boss's summons.
+// clan boss's summons; an application admitted at once.
 #include "brel.pb.h"
 #include "CommandTable.h"
 #include "devserver/SourceDirectories.h"
@@ -179,6 +179,46 @@ TEST_F(ClanRulesTest, TheDaysFirstSummonsIsFreeLaterOnesCostTheBossesGold) {
             EXPECT_EQ(boss.remain_time(), 1800u);
         }
     }
+}
+
+// After leaving, an application to a listed clan is admitted by its master at once: the reply, then
+// the clan record of the new clan with the player an ordinary member, and the member list has the
+// player. A player in a clan, or one applying to no listed clan, is refused and joins nothing.
+TEST_F(ClanRulesTest, AnApplicationAfterLeavingIsAdmittedByTheClansMaster) {
+    brel::C2S_RequestAddSept apply;
+    apply.set_id(502);
+    apply.set_text("Wulfric asks to join.");
+    EXPECT_EQ(replyOf<brel::S2C_RequestAddSept>(answer(apply)).ret(), brel::RET_HAS_SEPT);
+    EXPECT_EQ(world.state<brel::S2C_Sept>().sm().id(), 501u);
+
+    answer(brel::C2S_QuitSept());
+    apply.set_id(999);
+    const World::Replies unknown = answer(apply);
+    EXPECT_EQ(unknown.size(), 1u);
+    EXPECT_EQ(replyOf<brel::S2C_RequestAddSept>(unknown).ret(), brel::RET_NOT_FIND_SEPT);
+    EXPECT_EQ(world.state<brel::S2C_Sept>().sm().id(), 0u);
+
+    apply.set_id(502);
+    const World::Replies replies = answer(apply);
+    ASSERT_EQ(replies.size(), 2u);
+    const auto applied = replyOf<brel::S2C_RequestAddSept>(replies, 0);
+    EXPECT_EQ(applied.ret(), brel::RET_OK);
+    EXPECT_EQ(applied.name(), "Silver Elms");
+    const out_base::Sept joined = replyOf<brel::S2C_Sept>(replies, 1).sm();
+    EXPECT_EQ(joined.id(), 502u);
+    EXPECT_EQ(joined.name(), "Silver Elms");
+    EXPECT_EQ(joined.master(), "Corwin");
+    EXPECT_EQ(joined.position(), 0u);
+    EXPECT_EQ(joined.size(), 4u) << "the three members the list showed and the player";
+
+    brel::C2S_GetSeptMemberList members;
+    members.set_start_index(0);
+    members.set_end_index(100);
+    members.set_type(1);
+    const auto list = replyOf<brel::S2C_GetSeptMemberList>(answer(members));
+    ASSERT_EQ(list.sm_size(), 1);
+    EXPECT_EQ(list.sm(0).id(), world.state<brel::S2C_GetRole>().role().id());
+    EXPECT_EQ(list.sm(0).position(), 0u);
 }
 
 }  // namespace

@@ -188,4 +188,24 @@ TEST_F(DemoAccountsTest, APaymentIsCreditedToThePayingAccountAndToldToItsConnect
     expectOwnRole(1, paid);
 }
 
+// The veteran holds a knight at his highest level whose table names a next form, and the items it
+// takes: reincarnated with them, he turns into that form at level 1.
+TEST_F(DemoAccountsTest, TheVeteransTopPercivalIsRebornWithTheBagsPills) {
+    ASSERT_TRUE(login(1, kAccounts[1]));
+    brel::C2S_Reincarnate request;
+    request.set_target_card_id(8);
+    request.set_source_item_id(118);
+    const World::Replies replies = ask(1, request);
+    brel::S2C_Reincarnate answer;
+    ASSERT_TRUE(find(replies, answer));
+    EXPECT_EQ(answer.ret(), brel::RET_OK);
+    EXPECT_EQ(answer.old_target_card_info_id(), 1004u);
+    EXPECT_EQ(answer.source_item_info_id(), 109u);
+    brel::S2C_SetCard changed;
+    ASSERT_TRUE(find(replies, changed));
+    ASSERT_TRUE(changed.has_unequipped_knight());
+    EXPECT_EQ(changed.unequipped_knight().knight_info_id(), 1013u);
+    EXPECT_EQ(changed.unequipped_knight().level(), 1u);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 // The cook-wine page of the activity hub's welfare tab, reached from the home page against the demo
-// world: the all-day window is open, the late one waits; drinking refills energy and strength once.
+// world: the all-day window is open, the late one waits; drinking refills energy and strength once,
+// up to the role's maximum.
 #include "ActivityHubTest.h"
 
 #include "ActivityConfigTable.h"
@@ -48,7 +49,8 @@ TEST_F(CookWinePageEndToEndTest, TheOpenWindowIsDrunkOnce) {
     ASSERT_TRUE(tipShown("Cheers! Energy and strength refilled.")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return shows(allDay, "activity_wine_drinked_sign.png"); }, "the drunk sign"))
         << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return role.energy == 60 && role.physical == 40; }, "the refill"))
+    // 20 of each on 40 and 20, up to what level 12 holds: 54 energy and, at VIP 1, 32 + 5 strength.
+    ASSERT_TRUE(driver.stepUntil([&] { return role.energy == 54 && role.physical == 37; }, "the refill"))
         << driver.lastError();
     EXPECT_TRUE(shows(late, "activity_wine_time_sign.png"));
     shoot("activitypage_cook_wine_drunk.png");

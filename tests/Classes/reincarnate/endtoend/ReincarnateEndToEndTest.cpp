@@ -299,6 +299,49 @@ TEST_F(ReincarnateEndToEndTest, TheStrengthenChooserListsCardsBelowTheirTop) {
         << driver.lastError();
 }
 
+// The veteran's world as it stands, with no card added: the demo account that shows reincarnation.
+class VeteranReincarnateEndToEndTest : public ReincarnateEndToEndTest {
+protected:
+    VeteranReincarnateEndToEndTest() { veteran = true; }
+    void prepareWorld() override {}
+};
+
+// The veteran's bag holds a Percival at his top and three Rebirth Pills: a player reincarnates him
+// from the bag with two of them and meets Percival the Reborn.
+TEST_F(VeteranReincarnateEndToEndTest, TheVeteransTopPercivalIsRebornWithTwoPills) {
+    const uint32_t veteransPercival = 8;
+    CCNode* jianghu = driver.findByMember("m_pJianghuBtn");
+    ASSERT_NE(jianghu, nullptr) << driver.lastError();
+    ASSERT_TRUE(driver.tap(jianghu->getParent()->getChildByTag(3))) << driver.lastError();
+    PackagePage* bag = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (bag = mainLayer<PackagePage>()) != nullptr; }, "the bag"));
+    // His row lies below the first rows: the player scrolls the list to it.
+    BagListTableViewCell* percival = nullptr;
+    ASSERT_TRUE(driver.step(30)) << driver.lastError();
+    ASSERT_TRUE(driver.scrollUntilShown(bag->getTableView(), engine::CCPoint(0, 120), [&]() -> CCNode* {
+        return percival = rowOfCard<BagListTableViewCell>(bag, veteransPercival);
+    })) << driver.lastError();
+    ASSERT_TRUE(awaitStill(percival)) << driver.lastError();
+    EXPECT_EQ(UIDriver::labelText(percival->getNameLevelLabel()), "Percival LV 50");
+    ASSERT_TRUE(percival->getReincarnateButton()->isVisible());
+    ASSERT_TRUE(driver.tap(percival->getReincarnateButton())) << driver.lastError();
+    ReincarnatePage* page = nullptr;
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return (page = mainLayer<ReincarnatePage>()) && page->getTarget(); }, "the page"));
+    EXPECT_EQ(page->getTarget()->id, veteransPercival);
+    EXPECT_EQ(countOf(page, ReincarnatePage::kTabItemIndexItem), "Held: 3/2");
+    EXPECT_TRUE(page->getTab(ReincarnatePage::kTabItemIndexItem)->isSelected());
+    ASSERT_TRUE(pressPageButton(page, 3)) << driver.lastError();
+    ASSERT_NE(driver.findByText("Spend 2 Rebirth Pills to reincarnate Percival?"), nullptr);
+    ASSERT_TRUE(confirm()) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return showsResult(page); }, "the reborn Percival")) << driver.lastError();
+    EXPECT_EQ(nameOn(page->cardPicture(true)), "Percival the Reborn");
+    const CardInfo* reborn = DataManager::getInstance()->findKnightById(veteransPercival);
+    ASSERT_NE(reborn, nullptr);
+    EXPECT_EQ(reborn->info_id, 1013);
+    EXPECT_EQ(DataManager::getInstance()->getItemCountByInfoId(109), 1);
+}
+
 // The two boxes share more than an edge.
 bool overlap(const CCRect& a, const CCRect& b) {
     return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&

@@ -1,7 +1,8 @@
 // The clan pages reached as a player reaches them: from the home page's clan button a player
-// without a clan browses the clan list, applies, founds a clan and lands on its main page, opens
-// the members, donates and edits the notice; a master of the demo clan leaves a member a message,
-// expels a member and levels the clan up once its contribute suffices.
+// without a clan browses the clan list, founds a clan and lands on its main page, opens the members,
+// donates and edits the notice; one who left a clan applies to another and is admitted; a master of
+// the demo clan leaves a member a message, expels a member and levels the clan up once its
+// contribute suffices.
 #include "SeptEndToEndFixture.h"
 
 #include "CreateSeptDialog.h"
@@ -53,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(SeptPagesEndToEndTest, AClanlessPlayerAppliesFoundsAClanDonatesAndEditsTheNotice) {
+TEST_F(SeptPagesEndToEndTest, AClanlessPlayerFoundsAClanDonatesAndEditsTheNotice) {
     enterHome(true);
 
     // The clan list: the world's first ten clans and the refresh row, after the cool-down was asked for.
@@ -68,28 +69,6 @@ TEST_F(SeptPagesEndToEndTest, AClanlessPlayerAppliesFoundsAClanDonatesAndEditsTh
     EXPECT_TRUE(driver.findByText("9/30") != nullptr);
     EXPECT_FALSE(driver.findByMember("m_pLabelTimer")->isVisible());
     ASSERT_TRUE(shoot("sept_list_page")) << driver.lastError();
-
-    // Applying: the first press is sent and accepted, a second is refused on the spot.
-    CCNode* apply = driver.findByMember("m_pApplyBtn");
-    ASSERT_NE(apply, nullptr);
-    const std::string clan =
-        SeptListDataManager::getInstance()
-            ->getSeptSimpleInfo(
-                size_t(static_cast<CCTableViewItem*>(findBelow(driver.runningScene(),
-                                                               [&](CCNode* node) {
-                                                                   return dynamic_cast<CCTableViewItem*>(node) &&
-                                                                          findBelow(node, [&](CCNode* inner) {
-                                                                              return inner == apply;
-                                                                          });
-                                                               }))
-                           ->getRowIndex()))
-            ->getName();
-    ASSERT_TRUE(driver.tap(apply));
-    ASSERT_TRUE(awaitRequest(brel::ID_C2S_RequestAddSept)) << driver.lastError();
-    ASSERT_TRUE(awaitText("Application to " + clan + " sent")) << driver.lastError();
-    ASSERT_TRUE(driver.tap(apply));
-    EXPECT_TRUE(awaitText("You have applied to this clan")) << driver.lastError();
-    EXPECT_EQ(count(brel::ID_C2S_RequestAddSept), 1u);
 
     // Founding: a name of seven characters is refused, one of six is sent, and the clan is paid
     // for with the 300 gold the dialog names.
@@ -556,6 +535,41 @@ TEST_F(SeptLeavingEndToEndTest, AMemberWhoLeavesTheClanIsBackHomeWithoutIt) {
 
 TEST_F(SeptLeavingEndToEndTest, AMasterWhoDisbandsTheClanIsBackHomeWithoutIt) {
     leaveThrough(false, "m_pDismissBtn", brel::ID_C2S_Disband);
+}
+
+// A member who left comes back by applying: the listed clan's master admits the application at
+// once, a second press is refused as the player is in a clan now, and the clan button then opens
+// the main page of the clan applied to.
+TEST_F(SeptLeavingEndToEndTest, AMemberWhoLeftAppliesAndIsAdmittedToTheClan) {
+    leaveThrough(true, "m_pExitBtn", brel::ID_C2S_QuitSept);
+    // The list stands at whichever ten clans it reached last in this run; any row will do.
+    CCNode* apply = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (apply = driver.findByMember("m_pApplyBtn")) != nullptr; }, "a clan row"))
+        << driver.lastError();
+    const auto* applied = SeptListDataManager::getInstance()->getSeptSimpleInfo(
+        size_t(static_cast<CCTableViewItem*>(findBelow(driver.runningScene(), [&](CCNode* node) {
+                   return dynamic_cast<CCTableViewItem*>(node) &&
+                          findBelow(node, [&](CCNode* inner) { return inner == apply; });
+               }))->getRowIndex()));
+    ASSERT_NE(applied, nullptr);
+    const std::string clan = applied->getName();
+    const std::string heading = clan + " Lv" + std::to_string(applied->getLevel());
+    const std::string members = std::to_string(applied->getSize() + 1) + "/";
+    ASSERT_TRUE(driver.tap(apply));
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_RequestAddSept)) << driver.lastError();
+    ASSERT_TRUE(awaitText("Application to " + clan + " sent")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([] { return SeptDataManager::getInstance()->hasSept(); }, "the clan joined"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.tap(apply));
+    EXPECT_TRUE(awaitText("You are in a clan already")) << driver.lastError();
+    EXPECT_EQ(count(brel::ID_C2S_RequestAddSept), 1u);
+
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pHomeBtn"))) << driver.lastError();
+    ASSERT_TRUE(awaitScene("homepage")) << driver.lastError();
+    ASSERT_TRUE(pressClanButton()) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
+    EXPECT_TRUE(awaitText(heading)) << driver.lastError();
+    EXPECT_EQ(label("m_pLabelMemberNum").substr(0, members.size()), members);
 }
 
 // A click on a line of the notice, where the player reads it, starts editing the notice there.

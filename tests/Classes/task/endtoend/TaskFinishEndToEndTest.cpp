@@ -97,9 +97,16 @@ protected:
 TEST_F(ChapterEndTest, TheBossTaskEndsTheChapterAndLeadsToTheNextMap) {
     ASSERT_TRUE(openTaskPage()) << driver.lastError();
     ASSERT_EQ(TaskModel::getInstance()->getCurrentTaskId(), 103u);
+    CCNode* player = driver.findByMember("m_pUserInfoNode");
+    ASSERT_NE(player, nullptr);
+    const int moneyBefore = std::stoi(UIDriver::labelText(player->getChildByTag(TaskPage::kMoneyTag)));
     ASSERT_TRUE(executeBattleTask()) << driver.lastError();
     CCDialog* dialog = finishDialog();
     ASSERT_NE(dialog, nullptr) << driver.lastError();
+    // Back from the won battle, the page's money is the role's with the boss's 30.
+    player = driver.findByMember("m_pUserInfoNode");
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(UIDriver::labelText(player->getChildByTag(TaskPage::kMoneyTag)), std::to_string(moneyBefore + 30));
     EXPECT_NE(member(dialog, "nextchapter"), nullptr) << "the chapter's dialog";
     EXPECT_EQ(member(dialog, "nexttask"), nullptr);
     EXPECT_EQ(text(dialog, "comment"), "Bridge Troll is done!");

@@ -229,6 +229,7 @@ TEST_F(TaskPagesEndToEndTest, TaskPageShowsTheCurrentTaskAndExecutesIt) {
     EXPECT_EQ(label(info, TaskPage::kProgressTag), "33%");
     CCNode* player = driver.findByMember("m_pUserInfoNode");
     EXPECT_EQ(label(player, TaskPage::kNameTag), DataManager::getInstance()->getRoleInfo().name);
+    const std::string moneyBefore = label(player, TaskPage::kMoneyTag);
     shot("taskscene.png");
 
     engine::CCMenuItem* execute = taskPage->getExecuteBtn();
@@ -262,6 +263,8 @@ TEST_F(TaskPagesEndToEndTest, TaskPageShowsTheCurrentTaskAndExecutesIt) {
     // The experience shown is the role's with this task's 100, not the one before it.
     const std::string shownExp = label(info, TaskPage::kExpTag);
     EXPECT_EQ(shownExp.substr(0, shownExp.find('/')), "440");
+    // The money shown is the role's with this task's 20.
+    EXPECT_EQ(label(player, TaskPage::kMoneyTag), std::to_string(std::stoi(moneyBefore) + 20));
 }
 
 TEST_F(TaskPagesEndToEndTest, ATapOnThePlayersNumbersOpensTheStatistics) {
