@@ -24,6 +24,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
+#include "testsupport/LayoutCheck.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCRevolvingDoorNode.h"
@@ -149,6 +150,10 @@ TEST_F(DrawCardPagesEndToEndTest, TheListOpensTheOfferWhoseSingleDrawShowsTheWon
     EXPECT_EQ(knight->cfg->name, text(award->getRootNode()->getChildByTag(1)->getChildByTag(1)));
     ASSERT_TRUE(driver.stepUntil([&] { return award->isTouchOn(); }, "the award's opening")) << driver.lastError();
     ASSERT_TRUE(driver.saveFrame(testing::TempDir() + "activity_pick_card_award.png"));
+    // The knight's attack and defence ranges each on its plate, neither hidden by the other's.
+    EXPECT_FALSE(text(award->getRootNode()->getChildByTag(1)->getChildByTag(3)).empty());
+    for (const testsupport::LayoutFinding& finding : testsupport::LayoutCheck(driver).checkRunningScene("awardscene"))
+        ADD_FAILURE() << finding.line();
     driver.tapAt(CCPoint(320, 480));
     ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<ActivityPickCardContent>() != nullptr; }, "the offer's page"))
         << driver.lastError();
