@@ -22,6 +22,7 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
+#include "testsupport/AsyncImages.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
 #include "testsupport/LayoutCheck.h"
@@ -121,7 +122,13 @@ TEST_F(DrawCardPagesEndToEndTest, TheListOpensTheOfferWhoseSingleDrawShowsTheWon
                   text(offer->getPriceNode(2)->getChildByTag(2)), text(offer->getPriceNode(2)->getChildByTag(3))}));
     EXPECT_FALSE(offer->getCardList()->isRolling());  // three cards stand still
     ASSERT_TRUE(driver.step(5));
+    // As the player sees it once the preview cards' pictures have come in.
+    testsupport::finishImageLoads(CCDirector::sharedDirector());
+    ASSERT_TRUE(driver.step(2));
     ASSERT_TRUE(driver.saveFrame(testing::TempDir() + "activity_pick_card_content.png"));
+    for (const testsupport::LayoutFinding& finding :
+         testsupport::LayoutCheck(driver).checkRunningScene("activity_pick_card_content"))
+        ADD_FAILURE() << finding.line();
 
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pPickCardBtn1")));
     ASSERT_TRUE(driver.stepUntil([&] { return count(brel::ID_C2S_DrawCard) == 1; }, "the draw"));
