@@ -54,6 +54,8 @@ namespace {
 constexpr float kScreenWidth = 640, kScreenHeight = 960;
 // Points a node may pass an edge by before it counts: rounding of positions given in percent.
 constexpr float kSlack = 1.5f;
+// The least room a button keeps under the window's top edge.
+constexpr float kEdgeMargin = 4.0f;
 
 float area(const CCRect& r) { return std::max(0.0f, r.size.width) * std::max(0.0f, r.size.height); }
 
@@ -549,8 +551,11 @@ void LayoutCheck::checkOffScreen(const std::vector<Shown>& shown, std::vector<La
         if (!s.inRoot || !(s.isText() || s.isButton() || s.isBox())) continue;
         // A backdrop larger than the screen on every side shows the screen's worth of itself.
         const bool backdrop = contains(s.box, screen, 0);
-        if (!backdrop && area(intersection(screen, s.box)) > 0 && !contains(screen, s.box, 0))
+        if (backdrop || area(intersection(screen, s.box)) <= 0) continue;
+        if (!contains(screen, s.box, 0))
             out.push_back({m_page, kOffScreen, describe(s.node), points(s.box)});
+        else if (s.isButton() && s.box.getMaxY() > kScreenHeight - kEdgeMargin)
+            out.push_back({m_page, kOnTopEdge, describe(s.node), points(s.box)});
     }
 }
 

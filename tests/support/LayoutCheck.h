@@ -45,7 +45,8 @@ struct LayoutAllowance {
 // but its mask in the band the banner of the server's notices passes along (whether a notice passes
 // now or not: one may come at any time; it passes over the dialogs too), a
 // text that reads like a file name ("avatar_1", "water 3"), a node leaving the
-// 640 x 960 screen in part, a label wider than the box it sits on, text whose contrast against what
+// 640 x 960 screen in part, a button flush against the window's top edge, which the window's frame
+// (or a phone's status bar) cuts, a label wider than the box it sits on, text whose contrast against what
 // is drawn behind it is below 3:1 (measured on the drawn frame, once with the text and once
 // without), a sprite sized for a picture that shows none, a plain label that shows rich-text tags
 // as they are written instead of the colours they ask for, a picture laid under its frame that the
@@ -68,6 +69,7 @@ public:
     static constexpr const char* kOverlap = "overlap";
     static constexpr const char* kCovered = "covered";
     static constexpr const char* kOffScreen = "off screen";
+    static constexpr const char* kOnTopEdge = "on the window's top edge";
     static constexpr const char* kWiderThanBox = "wider than its box";
     static constexpr const char* kContrast = "low contrast";
     static constexpr const char* kMissingArt = "missing art";

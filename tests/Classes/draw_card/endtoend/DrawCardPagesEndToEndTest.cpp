@@ -22,8 +22,10 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
+#include "testsupport/AsyncImages.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
+#include "testsupport/LayoutCheck.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/UIDriver.h"
 #include "tools/CCRevolvingDoorNode.h"
@@ -120,7 +122,13 @@ TEST_F(DrawCardPagesEndToEndTest, TheListOpensTheOfferWhoseSingleDrawShowsTheWon
                   text(offer->getPriceNode(2)->getChildByTag(2)), text(offer->getPriceNode(2)->getChildByTag(3))}));
     EXPECT_FALSE(offer->getCardList()->isRolling());  // three cards stand still
     ASSERT_TRUE(driver.step(5));
+    // As the player sees it once the preview cards' pictures have come in.
+    testsupport::finishImageLoads(CCDirector::sharedDirector());
+    ASSERT_TRUE(driver.step(2));
     ASSERT_TRUE(driver.saveFrame(testing::TempDir() + "activity_pick_card_content.png"));
+    for (const testsupport::LayoutFinding& finding :
+         testsupport::LayoutCheck(driver).checkRunningScene("activity_pick_card_content"))
+        ADD_FAILURE() << finding.line();
 
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pPickCardBtn1")));
     ASSERT_TRUE(driver.stepUntil([&] { return count(brel::ID_C2S_DrawCard) == 1; }, "the draw"));
@@ -149,6 +157,10 @@ TEST_F(DrawCardPagesEndToEndTest, TheListOpensTheOfferWhoseSingleDrawShowsTheWon
     EXPECT_EQ(knight->cfg->name, text(award->getRootNode()->getChildByTag(1)->getChildByTag(1)));
     ASSERT_TRUE(driver.stepUntil([&] { return award->isTouchOn(); }, "the award's opening")) << driver.lastError();
     ASSERT_TRUE(driver.saveFrame(testing::TempDir() + "activity_pick_card_award.png"));
+    // The knight's attack and defence ranges each on its plate, neither hidden by the other's.
+    EXPECT_FALSE(text(award->getRootNode()->getChildByTag(1)->getChildByTag(3)).empty());
+    for (const testsupport::LayoutFinding& finding : testsupport::LayoutCheck(driver).checkRunningScene("awardscene"))
+        ADD_FAILURE() << finding.line();
     driver.tapAt(CCPoint(320, 480));
     ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<ActivityPickCardContent>() != nullptr; }, "the offer's page"))
         << driver.lastError();

@@ -187,4 +187,30 @@ TEST_F(LineUpPageEndToEndTest, ATapBesideTheListReachesNoRowButton) {
         << fault;
 }
 
+// A row's lights, lit or not, are round lamps standing on the row: at each corner of a light's box
+// the row shows through as it does just beside the box, and the lamp's middle is not the row's.
+TEST_F(LineUpPageEndToEndTest, ARowsLightsAreLampsNotEmptyFrames) {
+    ASSERT_TRUE(tapAndAwaitScene("m_pLineupBtn", "lineuppage")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Arthur") != nullptr; }, "Arthur's row"))
+        << driver.lastError();
+    auto* row = dynamic_cast<LineUpListTableViewCell*>(mainLayer<LineUpPage>()->getTableView()->cellAtIndex(0));
+    ASSERT_TRUE(awaitStill(row)) << driver.lastError();
+    engine::CCNode* lights = driver.findByMemberUnder(row, "m_lightMenu");
+    ASSERT_NE(lights, nullptr);
+    const PresentedFrame* frame = driver.redrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    for (int tag = 1; tag <= 3; ++tag) {
+        engine::CCNode* light = lights->getChildByTag(tag);
+        ASSERT_NE(light, nullptr) << "light " << tag;
+        const engine::CCRect box = driver.pixelRectOnWindow(light);
+        const int left = int(box.getMinX()), top = int(box.getMinY());
+        const int right = int(box.getMaxX()) - 1, bottom = int(box.getMaxY()) - 1;
+        const std::uint32_t beside = frame->pixel(left - 3, top - 3);
+        EXPECT_EQ(beside, frame->pixel(left + 1, top + 1)) << "light " << tag << ": its top left corner";
+        EXPECT_EQ(frame->pixel(right + 3, bottom + 3), frame->pixel(right - 1, bottom - 1))
+            << "light " << tag << ": its bottom right corner";
+        EXPECT_NE(beside, frame->pixel((left + right) / 2, (top + bottom) / 2)) << "light " << tag;
+    }
+}
+
 }  // namespace

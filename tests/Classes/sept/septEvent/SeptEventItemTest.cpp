@@ -16,6 +16,7 @@
 #include "tools/CCTableViewExt.h"
 
 #include <functional>
+#include <regex>
 #include <string>
 
 namespace {
@@ -107,6 +108,17 @@ TEST_F(SeptEventItemTest, ARowHandedOutAgainBindsTheLayoutItReadsAndLetsGoOfTheL
     EXPECT_FALSE(refreshWired());
     handOut(1);
     EXPECT_TRUE(refreshWired()) << "the refresh layout read again is bound again";
+}
+
+// The event's date and time of day as the demo's words write them: the minutes end the time as its
+// hours do, each with its unit, and nothing stands after them but the unit.
+TEST_F(SeptEventItemTest, AnEventRowsTimeReadsAsADateAndATimeOfDay) {
+    handOut(0);
+    CCLabelTTF* time = timeLabel();
+    ASSERT_NE(time, nullptr);
+    EXPECT_TRUE(
+        std::regex_match(std::string(time->getString()), std::regex(R"(\d{4}-\d{1,2}-\d{1,2} \d{1,2}h\d{1,2}m)")))
+        << time->getString();
 }
 
 }  // namespace

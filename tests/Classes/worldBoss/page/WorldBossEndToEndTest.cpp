@@ -296,4 +296,23 @@ TEST_F(VeteranWorldBossTest, TheActivityStripStaysInSightOverTheWorldBoss) {
     EXPECT_EQ(lines, "");
 }
 
+// The ranking asked for while the battle runs is refused with a tip a player reads on the page.
+TEST_F(VeteranWorldBossTest, TheRankingAskedForDuringTheBattleSaysWhenItIsReady) {
+    ASSERT_NE(openWorldBoss(), nullptr) << driver.lastError();
+    engine::CCNode* rank = driver.findByMember("m_pRankBtn");
+    ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::isShown(rank); }, "the ranking button")) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(rank)) << driver.lastError();
+    engine::CCNode* tip = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            tip = driver.findByText("The ranking is ready when the battle is over.");
+            return tip && UIDriver::isShown(tip);
+        },
+        "the tip"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    EXPECT_TRUE(UIDriver::isShown(tip)) << "the tip stays long enough to be read";
+    EXPECT_EQ(findInScene<WorldBossDamageRankDialog>(), nullptr);
+}
+
 }  // namespace
