@@ -203,6 +203,10 @@ TEST_F(PlatformSdkRoadTest, BackingOutSaysNothingAndEachPaymentOpensAtTheTopOfTh
 TEST_F(PlatformSdkRoadTest, ThePlayerDragsTheAssistantButtonOffTheHeaderAndItStaysThere) {
     ASSERT_NO_FATAL_FAILURE(logInOnTheLoginView());
     TulmWindowTouch* button = FloatWindow::shareInstance()->popOverWindow();
+    // The button is the process's: the clients the tests start after this one find it in its corner.
+    struct BackInItsCorner {
+        ~BackInItsCorner() { FloatWindow::shareInstance()->setPosition(CGPointMake(0, 0)); }
+    } backInItsCorner;
     UIImageView* logo = button->popcontroller()->floatButton();
     ASSERT_NE(logo, nullptr);
     const CGFloat scale = UIScreen::mainScreen()->scale();
