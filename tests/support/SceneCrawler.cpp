@@ -225,7 +225,7 @@ void SceneCrawler::followBattleEnd(const Page& page) {
     say(page.key + ": " + end + " -> " + now);
     if (now == page.key || m_pages.count(now)) return;
     std::vector<Step> road = page.road;
-    road.push_back({end, now, ""});
+    road.push_back({end, now, "", 0, false, {}});
     const Page next{now, road};
     notePage(next);
     const bool walked = m_settings.walkedScenes.empty() || m_settings.walkedScenes.count(sceneOf(now));
@@ -321,8 +321,7 @@ bool SceneCrawler::tryControl(const Page& page, const std::string& control, cons
     m_outcomes.push_back({page.key, control, effect});
     say(page.key + ": " + control + ": " + effect + (now == page.key ? "" : " -> " + now));
     // What the page asked before the tap (a search sent while it was watched) is none of the tap's.
-    Step step{control, now, revealer, framesStepped() - m_tappedAtFrame, requestsSent() > tap.sentBefore};
-    step.rowTexts = tap.rowTexts;
+    Step step{control, now, revealer, framesStepped() - m_tappedAtFrame, requestsSent() > tap.sentBefore, tap.rowTexts};
     if (now == page.key) return true;
     if (!step.asked) m_ways[page.key][control] = now;
     if (m_pages.count(now)) {

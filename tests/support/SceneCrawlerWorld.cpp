@@ -103,6 +103,7 @@ const std::vector<CrawlRegion> kCrawlRegions = {
      "^onClick(JianghuBtn|Jianghu|BattleBtn|Battle|CopyBtn|LootBtn|ArenaBtn|FamousGeneralBtn|BBSBtn|Btn|HomePage)$",
      {"homepage", "taskscene", "taskmappage", "taskchapterpage", "plunderpage", "lootpage", "battlescene",
       "battlecompare", "compound_book_animation"},
+     {},
      {}},
     {"cards",
      demoAccount,
@@ -110,7 +111,8 @@ const std::vector<CrawlRegion> kCrawlRegions = {
      {"homepage", "lineuppage", "cardequippage", "packagepage", "strengthenpage", "reincarnatepage",
       "changestrengthencardlistpage", "changereincarnatecardlistpage", "achievementpage", "mailpage", "friendpage",
       "searchfriendpage", "settingpage", "strengthenanimpage"},
-     {"searchfriendpage MakeFriendDialog"}},
+     {"searchfriendpage MakeFriendDialog"},
+     {}},
     {"activities",
      demoAccount,
      "^onClick(BloodBattleBtn|PickCardBtn|StrategyBtn|TreasureBoxBtn|DoubleExpBtn|SevendayGiftBtn|ActivityBtn[0-9]|"
@@ -140,7 +142,8 @@ const std::vector<CrawlRegion> kCrawlRegions = {
       "awardscene",
       "vip_main_page",
       "vip_shop_page"},
-     {"vip_shop_page ConfirmDialog"}},
+     {"vip_shop_page ConfirmDialog"},
+     {}},
     {"veteran_world",
      veteranAccount,
      "^onClick(ArenaBtn|CopyBtn|FamousGeneralBtn|BloodBattleBtn)$",
@@ -176,6 +179,7 @@ const std::vector<CrawlRegion> kCrawlRegions = {
      veteranAccount,
      "^onClick(JianghuBtn|TreasureBoxBtn)$",
      {"homepage", "taskscene", "leveluppage", "activitypage", "world_boss_battle_page", "soul_shop_page"},
+     {},
      {}},
 };
 

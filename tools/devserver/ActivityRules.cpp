@@ -109,7 +109,6 @@ const uint32_t kFirstChargeType = 1, kDrinkType = 2, kTreasureBoxType = 3, kGold
 const uint32_t kWineRefill = 20;
 // An award of the drop table's row named by its value, and what that row's drop is.
 const uint32_t kDropAward = 4, kKnightDrop = 17, kEquipmentDrop = 18, kItemDrop = 19;
-const uint32_t kKnightCard = 0, kEquipmentCard = 1;
 
 uint32_t activityGold(const TableRow& row) {
     if (number(row, "type") == kTreasureBoxType) return number(row, "comment1");
@@ -119,37 +118,6 @@ uint32_t activityGold(const TableRow& row) {
         if (number(row, "award_type_" + std::to_string(slot)) == kGoldAward)
             gold += number(row, "award_value_" + std::to_string(slot));
     return gold;
-}
-
-// A new level-1 knight or piece of equipment in the player's bag, told at once; the card it is.
-out_base::Card giveKnight(World& world, uint32_t infoId, Replies& replies) {
-    brel::S2C_GetCard& cards = world.state<brel::S2C_GetCard>();
-    out_base::Knight* knight = cards.add_unequipped_knight();
-    knight->set_id(nextKnightId(cards));
-    knight->set_level(1);
-    knight->set_knight_info_id(infoId);
-    brel::S2C_AddCard added;
-    *added.add_unequipped_knight() = *knight;
-    world.reply(added, replies);
-    out_base::Card card;
-    card.set_id(knight->id());
-    card.set_type(kKnightCard);
-    return card;
-}
-
-out_base::Card giveEquipment(World& world, uint32_t infoId, Replies& replies) {
-    brel::S2C_GetCard& cards = world.state<brel::S2C_GetCard>();
-    out_base::Equipment* piece = cards.add_unequipped_equipment();
-    piece->set_id(nextEquipmentId(cards));
-    piece->set_level(1);
-    piece->set_equipment_info_id(infoId);
-    brel::S2C_AddCard added;
-    *added.add_unequipped_equipment() = *piece;
-    world.reply(added, replies);
-    out_base::Card card;
-    card.set_id(piece->id());
-    card.set_type(kEquipmentCard);
-    return card;
 }
 
 // The first charge's drops join the player's cards and bag, each told before the answer names it.

@@ -38,20 +38,6 @@ out_base::Task* reachableTask(const BattleResolver& resolver, brel::S2C_TaskList
     return task;
 }
 
-// A won battle's knight joins the player's cards before the answer names it.
-void dropKnight(World& world, uint32_t knightInfoId, brel::S2C_ExecuteTask& answer, World::Replies& replies) {
-    brel::S2C_GetCard& cards = world.state<brel::S2C_GetCard>();
-    out_base::Knight* knight = cards.add_unequipped_knight();
-    knight->set_id(nextKnightId(cards));
-    knight->set_level(1);
-    knight->set_knight_info_id(knightInfoId);
-    brel::S2C_AddCard added;
-    *added.add_unequipped_knight() = *knight;
-    world.reply(added, replies);
-    answer.mutable_card()->set_id(knight->id());
-    answer.mutable_card()->set_type(0);
-}
-
 // Fights the task's battle into the answer; false when the world sets no monsters for the task.
 bool fightTask(const BattleResolver& resolver, World& world, uint32_t id, brel::S2C_ExecuteTask& answer) {
     BattleSide monsters;
@@ -97,7 +83,7 @@ void executeTask(const BattleResolver& resolver, World& world, const World::Mess
     role->set_energy(role->energy() - uint32_t(row->cost));
     if (answer.progress() != 0) {
         const uint32_t drop = row->completeType == kBattleTask ? resolver.taskDropKnight(request.id()) : 0;
-        if (drop != 0) dropKnight(world, drop, answer, replies);
+        if (drop != 0) *answer.mutable_card() = giveKnight(world, drop, replies);
         task->set_progress(std::max(task->progress(), answer.progress()));
         answer.set_exp(uint32_t(row->exp));
         answer.set_money(uint32_t(row->money));

@@ -56,6 +56,39 @@ uint32_t nextEquipmentId(const brel::S2C_GetCard& cards) {
     return id;
 }
 
+// The card types of a drop's answer.
+const uint32_t kKnightCardType = 0, kEquipmentCardType = 1;
+
+out_base::Card giveKnight(World& world, uint32_t infoId, World::Replies& replies) {
+    brel::S2C_GetCard& cards = world.state<brel::S2C_GetCard>();
+    out_base::Knight* knight = cards.add_unequipped_knight();
+    knight->set_id(nextKnightId(cards));
+    knight->set_level(1);
+    knight->set_knight_info_id(infoId);
+    brel::S2C_AddCard added;
+    *added.add_unequipped_knight() = *knight;
+    world.reply(added, replies);
+    out_base::Card card;
+    card.set_id(knight->id());
+    card.set_type(kKnightCardType);
+    return card;
+}
+
+out_base::Card giveEquipment(World& world, uint32_t infoId, World::Replies& replies) {
+    brel::S2C_GetCard& cards = world.state<brel::S2C_GetCard>();
+    out_base::Equipment* piece = cards.add_unequipped_equipment();
+    piece->set_id(nextEquipmentId(cards));
+    piece->set_level(1);
+    piece->set_equipment_info_id(infoId);
+    brel::S2C_AddCard added;
+    *added.add_unequipped_equipment() = *piece;
+    world.reply(added, replies);
+    out_base::Card card;
+    card.set_id(piece->id());
+    card.set_type(kEquipmentCardType);
+    return card;
+}
+
 void gainExp(out_base::Role& role, uint32_t exp) {
     role.set_exp(role.exp() + exp);
     for (const TableRow* row = tableRow("role_info.xml", role.level());

@@ -28,6 +28,9 @@ bool spendGold(out_base::Role& role, uint32_t price);
 // An id none of the player's knights, or none of its pieces of equipment, has yet.
 uint32_t nextKnightId(const brel::S2C_GetCard& cards);
 uint32_t nextEquipmentId(const brel::S2C_GetCard& cards);
+// A new level-1 knight or piece of equipment in the player's bag, told at once; the card it is.
+out_base::Card giveKnight(World& world, uint32_t infoId, World::Replies& replies);
+out_base::Card giveEquipment(World& world, uint32_t infoId, World::Replies& replies);
 // Adds experience to the role; each time it reaches its level's need (the role table) the role
 // goes up a level with what is left over.
 void gainExp(out_base::Role& role, uint32_t exp);
