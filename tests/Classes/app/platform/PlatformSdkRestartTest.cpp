@@ -24,6 +24,18 @@ protected:
                awaitGone(welcome) && testsupport::tapEnter(driver) &&
                driver.stepUntil([] { return LoginHandler::getInstance()->isLoggedIn(); }, "the game server's login");
     }
+    // A start into the game with the saved account, one Alipay payment of the first offer, credited.
+    void startAndPayOnce() {
+        launch();
+        ASSERT_TRUE(autoLoginIntoTheGame()) << driver.lastError();
+        ASSERT_TRUE(testsupport::awaitHomePage(driver)) << driver.lastError();
+        ASSERT_TRUE(testsupport::enterGameFromNoticePad(driver)) << driver.lastError();
+        ASSERT_NO_FATAL_FAILURE(openRecharge());
+        ASSERT_NO_FATAL_FAILURE(buyOffer());
+        ASSERT_NO_FATAL_FAILURE(chooseMethod(kAlipay));
+        ASSERT_NO_FATAL_FAILURE(payThrough(kAlipay));
+        ASSERT_TRUE(driver.stepUntil([&] { return clientRecharges() == 1; }, "the credit", 3000)) << driver.lastError();
+    }
 };
 
 TEST_F(PlatformSdkRestartTest, TheGuestLogsInAtEveryStartAndTheSdkStillAnswers) {
@@ -64,15 +76,7 @@ TEST_F(PlatformSdkRestartTest, TheGuestLogsInAtEveryStartAndTheSdkStillAnswers) 
 // A player who paid at the first start: the payment leaves the next start's configuration whole.
 TEST_F(PlatformSdkRestartTest, APaymentAtTheFirstStartLeavesTheNextStartWhole) {
     TulmSdkImp::sharedInstance()->addUser("demo", "demo-pass");
-    launch();
-    ASSERT_TRUE(autoLoginIntoTheGame()) << driver.lastError();
-    ASSERT_TRUE(testsupport::awaitHomePage(driver)) << driver.lastError();
-    ASSERT_TRUE(testsupport::enterGameFromNoticePad(driver)) << driver.lastError();
-    ASSERT_NO_FATAL_FAILURE(openRecharge());
-    ASSERT_NO_FATAL_FAILURE(buyOffer());
-    ASSERT_NO_FATAL_FAILURE(chooseMethod(kAlipay));
-    ASSERT_NO_FATAL_FAILURE(payThrough(kAlipay));
-    ASSERT_TRUE(driver.stepUntil([&] { return clientRecharges() == 1; }, "the credit", 3000)) << driver.lastError();
+    ASSERT_NO_FATAL_FAILURE(startAndPayOnce());
 
     driver.stop();
     provisionSecrets();
@@ -91,15 +95,7 @@ TEST_F(PlatformSdkRestartTest, AnotherRunsKeysOnTheSameHomeLeaveThisRunWhole) {
     ASSERT_TRUE(other.start()) << other.error();
     ASSERT_NO_FATAL_FAILURE(provisionSecrets(other));
     TulmSdkImp::sharedInstance()->addUser("demo", "demo-pass");
-    launch();
-    ASSERT_TRUE(autoLoginIntoTheGame()) << driver.lastError();
-    ASSERT_TRUE(testsupport::awaitHomePage(driver)) << driver.lastError();
-    ASSERT_TRUE(testsupport::enterGameFromNoticePad(driver)) << driver.lastError();
-    ASSERT_NO_FATAL_FAILURE(openRecharge());
-    ASSERT_NO_FATAL_FAILURE(buyOffer());
-    ASSERT_NO_FATAL_FAILURE(chooseMethod(kAlipay));
-    ASSERT_NO_FATAL_FAILURE(payThrough(kAlipay));
-    ASSERT_TRUE(driver.stepUntil([&] { return clientRecharges() == 1; }, "the credit", 3000)) << driver.lastError();
+    ASSERT_NO_FATAL_FAILURE(startAndPayOnce());
     other.stop();
 }
 
