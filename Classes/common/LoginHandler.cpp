@@ -14,6 +14,7 @@
 #include "NotificationManager.h"
 #include "SceneManager.h"
 #include "WebReply.h"
+#include "QorvLanguage.h"
 #include "base/net/NetManager.h"
 #include "base/net/URLVariables.h"
 #include "cocoa/CCBool.h"
@@ -182,19 +183,19 @@ void LoginHandler::tokenRefused() {
 void LoginHandler::onTokenReply(const Json::Value& root, bool parsed) {
     if (!parsed || !root.isObject()) {
         hideLoadingPage();
-        showTip("parse szBody  is not invalide!!!!!");
+        showTip(QorvLanguage::getInstance()->getText(920602));
         return;
     }
     const Json::Value& ret = root["ret"];
     int code = 0;
     if (WebReply::isEmpty(ret)) {
         hideLoadingPage();
-        showTip(" request token invalid register response");
+        showTip(QorvLanguage::getInstance()->getText(920602));
     } else if (!WebReply::readCode(ret, code) || code != 0) {
         tokenRefused();
     } else if (WebReply::isEmpty(root["token"])) {
         hideLoadingPage();
-        showTip(" request token is empty");
+        showTip(QorvLanguage::getInstance()->getText(920602));
     } else {
         m_strToken = root["token"].isString() ? root["token"].asString() : root["token"].toStyledString();
         m_bTokenReceived = true;

@@ -14,6 +14,7 @@
 #include "PlatformHandlerVantro.h"
 #include "ServerCfgData.h"
 #include "ServerListPage.h"
+#include "QorvLanguage.h"
 #include "actions/CCActionInterval.h"
 #include "actions/CCCallFunc.h"
 #include "actions/CCDelayTime.h"
@@ -234,7 +235,8 @@ void LoginPage::onServerResolved(CCObject* result) {
     if (code && code->getValue() == 0) return enter();
     CCString* message = answer ? dynamic_cast<CCString*>(answer->objectForKey("err_msg")) : nullptr;
     if (services().showAlert)
-        services().showAlert("cannot parse server address", message ? message->getCString() : "", "Try Again", this,
+        services().showAlert(QorvLanguage::getInstance()->getText(920604).c_str(), message ? message->getCString() : "",
+                             QorvLanguage::getInstance()->getText(10018).c_str(), this,
                              callfunc_selector(LoginPage::prepareEnter));
 }
 

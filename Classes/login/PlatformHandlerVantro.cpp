@@ -9,6 +9,7 @@
 #include "LocalSetting.h"
 #include "LoginHandler.h"
 #include "WebReply.h"
+#include "QorvLanguage.h"
 #include "base/net/HttpManager.h"
 #include "base/net/NetManager.h"
 #include "base/net/URLVariables.h"
@@ -155,8 +156,8 @@ void PlatformHandlerVantro::onHttpMessage(const char* tag, int code, const char*
 }
 
 void PlatformHandlerVantro::onRegisterReply(const Json::Value& root, bool parsed) {
-    if (!parsed) return showTip("register platform failed!!!!!!!!!!!!!!!!!!");
-    if (root["status"].isNull()) return showTip("invalid register response!!!!!!!!!!!!!!!!!!");
+    if (!parsed) return showTip(QorvLanguage::getInstance()->getText(920605).c_str());
+    if (root["status"].isNull()) return showTip(QorvLanguage::getInstance()->getText(920605).c_str());
     const int status = statusOf(root["status"]);
     if (status != 0) {
         const std::string desc = textOf(root["desc"]);
@@ -164,15 +165,15 @@ void PlatformHandlerVantro::onRegisterReply(const Json::Value& root, bool parsed
         return;
     }
     const Json::Value& data = root["data"];
-    if (!data.isObject()) return showTip("invalid field \"data\"!!!!!!!!!!!!!!!!!");
+    if (!data.isObject()) return showTip(QorvLanguage::getInstance()->getText(920605).c_str());
     const std::string uuid = textOf(data["uuid"]), password = textOf(data["password"]), email = textOf(data["email"]);
     saveAccount(uuid, email, password);
     for (IPlatformProcessCallback* callback : callbacks()) callback->onRegisterSuccess(uuid, email, password);
 }
 
 void PlatformHandlerVantro::onLoginReply(const Json::Value& root, bool parsed) {
-    if (!parsed) return showTip("login platform failed!!!!!!!!!!!!!!!!!!");
-    if (root["status"].isNull()) return showTip("login platform failed!!!!!invalid login response!!!!!!!!!!!!!");
+    if (!parsed) return showTip(QorvLanguage::getInstance()->getText(43091).c_str());
+    if (root["status"].isNull()) return showTip(QorvLanguage::getInstance()->getText(43091).c_str());
     const int status = statusOf(root["status"]);
     if (status != 0) {
         const std::string desc = textOf(root["desc"]);
@@ -180,7 +181,7 @@ void PlatformHandlerVantro::onLoginReply(const Json::Value& root, bool parsed) {
         return;
     }
     const Json::Value& data = root["data"];
-    if (!data.isObject()) return showTip("login platform failed!!!!!invalid field \"data\"!!!!!!!!!!!!");
+    if (!data.isObject()) return showTip(QorvLanguage::getInstance()->getText(43091).c_str());
     m_strUuid = textOf(data["uuid"]);
     if (data.isMember("vantro_UNICKNAME")) m_strNickname = textOf(data["vantro_UNICKNAME"]);
     m_strPassword = textOf(data["password"]);

@@ -231,7 +231,7 @@ void ComPurchaseDialog::onNotification(NotificationMsg* message) {
             if (!ret) return;
             updateHeldCount();
             if (ret->getValue() != 0) {
-                showMessageTips("Buy Item Failed.");
+                showMessageTips(QorvLanguage::getInstance()->getText(920603).c_str());
             } else if (const GameItemCfg* item = itemCfgOf(message->second)) {
                 showNamedTip(kBoughtText, item);
             }

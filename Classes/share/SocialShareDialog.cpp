@@ -96,7 +96,7 @@ void SocialShareDialog::onClickedShareBtn(CCObject* sender) {
     CCMenuItem* item = dynamic_cast<CCMenuItem*>(sender);
     if (!item) return;
     const int type = item->getTag();
-    if (type < 1) return showMessageTips("Unknown share type");
+    if (type < 1) return showMessageTips(text(920601).c_str());
     ISharePlatform* platform = SocialShareModel::platform();
     if (!platform || !platform->isShareAvailable()) return;
     ISharePlatform::Params params;

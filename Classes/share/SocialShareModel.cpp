@@ -131,11 +131,11 @@ void SocialShareModel::parseReply(const char* body, int length) {
     NetManager::getInstance()->removeHttpMessageDelegate(this);
     Json::Value root;
     if (!WebReply::parse(body, length, root) || !root.isObject())
-        return showMessageTips("parse szBody  is not invalide!!!!!");
-    if (root["code"].isNull()) return showMessageTips("Invalid http response!");
+        return showMessageTips(QorvLanguage::getInstance()->getText(920599).c_str());
+    if (root["code"].isNull()) return showMessageTips(QorvLanguage::getInstance()->getText(920599).c_str());
     if (codeOf(root["code"]) != 0) return;
     const Json::Value& images = root["img"];
-    if (images.isNull()) return showMessageTips(" request img is empty");
+    if (images.isNull()) return showMessageTips(QorvLanguage::getInstance()->getText(920600).c_str());
 
     m_lastFetchTime = m_clock();
     m_pImageUrls->removeAllObjects();

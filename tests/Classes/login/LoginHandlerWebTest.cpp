@@ -1,11 +1,13 @@
 #include "LoginTestSupport.h"
 #include "NotificationIds.h"
+#include "QorvLanguage.h"
 
 #include "base/net/HttpManager.h"
 #include "cocoa/CCBool.h"
 #include "cocoa/CCInteger.h"
 #include "cocoa/CCString.h"
 #include "devserver/http_server.h"
+#include "testsupport/DemoBundle.h"
 
 using namespace engine;
 using logintest::LoginTest;
@@ -96,6 +98,7 @@ time_t fakeClock() { return g_fakeNow; }
 class HostileWebTest : public LoginTest {
 protected:
     void SetUp() override {
+        useDemoBundle();
         LoginTest::SetUp();
         ASSERT_TRUE(m_web.start());
         net::HttpManager::setClock(&fakeClock);
@@ -188,7 +191,10 @@ TEST_F(HostileWebTest, RepliesNestedTooDeepAreRefusedAsNotJson) {
     ASSERT_EQ(m_shown.resourceChecks.size(), 1u);
     EXPECT_FALSE(m_shown.resourceChecks[0].first);
     EXPECT_EQ(m_recorder.find(kStartupNotice), nullptr);
-    EXPECT_EQ(m_ui.tips, std::vector<std::string>{"parse szBody  is not invalide!!!!!"});
+    // The game's words, not the code's.
+    const std::string unreadable = QorvLanguage::getInstance()->getText(920602);
+    ASSERT_NE(unreadable, "");
+    EXPECT_EQ(m_ui.tips, std::vector<std::string>{unreadable});
     EXPECT_GE(m_ui.loadingPageHidden, 1);
     EXPECT_FALSE(handler()->isTokenReceived());
 }

@@ -6,10 +6,12 @@
 #include "LocalSetting.h"
 #include "LoginTestSupport.h"
 #include "PlatformHandlerVantro.h"
+#include "QorvLanguage.h"
 #include "Security/SecKeychain.h"
 #include "base/net/HttpManager.h"
 #include "devserver/http_server.h"
 #include "platform/ios/CCUserDefault.h"
+#include "testsupport/DemoBundle.h"
 #include "testsupport/TempDirectory.h"
 #include "utilities/TextHelpers.h"
 
@@ -18,6 +20,11 @@
 namespace {
 
 using logintest::LoginTest;
+
+// The tips the player reads come from the game's words, not from the code.
+std::string words(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
+const unsigned kLoginFailedText = 43091;
+const unsigned kRegisterFailedText = 920605;
 
 // What the account service's client told its callbacks, in order.
 struct Outcomes : IPlatformProcessCallback {
@@ -48,6 +55,7 @@ protected:
     void SetUp() override {
         NSSetHomeDirectory(home.path());
         resetDefaults();
+        useDemoBundle();
         LoginTest::SetUp();
         accounts()->setGameId(LoginHandler::kGameId);
         accounts()->setAppKey(m_server.world().settings()["app_key"].asString());
@@ -141,21 +149,21 @@ TEST_F(PlatformHandlerVantroTest, ReadsTheStatusAndReportsMalformedReplies) {
         {"platform_login", R"({"status":true,"desc":"odd"})", "login failed -1 odd", ""},
         {"platform_login", R"({"status":"-1","desc":"refused",)" + data + "}", "login failed -1 refused", ""},
         {"platform_register", R"({"status":"-3","desc":"bad",)" + data + "}", "register failed -3 bad", ""},
-        {"platform_login", R"({"status":"abc","desc":"zero"})", "",
-         "login platform failed!!!!!invalid field \"data\"!!!!!!!!!!!!"},
-        {"platform_login", "not json", "", "login platform failed!!!!!!!!!!!!!!!!!!"},
-        {"platform_login", "[1,2]", "", "login platform failed!!!!!!!!!!!!!!!!!!"},
-        {"platform_login", R"({"status":null})", "", "login platform failed!!!!!invalid login response!!!!!!!!!!!!!"},
-        {"platform_login", R"({"status":0,"data":"text"})", "",
-         "login platform failed!!!!!invalid field \"data\"!!!!!!!!!!!!"},
+        {"platform_login", R"({"status":"abc","desc":"zero"})", "", words(kLoginFailedText)},
+        {"platform_login", "not json", "", words(kLoginFailedText)},
+        {"platform_login", "[1,2]", "", words(kLoginFailedText)},
+        {"platform_login", R"({"status":null})", "", words(kLoginFailedText)},
+        {"platform_login", R"({"status":0,"data":"text"})", "", words(kLoginFailedText)},
         {"platform_register", R"({"status":2,"desc":"the account exists"})", "register failed 2 the account exists",
          ""},
-        {"platform_register", "{", "", "register platform failed!!!!!!!!!!!!!!!!!!"},
-        {"platform_register", R"({"desc":"x"})", "", "invalid register response!!!!!!!!!!!!!!!!!!"},
-        {"platform_register", R"({"status":0})", "", "invalid field \"data\"!!!!!!!!!!!!!!!!!"},
+        {"platform_register", "{", "", words(kRegisterFailedText)},
+        {"platform_register", R"({"desc":"x"})", "", words(kRegisterFailedText)},
+        {"platform_register", R"({"status":0})", "", words(kRegisterFailedText)},
         {"platform_register", R"({"status":0,)" + data + "}", "register ok e@x p 2", ""},
         {"pull_server_list", R"({"status":0,)" + data + "}", "", ""},
     };
+    ASSERT_NE(words(kLoginFailedText), "");
+    ASSERT_NE(words(kRegisterFailedText), "");
     for (const Case& c : cases) {
         outcomes.heard.clear();
         m_ui.tips.clear();
@@ -236,7 +244,7 @@ TEST_F(PlatformHandlerVantroTest, AFailedRequestIsToldWithItsCause) {
     m_shown.networkUp = false;
     reply("platform_login", "", -1);
     EXPECT_TRUE(outcomes.heard.empty());
-    EXPECT_EQ(m_ui.tips, std::vector<std::string>{"login platform failed!!!!!!!!!!!!!!!!!!"});
+    EXPECT_EQ(m_ui.tips, std::vector<std::string>{words(kLoginFailedText)});
 }
 
 TEST_F(PlatformHandlerVantroTest, CallbacksAreHeldOnceAndCalledOverACopy) {
