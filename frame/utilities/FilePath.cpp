@@ -21,15 +21,16 @@ std::vector<const char*> pieces(va_list args) {
 
 std::string writablePath() { return engine::CCFileUtils::sharedFileUtils()->getWritablePath(); }
 
-// The path as createDirectories walks it: below the writable directory, slashes only. A relative
-// path counts as below it only where the caller resolves it so (allowRelative).
-bool relativeToWritable(const char* path, bool allowRelative, std::string* relative) {
+// The path as createDirectories walks it: below the writable directory, slashes only. A path that
+// does not begin with the writable directory counts as below it only where the caller makes it so
+// (placedBelow): then an absolute path too is taken as a path inside the writable directory.
+bool relativeToWritable(const char* path, bool placedBelow, std::string* relative) {
     if (!path) return false;
     const std::string root = writablePath();
     std::string rest = path;
     if (!root.empty() && rest.compare(0, root.size(), root) == 0) {
         rest.erase(0, root.size());
-    } else if (!allowRelative || (!rest.empty() && isSeparator(rest[0]))) {
+    } else if (!placedBelow) {
         return false;  // not inside the writable directory as it stands
     }
     for (char& c : rest)

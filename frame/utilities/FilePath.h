@@ -5,8 +5,9 @@
 
 // Path helpers. Slash and backslash both count as separators.
 
-// Creates every missing directory of the path below the writable directory.
-// Refuses (false) a path with a ".." piece or an absolute path outside it.
+// Creates every missing directory of the path below the writable directory: a path that does not
+// begin with it, absolute or not, is made under it all the same. Refuses (false) a path with a ".."
+// piece.
 bool createDirectories(const char* path);
 // True when the path starts with the writable directory and has no ".." piece:
 // it cannot lead out of that directory. A relative path is refused, as whoever

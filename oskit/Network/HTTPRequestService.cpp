@@ -3,6 +3,7 @@
 #include "Foundation/BackgroundWork.h"
 #include "Network/PercentEncoding.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
@@ -13,12 +14,33 @@ namespace {
 // Main-loop polling while requests are out: about twice a frame.
 const double kPollInterval = 1.0 / 120.0;
 
+// What a transfer has kept of its response, up to the size a response may have.
+struct Received {
+    std::string body;
+    HTTPRequest::Headers headers;
+    size_t headerBytes = 0;
+    bool tooLarge = false;
+
+    // False, marking the response too large, when the bytes would take the count past the limit.
+    bool fits(size_t kept, size_t more) {
+        if (more > HTTPRequestService::kMaxResponseSize - std::min(kept, HTTPRequestService::kMaxResponseSize))
+            tooLarge = true;
+        return !tooLarge;
+    }
+};
+
+// Answering fewer bytes than given stops the transfer.
 size_t appendBody(char* data, size_t size, size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
+    auto* received = static_cast<Received*>(target);
+    if (!received->fits(received->body.size(), size * count)) return 0;
+    received->body.append(data, size * count);
     return size * count;
 }
 
 size_t appendHeader(char* data, size_t size, size_t count, void* target) {
+    auto* received = static_cast<Received*>(target);
+    if (!received->fits(received->headerBytes, size * count)) return 0;
+    received->headerBytes += size * count;
     const std::string line(data, size * count);
     const size_t colon = line.find(':');
     if (colon != std::string::npos) {
@@ -26,7 +48,7 @@ size_t appendHeader(char* data, size_t size, size_t count, void* target) {
         for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
         size_t from = line.find_first_not_of(" \t", colon + 1);
         size_t to = line.find_last_not_of("\r\n \t");
-        (*static_cast<HTTPRequest::Headers*>(target))[name] =
+        received->headers[name] =
             from == std::string::npos || to < from ? std::string() : line.substr(from, to - from + 1);
     }
     return size * count;
@@ -142,10 +164,11 @@ HTTPRequestService::Outcome HTTPRequestService::perform(const HTTPRequest& reque
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(timeout * 1000));
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    Received received;
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &outcome.body);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, appendHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &outcome.headers);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &received);
     if (request.post) {
         headers = curl_slist_append(headers, "Content-Type: application/x-www-form-urlencoded; charset=utf-8");
         curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
@@ -153,8 +176,15 @@ HTTPRequestService::Outcome HTTPRequestService::perform(const HTTPRequest& reque
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, long(body.size()));
     }
     const CURLcode code = curl_easy_perform(curl);
-    outcome.responded = code == CURLE_OK;
-    if (!outcome.responded) outcome.error = curl_easy_strerror(code);
+    outcome.responded = code == CURLE_OK && !received.tooLarge;
+    if (outcome.responded) {
+        outcome.body = std::move(received.body);
+        outcome.headers = std::move(received.headers);
+    } else if (received.tooLarge) {
+        outcome.error = "the response is larger than " + std::to_string(kMaxResponseSize) + " bytes";
+    } else {
+        outcome.error = curl_easy_strerror(code);
+    }
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     return outcome;

@@ -23,7 +23,7 @@ struct HTTPRequest {
     Fields fields;
     // Every response, whatever its status: the body as text and the headers (names in lower case).
     std::function<void(const std::string& body, const Headers& headers)> completion;
-    // No response at all (no connection, time-out): the transport's reason.
+    // No response at all (no connection, time-out) or one too large to keep: the reason.
     std::function<void(const std::string& error)> failure;
 };
 
@@ -34,6 +34,9 @@ class HTTPRequestService {
 public:
     static constexpr int kMaxConcurrent = 4;
     static constexpr double kDefaultTimeout = 10.0;
+    // The most bytes of body, and of headers, a response may bring, as the game's own HTTP client
+    // keeps: a transfer that grows past it is stopped there and ends in the failure.
+    static constexpr size_t kMaxResponseSize = 4 * 1024 * 1024;
 
     static HTTPRequestService& shared();
 

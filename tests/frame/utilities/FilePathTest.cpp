@@ -44,25 +44,35 @@ TEST_F(FilePathTest, CreatesEveryDirectoryBelowTheWritableDirectory) {
         {"ab\\cd", {"ab", "ab/cd"}},
         {"./res//img", {".", "res", "res/img"}},
         {"z", {}},
+        // A path outside the writable directory is made inside it, under the same names.
+        {"/etc/evil", {"etc", "etc/evil"}},
+        {"\\abs\\evil", {"abs", "abs/evil"}},
+        {"H:/outside/x", {"outside", "outside/x"}},
     };
     for (const Case& c : cases) {
-        std::string path = c.path.compare(0, 2, "W:") == 0 ? writable + c.path.substr(2) : c.path;
+        std::string path = c.path;
+        if (c.path.compare(0, 2, "W:") == 0) path = writable + c.path.substr(2);
+        if (c.path.compare(0, 2, "H:") == 0) path = home + c.path.substr(2);
+        const std::string below = c.path.compare(0, 2, "H:") == 0 ? writable + home.substr(1) + "/" : writable;
         EXPECT_TRUE(createDirectories(path.c_str())) << c.path;
-        for (const std::string& made : c.made) EXPECT_TRUE(isDirectory(writable + made)) << c.path << " " << made;
+        for (const std::string& made : c.made) EXPECT_TRUE(isDirectory(below + made)) << c.path << " " << made;
     }
     EXPECT_FALSE(isDirectory(writable + "z"));
+    EXPECT_FALSE(isDirectory(home + "/outside")) << "nothing is made outside the writable directory";
     EXPECT_TRUE(createDirectories("ab/c"));  // existing directories count as success
     EXPECT_FALSE(createDirectories(nullptr));
 }
 
 TEST_F(FilePathTest, RefusesPathsThatLeaveTheWritableDirectory) {
-    const std::vector<std::string> escapes = {"../out",    "a/../../out", "a\\..\\..\\out", "..",
-                                              "/etc/evil", "\\abs\\evil", "W:../out"};
+    const std::vector<std::string> escapes = {"../out", "a/../../out", "a\\..\\..\\out",
+                                              "..",     "W:../out",    "/a/../../out"};
     for (std::string path : escapes) {
         if (path.compare(0, 2, "W:") == 0) path = writable + path.substr(2);
         EXPECT_FALSE(isInsideWritablePath(path.c_str())) << path;
         EXPECT_FALSE(createDirectories(path.c_str())) << path;
     }
+    for (const std::string path : {"/etc/evil", "\\abs\\evil"})
+        EXPECT_FALSE(isInsideWritablePath(path.c_str())) << path << ": opened as it stands, it is outside";
     EXPECT_FALSE(isDirectory(home + "/out"));
     EXPECT_FALSE(isDirectory(writable + "a"));
     const std::vector<std::string> inside = {"a/b", "a..b/c", "...", "./a", "x/y"};

@@ -1,4 +1,5 @@
 #include "Network/HTTPRequestService.h"
+#include "testsupport/EndlessBodyServer.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -22,6 +23,9 @@ public:
             response.status = 500;
             response.set_header("X-Reply", "yes");
             response.set_content("<html>oops</html>", "text/html");
+        });
+        m_server.Post("/full", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content(std::string(HTTPRequestService::kMaxResponseSize, 'f'), "text/plain");
         });
         m_server.Post("/held", [this](const httplib::Request&, httplib::Response& response) {
             std::unique_lock<std::mutex> lock(m_mutex);
@@ -148,6 +152,30 @@ TEST_F(HTTPRequestServiceTest, ARequestWithoutAnAnswerFailsWhenTheTimeOutRunsOut
     EXPECT_FALSE(result.body);
     ASSERT_TRUE(result.error);
     EXPECT_NE(result.error->find("imeout"), std::string::npos) << *result.error;
+}
+
+// A response stops at the size the game's own client keeps: a body that never ends, sent whole or in
+// chunks, ends in the failure as soon as it passes it; a body of just that size arrives whole.
+TEST_F(HTTPRequestServiceTest, ABodyPastTheCapIsStoppedThereAndEndsInTheFailure) {
+    for (const bool chunked : {false, true}) {
+        SCOPED_TRACE(chunked ? "chunked" : "plain");
+        EndlessBodyServer server(chunked ? "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                         : "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n",
+                                 chunked);
+        Result result;
+        HTTPRequestService::shared().start(requestInto(result, server.url()));
+        ASSERT_TRUE(runUntilDone(result));
+        EXPECT_FALSE(result.body);
+        ASSERT_TRUE(result.error);
+        EXPECT_NE(result.error->find("larger than"), std::string::npos) << *result.error;
+        EXPECT_FALSE(server.reachedCap()) << "the client went away at its cap";
+    }
+    FormServer server;
+    Result result;
+    HTTPRequestService::shared().start(requestInto(result, server.url("/full")));
+    ASSERT_TRUE(runUntilDone(result));
+    ASSERT_TRUE(result.body) << result.error.value_or("");
+    EXPECT_EQ(result.body->size(), HTTPRequestService::kMaxResponseSize);
 }
 
 }  // namespace
