@@ -15,10 +15,12 @@
 #include "platform/CCImage.h"
 #include "platform/CCLog.h"
 #include "textures/CCTexture2D.h"
+#include "sprite_nodes/CCSprite.h"
 #include "tools/CharacterBoundaries.h"
 #include "tools/CCHtmlEventDelegate.h"
 #include "tools/CCLabelTTFEx.h"
 #include "tools/CCLanguageTextProvider.h"
+#include "tools/RenderedTexts.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"
 
@@ -59,14 +61,9 @@ std::string unescaped(const std::string& text) {
 }
 
 // The size the platform renderer gives the text; nothing for text it draws nothing of.
-CCSize renderedSize(const std::string& text, const html_font_info& style) {
-    CCImage image;
-    int size = static_cast<int>(style.fontSize);
-    if (text.empty() ||
-        !image.initWithString(text.c_str(), 0, 0, CCImage::kAlignTopLeft, style.fontName.c_str(), size)) {
-        return CCSizeZero;
-    }
-    return CCSize(image.getWidth(), image.getHeight());
+CCSize renderedSize(RenderedTexts& rendered, const std::string& text, const html_font_info& style) {
+    CCImage* image = rendered.image(text, style);
+    return image ? CCSize(image->getWidth(), image->getHeight()) : CCSizeZero;
 }
 
 // The size of the text as it takes room on a line, plus two points of width when padded. The
@@ -74,16 +71,16 @@ CCSize renderedSize(const std::string& text, const html_font_info& style) {
 // that ends in spaces is measured with a mark after them, less the mark.
 const float kPadding = 2;
 
-CCSize measure(const std::string& text, const html_font_info& style, bool padded = true) {
+CCSize measure(RenderedTexts& rendered, const std::string& text, const html_font_info& style, bool padded = true) {
     const float padding = padded ? kPadding : 0;
     const bool trailingSpace = !text.empty() && std::isspace(static_cast<unsigned char>(text.back()));
     if (!trailingSpace) {
-        const CCSize size = renderedSize(text, style);
+        const CCSize size = renderedSize(rendered, text, style);
         return CCSize(size.width + padding, size.height);
     }
     const char* mark = "|";
-    const CCSize marked = renderedSize(text + mark, style);
-    const CCSize alone = renderedSize(mark, style);
+    const CCSize marked = renderedSize(rendered, text + mark, style);
+    const CCSize alone = renderedSize(rendered, mark, style);
     return CCSize(marked.width - alone.width + padding, marked.height);
 }
 
@@ -112,11 +109,11 @@ bool joinsTight(const Line& line, size_t i) {
 }
 
 // Places runs line by line inside a box of width W, wrapping between words (between any two
-// characters of CJK text).
+// characters of CJK text). The texts it measures stay rendered for the drawing.
 class Layout {
 public:
-    Layout(float width, bool wrap, float labelFontSize, int top)
-        : m_width(width), m_wrap(wrap && width > labelFontSize), m_y(top) {}
+    Layout(RenderedTexts& rendered, float width, bool wrap, float labelFontSize, int top)
+        : m_rendered(rendered), m_width(width), m_wrap(wrap && width > labelFontSize), m_y(top) {}
 
     void layoutLine(Line& line) {
         m_x = 0;
@@ -136,7 +133,7 @@ private:
     size_t layoutRun(Line& line, size_t i) {
         for (;;) {
             html_element& run = line[i];
-            CCSize size = measure(run.text, run);
+            CCSize size = measure(m_rendered, run.text, run);
             int tenth = static_cast<int>(std::max<float>(m_lineHeight, size.height) / 10);
             if (!m_wrap || size.width <= m_width - m_x) {
                 place(line, i, size, tenth, joinsTight(line, i) ? size.width - kPadding : size.width);
@@ -180,10 +177,10 @@ private:
                     return false;
                 }
                 k = 1;
-                piece = measure(run.text.substr(0, b[1]), run);
+                piece = measure(m_rendered, run.text.substr(0, b[1]), run);
                 break;
             }
-            piece = measure(run.text.substr(0, b[k]), run);
+            piece = measure(m_rendered, run.text.substr(0, b[k]), run);
             int spare = static_cast<int>(m_width - m_x - piece.width);
             int adj = spare / cw;
             if (adj >= 1 && k + adj >= n) {
@@ -197,7 +194,7 @@ private:
             }
             if (spare < 0) {
                 --k;
-                piece = measure(run.text.substr(0, b[k]), run, false);
+                piece = measure(m_rendered, run.text.substr(0, b[k]), run, false);
             }
             break;
         }
@@ -212,7 +209,7 @@ private:
                 return false;
             }
         } else if (k != fitting) {
-            piece = measure(run.text.substr(0, b[k]), run);
+            piece = measure(m_rendered, run.text.substr(0, b[k]), run);
         }
         cut = b[k];
         return true;
@@ -268,6 +265,7 @@ private:
         m_firstRun = first;
     }
 
+    RenderedTexts& m_rendered;
     float m_width;
     bool m_wrap;
     int m_y;
@@ -289,7 +287,8 @@ CCHtmlTTF::CCHtmlTTF()
       m_bAutoWrap(true),
       m_nFontEffect(0),
       m_effectColor{0, 0, 0},
-      m_nTextId(-1) {
+      m_nTextId(-1),
+      m_pRendered(new RenderedTexts()) {
     m_fFontSize = 24;
 }
 
@@ -516,7 +515,7 @@ void CCHtmlTTF::layout(std::vector<Line>& lines, int top) {
     if (box.width == 0 && box.height == 0) {
         box = getContentSize();
     }
-    Layout placer(box.width, m_bAutoWrap, m_fFontSize, top);
+    Layout placer(*m_pRendered, box.width, m_bAutoWrap, m_fFontSize, top);
     if (top > 0) {
         placer.startWidth(static_cast<int>(m_textSize.width));
     }
@@ -538,6 +537,31 @@ void CCHtmlTTF::layout(std::vector<Line>& lines, int top) {
 }
 
 bool CCHtmlTTF::render() {
+    const bool drawn = drawRuns();
+    m_pRendered->clear();
+    return drawn;
+}
+
+// Each run is drawn from the image its measuring made (made now when there is none), its top-left
+// corner at the top-left corner of its rectangle.
+void CCHtmlTTF::drawRun(const html_element& run, int boxHeight) {
+    CCImage* image = m_pRendered->image(run.text, run, CCDirector::sharedDirector()->getContentScaleFactor());
+    if (!image) {
+        return;
+    }
+    CCTexture2D* texture = new CCTexture2D();
+    if (texture->initWithImage(image)) {
+        CCSprite* sprite = CCSprite::createWithTexture(texture);
+        sprite->setAnchorPoint(CCPoint(0, 1));
+        sprite->setPosition(CCPoint(run.rect.origin.x - run.rect.size.width / 2,
+                                    boxHeight - (run.rect.origin.y - run.rect.size.height / 2)));
+        sprite->setColor(run.color);
+        sprite->visit();
+    }
+    texture->release();
+}
+
+bool CCHtmlTTF::drawRuns() {
     const int w = static_cast<int>(m_tDimensions.width);
     const int h = static_cast<int>(m_tDimensions.height);
     if (w <= 0 || h <= 0) {
@@ -550,17 +574,7 @@ bool CCHtmlTTF::render() {
     canvas->beginWithClear(0, 0, 0, 0);
     for (const Line& line : m_lines) {
         for (const html_element& run : line) {
-            if (run.text.empty()) {
-                continue;
-            }
-            CCLabelTTF* label = CCLabelTTF::create(run.text.c_str(), run.fontName.c_str(), run.fontSize, run.rect.size,
-                                                   kCCTextAlignmentLeft, kCCVerticalTextAlignmentTop);
-            if (!label) {
-                continue;
-            }
-            label->setColor(run.color);
-            label->setPosition(CCPoint(run.rect.origin.x, h - run.rect.origin.y));
-            label->visit();
+            drawRun(run, h);
         }
     }
     canvas->end();

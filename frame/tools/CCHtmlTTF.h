@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace engine {
 
 class CCHtmlEventDelegate;
+class RenderedTexts;
 
 // A label showing a small HTML-like markup: <font> and <a> runs with their own font, size and
 // colour, <p> paragraphs, <b> and <i>, lines wrapped inside the box of its dimensions, and links
@@ -70,7 +72,10 @@ private:
     std::vector<Line> parse(const std::string& markup) const;
     void applyFontAttributes(const std::string& tag, html_font_info& style) const;
     void layout(std::vector<Line>& lines, int top);
+    // Draws every run into one texture, which becomes the label's.
     bool render();
+    bool drawRuns();
+    void drawRun(const html_element& run, int boxHeight);
     bool touchInside(CCTouch* touch);
 
     std::vector<Line> m_lines;
@@ -85,6 +90,8 @@ private:
     int m_nFontEffect;
     ccColor3B m_effectColor;
     int m_nTextId;
+    // The texts measured by the last layout, each drawn from the same image.
+    std::unique_ptr<RenderedTexts> m_pRendered;
 };
 
 }  // namespace engine

@@ -7,6 +7,9 @@
 #include "support/CCNotificationCenter.h"
 #include "tools/CCHtmlTTF.h"
 #include "tools/CCScissorNode.h"
+#include "tools/CharacterBoundaries.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -20,6 +23,14 @@ const float kStep = 2;
 const GLubyte kBackingOpacity = 175;
 
 ServerNoticeInfo* g_banner = nullptr;
+
+// The longest head of the text, in whole characters, that keeps within the bytes.
+std::string boundedText(const std::string& text, size_t maxBytes) {
+    if (text.size() <= maxBytes) return text;
+    const std::vector<size_t> boundaries = characterBoundaries(text.substr(0, maxBytes + 1));
+    auto end = std::upper_bound(boundaries.begin(), boundaries.end(), maxBytes);
+    return text.substr(0, *(end - 1));
+}
 
 }  // namespace
 
@@ -86,11 +97,22 @@ void ServerNoticeInfo::onExit() {
     m_bShowing = false;
 }
 
+void ServerNoticeInfo::add(const std::string& text, bool atHead) {
+    Waiting notice{m_arrivals++, boundedText(text, kMaxNoticeBytes)};
+    if (atHead)
+        m_waiting.push_front(std::move(notice));
+    else
+        m_waiting.push_back(std::move(notice));
+    if (m_waiting.size() <= kMaxWaiting) return;
+    m_waiting.erase(std::min_element(m_waiting.begin(), m_waiting.end(),
+                                     [](const Waiting& a, const Waiting& b) { return a.arrival < b.arrival; }));
+}
+
 bool ServerNoticeInfo::showNext() {
     if (m_bShowing) return true;
     if (m_waiting.empty()) return false;
     CCHtmlTTF* label = getLabel();
-    label->setString(m_waiting.front().c_str());
+    label->setString(m_waiting.front().text.c_str());
     m_waiting.pop_front();
     const CCSize clip = getContentSize();
     const CCSize text = label->getContentSize();

@@ -11,6 +11,9 @@ class CCHtmlTTF;
 
 // The banner of the notices the game server pushes: over whatever scene runs, at four fifths of
 // its height, each notice scrolls once from right to left, and the banner goes when none is left.
+// Whatever the server sends, the banner holds a bounded text and a bounded queue: a notice keeps
+// its first kMaxNoticeBytes (whole characters), and past kMaxWaiting waiting notices the one that
+// arrived first goes.
 class ServerNoticeInfo : public engine::CCNode {
 public:
     static const int kClipTag = 1;
@@ -18,6 +21,8 @@ public:
     static const int kLabelTag = 2;
     static const int kSceneTag = 79901;
     static const int kSceneZOrder = 300;
+    static constexpr size_t kMaxNoticeBytes = 512;
+    static constexpr size_t kMaxWaiting = 16;
 
     // Null when the banner cannot be made.
     static ServerNoticeInfo* getInstance();
@@ -28,8 +33,8 @@ public:
     bool init() override;
     void onExit() override;
 
-    void pushBack(const std::string& text) { m_waiting.push_back(text); }
-    void pushFront(const std::string& text) { m_waiting.push_front(text); }
+    void pushBack(const std::string& text) { add(text, false); }
+    void pushFront(const std::string& text) { add(text, true); }
     // Starts the next notice; false only when nothing shows and nothing waits.
     bool showNext();
     void attachToRunningScene();
@@ -41,8 +46,16 @@ public:
 
 private:
     ServerNoticeInfo() = default;
+    // A waiting notice and its place in the order of arrival.
+    struct Waiting {
+        unsigned long arrival;
+        std::string text;
+    };
+
+    void add(const std::string& text, bool atHead);
     void onSceneEnterTransitionDidFinish(engine::CCObject* sender);
 
-    std::deque<std::string> m_waiting;
+    std::deque<Waiting> m_waiting;
+    unsigned long m_arrivals = 0;
     bool m_bShowing = false;
 };

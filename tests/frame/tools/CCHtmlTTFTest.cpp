@@ -1,10 +1,14 @@
 #include "tools/CCHtmlTTF.h"
 
+#include <functional>
+
 #include "WidgetTestSupport.h"
 #include "cocoa/CCString.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
+#include "platform/CCImage.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCHtmlEventDelegate.h"
+#include "UIKit/UIStringDrawing.h"
 
 using namespace engine;
 using namespace widgettest;
@@ -237,6 +241,50 @@ TEST_F(CCHtmlTTFTest, LinesEndBetweenWordsAndBetweenIdeographs) {
         joined += run.text;
     }
     EXPECT_EQ(joined, cjk);
+}
+
+// A text goes through the platform's text layout once: what measured a run draws it. A banner's
+// long line costs the glyphs of one rendering of its text, as does drawing it again in a new colour,
+// and runs of one text and style cost one rendering between them.
+TEST_F(CCHtmlTTFTest, ALongLineIsLaidOutOnce) {
+    auto glyphsLaidOut = [](const std::function<void()>& work) {
+        const size_t before = UIStringGlyphsLaidOut();
+        work();
+        return UIStringGlyphsLaidOut() - before;
+    };
+    auto bannerLabel = [] {
+        CCHtmlTTF* label = CCHtmlTTF::create();
+        label->setAutoWidth(true);
+        label->setAutoHeight(true);
+        label->setAutoWrap(false);
+        label->setFontSize(22);
+        return label;
+    };
+    CCHtmlTTF* banner = bannerLabel();
+    auto renderedOnce = [&](const std::string& text) {
+        return glyphsLaidOut([&] {
+            CCImage image;
+            image.initWithString(text.c_str(), 0, 0, CCImage::kAlignTopLeft, banner->getFontName(), 22);
+        });
+    };
+    std::string text;
+    while (text.size() < 500) text += "The realm opens its gates tonight, ";
+    text += "come!";
+    const size_t once = renderedOnce(text);
+    ASSERT_GT(once, text.size() / 2);
+    EXPECT_EQ(glyphsLaidOut([&] { banner->setString(text.c_str()); }), once);
+    ASSERT_EQ(banner->getLines().size(), 1u);
+    EXPECT_EQ(banner->getLines()[0].size(), 1u);
+    EXPECT_GT(banner->getTextSize().width, 3000);
+    ASSERT_TRUE(banner->getTexture());
+    EXPECT_FLOAT_EQ(banner->getTexture()->getContentSize().width, banner->getTextSize().width);
+    EXPECT_EQ(glyphsLaidOut([&] { banner->setColor(ccColor3B{255, 0, 0}); }), once);
+
+    std::string pieces;
+    for (int i = 0; i < 200; ++i) pieces += "<b>ab</b><i>cd</i>";
+    CCHtmlTTF* label = bannerLabel();
+    EXPECT_EQ(glyphsLaidOut([&] { label->setString(pieces.c_str()); }), renderedOnce("ab") + renderedOnce("cd"));
+    EXPECT_EQ(label->getLines()[0].size(), 400u);
 }
 
 TEST_F(CCHtmlTTFTest, AppendedTextGoesBelow) {

@@ -85,4 +85,29 @@ TEST_F(ServerNoticeInfoTest, UrgentNoticesGoBeforeTheWaitingOnesAndTheBannerGoes
     EXPECT_TRUE(banner()) << "a new banner comes with the next notice";
 }
 
+// Whatever the server sends, the banner holds a bounded text, cut between whole characters, and a
+// bounded queue, from which the notice that arrived first goes; the others keep their order.
+TEST_F(ServerNoticeInfoTest, ANoticeIsCutToItsBoundAndTheQueueDropsTheOldest) {
+    const size_t bound = ServerNoticeInfo::kMaxNoticeBytes;
+    // "é" takes two bytes: the bound falls inside one of them, which is left out whole.
+    const std::string head = std::string(bound - 1, 'a');
+    deliver(brel::S2C_ServerNoticeData::CODE_MESSAGE, (head + "\xc3\xa9" + std::string(60000, 'b')).c_str());
+    ASSERT_TRUE(banner());
+    EXPECT_EQ(head, banner()->getLabel()->getString());
+    ServerNoticeInfo::destroyInstance();
+
+    const size_t count = ServerNoticeInfo::kMaxWaiting + 4;
+    for (size_t i = 0; i < count; ++i) {
+        const std::string text = "n" + std::to_string(i);
+        deliver(i == count - 3 ? brel::S2C_ServerNoticeData::CODE_HIGH_PRIORITY_MSG
+                               : brel::S2C_ServerNoticeData::CODE_MESSAGE,
+                text.c_str());
+        EXPECT_LE(banner()->getWaitingCount(), ServerNoticeInfo::kMaxWaiting);
+    }
+    std::vector<std::string> expected{"n0", "n" + std::to_string(count - 3)};
+    for (size_t i = 4; i < count; ++i)
+        if (i != count - 3) expected.push_back("n" + std::to_string(i));
+    EXPECT_EQ(expected, shownInOrder(20000));
+}
+
 }  // namespace
