@@ -16,6 +16,7 @@
 #include "FuzzKeys.h"
 #include "TableXml.h"
 #include "base/net/xtea.h"
+#include "brel.pb.h"
 #include "testsupport/ImageFixtures.h"
 #include "testsupport/SheetFixtures.h"
 #include "testsupport/PVRFixtures.h"
@@ -35,6 +36,14 @@ void seed(const std::string& target, const std::string& name, const std::string&
 
 void seed(const std::string& target, const std::string& name, const Bytes& bytes) {
     seed(target, name, std::string(bytes.begin(), bytes.end()));
+}
+
+// A server notice far longer than the banner shows: markup runs, 60,000 bytes of them.
+std::string hugeBanner() {
+    const std::string sentence = "<font color=\"#ffcc00\">The realm restarts tonight.</font> <b>Be ready!</b> ";
+    std::string text;
+    while (text.size() + sentence.size() <= 60000) text += sentence;
+    return text;
 }
 
 // Nesting one level past the JSON reader's limit: every parser of nested input is given this deep
@@ -362,6 +371,10 @@ void write() {
     }
     seed("received_frame", "stream", all.substr(0, 8192));
     seed("received_frame", "empty-body", frameOf(90001, ""));
+    brel::S2C_ServerNoticeData notice;
+    notice.set_code(brel::S2C_ServerNoticeData::CODE_MESSAGE);
+    notice.set_msg(hugeBanner());
+    seed("received_frame", "ServerNoticeData-huge", frameOf(brel::ID_S2C_ServerNoticeData, notice.SerializeAsString()));
 }
 
 }  // namespace frames
@@ -402,6 +415,14 @@ void writeManifest() {
                                                               entry("updated", text("true"))}))}))}))}))})));
 }
 
+void writeNotices() {
+    seed("server_notice", "plain.txt", "The demo realm opens its gates: collect the gift in your mailbox!");
+    seed("server_notice", "markup.txt",
+         "<p size=30>Tonight</p><font color=#ff0000 family=\"Liberation Sans\">red</font> <a href=\"2:15\">link</a>"
+         "<b><i>both</i></b>\n\xE4\xB8\xAD\xE6\x96\x87 &amp; &lt;tag&gt;");
+    seed("server_notice", "huge-banner.txt", hugeBanner());
+}
+
 void writeReplies() {
     seed("json_reply", "server_list.json",
          "[{\"index\":1,\"state\":2,\"name\":\"One\",\"ip\":\"127.0.0.1\",\"port\":9000,\"url\":\"http://a/\","
@@ -413,6 +434,8 @@ void writeReplies() {
     seed("json_reply", "deep-arrays.json", nested("[", "", "]"));
     seed("json_reply", "deep-open-arrays.json", std::string(kDeepNesting, '['));
     seed("json_reply", "deep-objects.json", nested("{\"data\":", "0", "}"));
+    // A body of a megabyte, a long one of the replies the web client keeps (it keeps up to 4 MiB).
+    seed("json_reply", "huge-body.json", "{\"code\":0,\"msg\":\"" + std::string(1 << 20, 'x') + "\"}");
     seed("url_variables", "values.txt", "plain\nwith space & = ?\n\xE4\xB8\xAD\xE6\x96\x87\n-42\n");
 }
 
@@ -434,6 +457,7 @@ int main(int argc, char** argv) {
     frames::write();
     writeTables();
     writeManifest();
+    writeNotices();
     writeReplies();
     return 0;
 }
