@@ -38,11 +38,11 @@ bool isRedirect(int code) { return code >= 300 && code < 400; }
 // What the player reads when the account service could not be asked: the HTTP status the service
 // answered with, a redirect that was not followed, a reply too long, or no answer in time.
 std::string failureText(int code) {
-    if (code == net::HttpManager::kTooLargeCode) return "The account service's answer is too long to read.";
-    if (isRedirect(code)) return "The account service sent the request elsewhere; it was not followed.";
-    if (code > 0)
-        return "The account service answered with error " + std::to_string(code) + ". Please try again later.";
-    return "The account service cannot be reached or did not answer in time. Please try again.";
+    const QorvLanguage* words = QorvLanguage::getInstance();
+    if (code == net::HttpManager::kTooLargeCode) return words->getText(920606);
+    if (isRedirect(code)) return words->getText(920607);
+    if (code > 0) return words->getTextWithNumbers(920608, 1, {code});
+    return words->getText(920609);
 }
 
 }  // namespace

@@ -212,14 +212,13 @@ TEST_F(PlatformHandlerVantroTest, AFailedRequestIsToldWithItsCause) {
         std::string heard;
     } cases[] = {
         {"unavailable", answer(503, loggedIn), false,
-         "login failed 503 The account service answered with error 503. Please try again later."},
-        {"a redirect to another server", elsewhere, false,
-         "login failed 302 The account service sent the request elsewhere; it was not followed."},
+         "login failed 503 " + QorvLanguage::getInstance()->getTextWithNumbers(920608, 1, {503})},
+        {"a redirect to another server", elsewhere, false, "login failed 302 " + words(920607)},
         {"too long", answer(200, std::string(net::HttpManager::kRecordSize, ' ')), false,
-         "login failed -2 The account service's answer is too long to read."},
-        {"too late", answer(200, loggedIn, 500), true,
-         "login failed -1 The account service cannot be reached or did not answer in time. Please try again."},
+         "login failed -2 " + words(920606)},
+        {"too late", answer(200, loggedIn, 500), true, "login failed -1 " + words(920609)},
     };
+    for (unsigned id : {920606u, 920607u, 920608u, 920609u}) ASSERT_NE(words(id), "") << id;
     ASSERT_TRUE(web.start());
     net::HttpManager::setClock(&fakeClock);
     accounts()->setBaseUrl(web.url("/platform"));
