@@ -50,6 +50,11 @@ void showWaitingHud(const std::string& text) { PlatformUtility::showWaitingHud(2
 ResourceUpdaterServices resourceUpdaterServices() {
     ResourceUpdaterServices services;
     services.resourcePackageUrl = [] { return PackageConfig::getInstance()->getResourcePackageUrl(); };
+    services.trustedUrls = [] {
+        PackageConfig* package = PackageConfig::getInstance();
+        return std::vector<std::string>{package->getBaseUrl(), package->getDefaultBaseUrl(package->getPackageSource()),
+                                        package->getResourcePackageUrl(), package->getResourceCheckUrl()};
+    };
     services.bundleIdentifier = [] { return bundleInfoValue("CFBundleIdentifier"); };
     services.bundleVersion = [] { return bundleInfoValue("CFBundleVersion"); };
     services.packageType = packageType;

@@ -116,11 +116,11 @@ UnpackResult checkContentSize(const std::string& archivePath, const std::string&
     const auto megabytes = [](uint64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); };
     if (content > unpackAllowance(archiveBytes)) {
         engine::CCLogError(
-            "archive %s refused as damaged: it declares %.1f MB of contents, more than the %.1f MB an "
+            "archive %s refused as too large: it declares %.1f MB of contents, more than the %.1f MB an "
             "archive of %llu bytes may hold",
             archivePath.c_str(), megabytes(content), megabytes(unpackAllowance(archiveBytes)),
             static_cast<unsigned long long>(archiveBytes));
-        return UnpackResult::kDamaged;
+        return UnpackResult::kTooLarge;
     }
     const uint64_t freeBytes = NSFileManager::defaultManager().fileSystemFreeSizeAtPath(targetDirectory);
     if (content > freeBytes) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -118,8 +119,8 @@ TEST_P(BrokenResourceUpdateCauseTest, TheAlertTellsTheCause) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, BrokenResourceUpdateCauseTest,
-                         ::testing::Values(Failure{"damaged", 43076}, Failure{"larger than declared", 43076},
-                                           Failure{"unreachable", 43077}, Failure{"no space", 43075}),
+                         ::testing::Values(Failure{"damaged", 920592}, Failure{"larger than declared", 920594},
+                                           Failure{"unreachable", 43077}, Failure{"no space", 920595}),
                          [](const ::testing::TestParamInfo<Failure>& info) {
                              std::string name = info.param.name;
                              for (char& c : name)
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Causes, BrokenResourceUpdateCauseTest,
 TEST_F(BrokenResourceUpdateTest, TriesWaitLongerEachTimeAndThePlayerCanQuit) {
     const std::string garbage(4096, 'z');
     ASSERT_TRUE(start(garbage, garbage.size()));
-    ASSERT_EQ(confirmAndFail(), text(43076));
+    ASSERT_EQ(confirmAndFail(), text(920592));
     EXPECT_EQ(archiveHits(), 1);
     ASSERT_TRUE(driver.saveFrame(TestPaths::binaryDir() + "/screenshots/resource_update_failure.png"))
         << driver.lastError();
@@ -156,6 +157,72 @@ TEST_F(BrokenResourceUpdateTest, TriesWaitLongerEachTimeAndThePlayerCanQuit) {
     EXPECT_FALSE(NSRunLoop::mainRunLoop().stopped());
     ASSERT_TRUE(driver.answerAlert(text(43080))) << driver.lastError();
     EXPECT_TRUE(NSRunLoop::mainRunLoop().stopped()) << "the app ends";
+}
+
+// The resource check's outcomes that cannot be decided end in an alert that names the cause and
+// offers to ask again: a manifest that arrives unreadable, or one offered from a host the package
+// configuration does not name (which is never asked for).
+class UndecidedCheckTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        while (!UIAlertView::visibleAlerts().empty())
+            UIAlertView::visibleAlerts().front()->dismissWithClickedButtonIndex(0);
+        driver.stop();
+        if (world) world->stop();
+    }
+    // The world with its update offered, its manifest answered as given unless empty.
+    bool start(devserver::WorldSwitches switches, const std::string& manifestBody = "") {
+        switches.resourceUpdate = true;
+        world = std::make_unique<testsupport::DevServerFixture>(switches);
+        if (!world->start()) {
+            ADD_FAILURE() << world->error();
+            return false;
+        }
+        if (!manifestBody.empty()) web().route(kManifestPath, {200, manifestBody, "text/xml"});
+        if (!driver.start(world->clientOptions(home.file("home")))) {
+            ADD_FAILURE() << driver.lastError();
+            return false;
+        }
+        return true;
+    }
+    devserver::HttpServer& web() { return world->server().web(); }
+    // The alert shown once the check ends, or null when none came.
+    UIAlertView* checkAlert() {
+        if (!driver.stepUntil([&] { return driver.visibleAlert() != nullptr; }, "the check's alert", 1000))
+            return nullptr;
+        return driver.visibleAlert();
+    }
+    TempDirectory home;
+    std::unique_ptr<testsupport::DevServerFixture> world;
+    testsupport::UIDriver driver;
+};
+
+TEST_F(UndecidedCheckTest, AnUnreadableManifestIsToldAndAskedForAgain) {
+    ASSERT_TRUE(start({}, "{}"));
+    UIAlertView* alert = checkAlert();
+    ASSERT_NE(alert, nullptr) << driver.lastError();
+    EXPECT_EQ(alert->title(), text(kFailureTitle));
+    EXPECT_EQ(alert->message(), text(920597));
+    ASSERT_TRUE(driver.saveFrame(TestPaths::binaryDir() + "/screenshots/resource_manifest_unreadable.png"))
+        << driver.lastError();
+    // The world mends its manifest: asking again reaches the update's confirmation.
+    web().route(kManifestPath, {200, manifest(world->baseUrl() + kArchivePath, 10), "text/xml"});
+    ASSERT_TRUE(driver.answerAlert(text(10018))) << driver.lastError();
+    alert = checkAlert();
+    ASSERT_NE(alert, nullptr) << driver.lastError();
+    EXPECT_EQ(alert->title(), text(43164));
+    EXPECT_EQ(web().hits(kManifestPath), 2);
+}
+
+TEST_F(UndecidedCheckTest, AManifestOnAnotherHostIsRefusedSayingWhy) {
+    devserver::WorldSwitches switches;
+    switches.resourceLinkHost = "localhost";
+    ASSERT_TRUE(start(switches));
+    UIAlertView* alert = checkAlert();
+    ASSERT_NE(alert, nullptr) << driver.lastError();
+    EXPECT_EQ(alert->title(), text(kFailureTitle));
+    EXPECT_EQ(alert->message(), text(920596));
+    EXPECT_EQ(web().hits(kManifestPath), 0);
 }
 
 // An installed archive damaged between two runs is fetched again at the next start: the player
