@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 // How the unpacking of an archive ended.
 enum class UnpackResult {
@@ -23,6 +24,15 @@ uint64_t unpackAllowance(uint64_t archiveBytes);
 // The name of the archive's current entry (a minizip unzFile), whatever its length, up to its
 // first zero byte; false when the entry's information cannot be read.
 bool currentEntryName(void* archive, std::string& name);
+
+// A file an archive holds: its name (the path below the directory it unpacks to) and its size.
+struct ArchiveFile {
+    std::string name;
+    uint64_t size;
+};
+
+// The files the archive lists (directories left out); false when its listing cannot be read.
+bool listArchiveFiles(const std::string& archivePath, std::vector<ArchiveFile>& files);
 
 // Unpacks every entry of the zip archive below targetDirectory and stops at the first failure
 // (entries written whole so far stay; one cut short is removed). Before anything is written the

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +32,11 @@ const char kArchivePath[] = "/app_package/resource/update-2.zip";
 const unsigned kFailureTitle = 43072;
 
 std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // The world's manifest with its one archive at `url`, declared `size` bytes long.
 std::string manifest(const std::string& url, size_t size) {
@@ -225,30 +232,63 @@ TEST_F(UndecidedCheckTest, AManifestOnAnotherHostIsRefusedSayingWhy) {
     EXPECT_EQ(web().hits(kManifestPath), 0);
 }
 
-// An installed archive damaged between two runs is fetched again at the next start: the player
-// is asked to confirm the download again and the road goes on once it is whole.
-TEST_F(BrokenResourceUpdateTest, ADamagedInstalledResourceIsFetchedAgainAtTheNextStart) {
-    ASSERT_TRUE(world.start()) << world.error();
-    const auto updateDone = [&] {
+// An installed archive, or a file unpacked from it, damaged between two runs is fetched again at
+// the next start: the player is asked to confirm the download again and the road goes on once
+// every file is whole.
+class DamagedInstallTest : public BrokenResourceUpdateTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    bool updateDone() {
         return driver.stepUntil([&] { return driver.visibleAlert() != nullptr; }, "the update confirmation", 1000) &&
                driver.visibleAlert()->title() == text(43164) && driver.answerAlert(text(43165)) &&
                driver.stepUntil([&] { return ResourceUpdater::getInstance()->getAssetsUpdater()->isAllUpdated(); },
                                 "the update", 1000);
-    };
+    }
+    std::string installed(const std::string& name) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home.file("home")))
+            if (entry.path().filename() == name) return entry.path();
+        return "";
+    }
+};
+
+TEST_P(DamagedInstallTest, IsFetchedAgainAtTheNextStart) {
+    const std::string damage = GetParam();
+    ASSERT_TRUE(world.start()) << world.error();
     ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
     ASSERT_TRUE(updateDone()) << driver.lastError();
-    std::string installed;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(home.file("home")))
-        if (entry.path().filename() == "update-2.zip") installed = entry.path();
-    ASSERT_FALSE(installed.empty());
-    const uintmax_t size = std::filesystem::file_size(installed);
+    const std::string archive = installed("update-2.zip");
+    const std::string notice = installed("notice.txt");
+    ASSERT_FALSE(archive.empty());
+    ASSERT_FALSE(notice.empty());
+    const uintmax_t archiveSize = std::filesystem::file_size(archive);
+    const std::string noticeText = readFile(notice);
     driver.stop();
 
-    std::filesystem::resize_file(installed, size / 2);
+    if (damage == "archive cut") {
+        std::filesystem::resize_file(archive, archiveSize / 2);
+    } else if (damage == "unpacked file cut") {
+        std::filesystem::resize_file(notice, noticeText.size() / 2);
+    } else if (damage == "unpacked file a folder") {
+        std::filesystem::remove(notice);
+        std::filesystem::create_directories(notice + "/inside");
+    } else {
+        std::filesystem::remove(notice);
+        std::filesystem::create_symlink(notice, notice);
+    }
     ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
     ASSERT_TRUE(updateDone()) << driver.lastError();
-    EXPECT_EQ(std::filesystem::file_size(installed), size);
+    EXPECT_EQ(std::filesystem::file_size(archive), archiveSize);
+    EXPECT_EQ(readFile(notice), noticeText);
     EXPECT_EQ(archiveHits(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedInstallTest,
+                         ::testing::Values("archive cut", "unpacked file cut", "unpacked file a folder",
+                                           "unpacked file a link loop"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (c == ' ') c = '_';
+                             return name;
+                         });
 
 }  // namespace
