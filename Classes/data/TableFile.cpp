@@ -32,7 +32,7 @@ int readTableFile(const std::string& path, const TableLogging& logging,
         if (files->isFileExist(fullPath)) {
             // There but damaged: a downloaded copy gives way to the bundle's.
             const std::string other = engine::CCDamagedFiles::report(fullPath, "table");
-            return other.empty() ? 0 : readTableFile(other, logging, onRow);
+            if (!other.empty()) return readTableFile(other, logging, onRow);
         }
         if (logging.lines & kTableLogNotFound) engine::CCLogError("not find the %s", baseName(logging.ownFile));
         return 0;
