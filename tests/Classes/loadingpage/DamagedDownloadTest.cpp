@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
+#include "ClientOptions.h"
 #include "ConfigDataManager.h"
 #include "LoadingScene.h"
 #include "QorvLanguage.h"
@@ -16,6 +18,7 @@
 #include "sprite_nodes/CCSpriteFrameCache.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/TempDirectory.h"
+#include "testsupport/TestPaths.h"
 #include "testsupport/UIDriver.h"
 
 namespace {
@@ -105,5 +108,32 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedDownloadTest,
                                  if (c == '.') c = '_';
                              return name;
                          });
+
+// A damaged file of the bundle itself has no other copy: the player is told which one.
+TEST(DamagedBundleTest, AFileWithoutAnotherCopyIsToldByName) {
+    LoadingScene::resetStartupState();
+    TempDirectory home;
+    testsupport::DevServerFixture world;
+    ASSERT_TRUE(world.start()) << world.error();
+    ClientOptions options = world.clientOptions(home.file("home"));
+    const std::string bundle = home.file("bundle");
+    std::filesystem::copy(options.bundle, bundle, std::filesystem::copy_options::recursive);
+    std::ofstream(bundle + "/ui_ccb/preloginpage.ccbi", std::ios::trunc) << std::string(64, '\x7f');
+    options.bundle = bundle;
+    testsupport::UIDriver driver;
+    ASSERT_TRUE(driver.start(options)) << driver.lastError();
+    QorvLanguage* language = QorvLanguage::getInstance();
+    ASSERT_TRUE(driver.stepUntil(
+        [&] { return driver.visibleAlert() && driver.visibleAlert()->title() == language->getText(921098); },
+        "the damaged file's alert", 3000))
+        << driver.lastError();
+    EXPECT_EQ(driver.visibleAlert()->message(), language->getTextWithStrings(921099, {"ui_ccb/preloginpage.ccbi"}));
+    ASSERT_TRUE(driver.saveFrame(TestPaths::binaryDir() + "/screenshots/damaged_bundle_file.png"))
+        << driver.lastError();
+    while (!UIAlertView::visibleAlerts().empty())
+        UIAlertView::visibleAlerts().front()->dismissWithClickedButtonIndex(0);
+    driver.stop();
+    world.stop();
+}
 
 }  // namespace
