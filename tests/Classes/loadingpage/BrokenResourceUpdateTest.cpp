@@ -55,14 +55,16 @@ protected:
         NSFileManager::setFileSystemFreeSizeOverride(std::nullopt);
     }
     // The world offers its update, whose manifest and archive are as given; the archive lies at
-    // its place in the world unless another address is given.
+    // its place in the world unless another address is given ("{port}" in it: the world's web port).
     bool start(const std::string& archive, size_t declaredSize, const std::string& elsewhere = "") {
         if (!world.start()) {
             ADD_FAILURE() << world.error();
             return false;
         }
         devserver::HttpServer& web = world.server().web();
-        const std::string url = elsewhere.empty() ? world.baseUrl() + kArchivePath : elsewhere;
+        std::string url = elsewhere.empty() ? world.baseUrl() + kArchivePath : elsewhere;
+        const size_t port = url.find("{port}");
+        if (port != std::string::npos) url.replace(port, 6, std::to_string(web.port()));
         web.route(kManifestPath, {200, manifest(url, declaredSize), "text/xml"});
         web.route(kArchivePath, {200, archive, "application/zip"});
         if (!driver.start(world.clientOptions(home.file("home")))) {
@@ -116,6 +118,10 @@ TEST_P(BrokenResourceUpdateCauseTest, TheAlertTellsTheCause) {
         ASSERT_TRUE(start(std::string(200000, 'z'), 100));
     } else if (name == "unreachable") {
         ASSERT_TRUE(start(garbage, garbage.size(), "http://127.0.0.1:1/update-2.zip"));
+    } else if (name == "on another host") {
+        ASSERT_TRUE(start(garbage, garbage.size(), std::string("http://localhost:{port}") + kArchivePath));
+    } else if (name == "over ftp") {
+        ASSERT_TRUE(start(garbage, garbage.size(), std::string("ftp://127.0.0.1:{port}") + kArchivePath));
     } else {
         NSFileManager::setFileSystemFreeSizeOverride(1000);
         ASSERT_TRUE(start(garbage, garbage.size()));
@@ -123,11 +129,13 @@ TEST_P(BrokenResourceUpdateCauseTest, TheAlertTellsTheCause) {
     EXPECT_EQ(confirmAndFail(), text(GetParam().message));
     ASSERT_NE(failureAlert(), nullptr);
     EXPECT_EQ(failureAlert()->buttonTitles(), (std::vector<std::string>{text(43080), text(10018)}));
+    if (name == "on another host" || name == "over ftp") EXPECT_EQ(archiveHits(), 0) << "never asked for";
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, BrokenResourceUpdateCauseTest,
                          ::testing::Values(Failure{"damaged", 920592}, Failure{"larger than declared", 920594},
-                                           Failure{"unreachable", 43077}, Failure{"no space", 920595}),
+                                           Failure{"unreachable", 43077}, Failure{"no space", 920595},
+                                           Failure{"on another host", 920596}, Failure{"over ftp", 920596}),
                          [](const ::testing::TestParamInfo<Failure>& info) {
                              std::string name = info.param.name;
                              for (char& c : name)
