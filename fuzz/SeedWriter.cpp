@@ -278,6 +278,39 @@ void writeArchive() {
     zipClose(zip, nullptr);
 }
 
+// An archive of many small entries in a few folders, as an update that unpacks for a long time.
+void writeManyEntryArchive() {
+    const std::string path = (root / "zip" / "many-entries.zip").string();
+    std::filesystem::create_directories(root / "zip");
+    zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
+    for (int i = 0; i < 4000; ++i) {
+        const std::string name = "f" + std::to_string(i % 8) + "/" + std::to_string(i) + ".txt";
+        const std::string bytes(i % 5, 'a' + i % 26);
+        zip_fileinfo info = {};
+        zipOpenNewFileInZip(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, i % 2 ? Z_DEFLATED : 0,
+                            Z_DEFAULT_COMPRESSION);
+        zipWriteInFileInZip(zip, bytes.data(), unsigned(bytes.size()));
+        zipCloseFileInZip(zip);
+    }
+    zipClose(zip, nullptr);
+}
+
+// Manifests that cannot be read or that lead elsewhere: not XML, empty, cut in the middle, a root
+// without groups, addresses on other hosts and over other schemes.
+void writeDamagedManifests() {
+    const std::string whole =
+        "<files version=\"6\" bundleversion=\"1.2\" baseurl=\"http://elsewhere.example/\">"
+        "<group name=\"ui\" relativepath=\"ui/\" remotepath=\"res/\">"
+        "<file name=\"a.png\" version=\"3\" type=\"\" size=\"10\" url=\"ftp://elsewhere.example/a.png\"/>"
+        "<file name=\"b.zip\" version=\"2\" type=\"archive\" size=\"32\" url=\"https://x.example/b.zip\"/>"
+        "</group></files>";
+    seed("update_manifest", "json.xml", "{}");
+    seed("update_manifest", "empty.xml", "");
+    seed("update_manifest", "cut.xml", whole.substr(0, whole.size() / 2));
+    seed("update_manifest", "no-groups.xml", "<files version=\"6\" bundleversion=\"1.2\"/>");
+    seed("update_manifest", "elsewhere.xml", whole);
+}
+
 // Received frames --------------------------------------------------------------------------------
 
 namespace frames {
@@ -454,6 +487,8 @@ int main(int argc, char** argv) {
     writeImages();
     writeTextures();
     writeArchive();
+    writeManyEntryArchive();
+    writeDamagedManifests();
     frames::write();
     writeTables();
     writeManifest();

@@ -9,6 +9,7 @@
 #include "OSAlertManager.h"
 #include "UIKit/UIApplication.h"
 #include "PackageConfig.h"
+#include "DamagedFileAlert.h"
 #include "GameServices.h"
 #include "ICommonUi.h"
 #include "LoginPage.h"
@@ -20,6 +21,7 @@
 #include "ResourceUpdater.h"
 #include "SDKProtocol.h"
 #include "SceneManager.h"
+#include "platform/CCDamagedFiles.h"
 
 using namespace engine;
 
@@ -50,6 +52,11 @@ void showWaitingHud(const std::string& text) { PlatformUtility::showWaitingHud(2
 ResourceUpdaterServices resourceUpdaterServices() {
     ResourceUpdaterServices services;
     services.resourcePackageUrl = [] { return PackageConfig::getInstance()->getResourcePackageUrl(); };
+    services.trustedUrls = [] {
+        PackageConfig* package = PackageConfig::getInstance();
+        return std::vector<std::string>{package->getBaseUrl(), package->getDefaultBaseUrl(package->getPackageSource()),
+                                        package->getResourcePackageUrl(), package->getResourceCheckUrl()};
+    };
     services.bundleIdentifier = [] { return bundleInfoValue("CFBundleIdentifier"); };
     services.bundleVersion = [] { return bundleInfoValue("CFBundleVersion"); };
     services.packageType = packageType;
@@ -134,6 +141,8 @@ LoadingSceneServices loadingSceneServices() {
 }  // namespace
 
 void installLoadingWiring() {
+    CCDamagedFiles::reset();
+    CCDamagedFiles::setListener([](const std::string& name) { DamagedFileAlert::getInstance()->tell(name); });
     ResourceUpdater::getInstance()->setServices(resourceUpdaterServices());
     LoadingScene::setServices(loadingSceneServices());
     SceneManager::getInstance()->registerScene("loading_scene", "LoadingScene", [] { return LoadingScene::scene(); });

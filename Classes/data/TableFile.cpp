@@ -3,6 +3,8 @@
 #include "utilities/XmlRowCursor.h"
 
 #include "cocoa/CCString.h"
+#include "platform/CCDamagedFiles.h"
+#include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
 
 #include <cstdio>
@@ -25,6 +27,13 @@ int readTableFile(const std::string& path, const TableLogging& logging,
     }
     tinyxml2::XMLDocument* document = loadXmlDocument(path.c_str(), 1);
     if (!document) {
+        engine::CCFileUtils* files = engine::CCFileUtils::sharedFileUtils();
+        const std::string fullPath = files->fullPathForFilename(path.c_str());
+        if (files->isFileExist(fullPath)) {
+            // There but damaged: a downloaded copy gives way to the bundle's.
+            const std::string other = engine::CCDamagedFiles::report(fullPath, "table");
+            if (!other.empty()) return readTableFile(other, logging, onRow);
+        }
         if (logging.lines & kTableLogNotFound) engine::CCLogError("not find the %s", baseName(logging.ownFile));
         return 0;
     }

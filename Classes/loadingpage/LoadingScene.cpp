@@ -46,6 +46,7 @@ const unsigned kWaitVersionEdition = 99950;
 const unsigned kWaitServerList = 99917;
 const unsigned kStatusText = 43070;
 const unsigned kRetryTitle = 43073;
+const unsigned kUpdateFailedTitle = 43072;
 const unsigned kRetryMessage = 10017;
 const unsigned kRetryButton = 10018;
 const unsigned kUntrustedPackageTitle = 43075;
@@ -275,6 +276,12 @@ void LoadingScene::onResourceCheckResult(NotificationMsg* message) {
     hideWaiting();
     CCBool* update = dynamic_cast<CCBool*>(message->first);
     if (update && update->getValue() && dynamic_cast<CCInteger*>(message->second)) return;
+    // The updater could not decide and names its cause.
+    if (CCString* cause = dynamic_cast<CCString*>(message->first)) {
+        run(g_services.showAlert, text(kUpdateFailedTitle), std::string(cause->getCString()), text(kRetryButton), this,
+            callfunc_selector(LoadingScene::retryResourceCheck));
+        return;
+    }
     CCInteger* failure = dynamic_cast<CCInteger*>(message->first);
     if (failure && failure->getValue() != 0) {
         showRetryAlert(callfunc_selector(LoadingScene::retryResourceCheck));
@@ -283,7 +290,10 @@ void LoadingScene::onResourceCheckResult(NotificationMsg* message) {
     if (!ResourceUpdater::getInstance()->checkLocalVersion()) startLoadServerList();
 }
 
-void LoadingScene::retryResourceCheck() { ResourceUpdater::getInstance()->checkResourceUpdate(); }
+void LoadingScene::retryResourceCheck() {
+    showWaiting(kWaitVersion);
+    ResourceUpdater::getInstance()->checkResourceUpdate();
+}
 
 void LoadingScene::startLoadServerList() {
     if (g_state.serverListHandled || g_state.serverListRequesting) return;

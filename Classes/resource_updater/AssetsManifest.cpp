@@ -1,5 +1,7 @@
 #include "AssetsManifest.h"
 
+#include "UnpackedContents.h"
+
 #include "cocoa/CCString.h"
 #include "platform/CCLog.h"
 #include "platform/ios/CCUserDefault.h"
@@ -185,7 +187,31 @@ void AssetsManifest::checkInstalledFiles() {
         clearDamaged(path, files);
         damaged = true;
     }
-    if (damaged) saveLocal();
+    if (checkUnpackedFiles(files) || damaged) saveLocal();
+}
+
+bool AssetsManifest::checkUnpackedFiles(const std::vector<RecordedFile>& files) {
+    std::vector<std::string> archives, listed;
+    for (const auto& [group, file, path] : files) {
+        if (text(file, "updated") != "true") continue;
+        (text(file, "type") == "archive" ? archives : listed).push_back(path);
+    }
+    if (archives.empty()) return false;
+    const UnpackedContents contents(m_storageDirectory, archives, listed);
+    bool damaged = false;
+    for (const auto& [group, file, path] : files) {
+        if (text(file, "updated") != "true" || text(file, "type") != "archive") continue;
+        std::string damage;
+        const std::string unpacked = contents.damagedFile(path, damage);
+        if (unpacked.empty()) continue;
+        engine::CCLogError("resource %s unpacked from %s is damaged (%s): the archive is fetched again",
+                           unpacked.c_str(), path.c_str(), damage.c_str());
+        setText(file, "updated", "false");
+        clearDamaged(unpacked, files);
+        clearDamaged(path, files);
+        damaged = true;
+    }
+    return damaged;
 }
 
 void AssetsManifest::clearDamaged(const std::string& path, const std::vector<RecordedFile>& files) {

@@ -23,7 +23,8 @@ public:
     void setManifestPath(const std::string& path) { m_manifestPath = path; }
 
     // Reads the local record, and checks each file it holds as installed against what is on disk:
-    // one that is missing, cut, grown or replaced by a directory or a link is fetched again.
+    // one that is missing, cut, grown or replaced by a directory or a link is fetched again, and
+    // so is an archive whose unpacked files are.
     bool loadLocal(const std::string& path);
     int loadRemote(const std::string& path);
     int mergeRemote();
@@ -63,6 +64,9 @@ private:
         std::string path;
     };
     void checkInstalledFiles();
+    // Checks what the installed archives unpacked: an archive one of whose files is damaged is
+    // fetched again. True when one is.
+    bool checkUnpackedFiles(const std::vector<RecordedFile>& files);
     // Each named file of the record.
     std::vector<RecordedFile> recordedFiles();
     // Clears what lies at the path of a damaged file so that its download can take its place;

@@ -5,10 +5,12 @@
 #include "base/net/Downloader.h"
 #include "base/net/NetManager.h"
 #include "platform/CCFileUtils.h"
+#include "platform/CCLog.h"
 #include "utilities/FilePath.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -41,9 +43,8 @@ std::string fileNameOf(const std::string& path) {
 
 std::string writablePath() { return engine::CCFileUtils::sharedFileUtils()->getWritablePath(); }
 
-// The download location of a pending file.
-std::string downloadUrl(std::string base, const std::string& remotePath, const std::string& fileUrl) {
-    if (beginsWith(fileUrl, "http://") || beginsWith(fileUrl, "ftp://")) return fileUrl;
+// The base URL with a pending file's remote path below it.
+std::string belowBase(std::string base, const std::string& remotePath) {
     if (!base.empty() && base.back() == '/') base.pop_back();
     const std::string remote = slashes(remotePath);
     if (remote.empty()) return base;
@@ -84,6 +85,8 @@ int errorOfUnpack(UnpackResult result) {
             return AssetsUpdater::kNoSpace;
         case UnpackResult::kCannotWrite:
             return AssetsUpdater::kCannotWrite;
+        case UnpackResult::kTooLarge:
+            return AssetsUpdater::kArchiveTooLarge;
         default:
             return AssetsUpdater::kCannotUnpack;
     }
@@ -134,8 +137,18 @@ void AssetsUpdater::setBaseUrl(const char* url) {
 
 int AssetsUpdater::downloadVersionFile() {
     if (m_manifestUrl.empty()) return 0;
+    const std::string refusal = m_sources.refusal(m_manifestUrl);
+    if (!refusal.empty()) {
+        engine::CCLogError("update manifest %s refused: %s", m_manifestUrl.c_str(), refusal.c_str());
+        reportCheckFailure(kUntrustedHost);
+        return 1;
+    }
     setManifestCopyPath();
     return NetManager::getInstance()->downloadFile(kVersionFileTag, m_manifestUrl.c_str(), m_manifestPath.c_str());
+}
+
+void AssetsUpdater::reportCheckFailure(int errorCode) {
+    if (m_delegate != nullptr) m_delegate->onCheckFailed(errorCode);
 }
 
 void AssetsUpdater::reportDecision() {
@@ -183,15 +196,35 @@ int AssetsUpdater::startUpdate() {
         const std::string path = element->getStrKey();
         auto* record = static_cast<engine::CCDictionary*>(element->getObject());
         const std::string tag = kFileTagPrefix + path;
-        createDirectories(directoryOf(path).c_str());
-        const std::string url = downloadUrl(m_baseUrl, pendingText(record, "remote-path"), pendingText(record, "url"));
-        NetManager::getInstance()->downloadFile(tag.c_str(), url.c_str(), path.c_str(), expectedSize(record));
+        const std::string url = fileUrl(path, record);
         m_queued += 1;
+        if (url.empty()) {
+            onFileRefused();
+            continue;
+        }
+        createDirectories(directoryOf(path).c_str());
+        NetManager::getInstance()->downloadFile(tag.c_str(), url.c_str(), path.c_str(), expectedSize(record));
     }
-    // Nothing left to fetch (a try after everything arrived): the update is done at once, so a
-    // page opened for it never waits for an answer that no download will give.
-    if (m_queued == 0) checkCompletion();
+    // Nothing left to fetch (a try after everything arrived, or every address refused): the update
+    // ends at once, so a page opened for it never waits for an answer that no download will give.
+    if (allReported()) checkCompletion();
     return 1;
+}
+
+// A file's own URL replaces the location below the base URL; either must lead to a host updates
+// may come from.
+std::string AssetsUpdater::fileUrl(const std::string& path, engine::CCDictionary* record) const {
+    const std::string own = pendingText(record, "url");
+    const std::string url = own.empty() ? belowBase(m_baseUrl, pendingText(record, "remote-path")) : own;
+    const std::string refusal = m_sources.refusal(url);
+    if (refusal.empty()) return url;
+    engine::CCLogError("update file %s not fetched from %s: %s", path.c_str(), url.c_str(), refusal.c_str());
+    return "";
+}
+
+void AssetsUpdater::onFileRefused() {
+    m_errorCode = kUntrustedHost;
+    m_failed += 1;
 }
 
 void AssetsUpdater::addStorageSearchPath() {
@@ -204,12 +237,25 @@ void AssetsUpdater::addStorageSearchPath() {
 
 void AssetsUpdater::applyManifestBaseUrl() {
     const std::string base = m_manifest->getBaseUrl();
-    if (beginsWith(base, "http://")) m_baseUrl = base;
+    if (base.empty() || base == m_baseUrl) return;
+    const std::string refusal = m_sources.refusal(base);
+    if (refusal.empty()) {
+        m_baseUrl = base;
+        return;
+    }
+    engine::CCLogError("the manifest's base URL %s is not used: %s", base.c_str(), refusal.c_str());
 }
 
 void AssetsUpdater::onVersionFileFinished(const net::stDownloadUrl& item) {
     if (item.result == 0) {
-        if (m_manifest->loadRemote(item.path) != 1) return;
+        if (m_manifest->loadRemote(item.path) != 1) {
+            // Nothing of it is kept: the next start must not take the copy for an answer either.
+            engine::CCLogError("update manifest %s from %s cannot be read: the check is not decided", item.path.c_str(),
+                               m_manifestUrl.c_str());
+            std::remove(item.path.c_str());
+            reportCheckFailure(kUnreadableManifest);
+            return;
+        }
         if (m_delegate != nullptr) reportDecision();
         applyManifestBaseUrl();
         return;

@@ -4,6 +4,7 @@
 #include "AssetsManifest.h"
 #include "AssetsUpdaterDelegateProtocol.h"
 #include "UnzipWorker.h"
+#include "UpdateSourceFilter.h"
 
 #include "base/net/DownloadDelegateProtocol.h"
 #include "cocoa/CCObject.h"
@@ -22,7 +23,9 @@ class AssetsUpdater : public engine::CCObject, public net::DownloadDelegateProto
 public:
     // Why an update failed: a file cannot be written, a download failed (the server refused it or it
     // never arrived whole), the device has no room left for it, the server cannot be reached, a
-    // file grew beyond its declared size, an archive is damaged.
+    // file grew beyond its declared size, an archive is damaged, an archive would unpack to far
+    // more than its size holds, the manifest cannot be read, an address leads to a host updates may
+    // not come from.
     enum ErrorCode {
         kNoError = 0,
         kCannotWrite = 1,
@@ -30,7 +33,10 @@ public:
         kNoSpace = 3,
         kUnreachable = 4,
         kTooLarge = 5,
-        kCannotUnpack = 8
+        kCannotUnpack = 8,
+        kArchiveTooLarge = 9,
+        kUnreadableManifest = 10,
+        kUntrustedHost = 11
     };
 
     AssetsUpdater(const char* storageDirectory, const char* manifestUrl, const char* baseUrl);
@@ -43,6 +49,8 @@ public:
     void setVersionFileUrl(const char* url);
     void setBaseUrl(const char* url);
     void setDelegate(AssetsUpdaterDelegateProtocol* delegate) { m_delegate = delegate; }
+    // Where the manifest and the files may come from; nothing is followed until this is set.
+    void setSourceFilter(const UpdateSourceFilter& filter) { m_sources = filter; }
     // The scheduler that runs update while archives unpack; the director's unless set.
     void setScheduler(engine::CCScheduler* scheduler) { m_scheduler = scheduler; }
 
@@ -66,6 +74,10 @@ private:
     void setManifestCopyPath();
     void reportDecision();
     void onVersionFileFinished(const net::stDownloadUrl& item);
+    void reportCheckFailure(int errorCode);
+    // The download address of a pending file; empty, with a log line, when it may not be followed.
+    std::string fileUrl(const std::string& path, engine::CCDictionary* record) const;
+    void onFileRefused();
     void checkCompletion();
     bool allReported() const { return m_failed + m_succeeded >= m_queued; }
     void deliverUnzipStatus(const UnzipWorker::Status& status);
@@ -89,6 +101,7 @@ private:
     std::unique_ptr<UnzipWorker> m_unzipWorker;
     int m_openUnzipJobs = 0;
     engine::CCScheduler* m_scheduler = nullptr;
+    UpdateSourceFilter m_sources;
 };
 
 #endif

@@ -6,6 +6,9 @@ class AssetsUpdaterDelegateProtocol {
 public:
     virtual void onNewVersion(int fileCount, unsigned totalBytes) = 0;
     virtual void onNoNewVersion() = 0;
+    // The check cannot decide: the manifest that arrived cannot be read, or its address is not one
+    // updates may come from. Nothing changed on the device.
+    virtual void onCheckFailed(int errorCode) = 0;
     virtual void onUpdateError(int errorCode) = 0;
     virtual void onUpdateProgress(int percent) = 0;
     virtual void onDownloadProgress(unsigned done, unsigned total, double bytesPerSecond) = 0;

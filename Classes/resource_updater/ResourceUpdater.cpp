@@ -15,6 +15,7 @@
 #include "ResourceUpdatePage.h"
 #include "cocoa/CCBool.h"
 #include "cocoa/CCInteger.h"
+#include "cocoa/CCString.h"
 #include "platform/CCFileUtils.h"
 #include "utilities/TextHelpers.h"
 
@@ -29,8 +30,12 @@ const unsigned kFailureTitle = 43072;
 const unsigned kFailureMessage = 43074;
 const unsigned kCompleteText = 43070;
 const unsigned kUnpackingText = 99931;
-const unsigned kNoSpaceMessage = 43075;
-const unsigned kDamagedMessage = 43076;
+const unsigned kDamagedArchiveMessage = 920592;
+const unsigned kArchiveTooLargeMessage = 920593;
+const unsigned kOversizedFileMessage = 920594;
+const unsigned kNoSpaceMessage = 920595;
+const unsigned kUntrustedHostMessage = 920596;
+const unsigned kUnreadableManifestMessage = 920597;
 const unsigned kUnreachableMessage = 43077;
 const unsigned kCannotWriteMessage = 43079;
 const unsigned kQuitButton = 43080;
@@ -79,14 +84,20 @@ int ResourceUpdater::createAssetsUpdater() {
     const std::string storage = CCFileUtils::sharedFileUtils()->getWritablePath();
     m_pAssetsUpdater = new AssetsUpdater(storage.c_str(), "", "");
     m_pAssetsUpdater->setDelegate(this);
-    m_pAssetsUpdater->setBaseUrl(call(m_services.resourcePackageUrl).c_str());
+    applyPackageConfig();
     return 1;
+}
+
+void ResourceUpdater::applyPackageConfig() {
+    m_pAssetsUpdater->setBaseUrl(call(m_services.resourcePackageUrl).c_str());
+    m_pAssetsUpdater->setSourceFilter(
+        UpdateSourceFilter(m_services.trustedUrls ? m_services.trustedUrls() : std::vector<std::string>()));
 }
 
 void ResourceUpdater::checkResourceUpdate() {
     createAssetsUpdater();
-    // The resource base URL is known once the package configuration is ready.
-    m_pAssetsUpdater->setBaseUrl(call(m_services.resourcePackageUrl).c_str());
+    // The resource base URL and the trusted hosts are known once the package configuration is ready.
+    applyPackageConfig();
     const std::string bundleVersion = call(m_services.bundleVersion);
     if (compareVersions(m_pAssetsUpdater->getLocalBundleVersion(), bundleVersion) < 0) m_pAssetsUpdater->reset(1);
     LoginHandler* login = LoginHandler::getInstance();
@@ -218,6 +229,11 @@ void ResourceUpdater::onNoNewVersion() {
     Notification::post<kResourceCheckAnswered>(nullptr, CCBool::create(false));
 }
 
+void ResourceUpdater::onCheckFailed(int errorCode) {
+    Notification::post<kResourceCheckAnswered>(nullptr, CCString::create(failureText(errorCode)),
+                                               CCInteger::create(errorCode));
+}
+
 std::string ResourceUpdater::failureText(int errorCode) {
     unsigned id = kFailureMessage;
     switch (errorCode) {
@@ -228,8 +244,19 @@ std::string ResourceUpdater::failureText(int errorCode) {
             id = kUnreachableMessage;
             break;
         case AssetsUpdater::kTooLarge:
+            id = kOversizedFileMessage;
+            break;
         case AssetsUpdater::kCannotUnpack:
-            id = kDamagedMessage;
+            id = kDamagedArchiveMessage;
+            break;
+        case AssetsUpdater::kArchiveTooLarge:
+            id = kArchiveTooLargeMessage;
+            break;
+        case AssetsUpdater::kUnreadableManifest:
+            id = kUnreadableManifestMessage;
+            break;
+        case AssetsUpdater::kUntrustedHost:
+            id = kUntrustedHostMessage;
             break;
         case AssetsUpdater::kCannotWrite:
             id = kCannotWriteMessage;

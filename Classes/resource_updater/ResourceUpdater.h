@@ -35,6 +35,8 @@ public:
     void onNotification(NotificationMsg*) override {}
     void onNewVersion(int fileCount, unsigned totalBytes) override;
     void onNoNewVersion() override;
+    // The loading scene tells the cause and offers to ask again.
+    void onCheckFailed(int errorCode) override;
     void onUpdateError(int errorCode) override;
     void onUpdateProgress(int percent) override;
     void onDownloadProgress(unsigned done, unsigned total, double bytesPerSecond) override;
@@ -73,6 +75,8 @@ private:
     ~ResourceUpdater() override;
 
     void showAlert(unsigned titleId, const std::string& message, engine::SEL_CallFunc callback);
+    // The updater's base URL and trusted hosts, from the package configuration once it is ready.
+    void applyPackageConfig();
     std::string call(const std::function<std::string()>& value) const { return value ? value() : std::string(); }
 
     AssetsUpdater* m_pAssetsUpdater = nullptr;

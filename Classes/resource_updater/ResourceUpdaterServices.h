@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "actions/CCCallFunc.h"
 
@@ -10,6 +11,9 @@
 struct ResourceUpdaterServices {
     // The package configuration's resource location, ending in "/app_package/resource/".
     std::function<std::string()> resourcePackageUrl;
+    // The package configuration's web addresses: their hosts are the only ones update manifests and
+    // files are taken from.
+    std::function<std::vector<std::string>()> trustedUrls;
     // The bundle's identifier and version, and the package type of "app_versions.plist".
     std::function<std::string()> bundleIdentifier;
     std::function<std::string()> bundleVersion;

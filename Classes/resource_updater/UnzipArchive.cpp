@@ -91,19 +91,11 @@ UnpackResult unpackEntry(unzFile archive, const std::string& targetDirectory) {
 
 // The sum of the sizes the archive declares for its entries; false when its listing cannot be read.
 bool declaredContentSize(const std::string& archivePath, uint64_t& total) {
-    unzFile archive = unzOpen(archivePath.c_str());
-    if (archive == nullptr) return false;
-    unz_global_info global;
-    bool listed = unzGetGlobalInfo(archive, &global) == UNZ_OK;
+    std::vector<ArchiveFile> files;
+    if (!listArchiveFiles(archivePath, files)) return false;
     total = 0;
-    for (unsigned long i = 0; listed && i < global.number_entry; ++i) {
-        unz_file_info info;
-        listed = unzGetCurrentFileInfo(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK &&
-                 (i + 1 == global.number_entry || unzGoToNextFile(archive) == UNZ_OK);
-        total += listed ? info.uncompressed_size : 0;
-    }
-    unzClose(archive);
-    return listed;
+    for (const ArchiveFile& file : files) total += file.size;
+    return true;
 }
 
 // Whether the archive's contents may be unpacked at all: not beyond its allowance, not beyond the
@@ -116,11 +108,11 @@ UnpackResult checkContentSize(const std::string& archivePath, const std::string&
     const auto megabytes = [](uint64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); };
     if (content > unpackAllowance(archiveBytes)) {
         engine::CCLogError(
-            "archive %s refused as damaged: it declares %.1f MB of contents, more than the %.1f MB an "
+            "archive %s refused as too large: it declares %.1f MB of contents, more than the %.1f MB an "
             "archive of %llu bytes may hold",
             archivePath.c_str(), megabytes(content), megabytes(unpackAllowance(archiveBytes)),
             static_cast<unsigned long long>(archiveBytes));
-        return UnpackResult::kDamaged;
+        return UnpackResult::kTooLarge;
     }
     const uint64_t freeBytes = NSFileManager::defaultManager().fileSystemFreeSizeAtPath(targetDirectory);
     if (content > freeBytes) {
@@ -147,6 +139,24 @@ bool currentEntryName(void* archive, std::string& name) {
         return false;
     name = buffer.data();
     return true;
+}
+
+bool listArchiveFiles(const std::string& archivePath, std::vector<ArchiveFile>& files) {
+    files.clear();
+    unzFile archive = unzOpen(archivePath.c_str());
+    if (archive == nullptr) return false;
+    unz_global_info global;
+    bool listed = unzGetGlobalInfo(archive, &global) == UNZ_OK;
+    for (unsigned long i = 0; listed && i < global.number_entry; ++i) {
+        unz_file_info info;
+        std::string name;
+        listed = unzGetCurrentFileInfo(archive, &info, nullptr, 0, nullptr, 0, nullptr, 0) == UNZ_OK &&
+                 currentEntryName(archive, name) &&
+                 (i + 1 == global.number_entry || unzGoToNextFile(archive) == UNZ_OK);
+        if (listed && !name.empty() && name.back() != '/') files.push_back(ArchiveFile{name, info.uncompressed_size});
+    }
+    unzClose(archive);
+    return listed;
 }
 
 UnpackResult unzipArchive(const std::string& archivePath, const std::string& targetDirectory, uint64_t declaredSize,

@@ -4,6 +4,8 @@
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCNS.h"
 #include "cocoa/CCString.h"
+#include "platform/CCDamagedFiles.h"
+#include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSpriteFrame.h"
 #include "sprite_nodes/SpriteSheetFile.h"
@@ -67,7 +69,15 @@ void CCSpriteFrameCache::addSpriteFramesWithFile(const char* plist) {
     }
     CCDictionary* sheet = spritesheet::read(plist);
     if (!sheet) {
-        CCLogError("engine: sprite sheet %s cannot be read", plist);
+        CCFileUtils* files = CCFileUtils::sharedFileUtils();
+        const std::string fullPath = files->fullPathForFilename(plist);
+        if (!files->isFileExist(fullPath)) {
+            CCLogError("engine: sprite sheet %s cannot be read", plist);
+            return;
+        }
+        // There but damaged: a downloaded copy gives way to the bundle's.
+        const std::string other = CCDamagedFiles::report(fullPath, "sprite sheet");
+        if (!other.empty()) addSpriteFramesWithFile(other.c_str());
         return;
     }
     std::string texturePath = spritesheet::texturePath(sheet, plist);

@@ -2,6 +2,7 @@
 
 #include "cocoa/CCArray.h"
 #include "cocoa/CCDictionary.h"
+#include "platform/CCDamagedFiles.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCImage.h"
 #include "platform/CCLog.h"
@@ -82,6 +83,11 @@ CCTexture2D* CCTextureCache::addImage(const char* path) {
             // Too large for the GPU: an empty texture that draws nothing, not cached.
             texture->autorelease();
         }
+    } else if (CCFileUtils::sharedFileUtils()->isFileExist(key)) {
+        // There but damaged: a downloaded copy gives way to the bundle's.
+        image->release();
+        const std::string other = CCDamagedFiles::report(key, "picture");
+        return other.empty() ? nullptr : addImage(other.c_str());
     } else {
         CCLogError("cannot load the image %s", key.c_str());
     }

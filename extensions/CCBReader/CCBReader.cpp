@@ -18,6 +18,7 @@
 #include "CCDirector.h"
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCString.h"
+#include "platform/CCDamagedFiles.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCLog.h"
 #include "sprite_nodes/CCSpriteFrame.h"
@@ -137,7 +138,13 @@ CCNode* CCBReader::readNodeGraphFromFile(const char* pCCBFileName, CCObject* pOw
     }
     CCNode* node = readNodeGraphFromData(data, pOwner, parentSize);
     data->release();
-    return node;
+    if (node) {
+        return node;
+    }
+    // A layout that is there but cannot be read: a downloaded copy gives way to the bundle's.
+    const std::string other =
+        CCDamagedFiles::report(CCFileUtils::sharedFileUtils()->fullPathForFilename(name.c_str()), "layout");
+    return other.empty() ? nullptr : readNodeGraphFromFile(other.c_str(), pOwner, parentSize);
 }
 
 CCData* CCBReader::dataOfFile(const std::string& path) {

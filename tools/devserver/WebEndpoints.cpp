@@ -113,7 +113,9 @@ private:
     Json::Value resourceCheck() const {
         Json::Value answer;
         answer["result"] = m_world.switches().resourceUpdate;
-        if (m_world.switches().resourceUpdate) answer["url"] = m_base + kResourcePath + "version/version-file.xml";
+        const std::string& host = m_world.switches().resourceLinkHost;
+        const std::string base = host.empty() ? m_base : "http://" + host + ":" + std::to_string(m_web.port());
+        if (m_world.switches().resourceUpdate) answer["url"] = base + kResourcePath + "version/version-file.xml";
         return answer;
     }
 

@@ -26,6 +26,7 @@ struct WorldSwitches {
     bool outdatedPackage = false;  // the version check names a newer package
     std::string packageLinkBase;   // its link starts so instead of with the web endpoints' address
     bool resourceUpdate = false;   // the resource check offers the update package
+    std::string resourceLinkHost;  // its manifest address names this host (at the web endpoints' port)
     bool newPlayer = false;        // the demo account starts without a role
     int slowMs = 0;                // every answer, web and game, comes this much later
     bool silent = false;           // the game server accepts connections and never answers

@@ -108,7 +108,13 @@ TEST(TableFileTest, FailuresReadNothingAndWriteTheirLine) {
         EXPECT_EQ(c.result, read.result) << c.path;
         EXPECT_EQ(c.rows, read.ids.size()) << c.path;
         EXPECT_NE(std::string::npos, out.find(c.line)) << c.path << ": " << out;
-        EXPECT_EQ("", capturedOutput([&] { readIds(c.path, kTableSilent); })) << c.path;
+        // A table that is there but cannot be read is logged by name even by a silent reader.
+        const bool there = c.path == wrongKey || c.path == damaged;
+        const std::string silent = capturedOutput([&] { readIds(c.path, kTableSilent); });
+        if (there)
+            EXPECT_NE(std::string::npos, silent.find("table " + c.path + " is damaged and cannot be read")) << silent;
+        else
+            EXPECT_EQ("", silent) << c.path;
     }
 }
 

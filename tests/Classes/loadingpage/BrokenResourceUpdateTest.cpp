@@ -5,6 +5,9 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,11 @@ const unsigned kFailureTitle = 43072;
 
 std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
 
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // The world's manifest with its one archive at `url`, declared `size` bytes long.
 std::string manifest(const std::string& url, size_t size) {
     return "<resources version=\"2\" bundleversion=\"1.0.0\"><group name=\"update\" relativepath=\"\" "
@@ -47,14 +55,16 @@ protected:
         NSFileManager::setFileSystemFreeSizeOverride(std::nullopt);
     }
     // The world offers its update, whose manifest and archive are as given; the archive lies at
-    // its place in the world unless another address is given.
+    // its place in the world unless another address is given ("{port}" in it: the world's web port).
     bool start(const std::string& archive, size_t declaredSize, const std::string& elsewhere = "") {
         if (!world.start()) {
             ADD_FAILURE() << world.error();
             return false;
         }
         devserver::HttpServer& web = world.server().web();
-        const std::string url = elsewhere.empty() ? world.baseUrl() + kArchivePath : elsewhere;
+        std::string url = elsewhere.empty() ? world.baseUrl() + kArchivePath : elsewhere;
+        const size_t port = url.find("{port}");
+        if (port != std::string::npos) url.replace(port, 6, std::to_string(web.port()));
         web.route(kManifestPath, {200, manifest(url, declaredSize), "text/xml"});
         web.route(kArchivePath, {200, archive, "application/zip"});
         if (!driver.start(world.clientOptions(home.file("home")))) {
@@ -108,6 +118,10 @@ TEST_P(BrokenResourceUpdateCauseTest, TheAlertTellsTheCause) {
         ASSERT_TRUE(start(std::string(200000, 'z'), 100));
     } else if (name == "unreachable") {
         ASSERT_TRUE(start(garbage, garbage.size(), "http://127.0.0.1:1/update-2.zip"));
+    } else if (name == "on another host") {
+        ASSERT_TRUE(start(garbage, garbage.size(), std::string("http://localhost:{port}") + kArchivePath));
+    } else if (name == "over ftp") {
+        ASSERT_TRUE(start(garbage, garbage.size(), std::string("ftp://127.0.0.1:{port}") + kArchivePath));
     } else {
         NSFileManager::setFileSystemFreeSizeOverride(1000);
         ASSERT_TRUE(start(garbage, garbage.size()));
@@ -115,11 +129,13 @@ TEST_P(BrokenResourceUpdateCauseTest, TheAlertTellsTheCause) {
     EXPECT_EQ(confirmAndFail(), text(GetParam().message));
     ASSERT_NE(failureAlert(), nullptr);
     EXPECT_EQ(failureAlert()->buttonTitles(), (std::vector<std::string>{text(43080), text(10018)}));
+    if (name == "on another host" || name == "over ftp") EXPECT_EQ(archiveHits(), 0) << "never asked for";
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, BrokenResourceUpdateCauseTest,
-                         ::testing::Values(Failure{"damaged", 43076}, Failure{"larger than declared", 43076},
-                                           Failure{"unreachable", 43077}, Failure{"no space", 43075}),
+                         ::testing::Values(Failure{"damaged", 920592}, Failure{"larger than declared", 920594},
+                                           Failure{"unreachable", 43077}, Failure{"no space", 920595},
+                                           Failure{"on another host", 920596}, Failure{"over ftp", 920596}),
                          [](const ::testing::TestParamInfo<Failure>& info) {
                              std::string name = info.param.name;
                              for (char& c : name)
@@ -132,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Causes, BrokenResourceUpdateCauseTest,
 TEST_F(BrokenResourceUpdateTest, TriesWaitLongerEachTimeAndThePlayerCanQuit) {
     const std::string garbage(4096, 'z');
     ASSERT_TRUE(start(garbage, garbage.size()));
-    ASSERT_EQ(confirmAndFail(), text(43076));
+    ASSERT_EQ(confirmAndFail(), text(920592));
     EXPECT_EQ(archiveHits(), 1);
     ASSERT_TRUE(driver.saveFrame(TestPaths::binaryDir() + "/screenshots/resource_update_failure.png"))
         << driver.lastError();
@@ -158,30 +174,129 @@ TEST_F(BrokenResourceUpdateTest, TriesWaitLongerEachTimeAndThePlayerCanQuit) {
     EXPECT_TRUE(NSRunLoop::mainRunLoop().stopped()) << "the app ends";
 }
 
-// An installed archive damaged between two runs is fetched again at the next start: the player
-// is asked to confirm the download again and the road goes on once it is whole.
-TEST_F(BrokenResourceUpdateTest, ADamagedInstalledResourceIsFetchedAgainAtTheNextStart) {
-    ASSERT_TRUE(world.start()) << world.error();
-    const auto updateDone = [&] {
+// The resource check's outcomes that cannot be decided end in an alert that names the cause and
+// offers to ask again: a manifest that arrives unreadable, or one offered from a host the package
+// configuration does not name (which is never asked for).
+class UndecidedCheckTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        while (!UIAlertView::visibleAlerts().empty())
+            UIAlertView::visibleAlerts().front()->dismissWithClickedButtonIndex(0);
+        driver.stop();
+        if (world) world->stop();
+    }
+    // The world with its update offered, its manifest answered as given unless empty.
+    bool start(devserver::WorldSwitches switches, const std::string& manifestBody = "") {
+        switches.resourceUpdate = true;
+        world = std::make_unique<testsupport::DevServerFixture>(switches);
+        if (!world->start()) {
+            ADD_FAILURE() << world->error();
+            return false;
+        }
+        if (!manifestBody.empty()) web().route(kManifestPath, {200, manifestBody, "text/xml"});
+        if (!driver.start(world->clientOptions(home.file("home")))) {
+            ADD_FAILURE() << driver.lastError();
+            return false;
+        }
+        return true;
+    }
+    devserver::HttpServer& web() { return world->server().web(); }
+    // The alert shown once the check ends, or null when none came.
+    UIAlertView* checkAlert() {
+        if (!driver.stepUntil([&] { return driver.visibleAlert() != nullptr; }, "the check's alert", 1000))
+            return nullptr;
+        return driver.visibleAlert();
+    }
+    TempDirectory home;
+    std::unique_ptr<testsupport::DevServerFixture> world;
+    testsupport::UIDriver driver;
+};
+
+TEST_F(UndecidedCheckTest, AnUnreadableManifestIsToldAndAskedForAgain) {
+    ASSERT_TRUE(start({}, "{}"));
+    UIAlertView* alert = checkAlert();
+    ASSERT_NE(alert, nullptr) << driver.lastError();
+    EXPECT_EQ(alert->title(), text(kFailureTitle));
+    EXPECT_EQ(alert->message(), text(920597));
+    ASSERT_TRUE(driver.saveFrame(TestPaths::binaryDir() + "/screenshots/resource_manifest_unreadable.png"))
+        << driver.lastError();
+    // The world mends its manifest: asking again reaches the update's confirmation.
+    web().route(kManifestPath, {200, manifest(world->baseUrl() + kArchivePath, 10), "text/xml"});
+    ASSERT_TRUE(driver.answerAlert(text(10018))) << driver.lastError();
+    alert = checkAlert();
+    ASSERT_NE(alert, nullptr) << driver.lastError();
+    EXPECT_EQ(alert->title(), text(43164));
+    EXPECT_EQ(web().hits(kManifestPath), 2);
+}
+
+TEST_F(UndecidedCheckTest, AManifestOnAnotherHostIsRefusedSayingWhy) {
+    devserver::WorldSwitches switches;
+    switches.resourceLinkHost = "localhost";
+    ASSERT_TRUE(start(switches));
+    UIAlertView* alert = checkAlert();
+    ASSERT_NE(alert, nullptr) << driver.lastError();
+    EXPECT_EQ(alert->title(), text(kFailureTitle));
+    EXPECT_EQ(alert->message(), text(920596));
+    EXPECT_EQ(web().hits(kManifestPath), 0);
+}
+
+// An installed archive, or a file unpacked from it, damaged between two runs is fetched again at
+// the next start: the player is asked to confirm the download again and the road goes on once
+// every file is whole.
+class DamagedInstallTest : public BrokenResourceUpdateTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    bool updateDone() {
         return driver.stepUntil([&] { return driver.visibleAlert() != nullptr; }, "the update confirmation", 1000) &&
                driver.visibleAlert()->title() == text(43164) && driver.answerAlert(text(43165)) &&
                driver.stepUntil([&] { return ResourceUpdater::getInstance()->getAssetsUpdater()->isAllUpdated(); },
                                 "the update", 1000);
-    };
+    }
+    std::string installed(const std::string& name) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(home.file("home")))
+            if (entry.path().filename() == name) return entry.path();
+        return "";
+    }
+};
+
+TEST_P(DamagedInstallTest, IsFetchedAgainAtTheNextStart) {
+    const std::string damage = GetParam();
+    ASSERT_TRUE(world.start()) << world.error();
     ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
     ASSERT_TRUE(updateDone()) << driver.lastError();
-    std::string installed;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(home.file("home")))
-        if (entry.path().filename() == "update-2.zip") installed = entry.path();
-    ASSERT_FALSE(installed.empty());
-    const uintmax_t size = std::filesystem::file_size(installed);
+    const std::string archive = installed("update-2.zip");
+    const std::string notice = installed("notice.txt");
+    ASSERT_FALSE(archive.empty());
+    ASSERT_FALSE(notice.empty());
+    const uintmax_t archiveSize = std::filesystem::file_size(archive);
+    const std::string noticeText = readFile(notice);
     driver.stop();
 
-    std::filesystem::resize_file(installed, size / 2);
+    if (damage == "archive cut") {
+        std::filesystem::resize_file(archive, archiveSize / 2);
+    } else if (damage == "unpacked file cut") {
+        std::filesystem::resize_file(notice, noticeText.size() / 2);
+    } else if (damage == "unpacked file a folder") {
+        std::filesystem::remove(notice);
+        std::filesystem::create_directories(notice + "/inside");
+    } else {
+        std::filesystem::remove(notice);
+        std::filesystem::create_symlink(notice, notice);
+    }
     ASSERT_TRUE(driver.start(world.clientOptions(home.file("home")))) << driver.lastError();
     ASSERT_TRUE(updateDone()) << driver.lastError();
-    EXPECT_EQ(std::filesystem::file_size(installed), size);
+    EXPECT_EQ(std::filesystem::file_size(archive), archiveSize);
+    EXPECT_EQ(readFile(notice), noticeText);
     EXPECT_EQ(archiveHits(), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedInstallTest,
+                         ::testing::Values("archive cut", "unpacked file cut", "unpacked file a folder",
+                                           "unpacked file a link loop"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             for (char& c : name)
+                                 if (c == ' ') c = '_';
+                             return name;
+                         });
 
 }  // namespace

@@ -30,6 +30,7 @@ public:
         events.push_back("new " + std::to_string(count) + " " + std::to_string(bytes));
     }
     void onNoNewVersion() override { events.push_back("none"); }
+    void onCheckFailed(int code) override { events.push_back("check failed " + std::to_string(code)); }
     void onUpdateError(int code) override { events.push_back("error " + std::to_string(code)); }
     void onUpdateProgress(int percent) override { percents.push_back(percent); }
     void onDownloadProgress(unsigned, unsigned, double) override {}
@@ -79,9 +80,16 @@ protected:
         return true;
     }
 
+    // The updater takes files from the test server's host only.
+    AssetsUpdater* trusted(AssetsUpdater* updater) {
+        updater->setSourceFilter(UpdateSourceFilter({web.url("/")}));
+        return updater;
+    }
+
     // An updater of the manifest at /version.xml that has heard what the manifest holds.
     AssetsUpdater* decidedUpdater() {
-        auto* updater = new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("/").c_str());
+        auto* updater =
+            trusted(new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("/").c_str()));
         updater->setDelegate(&recorder);
         EXPECT_EQ(updater->downloadVersionFile(), 1);
         EXPECT_TRUE(runUntil([&] { return !recorder.events.empty(); }));
@@ -99,7 +107,8 @@ protected:
 
 TEST_F(AssetsUpdaterTest, DownloadsTheManifestThenItsFilesAndUnpacksTheArchive) {
     web.route("/version.xml", {200, manifest("pack.zip"), "text/xml"});
-    AssetsUpdater* updater = new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("/").c_str());
+    AssetsUpdater* updater =
+        trusted(new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("/").c_str()));
     updater->setDelegate(&recorder);
     ASSERT_EQ(updater->downloadVersionFile(), 1);
     const std::string announced = "new 2 " + std::to_string(100 + std::stoul(archiveSize));
@@ -126,7 +135,8 @@ TEST_F(AssetsUpdaterTest, DownloadsTheManifestThenItsFilesAndUnpacksTheArchive) 
 
 TEST_F(AssetsUpdaterTest, FailedDownloadReportsItsErrorAndStaysPending) {
     web.route("/version.xml", {200, manifest("missing.zip"), "text/xml"});
-    AssetsUpdater* updater = new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("").c_str());
+    AssetsUpdater* updater =
+        trusted(new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("").c_str()));
     updater->setDelegate(&recorder);
     ASSERT_EQ(updater->downloadVersionFile(), 1);
     ASSERT_TRUE(runUntil([&] { return !recorder.events.empty(); }));
@@ -147,7 +157,8 @@ TEST_F(AssetsUpdaterTest, AnUpdateOfEmptyFilesOnlyReportsItsProgressAsComplete) 
                                "remotepath=\"files/\"><file name=\"empty.txt\" version=\"1\" type=\"\" "
                                "size=\"0\"/></group></files>",
                                "text/xml"});
-    AssetsUpdater* updater = new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("/").c_str());
+    AssetsUpdater* updater =
+        trusted(new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("/").c_str()));
     updater->setDelegate(&recorder);
     ASSERT_EQ(updater->downloadVersionFile(), 1);
     ASSERT_TRUE(runUntil([&] { return !recorder.events.empty(); }));
@@ -214,6 +225,73 @@ TEST_F(AssetsUpdaterTest, EmptyManifestUrlRequestsNothing) {
     updater->release();
 }
 
+// A manifest that arrives but cannot be read ends the check with its cause; its copy does not stay
+// for the next start to take.
+TEST_F(AssetsUpdaterTest, AnUnreadableManifestEndsTheCheckWithItsCause) {
+    const std::string whole = manifest("pack.zip");
+    for (const std::string& body :
+         {std::string("{}"), std::string(), whole.substr(0, whole.size() / 2), std::string("<files version=\"2\"/>")}) {
+        SCOPED_TRACE(body);
+        recorder.events.clear();
+        web.route("/version.xml", {200, body, "text/xml"});
+        AssetsUpdater* updater = decidedUpdater();
+        EXPECT_EQ(recorder.events, std::vector<std::string>{"check failed 10"});
+        EXPECT_FALSE(std::filesystem::exists(storage + "version/version-file.xml"));
+        EXPECT_EQ(updater->getPendingFileCount(), 0);
+        updater->release();
+    }
+}
+
+// The test server answers as 127.0.0.1 and as localhost: the second is another host, one the
+// updater was not given.
+TEST_F(AssetsUpdaterTest, AManifestOnAnotherHostIsNotFetched) {
+    web.route("/version.xml", {200, manifest("pack.zip"), "text/xml"});
+    const std::string elsewhere = "http://localhost:" + std::to_string(web.port()) + "/version.xml";
+    AssetsUpdater* updater = trusted(new AssetsUpdater(storage.c_str(), elsewhere.c_str(), web.url("/").c_str()));
+    updater->setDelegate(&recorder);
+    EXPECT_EQ(updater->downloadVersionFile(), 1);
+    EXPECT_EQ(recorder.events, std::vector<std::string>{"check failed 11"});
+    EXPECT_EQ(web.hits("/version.xml"), 0);
+    updater->release();
+}
+
+// A file is fetched only from a trusted host over http(s): a manifest base URL elsewhere is not
+// taken (the files come from the configured one), a file address elsewhere or over another
+// scheme fails the update with its cause and is never asked for.
+TEST_F(AssetsUpdaterTest, FilesComeOnlyFromTrustedHosts) {
+    const std::string port = std::to_string(web.port());
+    web.route("/elsewhere/files/a.txt", {200, std::string(100, 'a'), "application/octet-stream"});
+    const struct {
+        const char* name;
+        std::string baseUrl;
+        std::string fileUrl;
+        const char* outcome;
+    } cases[] = {
+        {"base URL on another host", "http://localhost:" + port + "/elsewhere/", "", "success"},
+        {"file URL on another host", "", "http://localhost:" + port + "/elsewhere/files/a.txt", "error 11"},
+        {"file URL over ftp", "", "ftp://127.0.0.1:" + port + "/elsewhere/files/a.txt", "error 11"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(storage);
+        recorder.events.clear();
+        web.route("/version.xml", {200,
+                                   "<files version=\"2\" bundleversion=\"1.0\" baseurl=\"" + c.baseUrl +
+                                       "\"><group name=\"g\" relativepath=\"\" remotepath=\"files/\"><file "
+                                       "name=\"a.txt\" version=\"1\" size=\"100\" url=\"" +
+                                       c.fileUrl + "\"/></group></files>",
+                                   "text/xml"});
+        const int trustedHits = web.hits("/files/a.txt");
+        AssetsUpdater* updater = decidedUpdater();
+        ASSERT_EQ(updater->startUpdate(), 1);
+        ASSERT_TRUE(runUntil([&] { return heard("success") || heard("error 2") || heard("error 11"); }));
+        EXPECT_EQ(recorder.events.back(), c.outcome);
+        EXPECT_EQ(web.hits("/elsewhere/files/a.txt"), 0);
+        EXPECT_EQ(web.hits("/files/a.txt") - trustedHits, c.fileUrl.empty() ? 1 : 0);
+        updater->release();
+    }
+}
+
 // The archive's download succeeds but its directory cannot be made: a file is in the way, and the
 // update cannot be written (error 1).
 class FailedUnpackTest : public AssetsUpdaterTest {
@@ -226,7 +304,8 @@ protected:
     }
 
     AssetsUpdater* newUpdater() {
-        auto* updater = new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("/").c_str());
+        auto* updater =
+            trusted(new AssetsUpdater(storage.c_str(), web.url("/version.xml").c_str(), web.url("/").c_str()));
         updater->setDelegate(&recorder);
         return updater;
     }

@@ -116,15 +116,17 @@ TEST_F(ResourceUpdaterAnswerTest, AFailedUpdateTellsItsCauseAndOffersRetryOrQuit
     const struct {
         int code;
         unsigned text;
-    } cases[] = {{AssetsUpdater::kCannotWrite, 43079}, {AssetsUpdater::kDownloadFailed, 43074},
-                 {AssetsUpdater::kNoSpace, 43075},     {AssetsUpdater::kUnreachable, 43077},
-                 {AssetsUpdater::kTooLarge, 43076},    {AssetsUpdater::kCannotUnpack, 43076}};
+    } cases[] = {{AssetsUpdater::kCannotWrite, 43079},      {AssetsUpdater::kDownloadFailed, 43074},
+                 {AssetsUpdater::kNoSpace, 920595},         {AssetsUpdater::kUnreachable, 43077},
+                 {AssetsUpdater::kTooLarge, 920594},        {AssetsUpdater::kCannotUnpack, 920592},
+                 {AssetsUpdater::kArchiveTooLarge, 920593}, {AssetsUpdater::kUntrustedHost, 920596}};
     ResourceUpdater* updater = ResourceUpdater::getInstance();
     QorvLanguage* language = QorvLanguage::getInstance();
     for (const auto& c : cases) {
         alerts.clear();
         updater->onUpdateError(c.code);
         ASSERT_EQ(alerts.size(), 1u) << c.code;
+        ASSERT_FALSE(language->getText(c.text).empty()) << c.text;
         EXPECT_EQ(alerts[0], language->getText(c.text)) << c.code;
         EXPECT_EQ(buttons, (std::vector<std::string>{language->getText(43080), language->getText(10018)}));
         EXPECT_EQ(alertCallback, callfunc_selector(ResourceUpdater::onRetryUpdate));

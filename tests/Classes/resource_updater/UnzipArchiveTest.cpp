@@ -60,7 +60,7 @@ TEST_F(UnzipArchiveTest, LongEntryNamesAreReadWhole) {
 }
 
 // An archive whose declared contents are beyond what its size may hold, or beyond the free space,
-// is refused before anything is written; one whose data does not match its checksum is damaged
+// is refused (too large, no space) before anything is written; one whose data does not match its checksum is damaged
 // and its entry does not stay.
 TEST_F(UnzipArchiveTest, AnArchiveIsBoundByItsSizeTheFreeSpaceAndItsChecksums) {
     const std::string archive = home + "/bound.zip";
@@ -79,7 +79,7 @@ TEST_F(UnzipArchiveTest, AnArchiveIsBoundByItsSizeTheFreeSpaceAndItsChecksums) {
          {{"a.txt", "contents"}, {"zeros", zeros}},
          plenty,
          false,
-         UnpackResult::kDamaged},
+         UnpackResult::kTooLarge},
         {"more than the free space", {{"a.txt", "contents"}}, 7, false, UnpackResult::kNoSpace},
         {"data against its checksum", {{"a.txt", "contents"}}, plenty, true, UnpackResult::kDamaged},
     };
