@@ -3,7 +3,16 @@
 // the program reports its frame presented (a line on its standard output written right after the
 // present), so that neither side's shutdown is counted; the program is then waited for and must
 // exit cleanly.
+//
+// Two baselines: the plain program as it links (SDL2, GLES2, libpng), and the same program linked
+// with every library the client links, in the client's order and with its link options
+// ("baseline:1"), so that the second figure is the client's own start-up: what the dynamic linker
+// does for the libraries is paid by both sides. Cold, each run without the GL driver's shader
+// cache, as the benchmarks run; warm (BM_WarmStartToFirstFrame), the client with the driver's
+// cache in its own cache directory as it ships, against the linked program with a cache directory
+// of its own, each filled by a first run that is not timed.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,7 +69,8 @@ double secondsToPresent(const std::vector<std::string>& args, const char* mark) 
 // What the client's first frame shows: the loading page's background, the whole frame.
 const char* const kLoadingPicture = CLIENT_BUNDLE "/ui_res/game_loading_background.png";
 
-void BM_StartToFirstFrame(benchmark::State& state) {
+// Times the client and the plain program (the linked one, or the one of its own), each run in turn.
+void timeFirstFrames(benchmark::State& state, bool linked, bool warm) {
     char home[] = "/tmp/benchhomeXXXXXX";
     if (!mkdtemp(home)) {
         state.SkipWithError("no home directory");
@@ -69,24 +79,57 @@ void BM_StartToFirstFrame(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const std::vector<std::string> client = {CLIENT_PROGRAM, "--headless",  "--frames", "1",
                                              "--bundle",     CLIENT_BUNDLE, "--home",   home};
-    const std::vector<std::string> raw = {RAW_FIRST_FRAME_PROGRAM, kLoadingPicture};
+    const std::vector<std::string> raw = {linked ? LINKED_FIRST_FRAME_PROGRAM : RAW_FIRST_FRAME_PROGRAM,
+                                          kLoadingPicture};
+    const std::string rawCache = std::string(home) + "/raw-shader-cache";
+    const char* disabled = std::getenv("MESA_SHADER_CACHE_DISABLE");
+    const std::string wasDisabled = disabled ? disabled : "";
+    bool ran = true;
+    if (warm) {
+        // The client's cache directory (under XDG_CACHE_HOME) and the plain program's are both in
+        // the benchmark's home. The first run of each fills its cache.
+        unsetenv("MESA_SHADER_CACHE_DISABLE");
+        // A user's cache directory is there before the client runs: Mesa makes its own directory
+        // in the client's, not the ones above it.
+        const std::string cache = std::string(home) + "/cache";
+        ran = mkdir(cache.c_str(), 0700) == 0;
+        setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        setenv("MESA_SHADER_CACHE_DIR", rawCache.c_str(), 1);
+        ran = secondsToPresent(raw, kRawPresented) > 0 && ran;
+        unsetenv("MESA_SHADER_CACHE_DIR");
+        ran = secondsToPresent(client, kClientPresented) > 0 && ran;
+    }
     double clientSeconds = 0;
     double rawSeconds = 0;
-    bool ran = true;
     for (auto _ : state) {
+        if (warm) setenv("MESA_SHADER_CACHE_DIR", rawCache.c_str(), 1);
         const double rawRun = secondsToPresent(raw, kRawPresented);
+        if (warm) unsetenv("MESA_SHADER_CACHE_DIR");
         const double clientRun = secondsToPresent(client, kClientPresented);
         ran = ran && rawRun > 0 && clientRun > 0;
         rawSeconds += rawRun;
         clientSeconds += clientRun;
         state.SetIterationTime(clientRun > 0 ? clientRun : 0);
     }
+    if (warm) unsetenv("XDG_CACHE_HOME");
+    if (disabled) setenv("MESA_SHADER_CACHE_DISABLE", wasDisabled.c_str(), 1);
     if (!ran) state.SkipWithError("a program failed");
     bench::reportRatio(state, clientSeconds, rawSeconds);
     const std::string clean = std::string("rm -rf ") + home;
     if (std::system(clean.c_str()) != 0) state.SkipWithError("home directory left behind");
 }
 
+void BM_StartToFirstFrame(benchmark::State& state) { timeFirstFrames(state, state.range(0) != 0, false); }
+
+void BM_WarmStartToFirstFrame(benchmark::State& state) { timeFirstFrames(state, true, true); }
+
 }  // namespace
 
-BENCHMARK(BM_StartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartToFirstFrame)
+    ->ArgName("baseline")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_WarmStartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

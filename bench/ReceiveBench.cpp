@@ -4,8 +4,17 @@
 // hands it to the dispatcher, which deciphers it for the receiver, which parses it. Against a plain
 // socket reader: the same frames from a socket of its own, read with recv on the main thread,
 // deciphered by the plain chained loop (PlainXtea.h, not the client's cipher) and parsed. Both
-// sides are measured in the main thread's CPU time a message; the frames are on their way (in the
-// ring, or in the plain socket's kernel buffer) before the measured span starts.
+// sides are measured in the CPU time of every thread they run: the client's main thread and its
+// socket thread, the plain reader's main thread (its own recv calls). The socket thread's time is
+// the process's CPU time less the main thread's over a round, so the sender's own send calls stay
+// out of both sides. Besides the replies of about 3 KB (integers, or names as well), a flood of
+// 48-byte frames, the smallest replies the server sends.
+//
+// One message a frame (the pump takes one record each time it runs) and the socket thread's pass
+// every 30 ms (a select, then a sleep) are how the connection is built: the socket thread's passes
+// cost CPU whether frames come or not. Each round therefore also measures a span as long with
+// nothing sent ("idle_us"), and "ratio_work" is the client's CPU less those idle passes: the work
+// the messages themselves cost.
 #include <netinet/in.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -34,6 +43,11 @@ const uint32_t kServerId = 7;
 // Frames sent at once, read by each side one at a time (about 50 KB: the ring and the socket
 // buffers hold them all).
 const int kFramesPerRound = 16;
+// The flood: 48-byte frames, as many as the ring and the socket buffers hold at once.
+const int kFloodFrames = 1000;
+const uint32_t kFloodFrameBytes = 48;
+// Two of the socket thread's 30 ms passes move every frame sent to the ring.
+const auto kRoundWait = std::chrono::milliseconds(70);
 
 class OneServer : public IGameServerDirectory {
 public:
@@ -85,10 +99,29 @@ std::vector<char> frameOf(uint32_t commandId, const std::string& body) {
     return frame;
 }
 
-double threadSeconds() {
+double cpuSeconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+double threadSeconds() { return cpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+
+// CPU time of the process's threads other than the calling one, so far.
+double otherThreadsSeconds() { return cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - threadSeconds(); }
+
+// A reply of one friend whose frame is kFloodFrameBytes long (its name made as long as that takes);
+// empty when none is.
+std::string floodBody() {
+    brel::S2C_GetFriendList list;
+    out_base::Friend* f = list.add_friend_();
+    f->set_id(100001);
+    for (size_t length = 0; length < kFloodFrameBytes; ++length) {
+        f->set_name(std::string(length, 'x'));
+        const std::string body = list.SerializeAsString();
+        if (frameOf(brel::ID_S2C_GetFriendList, body).size() == kFloodFrameBytes) return body;
+    }
+    return std::string();
 }
 
 // A listening socket on 127.0.0.1 at a free port.
@@ -190,6 +223,17 @@ void countFriends(const char* body, int length) {
     ++g_receivedCount;
 }
 
+// What a round sends, by the benchmark's argument: 0 replies with integers, 1 with names, 2 the flood.
+std::vector<char> roundOf(int kind, int& frames) {
+    const std::string body = kind == 2 ? floodBody() : friendListBody(kind != 0);
+    frames = kind == 2 ? kFloodFrames : kFramesPerRound;
+    std::vector<char> round;
+    if (body.empty()) return round;
+    const std::vector<char> frame = frameOf(brel::ID_S2C_GetFriendList, body);
+    for (int i = 0; i < frames; ++i) round.insert(round.end(), frame.begin(), frame.end());
+    return round;
+}
+
 void BM_ReceivePath(benchmark::State& state) {
     uint16_t port = 0;
     const int listener = listenOnLoopback(port);
@@ -210,30 +254,42 @@ void BM_ReceivePath(benchmark::State& state) {
     const int toReader = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
     reader.key = bench::xteaKeyOf(kKey);
 
-    const std::vector<char> frame = frameOf(brel::ID_S2C_GetFriendList, friendListBody(state.range(0) != 0));
-    std::vector<char> round;
-    for (int i = 0; i < kFramesPerRound; ++i) round.insert(round.end(), frame.begin(), frame.end());
-    double clientSeconds = 0, plainSeconds = 0;
-    bool ok = toClient >= 0 && toReader >= 0 && reader.fd >= 0;
+    int frames = 0;
+    const std::vector<char> round = roundOf(int(state.range(0)), frames);
+    double clientMain = 0, socketThread = 0, idle = 0, plainSeconds = 0;
+    bool ok = toClient >= 0 && toReader >= 0 && reader.fd >= 0 && !round.empty();
     for (auto _ : state) {
         if (!ok) break;
+        // The socket thread's passes over as long a span with nothing to read.
+        double others = otherThreadsSeconds();
+        std::this_thread::sleep_for(kRoundWait);
+        idle += otherThreadsSeconds() - others;
+
+        others = otherThreadsSeconds();
         ok = sendAll(toClient, round) && sendAll(toReader, round);
         awaitDelivered(toClient);
         awaitDelivered(toReader);
-        // The socket thread's passes are 30 ms apart: two of them have moved every frame to the ring.
-        std::this_thread::sleep_for(std::chrono::milliseconds(70));
+        std::this_thread::sleep_for(kRoundWait);
         double start = threadSeconds();
-        for (int i = 0; ok && i < kFramesPerRound; ++i) ok = reader.readOne();
+        for (int i = 0; ok && i < frames; ++i) ok = reader.readOne();
         plainSeconds += threadSeconds() - start;
         start = threadSeconds();
-        ok = ok && pumpUntil(network, g_receivedCount, g_receivedCount + kFramesPerRound);
-        const double seconds = threadSeconds() - start;
-        clientSeconds += seconds;
-        state.SetIterationTime(seconds);
+        ok = ok && pumpUntil(network, g_receivedCount, g_receivedCount + frames);
+        const double main = threadSeconds() - start;
+        const double socket = otherThreadsSeconds() - others;
+        clientMain += main;
+        socketThread += socket;
+        state.SetIterationTime(main + socket);
     }
     if (!ok) state.SkipWithError("the frames did not arrive");
-    bench::reportRatio(state, clientSeconds, plainSeconds);
-    state.counters["messages_per_round"] = kFramesPerRound;
+    const double rounds = double(state.iterations());
+    bench::reportRatio(state, clientMain + socketThread, plainSeconds);
+    state.counters["ratio_main_thread"] = plainSeconds > 0 ? clientMain / plainSeconds : 0;
+    state.counters["ratio_work"] = plainSeconds > 0 ? (clientMain + socketThread - idle) / plainSeconds : 0;
+    state.counters["main_us"] = clientMain * 1e6 / rounds;
+    state.counters["socket_thread_us"] = socketThread * 1e6 / rounds;
+    state.counters["idle_us"] = idle * 1e6 / rounds;
+    state.counters["messages_per_round"] = frames;
     state.counters["friends"] = double(g_received.friend__size());
     if (reader.parsed.friend__size() != g_received.friend__size())
         state.SkipWithError("the two sides read different replies");
@@ -245,4 +301,4 @@ void BM_ReceivePath(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ReceivePath)->ArgName("names")->Arg(0)->Arg(1)->UseManualTime()->Iterations(40);
+BENCHMARK(BM_ReceivePath)->ArgName("kind")->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Iterations(40);

@@ -469,10 +469,18 @@ void LoadingScene::onLoginPageNotification(NotificationMsg* message, CCNode* pag
     }
 }
 
+void LoadingScene::letLoginPageGo() {
+    CCNode* page = getLoginPage();
+    if (!page) return;
+    removeChild(page, true);
+    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater("ui_login.plist");
+}
+
 void LoadingScene::onNotification(NotificationMsg* message) {
     switch (message->id) {
         case kRoleChanged:
             TaskSenders::sendTaskList();
+            letLoginPageGo();
             break;
         case kTaskListLoaded:
             Notification::post<kOpenHomePage>();

@@ -80,6 +80,9 @@ private:
     void showWaiting(unsigned textId) const;
     void hideWaiting() const;
     void onLoginPageNotification(NotificationMsg* message, engine::CCNode* page);
+    // The game server has taken the login: the login page goes, and its sheet with it, before the
+    // next scene's layout loads its own sheets.
+    void letLoginPageGo();
 
     int m_nImageCount = kImageCount;
     int m_nLoadedImages = 0;

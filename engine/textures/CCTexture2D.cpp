@@ -3,12 +3,14 @@
 #include "CCConfiguration.h"
 #include "CCDirector.h"
 #include "platform/CCImage.h"
+#include "platform/PngRows.h"
 #include "shaders/CCGLProgram.h"
 #include "shaders/CCShaderCache.h"
 #include "shaders/ccGLStateCache.h"
 #include "textures/CCTexturePVR.h"
 #include "textures/CCTextureETC.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -118,6 +120,9 @@ bool isAlphaFull(const unsigned char* rgba, size_t pixels) {
     }
     return all == 0xFF;
 }
+
+// Rows of a PNG file decoded and uploaded at once: 64 rows of a 2048-wide sheet are 512 KiB.
+const unsigned int kPngBandRows = 64;
 
 }  // namespace
 
@@ -242,6 +247,36 @@ bool CCTexture2D::initPremultipliedATextureWithImage(CCImage* image, unsigned in
     m_bHasPremultipliedAlpha = image->isPremultipliedAlpha();
     m_bOpaqueStraightAlpha =
         !m_bHasPremultipliedAlpha && (!hasAlpha || isAlphaFull(image->getData(), size_t(width) * height));
+    return true;
+}
+
+bool CCTexture2D::initWithPngRows(PngRows& rows) {
+    const unsigned int width = rows.width();
+    const unsigned int height = rows.height();
+    const unsigned int maxTextureSize =
+        static_cast<unsigned int>(CCConfiguration::sharedConfiguration()->getMaxTextureSize());
+    GLUpload upload;
+    // Every decoded image has alpha (opaque when the file has none): the default format for alpha.
+    const CCTexture2DPixelFormat format = g_defaultAlphaPixelFormat;
+    if (width > maxTextureSize || height > maxTextureSize || !uploadFormat(format, upload)) {
+        return false;
+    }
+    initWithData(nullptr, format, width, height, CCSize(float(width), float(height)));
+    std::vector<uint8_t> band(size_t(width) * 4 * std::min(height, kPngBandRows));
+    for (unsigned int y = 0; y < height; y += kPngBandRows) {
+        const unsigned int count = std::min(kPngBandRows, height - y);
+        if (!rows.read(band.data(), count)) {
+            return false;
+        }
+        const size_t pixels = size_t(width) * count;
+        const std::vector<uint8_t> converted =
+            keepsImageBytes(format) ? std::vector<uint8_t>() : convertPixels(band.data(), pixels, format, true);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, GLint(y), GLsizei(width), GLsizei(count), upload.format, upload.type,
+                        converted.empty() ? band.data() : converted.data());
+    }
+    m_bHasPremultipliedAlpha = rows.hasAlpha();
+    // A file without alpha decodes opaque, its alpha straight.
+    m_bOpaqueStraightAlpha = !rows.hasAlpha();
     return true;
 }
 

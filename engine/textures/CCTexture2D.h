@@ -10,6 +10,7 @@ namespace engine {
 
 class CCImage;
 class CCGLProgram;
+class PngRows;
 
 typedef enum {
     kCCTexture2DPixelFormat_RGBA8888 = 0,
@@ -48,6 +49,10 @@ public:
                       unsigned int pixelsHigh, const CCSize& contentSize);
     bool initWithImage(CCImage* uiImage);
     bool initPremultipliedATextureWithImage(CCImage* image, unsigned int pixelsWide, unsigned int pixelsHigh);
+    // The pixels a PNG file's image would give, uploaded a band of rows at a time as they are
+    // decoded: the texture's storage is all that holds the whole picture. False when the file is
+    // too large for the GPU or damaged.
+    bool initWithPngRows(PngRows& rows);
     bool initWithString(const char* text, ccFontDefinition* textDefinition);
     bool initWithPVRFile(const char* file);
     bool initWithETCFile(const char* file);

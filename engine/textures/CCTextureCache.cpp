@@ -6,6 +6,7 @@
 #include "platform/CCFileUtils.h"
 #include "platform/CCImage.h"
 #include "platform/CCLog.h"
+#include "platform/PngRows.h"
 #include "textures/CCTexture2D.h"
 
 #include <algorithm>
@@ -41,6 +42,43 @@ CCImage::EImageFormat formatForName(const std::string& lower) {
     return CCImage::kFmtUnKnown;
 }
 
+// A PNG file that the row reader takes goes to its texture a band of rows at a time; null for
+// any other, which is decoded whole.
+CCTexture2D* addPngByRows(CCDictionary* textures, const std::string& key, const unsigned char* data,
+                          unsigned long size) {
+    PngRows rows;
+    if (!rows.open(data, size)) {
+        return nullptr;
+    }
+    CCTexture2D* texture = new CCTexture2D();
+    if (!texture->initWithPngRows(rows)) {
+        texture->release();
+        return nullptr;
+    }
+    textures->setObject(texture, key);
+    texture->release();
+    return texture;
+}
+
+// The file's bytes decoded whole into an image, then uploaded.
+CCTexture2D* addDecodedImage(CCDictionary* textures, const std::string& key, unsigned char* data, unsigned long size,
+                             CCImage::EImageFormat format) {
+    CCTexture2D* texture = nullptr;
+    CCImage* image = new CCImage();
+    if (data && size > 0 && size <= 0x7FFFFFFFul && image->initWithImageData(data, int(size), format)) {
+        texture = new CCTexture2D();
+        if (texture->initWithImage(image)) {
+            textures->setObject(texture, key);
+            texture->release();
+        } else {
+            // Too large for the GPU: an empty texture that draws nothing, not cached.
+            texture->autorelease();
+        }
+    }
+    image->release();
+    return texture;
+}
+
 }  // namespace
 
 CCTextureCache::CCTextureCache() : m_pTextures(new CCDictionary()) {}
@@ -73,26 +111,26 @@ CCTexture2D* CCTextureCache::addImage(const char* path) {
     if (lower.find(".pkm") != std::string::npos) {
         return addETCImage(key.c_str());
     }
-    CCImage* image = new CCImage();
-    if (image->initWithImageFile(key.c_str(), formatForName(lower))) {
-        texture = new CCTexture2D();
-        if (texture->initWithImage(image)) {
-            m_pTextures->setObject(texture, key);
-            texture->release();
-        } else {
-            // Too large for the GPU: an empty texture that draws nothing, not cached.
-            texture->autorelease();
-        }
-    } else if (CCFileUtils::sharedFileUtils()->isFileExist(key)) {
-        // There but damaged: a downloaded copy gives way to the bundle's.
-        image->release();
-        const std::string other = CCDamagedFiles::report(key, "picture");
-        return other.empty() ? nullptr : addImage(other.c_str());
-    } else {
-        CCLogError("cannot load the image %s", key.c_str());
+    unsigned long size = 0;
+    unsigned char* data = CCFileUtils::sharedFileUtils()->getFileData(key.c_str(), "rb", &size);
+    const CCImage::EImageFormat format = formatForName(lower);
+    if (format == CCImage::kFmtPng) {
+        texture = addPngByRows(m_pTextures, key, data, size);
     }
-    image->release();
-    return texture;
+    if (!texture) {
+        texture = addDecodedImage(m_pTextures, key, data, size, format);
+    }
+    delete[] data;
+    if (texture) {
+        return texture;
+    }
+    if (!CCFileUtils::sharedFileUtils()->isFileExist(key)) {
+        CCLogError("cannot load the image %s", key.c_str());
+        return nullptr;
+    }
+    // There but damaged: a downloaded copy gives way to the bundle's.
+    const std::string other = CCDamagedFiles::report(key, "picture");
+    return other.empty() ? nullptr : addImage(other.c_str());
 }
 
 CCTexture2D* CCTextureCache::addCompressedImage(const char* key, bool (CCTexture2D::*load)(const char*)) {

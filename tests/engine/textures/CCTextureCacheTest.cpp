@@ -5,11 +5,13 @@
 #include "cocoa/CCAutoreleasePool.h"
 #include "platform/CCFileUtils.h"
 #include "platform/CCImage.h"
+#include "platform/PngRows.h"
 #include "textures/CCTexture2D.h"
 #include "testsupport/ImageFixtures.h"
 #include "testsupport/PVRFixtures.h"
 #include "testsupport/TextureTest.h"
 #include "testsupport/TempDirectory.h"
+#include "testsupport/TextureTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +118,81 @@ TEST_F(CCTextureCacheTest, ImagesTooLargeForTheGPUGiveAnEmptyUncachedTexture) {
     EXPECT_EQ(texture->getName(), 0u);
     EXPECT_EQ(texture->getPixelsWide(), 0u);
     EXPECT_EQ(cache->textureForKey("wide.png"), nullptr);
+}
+
+// A PNG of any libpng format, rows top to bottom in that format.
+Bytes pngOf(int width, int height, png_uint_32 format, const Bytes& pixels) {
+    png_image image;
+    std::memset(&image, 0, sizeof(image));
+    image.version = PNG_IMAGE_VERSION;
+    image.width = png_uint_32(width);
+    image.height = png_uint_32(height);
+    image.format = format;
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr);
+    Bytes out(size);
+    png_image_write_to_memory(&image, out.data(), &size, 0, pixels.data(), 0, nullptr);
+    out.resize(size);
+    return out;
+}
+
+// Bytes of every value, with clear, opaque and half-covered runs.
+Bytes patterned(size_t count) {
+    Bytes bytes(count);
+    for (size_t i = 0; i < count; ++i) bytes[i] = (i / 4) % 3 == 0 ? 0 : (i / 4) % 3 == 1 ? 255 : (i * 37) % 256;
+    return bytes;
+}
+
+// A sheet taken by the row reader goes to its texture a band of rows at a time; its texels and
+// flags are those of the texture made from the image decoded whole, the way every other file goes.
+TEST_F(CCTextureCacheTest, PngSheetsUploadedByRowsMatchTheWholeDecode) {
+    struct Case {
+        const char* name;
+        int width, height;
+        png_uint_32 format;
+        int bytesPerPixel;
+        bool byRows;
+    } cases[] = {
+        {"rgba.png", 71, 150, PNG_FORMAT_RGBA, 4, true},  // three bands, the last one short
+        {"rgb.png", 33, 130, PNG_FORMAT_RGB, 3, true},
+        {"one_row.png", 5, 1, PNG_FORMAT_RGBA, 4, true},
+        {"gray.png", 9, 70, PNG_FORMAT_GA, 2, false},
+        {"deep.png", 9, 70, PNG_FORMAT_RGBA | PNG_FORMAT_FLAG_LINEAR, 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Bytes file = pngOf(c.width, c.height, c.format, patterned(size_t(c.width) * c.height * c.bytesPerPixel));
+        write(std::string("ui_res/") + c.name, file);
+        PngRows rows;
+        EXPECT_EQ(rows.open(file.data(), file.size()), c.byRows);
+
+        CCImage* image = new CCImage();
+        ASSERT_TRUE(image->initWithImageData(const_cast<unsigned char*>(file.data()), int(file.size())));
+        CCTexture2D* whole = new CCTexture2D();
+        ASSERT_TRUE(whole->initWithImage(image));
+        image->release();
+        CCTexture2D* cached = cache->addImage(c.name);
+        ASSERT_NE(cached, nullptr);
+        EXPECT_EQ(cached->getPixelsWide(), whole->getPixelsWide());
+        EXPECT_EQ(cached->getPixelsHigh(), whole->getPixelsHigh());
+        EXPECT_EQ(cached->getPixelFormat(), whole->getPixelFormat());
+        EXPECT_EQ(cached->hasPremultipliedAlpha(), whole->hasPremultipliedAlpha());
+        EXPECT_EQ(cached->hasOpaqueStraightAlpha(), whole->hasOpaqueStraightAlpha());
+        EXPECT_EQ(testsupport::readTexture(cached->getName(), c.width, c.height),
+                  testsupport::readTexture(whole->getName(), c.width, c.height));
+        whole->release();
+    }
+}
+
+// A sheet cut short after its first rows fails as before: no texture, nothing cached.
+TEST_F(CCTextureCacheTest, APngCutShortLoadsNothing) {
+    Bytes file = fixtures::png(64, 200, 4, patterned(64 * 200 * 4));
+    file.resize(file.size() / 2);
+    write("ui_res/cut.png", file);
+    PngRows rows;
+    ASSERT_TRUE(rows.open(file.data(), file.size()));
+    EXPECT_EQ(cache->addImage("cut.png"), nullptr);
+    EXPECT_EQ(cache->textureForKey("cut.png"), nullptr);
 }
 
 }  // namespace
