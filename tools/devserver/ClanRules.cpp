@@ -189,14 +189,14 @@ void createSept(World& world, const Message& message, Replies& replies) {
 }
 
 // The members a listed clan has before the player joins: its master, then ordinary members up to
-// its size, named from a fixed roll.
+// its size, named from a fixed roll; each with an id of its own, none the player's.
 void listClanMembers(const out_base::SeptInfo& joined, google::protobuf::RepeatedPtrField<out_base::SeptMember>& list) {
     static const char* const kNames[] = {"Alwin", "Berit", "Cedric", "Della", "Emrys", "Freya", "Gunnar", "Hilda"};
     const uint32_t kFirstMemberId = 30000;
     for (uint32_t n = 0; n < joined.size(); ++n) {
         out_base::SeptMember& member = *list.Add();
         fillRequired(member);
-        member.set_id(n == 0 ? joined.pk().id() : kFirstMemberId + joined.id() * 10 + n);
+        member.set_id(kFirstMemberId + joined.id() * 10 + n);
         member.set_name(n == 0 ? joined.master() : kNames[(n - 1) % (sizeof kNames / sizeof *kNames)]);
         member.set_position(n == 0 ? 1 : 0);
         member.set_level(joined.level() * 5 + n);
@@ -250,7 +250,8 @@ void getSeptList(World& world, const Message& message, Replies& replies) {
     answer.set_end_index(request.end_index());
     const int end = std::min(all.sept_size(), int(std::min<uint32_t>(request.end_index(), uint32_t(all.sept_size()))));
     for (int i = int(request.start_index()); i < end; ++i) *answer.add_sept() = all.sept(i);
-    if (keepWithinFrame(answer, {"sept"}) < answer.sept_size())
+    const int asked = answer.sept_size();
+    if (keepWithinFrame(answer, {"sept"}) < asked)
         answer.set_end_index(request.start_index() + uint32_t(answer.sept_size()));
     world.reply(answer, replies);
 }

@@ -57,13 +57,16 @@ std::string GameServer::encode(const Frame& frame, const std::string& key) {
 }
 
 bool GameServer::fitsFrame(size_t bodyBytes) {
-    return bodyBytes <= kMaxFrame && kHeader + xteaEncryptCapacity(uint32_t(bodyBytes)) <= kMaxFrame;
+    // The cipher pads the body to whole blocks of 8 bytes and adds one block.
+    const size_t enciphered = bodyBytes == 0 ? 0 : (bodyBytes + 7) / 8 * 8 + 8;
+    return kHeader + enciphered <= kMaxFrame;
 }
 
 std::string GameServer::framed(const Frame& frame) const {
-    if (fitsFrame(frame.body.size())) return encode(frame, m_key);
-    std::printf("devserver: not sending command %u: its %zu-byte body is over the %u-byte frame limit\n", frame.command,
-                frame.body.size(), kMaxFrame);
+    std::string bytes = encode(frame, m_key);
+    if (bytes.size() <= kMaxFrame) return bytes;
+    std::printf("devserver: not sending command %u: its frame of %zu bytes is over the %u-byte limit\n", frame.command,
+                bytes.size(), kMaxFrame);
     return std::string();
 }
 

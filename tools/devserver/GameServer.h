@@ -89,7 +89,7 @@ public:
     static std::string encode(const Frame& frame, const std::string& key);
     // The largest frame the protocol carries, header included; a client closes the connection on a
     // longer one.
-    static const uint32_t kMaxFrameBytes = 65536;
+    static constexpr uint32_t kMaxFrameBytes = 65536;
     // Whether a frame with a body of that many bytes (before enciphering) is within the limit.
     static bool fitsFrame(size_t bodyBytes);
 

@@ -48,13 +48,12 @@ uint32_t vipLevelOf(uint32_t points) {
     return level;
 }
 
-void creditVipPoints(World& world, out_base::Role& role, uint32_t points, std::vector<Frame>& replies) {
+void creditVipPoints(World& world, out_base::Role& role, uint32_t points) {
     brel::S2C_VipStatus& status = world.state<brel::S2C_VipStatus>();
     status.set_total_points(status.total_points() + points);
     const uint32_t level = std::max(role.vip(), vipLevelOf(status.total_points()));
     role.set_vip(level);
     status.set_vip_level(level);
-    world.reply(status, replies);
 }
 
 }  // namespace
@@ -73,9 +72,11 @@ std::vector<size_t> creditRecharge(World& world, const std::string& payer, const
         role.set_purchased_gold(role.purchased_gold() + offer.gold);
         role.set_presented_gold(role.presented_gold() + offer.gift);
         role.set_recharge_count(role.recharge_count() + 1);
-        creditVipPoints(world, role, offer.gold, replies);
-        // The role first: the client redraws on the processed order from the role it holds.
+        creditVipPoints(world, role, offer.gold);
+        // The role first: the client redraws on the VIP standing and on the processed order from
+        // the role it holds.
         world.reply("S2C_GetRole", replies);
+        world.reply("S2C_VipStatus", replies);
         brel::S2C_ProcessOrder processed;
         processed.set_ret(brel::RET_OK);
         processed.set_serial(serial);
