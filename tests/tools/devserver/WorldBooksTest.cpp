@@ -355,6 +355,54 @@ const Case kCases[] = {
          EXPECT_EQ(tableValue("item_info.xml", 5001, "price_type"), 1);
          return Figures{{"gold", -2 * tableValue("item_info.xml", 5001, "price")}, {itemKey(potions), 2}};
      }},
+    {"treasure box", nullptr,
+     [](WorldBooksTest& t, World::Replies& replies) {
+         brel::C2S_FinishActivity open;
+         open.set_activity_info_id(301);
+         replies = t.ask(open);
+         const auto answer = answerIn<brel::S2C_FinishActivity>(replies);
+         EXPECT_EQ(answer.ret(), brel::RET_OK);
+         // The box costs the price its row names and pays the gold the answer tells.
+         return Figures{{"gold", int64_t(answer.gold()) - tableValue("activity_info.xml", 301, "value_1")}};
+     }},
+    {"daily activity box", nullptr,
+     [](WorldBooksTest& t, World::Replies& replies) {
+         brel::C2S_GetDailyLiveAward take;
+         take.set_daily_award_id(1);
+         replies = t.ask(take);
+         const auto answer = answerIn<brel::S2C_GetDailyLiveAward>(replies);
+         EXPECT_EQ(answer.ret(), brel::RET_OK);
+         return Figures{{"gold", answer.gold()}};
+     }},
+    {"beauty play", nullptr,
+     [](WorldBooksTest& t, World::Replies& replies) {
+         brel::C2S_PlayBeauty play;
+         play.set_id(1);
+         replies = t.ask(play);
+         const auto answer = answerIn<brel::S2C_PlayBeauty>(replies);
+         EXPECT_EQ(answer.ret(), brel::RET_OK);
+         return Figures{{"money", answer.money()}};
+     }},
+    {"money tree watering", nullptr,
+     [](WorldBooksTest& t, World::Replies& replies) {
+         brel::C2S_WaterMoneyTree water;
+         water.set_dst_role_id(20001);
+         replies = t.ask(water);
+         const auto answer = answerIn<brel::S2C_WaterMoneyTree>(replies);
+         EXPECT_EQ(answer.ret(), brel::RET_OK);
+         return Figures{{"money", answer.money()}};
+     }},
+    {"clan point battle award", [](World& world) { world.state<brel::S2C_GetSeptPointBattleInfo>().set_is_award(1); },
+     [](WorldBooksTest& t, World::Replies& replies) {
+         brel::C2S_RecvSeptPointAward claim;
+         replies = t.ask(claim);
+         const auto answer = answerIn<brel::S2C_RecvSeptPointAward>(replies);
+         EXPECT_EQ(answer.ret(), brel::RET_OK);
+         Figures announced{{"money", answer.rank_money()}};
+         if (answer.rank_soul()) announced["soul"] = answer.rank_soul();
+         if (answer.rank_item_size()) announced[itemKey(answer.rank_item_id())] = answer.rank_item_size();
+         return announced;
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryPayingRule, WorldBooksCases, ::testing::ValuesIn(kCases),
