@@ -1,9 +1,10 @@
 // Claims of the configurable activities: a tier with claims left is counted and pays its rewards,
 // the role and the cards and items told before the answer.
-// Claims of the award module: a finished goal not claimed yet is marked claimed and pays its gold,
-// and the goal list follows. A receivable seven-day gift is received and pays its day's gift. An activity finished (a
-// treasure box opened for its price, an online gift collected, the first charge taken once
-// recharged) is stamped with the time and pays its gold (the first charge also its knight,
+// Claims of the award module: a finished goal not claimed yet is marked claimed and pays its gold
+// (the role told before the answer), and the goal list follows. A receivable seven-day gift is
+// received and pays its day's gift. An activity finished (a treasure box opened for its price, an
+// online gift collected, the first charge taken once recharged) is stamped with the time and pays
+// its gold (the first charge also its knight,
 // equipment and items); a drinking window drunk refills energy and physical strength instead, up
 // to the role's maximum. A month card is bought for its gold by a player who has recharged and
 // holds no running card; a running card pays its daily gold once a day. A daily-activity box whose
