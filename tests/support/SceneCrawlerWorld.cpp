@@ -61,6 +61,8 @@ const std::vector<QuietControl> kQuietControls = {
      "the strip shows every head of the friend's line-up: scrolling it moves nothing"},
     {"* FriendLineupDialog", "onClickLeftBtn", "the strip stands at its first head: scrolling back moves nothing"},
     {"* FriendLineupDialog", "LV 10#1", "the head shown already: selecting it again shows the same knight"},
+    {"* FriendLineupDialog", "LV 30#1",
+     "the ranked player's head shown already: selecting it again shows the same knight"},
     {"* FriendLineupDialog", "CCMenuItemImage image 456,234 of 1024x1024#1",
      "the lock cell at the strip's end does nothing"},
     // The line-up's rows brought in by a drag are cells the list used for other rows: a name may fall
@@ -87,8 +89,8 @@ const std::vector<QuietControl> kQuietControls = {
 const std::map<std::string, std::string> kRoadsTakenOnce = {
     {"achievementpage ConfirmDialog", "an achievement's reward is claimed once, and the demo player has one to claim"},
     {"leveluppage", "the veteran is a task's experience short of his next level: he rises to it once"},
-    {"lootpage BuyItemPage",
-     "the compound's shield offer is bought while none is held: once bought the offer is to use it"},
+    {"lootpage CompoundStartBookDialog",
+     "the compound offers a shield while none runs: the seal the plunder page's dialog used runs for its hours"},
 };
 
 const std::vector<QuietControl> kKnownDead = {};

@@ -208,6 +208,42 @@ TEST_F(GameServerBulkyTest, AnswersWaitForASlowReaderInOrder) {
     EXPECT_EQ(m_server.bufferedBytes(), 0u);
 }
 
+// An answer over the protocol's frame limit is not sent (a client would close the connection on
+// it); the answers around it are, and so is a frame of the largest size the limit allows.
+TEST(GameServerTest, NeverSendsAFrameOverTheLimit) {
+    GameServer server(kKey);
+    size_t largest = 0;
+    while (GameServer::fitsFrame(largest + 1)) ++largest;
+    const size_t fullest = GameServer::encode({kBulky, 0, 1, std::string(largest, 'x')}, kKey).size();
+    ASSERT_EQ(fullest, GameServer::kMaxFrameBytes);
+    ASSERT_GT(GameServer::encode({kBulky, 0, 1, std::string(largest + 1, 'o')}, kKey).size(),
+              GameServer::kMaxFrameBytes)
+        << "the next byte of body takes the frame over the limit";
+    server.setResponder([largest](const Frame& request) {
+        return std::vector<Frame>{{request.command + 1, 0, 1, "before"},
+                                  {request.command + 2, 0, 1, std::string(largest + 1, 'o')},
+                                  {request.command + 3, 0, 1, std::string(largest, 'x')},
+                                  {request.command + 4, 0, 1, "after"}};
+    });
+    ASSERT_TRUE(server.start());
+    Client client(server.port());
+    ASSERT_TRUE(client.send(GameServer::encode({kBulky, 0, 1, ""}, kKey)));
+    const size_t before = GameServer::encode({0, 0, 1, "before"}, kKey).size();
+    const size_t after = GameServer::encode({0, 0, 1, "after"}, kKey).size();
+    const std::string got = client.read(before + fullest + after);
+    ASSERT_EQ(got.size(), before + fullest + after);
+    EXPECT_EQ(wordAt(got, 4), kBulky + 1);
+    EXPECT_EQ(wordAt(got, before), fullest);
+    EXPECT_EQ(wordAt(got, before + 4), kBulky + 3);
+    EXPECT_EQ(wordAt(got, before + fullest + 4), kBulky + 4);
+    // Pushed from outside a request, an oversized frame is refused too.
+    EXPECT_FALSE(server.sendFrame({kBulky + 5, 0, 1, std::string(largest + 1, 'o')}));
+    EXPECT_FALSE(server.sendFrameTo(1, {kBulky + 5, 0, 1, std::string(largest + 1, 'o')}));
+    EXPECT_TRUE(server.sendFrame({kBulky + 6, 0, 1, "pushed"}));
+    const std::string pushed = client.read(GameServer::encode({0, 0, 1, "pushed"}, kKey).size());
+    EXPECT_EQ(wordAt(pushed, 4), kBulky + 6);
+}
+
 // The record of what came in keeps the latest frames within its bound once the client has gone.
 TEST(GameServerTest, TheRecordKeepsTheLatestFramesWithinItsBound) {
     GameServer server(kKey);

@@ -1,8 +1,10 @@
-// Claims of the configurable activities: a tier with claims left is counted and pays its rewards.
-// Claims of the award module: a finished goal not claimed yet is marked claimed and pays its gold,
-// and the goal list follows. A receivable seven-day gift is received. An activity finished (a
-// treasure box opened for its price, an online gift collected, the first charge taken once
-// recharged) is stamped with the time and pays its gold (the first charge also its knight,
+// Claims of the configurable activities: a tier with claims left is counted and pays its rewards,
+// the role and the cards and items told before the answer.
+// Claims of the award module: a finished goal not claimed yet is marked claimed and pays its gold
+// (the role told before the answer), and the goal list follows. A receivable seven-day gift is
+// received and pays its day's gift. An activity finished (a treasure box opened for its price, an
+// online gift collected, the first charge taken once recharged) is stamped with the time and pays
+// its gold (the first charge also its knight,
 // equipment and items); a drinking window drunk refills energy and physical strength instead, up
 // to the role's maximum. A month card is bought for its gold by a player who has recharged and
 // holds no running card; a running card pays its daily gold once a day. A daily-activity box whose
@@ -36,6 +38,25 @@ const out_base::ConfigurableActivityBranch* findTier(World& world, uint32_t acti
     return nullptr;
 }
 
+const uint32_t kRewardGold = 1, kRewardMoney = 2, kRewardKnight = 3, kRewardEquipment = 4, kRewardItem = 5;
+
+// A tier's rewards join the player's role, cards and bag, each told before the claim's answer.
+void payTierRewards(World& world,
+                    const google::protobuf::RepeatedPtrField<out_base::ConfigurableActivityReward>& rewards,
+                    Replies& replies) {
+    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    for (const out_base::ConfigurableActivityReward& reward : rewards) {
+        if (reward.type() == kRewardGold) role.set_presented_gold(role.presented_gold() + reward.size());
+        if (reward.type() == kRewardMoney) role.set_unsafe_money(role.unsafe_money() + reward.size());
+        for (uint32_t n = 0; reward.type() == kRewardKnight && n < reward.size(); ++n)
+            giveKnight(world, reward.value(), replies);
+        for (uint32_t n = 0; reward.type() == kRewardEquipment && n < reward.size(); ++n)
+            giveEquipment(world, reward.value(), replies);
+        if (reward.type() == kRewardItem) giveItem(world, reward.value(), reward.size(), replies);
+    }
+    world.reply("S2C_GetRole", replies);
+}
+
 void claimReward(World& world, const Message& message, Replies& replies) {
     const auto& request = static_cast<const brel::C2S_GetConfigurableActivityReward&>(message);
     brel::S2C_ConfigurableActivityState& state = world.state<brel::S2C_ConfigurableActivityState>();
@@ -57,6 +78,7 @@ void claimReward(World& world, const Message& message, Replies& replies) {
         *answer.mutable_rewards() = tier->cars();
         break;
     }
+    if (answer.ret() == brel::RET_OK) payTierRewards(world, answer.rewards(), replies);
     world.reply(answer, replies);
 }
 
@@ -76,6 +98,9 @@ void claimGoal(World& world, const Message& message, Replies& replies) {
         goal.set_get_awarded(true);
         answer.set_ret(brel::RET_OK);
         answer.set_gold(kGoalGold);
+        out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+        role.set_presented_gold(role.presented_gold() + kGoalGold);
+        world.reply("S2C_GetRole", replies);
         break;
     }
     world.reply(answer, replies);
@@ -83,6 +108,21 @@ void claimGoal(World& world, const Message& message, Replies& replies) {
 }
 
 const uint32_t kReceivableGift = 1, kReceivedGift = 3;
+
+// A day's gift pays what its row of the seven-day table names: an amount of gold or money, or one
+// knight, piece of equipment or item of the configuration its value names.
+void paySevenDayGift(World& world, uint32_t id, Replies& replies) {
+    const TableRow* row = tableRow("seven_awad_info.xml", id);
+    if (!row) return;
+    google::protobuf::RepeatedPtrField<out_base::ConfigurableActivityReward> rewards;
+    out_base::ConfigurableActivityReward& reward = *rewards.Add();
+    const uint32_t type = number(*row, "type"), value = number(*row, "value");
+    const bool amount = type == kRewardGold || type == kRewardMoney;
+    reward.set_type(type);
+    reward.set_value(amount ? 0 : value);
+    reward.set_size(amount ? value : 1);
+    payTierRewards(world, rewards, replies);
+}
 
 void receiveSevenDayGift(World& world, const Message& message, Replies& replies) {
     const auto& request = static_cast<const brel::C2S_ReceiveSevendayGift&>(message);
@@ -94,6 +134,7 @@ void receiveSevenDayGift(World& world, const Message& message, Replies& replies)
         if (gift.state() == kReceivableGift) {
             gift.set_state(kReceivedGift);
             answer.set_ret(brel::RET_OK);
+            paySevenDayGift(world, gift.id(), replies);
         } else {
             answer.set_ret(brel::RET_AWARD_ALREADY_REWARDED);
         }

@@ -40,10 +40,9 @@ const uint32_t kGoldBlockValue = 50;
 // A player may donate five gold blocks a day (the demo table's `max_use`); the shop's sale state
 // counts them, as the client reads today's uses from there.
 const uint32_t kGoldBlockUsesADay = 5;
-// A technology's row id is its kind times 100 plus its level; a level costs 100 honour per level and
-// the income technology yields 300 money per level.
+// A technology's row id is its kind times 100 plus its level; a level costs the honour its row of the
+// technology table names and the income technology yields 300 money per level.
 const uint32_t kRowsPerTechnology = 100;
-const uint32_t kHonourPerLevel = 100;
 const uint32_t kIncomeTechnology = 4;
 const uint32_t kMoneyPerLevel = 300;
 
@@ -189,8 +188,26 @@ void createSept(World& world, const Message& message, Replies& replies) {
     if (answer.ret() == brel::RET_OK) world.reply("S2C_GetRole", replies);
 }
 
+// The members a listed clan has before the player joins: its master, then ordinary members up to
+// its size, named from a fixed roll; each with an id of its own, none the player's.
+void listClanMembers(const out_base::SeptInfo& joined, google::protobuf::RepeatedPtrField<out_base::SeptMember>& list) {
+    static const char* const kNames[] = {"Alwin", "Berit", "Cedric", "Della", "Emrys", "Freya", "Gunnar", "Hilda"};
+    const uint32_t kFirstMemberId = 30000;
+    for (uint32_t n = 0; n < joined.size(); ++n) {
+        out_base::SeptMember& member = *list.Add();
+        fillRequired(member);
+        member.set_id(kFirstMemberId + joined.id() * 10 + n);
+        member.set_name(n == 0 ? joined.master() : kNames[(n - 1) % (sizeof kNames / sizeof *kNames)]);
+        member.set_position(n == 0 ? 1 : 0);
+        member.set_level(joined.level() * 5 + n);
+        member.mutable_pk()->set_id(member.id());
+        member.mutable_pk()->set_knight_info_id(joined.pk().knight_info_id());
+    }
+}
+
 // The demo clans' masters admit every applicant at once: the player joins the clan as an ordinary
-// member, with the clan's own history unknown to this world, and is sent the new clan record.
+// member, with the clan's own history unknown to this world, and is sent the new clan record; its
+// members list holds as many as the record counts.
 void joinSept(World& world, const out_base::SeptInfo& joined, Replies& replies) {
     leaveSept(world);
     startFreshClan(world);
@@ -201,7 +218,9 @@ void joinSept(World& world, const out_base::SeptInfo& joined, Replies& replies) 
     sept.set_size(joined.size() + 1);
     sept.set_name(joined.name());
     sept.set_master(joined.master());
-    *world.state<brel::S2C_GetSeptMemberList>().add_sm() = playerAsMember(world, 0);
+    auto& members = *world.state<brel::S2C_GetSeptMemberList>().mutable_sm();
+    listClanMembers(joined, members);
+    *members.Add() = playerAsMember(world, 0);
     world.reply("S2C_Sept", replies);
 }
 
@@ -222,7 +241,7 @@ void requestAddSept(World& world, const Message& message, Replies& replies) {
     if (joined) joinSept(world, *joined, replies);
 }
 
-// The clans of the window [start, end) of the world's list.
+// The clans of the window [start, end) of the world's list, as many as one frame carries.
 void getSeptList(World& world, const Message& message, Replies& replies) {
     const auto& request = static_cast<const brel::C2S_GetSeptList&>(message);
     const brel::S2C_GetSeptList& all = world.state<brel::S2C_GetSeptList>();
@@ -231,6 +250,9 @@ void getSeptList(World& world, const Message& message, Replies& replies) {
     answer.set_end_index(request.end_index());
     const int end = std::min(all.sept_size(), int(std::min<uint32_t>(request.end_index(), uint32_t(all.sept_size()))));
     for (int i = int(request.start_index()); i < end; ++i) *answer.add_sept() = all.sept(i);
+    const int asked = answer.sept_size();
+    if (keepWithinFrame(answer, {"sept"}) < asked)
+        answer.set_end_index(request.start_index() + uint32_t(answer.sept_size()));
     world.reply(answer, replies);
 }
 
@@ -422,20 +444,23 @@ out_base::SeptTechnology* findTechnology(World& world, uint32_t techId) {
     return nullptr;
 }
 
-// The next level for the honour of the current one, which the clan pays.
+// The next level for the honour its row of the technology table names, which the clan pays; the
+// clan record with the honour left goes out before the answer, on which the page redraws.
 void upgradeTechnology(World& world, const Message& message, Replies& replies) {
     const auto& request = static_cast<const brel::C2S_UpgradeSeptTechnology&>(message);
     out_base::SeptTechnology* technology = findTechnology(world, request.tech_id());
     out_base::Sept& sept = playerSept(world);
-    const uint32_t cost = technology ? technology->info_id() % kRowsPerTechnology * kHonourPerLevel : 0;
+    const TableRow* next = technology ? tableRow("sept_tech.xml", technology->info_id() + 1) : nullptr;
+    const uint32_t cost = next ? number(*next, "tech_upgrade_honor") : 0;
     brel::S2C_UpgradeSeptTechnology answer;
-    answer.set_ret(!technology            ? brel::RET_NOT_FIND_SEPT
-                   : sept.honour() < cost ? brel::RET_RIGHT_NO_ENOUGH
-                                          : brel::RET_OK);
+    answer.set_ret(!technology || !next || number(*next, "tech_id") != technology->tech_id() ? brel::RET_NOT_FIND_SEPT
+                   : sept.honour() < cost                                                    ? brel::RET_RIGHT_NO_ENOUGH
+                                                                                             : brel::RET_OK);
     if (answer.ret() == brel::RET_OK) {
         sept.set_honour(sept.honour() - cost);
         technology->set_info_id(technology->info_id() + 1);
         *answer.mutable_tech() = *technology;
+        world.reply("S2C_Sept", replies);
     }
     world.reply(answer, replies);
 }
@@ -445,7 +470,12 @@ void receiveTechnologyMoney(World& world, const Message& message, Replies& repli
     const out_base::SeptTechnology* technology = findTechnology(world, request.tech_id());
     brel::S2C_ReceiveSeptTechnologyMoney answer;
     answer.set_ret(technology && request.tech_id() == kIncomeTechnology ? brel::RET_OK : brel::RET_NOT_FIND_SEPT);
-    if (answer.ret() == brel::RET_OK) answer.set_money(technology->info_id() % kRowsPerTechnology * kMoneyPerLevel);
+    if (answer.ret() == brel::RET_OK) {
+        answer.set_money(technology->info_id() % kRowsPerTechnology * kMoneyPerLevel);
+        out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+        role.set_unsafe_money(role.unsafe_money() + answer.money());
+        world.reply("S2C_GetRole", replies);
+    }
     world.reply(answer, replies);
 }
 
@@ -697,6 +727,8 @@ void recvSeptPointAward(World& world, const Message&, Replies& replies) {
         battle.set_is_award(0);
         out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
         role.set_unsafe_money(role.unsafe_money() + answer.rank_money());
+        role.set_soul(role.soul() + answer.rank_soul());
+        growItem(world, answer.rank_item_id(), answer.rank_item_size(), replies);
     }
     world.reply(answer, replies);
     if (answer.ret() == brel::RET_OK) world.reply("S2C_GetRole", replies);
@@ -789,7 +821,22 @@ void unEquipSeptSlot(World& world, const Message& message, Replies& replies) {
     world.reply(answer, replies);
 }
 
-// The world's log holds every event; a page is the window [start, end) of it.
+// The members of the window [start, end) of the clan's list, as many as one frame carries.
+void getSeptMemberList(World& world, const Message& message, Replies& replies) {
+    const auto& request = static_cast<const brel::C2S_GetSeptMemberList&>(message);
+    const brel::S2C_GetSeptMemberList& all = world.state<brel::S2C_GetSeptMemberList>();
+    brel::S2C_GetSeptMemberList answer;
+    answer.set_start_index(request.start_index());
+    answer.set_type(request.type());
+    const uint32_t count = uint32_t(all.sm_size());
+    for (uint32_t i = request.start_index(); i < request.end_index() && i < count; ++i)
+        *answer.add_sm() = all.sm(int(i));
+    answer.set_end_index(request.start_index() + uint32_t(keepWithinFrame(answer, {"sm"})));
+    world.reply(answer, replies);
+}
+
+// The world's log holds every event; a page is the window [start, end) of it, as much of it as one
+// frame carries.
 void getSeptEventList(World& world, const Message& message, Replies& replies) {
     const auto& request = static_cast<const brel::C2S_GetSeptEventList&>(message);
     const brel::S2C_GetSeptEventList& log = world.state<brel::S2C_GetSeptEventList>();
@@ -800,7 +847,9 @@ void getSeptEventList(World& world, const Message& message, Replies& replies) {
     const uint32_t count = uint32_t(log.list_size());
     for (uint32_t i = request.start_index(); i < request.end_index() && i < count; ++i)
         *answer.add_list() = log.list(int(i));
-    answer.set_is_end(request.end_index() >= count);
+    const uint32_t end = request.start_index() + uint32_t(keepWithinFrame(answer, {"list"}));
+    if (end < request.end_index()) answer.set_end_index(end);
+    answer.set_is_end(answer.end_index() >= count);
     world.reply(answer, replies);
 }
 
@@ -918,6 +967,14 @@ void killSeptBossBattle(const BattleResolver& resolver, World& world, const Mess
     answer.set_battle_cd(boss.battle_cd());
     answer.set_money(number(*row, "award_size_0_1"));
     answer.set_contribute(number(*row, "award_size_0_2"));
+    // The blow's money and contribute are the player's, told before the answer.
+    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    role.set_unsafe_money(role.unsafe_money() + answer.money());
+    out_base::Sept& sept = playerSept(world);
+    sept.set_contribute(sept.contribute() + answer.contribute());
+    sept.set_my_contribute(sept.my_contribute() + answer.contribute());
+    world.reply("S2C_GetRole", replies);
+    world.reply("S2C_Sept", replies);
     BattleResolver::fillRole(player, *answer.mutable_own());
     BattleResolver::fillMonster(other, *answer.mutable_opponent());
     BattleResolver::fillKnights(player, *answer.mutable_own_knight());
@@ -955,7 +1012,9 @@ void getSeptBossBattleLastAward(World& world, const Message&, Replies& replies) 
     }
     boss.set_is_award(0);
     out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
-    role.set_unsafe_money(role.unsafe_money() + answer.rank_money());
+    role.set_unsafe_money(role.unsafe_money() + answer.rank_money() + answer.kill_money());
+    growItem(world, answer.rank_item_id(), answer.rank_item_size(), replies);
+    growItem(world, answer.kill_item_id(), answer.kill_item_size(), replies);
     world.reply(answer, replies);
     world.reply("S2C_GetRole", replies);
 }
@@ -993,6 +1052,7 @@ void addClanRules(World& world) {
     world.addRule("C2S_EquipSeptSlot", equipSeptSlot);
     world.addRule("C2S_UnEquipSeptSlot", unEquipSeptSlot);
     world.addRule("C2S_GetSeptEventList", getSeptEventList);
+    world.addRule("C2S_GetSeptMemberList", getSeptMemberList);
     world.addRule("C2S_PurchaseItem", clanPriceOr(world.ruleFor("C2S_PurchaseItem"), &purchaseClanItem));
     world.addRule("C2S_PurchaseSaleItem", clanPriceOr(world.ruleFor("C2S_PurchaseSaleItem"), &purchaseClanSaleItem));
     auto resolver = std::make_shared<BattleResolver>();

@@ -21,7 +21,7 @@ namespace devserver {
 namespace {
 
 const uint32_t kHeader = 16;
-const uint32_t kMaxFrame = 65536;
+const uint32_t kMaxFrame = GameServer::kMaxFrameBytes;
 
 void putWord(std::string& out, uint32_t value) {
     uint32_t big = htonl(value);
@@ -54,6 +54,20 @@ std::string GameServer::encode(const Frame& frame, const std::string& key) {
     putWord(out, frame.word2);
     putWord(out, frame.word3);
     return out + body;
+}
+
+bool GameServer::fitsFrame(size_t bodyBytes) {
+    // The cipher pads the body to whole blocks of 8 bytes and adds one block.
+    const size_t enciphered = bodyBytes == 0 ? 0 : (bodyBytes + 7) / 8 * 8 + 8;
+    return kHeader + enciphered <= kMaxFrame;
+}
+
+std::string GameServer::framed(const Frame& frame) const {
+    std::string bytes = encode(frame, m_key);
+    if (bytes.size() <= kMaxFrame) return bytes;
+    std::printf("devserver: not sending command %u: its frame of %zu bytes is over the %u-byte limit\n", frame.command,
+                bytes.size(), kMaxFrame);
+    return std::string();
 }
 
 bool GameServer::start(Mode mode, uint16_t port) {
@@ -124,10 +138,14 @@ void GameServer::setDropAfter(size_t frames) {
     m_dropAfter = frames;
 }
 
-bool GameServer::sendFrame(const Frame& frame) { return sendRaw(encode(frame, m_key)); }
+bool GameServer::sendFrame(const Frame& frame) {
+    const std::string bytes = framed(frame);
+    return !bytes.empty() && sendRaw(bytes);
+}
 
 bool GameServer::sendFrameTo(size_t connection, const Frame& frame) {
-    const std::string bytes = encode(frame, m_key);
+    const std::string bytes = framed(frame);
+    if (bytes.empty()) return false;
     std::lock_guard<std::mutex> lock(m_mutex);
     bool sent = false;
     for (Client& client : m_clients)
@@ -361,16 +379,17 @@ void GameServer::answer(const Request& request) {
         const Client* client = findClient(request.fd);
         if (m_mode != Mode::Answer || !client || client->state == State::Dropped) return;
         auto range = m_script.equal_range(request.frame.command);
-        for (auto reply = range.first; reply != range.second; ++reply) queue(request.fd, encode(reply->second, m_key));
+        for (auto reply = range.first; reply != range.second; ++reply) queue(request.fd, framed(reply->second));
         if (range.first != range.second || !m_responder) return;
         responder = m_responder;
     }
     const std::vector<Frame> replies = responder(request.frame);
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (const Frame& reply : replies) queue(request.fd, encode(reply, m_key));
+    for (const Frame& reply : replies) queue(request.fd, framed(reply));
 }
 
 void GameServer::queue(int fd, const std::string& bytes) {
+    if (bytes.empty()) return;
     if (m_replyDelayMs > 0 || !m_outgoing.empty()) {
         m_outgoing.push_back({fd, bytes, Clock::now() + std::chrono::milliseconds(m_replyDelayMs)});
         return;

@@ -87,8 +87,15 @@ public:
 
     // The frame on the wire: big-endian header, body enciphered with the key.
     static std::string encode(const Frame& frame, const std::string& key);
+    // The largest frame the protocol carries, header included; a client closes the connection on a
+    // longer one.
+    static constexpr uint32_t kMaxFrameBytes = 65536;
+    // Whether a frame with a body of that many bytes (before enciphering) is within the limit.
+    static bool fitsFrame(size_t bodyBytes);
 
 private:
+    // The frame on the wire, or nothing (the refusal logged) when it is over the limit.
+    std::string framed(const Frame& frame) const;
     using Clock = std::chrono::steady_clock;
     enum class State {
         Open,

@@ -4,6 +4,7 @@
 // turns one of each piece into the book.
 #include "devserver/BattleResolver.h"
 #include "devserver/SourceDirectories.h"
+#include "devserver/RuleSupport.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -116,6 +117,7 @@ void lootRoles(World& world, const Message& message, Replies& replies) {
     brel::S2C_GetLootRole answer = world.state<brel::S2C_GetLootRole>();
     answer.set_ret(brel::RET_OK);
     answer.set_item_info_id(request.item_info_id());
+    keepPlayerWindow(answer, request.begin_index(), request.end_index());
     world.reply(answer, replies);
 }
 

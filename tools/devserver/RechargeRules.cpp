@@ -1,6 +1,9 @@
 // Recharge: a platform order paid for one of the recharge table's prices credits its gold and the
-// gold given on top to the paying account's role, counts the recharge, and tells that player's
-// client of its new role and of the processed order.
+// gold given on top to the paying account's role, counts the recharge, adds the gold bought to the
+// VIP points (the VIP table's `need_recharge` of a level is the points it needs), raises the VIP
+// level to the highest whose need the points meet, and tells that player's client of its new role,
+// its VIP standing and the processed order.
+#include "devserver/RuleSupport.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -8,6 +11,7 @@
 
 #include <tinyxml2.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace devserver {
@@ -36,6 +40,22 @@ Offer offerFor(World& world, long amount) {
     return offer;
 }
 
+// The highest VIP level whose need the points meet.
+uint32_t vipLevelOf(uint32_t points) {
+    uint32_t level = 0;
+    for (uint32_t next = 1; const TableRow* row = tableRow("vip_info.xml", next); ++next)
+        if (number(*row, "need_recharge") <= points) level = next;
+    return level;
+}
+
+void creditVipPoints(World& world, out_base::Role& role, uint32_t points) {
+    brel::S2C_VipStatus& status = world.state<brel::S2C_VipStatus>();
+    status.set_total_points(status.total_points() + points);
+    const uint32_t level = std::max(role.vip(), vipLevelOf(status.total_points()));
+    role.set_vip(level);
+    status.set_vip_level(level);
+}
+
 }  // namespace
 
 std::vector<size_t> creditRecharge(World& world, const std::string& payer, const std::string& serial, long amount,
@@ -52,8 +72,11 @@ std::vector<size_t> creditRecharge(World& world, const std::string& payer, const
         role.set_purchased_gold(role.purchased_gold() + offer.gold);
         role.set_presented_gold(role.presented_gold() + offer.gift);
         role.set_recharge_count(role.recharge_count() + 1);
-        // The role first: the client redraws on the processed order from the role it holds.
+        creditVipPoints(world, role, offer.gold);
+        // The role first: the client redraws on the VIP standing and on the processed order from
+        // the role it holds.
         world.reply("S2C_GetRole", replies);
+        world.reply("S2C_VipStatus", replies);
         brel::S2C_ProcessOrder processed;
         processed.set_ret(brel::RET_OK);
         processed.set_serial(serial);

@@ -1,5 +1,9 @@
 #include "devserver/RuleSupport.h"
+#include "devserver/GameServer.h"
 #include "devserver/SourceDirectories.h"
+
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
 
 #include <tinyxml2.h>
 
@@ -32,6 +36,28 @@ const TableRow* tableRow(const std::string& table, uint32_t id) {
     }
     auto found = loaded->second.find(id);
     return found == loaded->second.end() ? nullptr : &found->second;
+}
+
+int keepWithinFrame(google::protobuf::Message& answer, std::initializer_list<const char*> lists) {
+    // Renaming the player's rows on the way out may lengthen the message by this much at most.
+    const size_t kRenameRoom = 1024;
+    const google::protobuf::Reflection& reflection = *answer.GetReflection();
+    std::vector<const google::protobuf::FieldDescriptor*> fields;
+    int rows = 0;
+    for (const char* name : lists)
+        if (const auto* field = answer.GetDescriptor()->FindFieldByName(name); field && field->is_repeated()) {
+            fields.push_back(field);
+            rows = std::max(rows, reflection.FieldSize(answer, field));
+        }
+    for (size_t bytes = answer.ByteSizeLong(); rows > 0 && !GameServer::fitsFrame(bytes + kRenameRoom);
+         bytes = answer.ByteSizeLong()) {
+        // Keep the share of the rows that fits, one row fewer at least; the next round checks it.
+        const double share = double(GameServer::kMaxFrameBytes - kRenameRoom) / double(bytes);
+        rows = std::min(rows - 1, int(rows * share));
+        for (const auto* field : fields)
+            while (reflection.FieldSize(answer, field) > rows) reflection.RemoveLast(&answer, field);
+    }
+    return rows;
 }
 
 bool spendGold(out_base::Role& role, uint32_t price) {

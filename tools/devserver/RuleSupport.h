@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -34,6 +35,27 @@ out_base::Card giveEquipment(World& world, uint32_t infoId, World::Replies& repl
 // Adds experience to the role; each time it reaches its level's need (the role table) the role
 // goes up a level with what is left over.
 void gainExp(out_base::Role& role, uint32_t exp);
+// Drops the last rows of the message's parallel lists (the fields named, row i of each belonging
+// together) until the message fits one frame of the protocol, with room left for the player's own
+// rows to be written as the player is. Answers the rows kept of the longest list.
+int keepWithinFrame(google::protobuf::Message& answer, std::initializer_list<const char*> lists);
+// A list of other players (their rows and their first knights, row i of each together) cut to
+// the window [begin, end) the request asks for, as much of it as one frame carries; the end the
+// answer tells is the row after the last one sent.
+template <class Answer>
+void keepPlayerWindow(Answer& answer, uint32_t begin, uint32_t end) {
+    auto cut = [&](auto& rows) {
+        const int from = int(std::min<uint32_t>(begin, uint32_t(rows.size())));
+        rows.erase(rows.begin(), rows.begin() + from);
+        const int wanted = int(std::min<uint32_t>(end > begin ? end - begin : 0, uint32_t(rows.size())));
+        rows.erase(rows.begin() + wanted, rows.end());
+    };
+    cut(*answer.mutable_role());
+    cut(*answer.mutable_knight());
+    answer.set_begin_index(begin);
+    answer.set_end_index(begin + uint32_t(keepWithinFrame(answer, {"role", "knight"})));
+}
+
 // A row of the monster table as the other side of a battle: one hero with the row's attack and
 // defence.
 BattleSide monsterSide(const TableRow& monster, uint32_t id);

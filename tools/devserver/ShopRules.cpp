@@ -1,6 +1,6 @@
 // The shop: buying items and sale items with the shop price (gold or money), with soul or with the
-// rotary score, using held items, the lottery's draws, and the VIP shop's packs and daily gifts.
-// Prices come from the demo bundle's item tables, so the world and the client agree.
+// rotary score, using held items (a shield raises the player's shield), the lottery's draws, and the VIP shop's packs
+// and daily gifts. Prices come from the demo bundle's item tables, so the world and the client agree.
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
 
@@ -137,6 +137,17 @@ uint32_t giveItem(World& world, uint32_t itemInfoId, uint32_t count, Replies& re
     return id;
 }
 
+void growItem(World& world, uint32_t itemId, uint32_t count, Replies& replies) {
+    for (out_base::Item& held : *world.state<brel::S2C_GetItem>().mutable_item()) {
+        if (held.id() != itemId || count == 0) continue;
+        held.set_stack_size(held.stack_size() + count);
+        brel::S2C_SetItem changed;
+        *changed.mutable_item() = held;
+        world.reply(changed, replies);
+        return;
+    }
+}
+
 namespace {
 
 void purchaseItem(World& world, const Message& message, Replies& replies) {
@@ -187,6 +198,7 @@ void useItem(World& world, const Message& message, Replies& replies) {
         if (item.id() != request.item_id() || item.stack_size() == 0) continue;
         answer.set_ret(brel::RET_OK);
         answer.set_item_info_id(item.item_info_id());
+        if (isShield(item.item_info_id())) raiseShield(world, item.item_info_id(), replies);
         if (item.stack_size() > 1) {
             item.set_stack_size(item.stack_size() - 1);
             brel::S2C_SetItem changed;

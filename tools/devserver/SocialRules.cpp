@@ -2,6 +2,7 @@
 // friend suggestions, search, requests and deletions, other players' line-ups, leaving messages, chat lines echoed back
 // (a friend answers a private line), the notice pushed after the login, the notice pad with its pictures,
 // problem reports, the gift code of messages/S2C_UseActiviteCode (good once) and role renaming with a held item.
+#include "devserver/RuleSupport.h"
 #include "devserver/WebEndpoints.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
@@ -226,7 +227,7 @@ void suggestFriends(World& world, const Message& message, Replies& replies) {
     const auto& pool = strangers(world);
     const int end = std::min<int>(pool.size(), int(request.begin_index()) + kSuggestionPage);
     for (int i = int(request.begin_index()); i < end; ++i) *answer.add_friend_() = pool.Get(i);
-    answer.set_end_index(uint32_t(std::max(end, int(request.begin_index()))));
+    answer.set_end_index(request.begin_index() + uint32_t(keepWithinFrame(answer, {"friend"})));
     world.reply(answer, replies);
 }
 
@@ -273,8 +274,25 @@ void requestDeleteFriend(World& world, const Message& message, Replies& replies)
     world.reply(gone, replies);
 }
 
+// A ranked player's line-up is the player's own: led by the first hero the ranking shows, its
+// knights at the player's level, each next one a few levels below.
+void leadRankedLineUp(const out_base::ArenaRole& ranked, out_base::FriendRole& role) {
+    const uint32_t kLevelsBelow = 4;
+    role.set_name(ranked.name());
+    role.set_level(ranked.level());
+    uint32_t level = std::max(ranked.level(), 1u);
+    for (out_base::FriendSlot& slot : *role.mutable_slot()) {
+        if (!slot.has_knight()) continue;
+        out_base::Knight& knight = *slot.mutable_knight();
+        if (slot.slot() == 1 && ranked.has_first_hero_info_id()) knight.set_knight_info_id(ranked.first_hero_info_id());
+        knight.set_level(level);
+        level = level > kLevelsBelow ? level - kLevelsBelow : 1;
+    }
+}
+
 // Another player's line-up: the world's one line-up of messages/S2C_GetFriendRole under the
-// player's id, name and level (a friend's or a ranked player's, when the world knows them).
+// player's id, name and level (a friend's or a ranked player's, when the world knows them; a ranked
+// player's its own).
 template <class Answer>
 void roleLineUp(World& world, uint32_t id, Replies& replies) {
     Answer answer;
@@ -287,11 +305,8 @@ void roleLineUp(World& world, uint32_t id, Replies& replies) {
         role.set_name(buddy.name());
         role.set_level(buddy.level());
     }
-    for (const out_base::ArenaRole& ranked : world.state<brel::S2C_GetRanking>().role()) {
-        if (ranked.id() != id) continue;
-        role.set_name(ranked.name());
-        role.set_level(ranked.level());
-    }
+    for (const out_base::ArenaRole& ranked : world.state<brel::S2C_GetRanking>().role())
+        if (ranked.id() == id) leadRankedLineUp(ranked, role);
     world.reply(answer, replies);
 }
 

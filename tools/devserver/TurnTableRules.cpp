@@ -1,6 +1,7 @@
 // The rotary table: its two award lists by table type, their refresh, and the draws, which take
-// the tickets from the stack the client names and land on the cells in turn, each giving the award
-// its cell shows (the award table's kind: gold, money or an item, and its amount).
+// the tickets from the stack the client names and land on the cells in turn, one award a draw
+// (a draw of 10 brings 10 awards), each giving the award its cell shows (the award table's kind: gold, money or an
+// item, and its amount).
 #include "devserver/RuleSupport.h"
 #include "devserver/World.h"
 #include "devserver/WorldRules.h"
@@ -39,7 +40,8 @@ uint32_t ticketsOf(uint32_t type, uint32_t drawType) {
     return kTickets[drawType - 1] * (type == kNormalTable ? 1 : 10);
 }
 
-uint32_t awardsOf(uint32_t drawType) { return drawType == 1 ? 1 : drawType == 2 ? 3 : 5; }
+// One award a draw: a draw of the honour table takes ten tickets.
+uint32_t awardsOf(uint32_t type, uint32_t drawType) { return ticketsOf(type, drawType) / ticketsOf(type, 1); }
 
 // The award row of the table's list that lies on the cell; null when none does.
 const TableRow* awardOnCell(const brel::S2C_GetTurnTableInfo& table, uint32_t cell) {
@@ -118,7 +120,7 @@ void drawTable(World& world, const Message& message, Replies& replies) {
     table.set_score(table.score() + tickets * kScorePerTicket);
     table.set_point(table.point() + tickets);
     const brel::S2C_GetTurnTableInfo drawn = tableOf(world, request.type());
-    const uint32_t count = awardsOf(request.draw_type());
+    const uint32_t count = awardsOf(request.type(), request.draw_type());
     for (uint32_t i = 0; i < count; ++i) {
         out_base::TurnTableAward* award = answer.add_award_list();
         award->set_award_index((3 + 5 * i) % kCellCount + 1);

@@ -324,6 +324,8 @@ World::Message* World::message(const std::string& name) {
     return kept;
 }
 
+uint64_t& World::moment(const std::string& name) { return m_moments[playerUuid()][name]; }
+
 void World::reply(const Message& message, Replies& replies) {
     std::unique_ptr<Message> shown(message.New());
     shown->CopyFrom(message);

@@ -89,6 +89,9 @@ public:
     T& state() {
         return *static_cast<T*>(message(T::descriptor()->name()));
     }
+    // A moment (seconds of the world's clock) of the current player's own that no message holds, such
+    // as the end of a shield; 0 until set.
+    uint64_t& moment(const std::string& name);
     // The message as the current player is sent it: its own role's rows as its role is now.
     void reply(const Message& message, Replies& replies);
     void reply(const std::string& name, Replies& replies);
@@ -146,9 +149,10 @@ private:
     std::string m_directory;
     WorldSwitches m_switches;
     Json::Value m_settings;
-    Messages m_messages;                             // the shared messages
-    std::map<std::string, Messages> m_playerStates;  // state folder -> its messages, as written
-    std::map<std::string, Messages> m_states;        // account uuid -> its state as it plays
+    Messages m_messages;                                               // the shared messages
+    std::map<std::string, Messages> m_playerStates;                    // state folder -> its messages, as written
+    std::map<std::string, Messages> m_states;                          // account uuid -> its state as it plays
+    std::map<std::string, std::map<std::string, uint64_t>> m_moments;  // account uuid -> name -> moment
     std::map<std::string, std::vector<std::string>> m_requestReplies;
     std::map<std::string, Rule> m_rules;
     std::deque<WorldAccount> m_accounts;          // stable addresses: callers keep pointers

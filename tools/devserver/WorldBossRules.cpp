@@ -76,6 +76,16 @@ void claimLastAward(World& world, const World::Message&, World::Replies& replies
         return;
     }
     battle.set_is_award(0);
+    // What the award tells of is the player's: its money, soul and gold, and its units of the
+    // player's own items grow those stacks.
+    const brel::S2C_GetWorldBossBattleLastAward& award = world.state<brel::S2C_GetWorldBossBattleLastAward>();
+    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    role.set_unsafe_money(role.unsafe_money() + award.rank_money() + award.kill_money());
+    role.set_soul(role.soul() + award.rank_soul() + award.kill_soul());
+    role.set_presented_gold(role.presented_gold() + award.rank_gold() + award.kill_gold());
+    for (const auto* units : {&award.rank_items(), &award.kill_items()})
+        for (const auto& unit : *units) growItem(world, unit.id(), unit.size(), replies);
+    world.reply("S2C_GetRole", replies);
     world.reply("S2C_GetWorldBossBattleLastAward", replies);
 }
 

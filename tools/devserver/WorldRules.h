@@ -21,8 +21,14 @@ void addLoginRules(World& world);
 void addActivityRules(World& world);
 // The guide steps the player completes.
 void addGuideRules(World& world);
-// Plunder: the search for a player to raid.
+// Plunder: the search for a player to raid, and the shield that keeps raiders off.
 void addPlunderRules(World& world);
+// The shield items, by their configuration ids.
+const uint32_t kFirstShieldItem = 110, kLastShieldItem = 112;
+bool isShield(uint32_t itemInfoId);
+// A shield item used: the player's shield runs its seconds longer (from now when none runs), and
+// the remaining durations that tell it go out.
+void raiseShield(World& world, uint32_t itemInfoId, std::vector<Frame>& replies);
 // The world boss: attacks and the claim of the last battle's award.
 void addWorldBossRules(World& world);
 // The guard goddess: guards, doubled guards, the next stage and the called boss.
@@ -32,6 +38,9 @@ void addShopRules(World& world);
 // Gives the player items of the configuration: a held stack grows, else a new one is added (with
 // the reply that tells the client); answers the stack's id.
 uint32_t giveItem(World& world, uint32_t itemInfoId, uint32_t count, std::vector<Frame>& replies);
+// An award that names an item of the player's own (by its item id) grows that stack, told at once;
+// an item the player does not hold gets nothing.
+void growItem(World& world, uint32_t itemId, uint32_t count, std::vector<Frame>& replies);
 // Credits a paid platform order of the amount (yuan) to the role of the paying account (its uuid):
 // the frames for its client are the role with its new gold and the processed order. Answers the
 // connections the payer plays on; none when no account is the payer's.

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <string>
 
 namespace {
@@ -215,10 +217,16 @@ TEST_F(ClanRulesTest, AnApplicationAfterLeavingIsAdmittedByTheClansMaster) {
     members.set_start_index(0);
     members.set_end_index(100);
     members.set_type(1);
+    // The list holds as many as the clan record counts: its master, its two others and the player.
     const auto list = replyOf<brel::S2C_GetSeptMemberList>(answer(members));
-    ASSERT_EQ(list.sm_size(), 1);
-    EXPECT_EQ(list.sm(0).id(), world.state<brel::S2C_GetRole>().role().id());
-    EXPECT_EQ(list.sm(0).position(), 0u);
+    ASSERT_EQ(list.sm_size(), 4);
+    EXPECT_EQ(list.sm(0).name(), "Corwin");
+    EXPECT_EQ(list.sm(0).position(), 1u);
+    EXPECT_EQ(list.sm(3).id(), world.state<brel::S2C_GetRole>().role().id());
+    EXPECT_EQ(list.sm(3).position(), 0u);
+    std::set<uint32_t> ids;
+    for (const auto& member : list.sm()) ids.insert(member.id());
+    EXPECT_EQ(ids.size(), 4u) << "each member is another player";
 }
 
 }  // namespace

@@ -160,8 +160,8 @@ TEST_F(DemoAccountsTest, TheSharedRowsOfThePlayerCarryTheAccountsOwnRoleId) {
 }
 
 // A paid order is the paying account's: its role gets the gold and the recharge, and only the
-// connection it plays on is told (its role first, then the processed order), not the account that
-// logged in last.
+// connection it plays on is told (its role, its VIP standing, then the processed order), not the
+// account that logged in last.
 TEST_F(DemoAccountsTest, APaymentIsCreditedToThePayingAccountAndToldToItsConnectionOnly) {
     ASSERT_TRUE(login(1, kAccounts[0]));
     ASSERT_TRUE(login(2, kAccounts[1]));
@@ -171,7 +171,8 @@ TEST_F(DemoAccountsTest, APaymentIsCreditedToThePayingAccountAndToldToItsConnect
     EXPECT_EQ(devserver::creditRecharge(world, payer->uuid, "order-1", 6, frames), std::vector<size_t>{1});
     std::vector<uint32_t> commands;
     for (const Frame& frame : frames) commands.push_back(frame.command);
-    EXPECT_EQ(commands, (std::vector<uint32_t>{brel::ID_S2C_GetRole, brel::ID_S2C_ProcessOrder}));
+    EXPECT_EQ(commands,
+              (std::vector<uint32_t>{brel::ID_S2C_GetRole, brel::ID_S2C_VipStatus, brel::ID_S2C_ProcessOrder}));
     brel::S2C_GetRole told;
     ASSERT_TRUE(find(frames, told));
     EXPECT_EQ(told.role().name(), "Aldric");

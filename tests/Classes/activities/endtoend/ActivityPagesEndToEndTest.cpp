@@ -42,6 +42,8 @@
 #include "tools/CCBOwner.h"
 #include "tools/NodeClipping.h"
 #include "tools/CCDialog.h"
+#include "testsupport/InfoBarText.h"
+#include "testsupport/WorldRecords.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/FunctionStrip.h"
 #include "testsupport/HomePageRoad.h"
@@ -335,6 +337,7 @@ TEST_F(ActivityPagesEndToEndTest, TheAchievementButtonListsTheGoalsAndClaimsAFin
         },
         "the row in sight"))
         << driver.lastError();
+    const uint32_t gold = testsupport::goldOf(testsupport::worldRole(world));
     ASSERT_TRUE(driver.tap(claim)) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_ReceiveAwardModuleAward, 1)) << driver.lastError();
     brel::C2S_ReceiveAwardModuleAward sent;
@@ -346,6 +349,27 @@ TEST_F(ActivityPagesEndToEndTest, TheAchievementButtonListsTheGoalsAndClaimsAFin
         << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return list->m_uRowCount == 2u; }, "the new goal list")) << driver.lastError();
     EXPECT_FALSE(page->getTabBadge(AwardModulePage::kTabMenuIndexAll)->isVisible());
+    // The 100 gold the text tells are the world's, and the home page's bar shows them.
+    EXPECT_EQ(testsupport::goldOf(testsupport::worldRole(world)), gold + 100);
+    // The claim's dialog closes, and the page's back button, the one button of its top right
+    // corner, leads home.
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pCloseBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Level 5 reached: 100 gold.") == nullptr; },
+                                 "the claim's dialog closed"))
+        << driver.lastError();
+    std::vector<CCNode*> nodes{page};
+    CCNode* back = nullptr;
+    for (size_t i = 0; i < nodes.size() && !back; ++i) {
+        for (unsigned c = 0; c < nodes[i]->getChildrenCount(); ++c)
+            nodes.push_back(static_cast<CCNode*>(nodes[i]->getChildren()->objectAtIndex(c)));
+        const engine::CCPoint at = nodes[i]->convertToWorldSpace(engine::CCPoint(0, 0));
+        if (dynamic_cast<engine::CCMenuItem*>(nodes[i]) && at.x > 480 && at.y > 840) back = nodes[i];
+    }
+    ASSERT_TRUE(driver.tap(back)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "homepage"; }, "home")) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return testsupport::infoBarText(driver, "gold") == std::to_string(gold + 100); },
+                                 "the gold on the bar"))
+        << driver.lastError() << " the bar shows \"" << testsupport::infoBarText(driver, "gold") << "\"";
     shot("achievementpage_claimed.png");
 }
 

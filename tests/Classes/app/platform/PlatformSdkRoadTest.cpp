@@ -18,6 +18,7 @@
 #include "platform/ios/CCEGLView.h"
 #include "platform/ios/EAGLView.h"
 #include "testsupport/NativeViews.h"
+#include "testsupport/WorldRecords.h"
 #include "PlatformSdkTest.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,41 @@ TEST_F(PlatformSdkRoadTest, AnOfferDearerThanTheFirstIsPaidAtItsOwnPrice) {
     ASSERT_NO_FATAL_FAILURE(payThrough(kAlipay));
     ASSERT_TRUE(driver.stepUntil([&] { return clientRecharges() == 1; }, "the credit", 3000)) << driver.lastError();
     EXPECT_EQ(world.world().state<brel::S2C_GetRole>().role().purchased_gold(), gold + 300);
+}
+
+// A payment's gold counts as VIP points: the 980 gold of 98 yuan take the player from VIP 1 with 100
+// points past VIP 3's 1000, which the world records and the VIP page shows.
+TEST_F(PlatformSdkRoadTest, APaymentRaisesTheVipLevelThePageShows) {
+    ASSERT_NO_FATAL_FAILURE(logInOnTheLoginView());
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    ASSERT_NO_FATAL_FAILURE(buyOffer(980));
+    ASSERT_NO_FATAL_FAILURE(payThrough(kAlipay));
+    ASSERT_TRUE(driver.stepUntil([&] { return clientRecharges() == 1; }, "the credit", 3000)) << driver.lastError();
+    EXPECT_EQ(testsupport::worldRole(world).vip(), 3u);
+    EXPECT_EQ(testsupport::worldRecord<brel::S2C_VipStatus>(world).total_points(), 1080u);
+
+    ASSERT_TRUE(driver.stepUntil([&] { return page()->view()->window() == nullptr; }, "the pay page gone"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return findInScene<RechargeDialog>() == nullptr; }, "the dialog closed"))
+        << driver.lastError();
+    ASSERT_TRUE(tapAndAwait(
+        driver.findByMember("m_pHomeBtn"), [&] { return scene() == "homepage"; }, "home"))
+        << driver.lastError();
+    ASSERT_TRUE(tapAndAwait(
+        driver.findByMember("m_pVIPBtn"), [&] { return scene() == "vip_main_page"; }, "the VIP page"))
+        << driver.lastError();
+    // VIP 3 of 1080 points, 920 short of VIP 4's 2000.
+    engine::CCNode* current = nullptr;
+    EXPECT_TRUE(driver.stepUntil(
+        [&] {
+            current = driver.findByMember("m_pCurVip");
+            return current && UIDriver::labelText(current->getChildByTag(2)) == "3" &&
+                   UIDriver::labelText(driver.findByMember("m_pDesc")) == "920 more points to VIP4";
+        },
+        "VIP 3 on the page"))
+        << driver.lastError() << ": " << UIDriver::labelText(driver.findByMember("m_pDesc"));
+    shoot("platform_vip_after_payment.png");
 }
 
 // A player who backs out of a payment, with the pay page's back button or in the payment service's

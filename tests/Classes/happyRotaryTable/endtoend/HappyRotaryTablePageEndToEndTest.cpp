@@ -27,6 +27,7 @@
 #include "testsupport/LayoutCheck.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/UIDriver.h"
+#include "testsupport/WorldRecords.h"
 #include "tools/CCTimerLabelTTF.h"
 
 #include <string>
@@ -149,8 +150,9 @@ TEST_F(HappyRotaryTablePageEndToEndTest, TheTablesShowTheirAwardsAndATenTicketDr
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pNormalArrowBtn")));
     ASSERT_TRUE(driver.stepUntil([&] { return text(page->getCellName(0)) == "Gold x500"; }, "the normal cells again"));
 
-    // Ten tickets: three awards, the light landing on cells 4, 1 and 6 in turn, then the summary.
+    // Ten tickets: ten awards, one a draw, the light landing on the cells in turn, then the summary.
     const int potions = DataManager::getInstance()->getItemCountByInfoId(5002);
+    const uint32_t gold = testsupport::goldOf(testsupport::worldRole(world));
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pRotateBtn1")));
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_DrawTurnTableInfo)) << driver.lastError();
     const auto drawn = last<brel::C2S_DrawTurnTableInfo>(brel::ID_C2S_DrawTurnTableInfo);
@@ -158,14 +160,19 @@ TEST_F(HappyRotaryTablePageEndToEndTest, TheTablesShowTheirAwardsAndATenTicketDr
               (std::vector<uint32_t>{drawn.type(), drawn.draw_type(), drawn.item_id()}));
     ASSERT_TRUE(driver.stepUntil([&] { return page->isSpinning(); }, "the light running"));
     EXPECT_TRUE(page->getPrompt()->isVisible());
-    // Each landing tips the award its cell shows (Energy Potion, Gold x500, Flower x5), and the
-    // summary adds them up, as the bag and the gold do.
+    // Each landing tips the award its cell shows, and the summary adds them up, as the bag and the
+    // gold do.
+    const std::vector<std::string> awards = {
+        "You won: Energy Potion*1", "You won:  Gold 500", "You won: Flower*5",    "You won: Healing Potion*1",
+        "You won: Candle*1",        "You won:  Gold 100", "You won:  Money 2000", "You won: Stamina Potion*1",
+        "You won: Energy Potion*1", "You won:  Gold 500"};
     std::vector<int> landings;
     std::vector<std::string> tips;
     ASSERT_TRUE(driver.stepUntil(
         [&] {
-            for (const char* award : {"You won: Energy Potion*1", "You won:  Gold 500", "You won: Flower*5"})
-                if (driver.findByText(award) && (tips.empty() || tips.back() != award)) tips.push_back(award);
+            // No award repeats the one before it, and a tip is gone long before its text comes again.
+            if (tips.size() < awards.size() && driver.findByText(awards[tips.size()].c_str()))
+                tips.push_back(awards[tips.size()]);
             if (page->isSpinning()) return false;
             CCNode* cell = page->getLight()->getParent();
             for (int i = 0; i < HappyRotaryTablePage::kCellCount; ++i)
@@ -175,10 +182,15 @@ TEST_F(HappyRotaryTablePageEndToEndTest, TheTablesShowTheirAwardsAndATenTicketDr
         },
         "the summary", 3000))
         << driver.lastError();
-    EXPECT_EQ((std::vector<int>{4, 1, 6}), landings);
-    EXPECT_EQ((std::vector<std::string>{"You won: Energy Potion*1", "You won:  Gold 500", "You won: Flower*5"}), tips);
-    EXPECT_EQ(" Gold 500  Flower*5  Energy Potion*1  ", text(dialog<HappyTableDialog>()->getMessageLabel()));
-    EXPECT_EQ(potions + 1, DataManager::getInstance()->getItemCountByInfoId(5002));
+    EXPECT_EQ((std::vector<int>{4, 1, 6, 3, 8, 5, 2, 7, 4, 1}), landings);
+    EXPECT_EQ(awards, tips);
+    EXPECT_EQ(" Money 2000 Gold 1100  Flower*5  Candle*1  Healing Potion*1  Energy Potion*2  Stamina Potion*1  ",
+              text(dialog<HappyTableDialog>()->getMessageLabel()));
+    EXPECT_EQ(potions + 2, DataManager::getInstance()->getItemCountByInfoId(5002));
+    // The world holds what the summary tells, and the player's gold is the world's.
+    const out_base::Role role = testsupport::worldRole(world);
+    EXPECT_EQ(testsupport::goldOf(role), gold + 1100);
+    EXPECT_EQ(DataManager::getInstance()->getRoleInfo().gold, int(testsupport::goldOf(role)));
     EXPECT_FALSE(page->getPrompt()->isVisible());
     ASSERT_TRUE(driver.stepUntil([&] { return text(page->getTicketLabel()) == "5"; }, "5 tickets left"));
     EXPECT_EQ("220", text(page->getScoreLabel()));

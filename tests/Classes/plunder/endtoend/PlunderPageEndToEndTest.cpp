@@ -213,6 +213,21 @@ TEST_F(PlunderPageEndToEndTest, TheTabsTheSearchAndTheShieldAskTheServer) {
     EXPECT_GT(timer->getRemaining(), 5390);
     EXPECT_FALSE(driver.findByMember("m_pFreewarBtn")->isVisible());
     EXPECT_TRUE(driver.findByMember("m_pFreewarStateBtn")->isVisible());
+    // The world keeps the shield: home and back, the page asks for the durations again, and they
+    // tell it still running.
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pHomeBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "homepage"; }, "home")) << driver.lastError();
+    const size_t asked = requests(brel::ID_C2S_GetRemainingDuration);
+    page = openPlunder();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetRemainingDuration, asked + 1)) << driver.lastError();
+    ASSERT_TRUE(awaitRows(page, 4)) << driver.lastError();
+    timer = dynamic_cast<CCTimerLabelTTF*>(driver.findByMember("m_pLabelTimer"));
+    ASSERT_TRUE(driver.stepUntil([&] { return timer->isVisible(); }, "the shield count-down again"))
+        << driver.lastError();
+    EXPECT_GT(timer->getRemaining(), 5380);
+    EXPECT_FALSE(driver.findByMember("m_pFreewarBtn")->isVisible());
+    EXPECT_TRUE(driver.findByMember("m_pFreewarStateBtn")->isVisible());
     // The running shield's button stands clear of the search and the other controls.
     testsupport::LayoutCheck layout(driver);
     for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("plunder"))

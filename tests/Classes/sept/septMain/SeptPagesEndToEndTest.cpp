@@ -25,6 +25,7 @@
 #include "tools/TextArea.h"
 #include "brel.pb.h"
 #include "sprite_nodes/CCSprite.h"
+#include "testsupport/WorldRecords.h"
 #include "tools/CCTableViewExt.h"
 
 namespace {
@@ -312,6 +313,10 @@ TEST_F(SeptPagesEndToEndTest, TheMasterSeesTheMembersInOfficeOrderAndExpelsOne) 
     ASSERT_TRUE(driver.tap(topDialogButton(1))) << driver.lastError();
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_UpgradeSeptTechnology)) << driver.lastError();
     ASSERT_TRUE(awaitText("War Drums   Lv 2 ")) << driver.lastError();
+    // The clan paid the 200 the dialog named: its row shows the honour left against level 3's need,
+    // as the world holds it, without leaving the page.
+    EXPECT_TRUE(awaitText("300/300")) << driver.lastError();
+    EXPECT_EQ(testsupport::worldRecord<brel::S2C_Sept>(world).sm().honour(), 300u);
     ASSERT_TRUE(shoot("sept_technology_page")) << driver.lastError();
 }
 
@@ -555,6 +560,9 @@ TEST_F(SeptLeavingEndToEndTest, AMemberWhoLeftAppliesAndIsAdmittedToTheClan) {
     const std::string clan = applied->getName();
     const std::string heading = clan + " Lv" + std::to_string(applied->getLevel());
     const std::string members = std::to_string(applied->getSize() + 1) + "/";
+    // The list the row came from is gone once the clan is joined.
+    const size_t counted = applied->getSize() + 1;
+    const std::string master = applied->getMasterName();
     ASSERT_TRUE(driver.tap(apply));
     ASSERT_TRUE(awaitRequest(brel::ID_C2S_RequestAddSept)) << driver.lastError();
     ASSERT_TRUE(awaitText("Application to " + clan + " sent")) << driver.lastError();
@@ -570,6 +578,20 @@ TEST_F(SeptLeavingEndToEndTest, AMemberWhoLeftAppliesAndIsAdmittedToTheClan) {
     ASSERT_TRUE(awaitScene("sept_main_page")) << driver.lastError();
     EXPECT_TRUE(awaitText(heading)) << driver.lastError();
     EXPECT_EQ(label("m_pLabelMemberNum").substr(0, members.size()), members);
+    // The members page lists as many as the count says, the master among them and the player last.
+    ASSERT_TRUE(press("m_pMemberBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitScene("sept_member_page")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return SeptDataManager::getInstance()->getMemberList().size() == counted; },
+                                 std::to_string(counted) + " members listed"))
+        << driver.lastError();
+    auto* table = dynamic_cast<CCTableViewExt*>(driver.findByMember("m_pTableViewExt"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(driver.stepUntil([&] { return table->m_uRowCount == counted; }, "a row each")) << driver.lastError();
+    bool led = false;
+    for (const auto& member : SeptDataManager::getInstance()->getMemberList())
+        led = led || (member->getName() == master && member->getPosition() == 1);
+    EXPECT_TRUE(led) << master << " leads the clan";
+    EXPECT_EQ(int(testsupport::worldRecord<brel::S2C_GetSeptMemberList>(world).sm_size()), int(counted));
 }
 
 // A click on a line of the notice, where the player reads it, starts editing the notice there.

@@ -304,7 +304,8 @@ TEST_F(WorldBossManagerTest, TheLastAwardIsShownOnceAndClearsTheFlag) {
     observer.clear();
 
     WorldBossSenders::sendGetWorldBossBattleLastAward();
-    EXPECT_EQ(1, answerRequests());
+    // The stack of the award's item and the role with its money and soul, then the award.
+    EXPECT_EQ(3, answerRequests());
     const std::string shown = worldBossLastAwardText(world.state<brel::S2C_GetWorldBossBattleLastAward>());
     EXPECT_EQ(std::vector<std::string>{shown}, ui.confirmations);
     EXPECT_FALSE(manager->getWorldBossBattleInfo()->isAward());
