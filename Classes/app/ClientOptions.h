@@ -18,7 +18,8 @@ struct ClientOptions {
     long frames = 0;
     // Where the last presented frame is written as a PNG at exit; empty: nowhere.
     std::string screenshotDir;
-    // The base URL of the game's web endpoints ("http://host:port"); empty: the package's own.
+    // The base URL of the game's web endpoints ("http://host:port"), from --web-base or else the
+    // environment's CARDCLIENT_WEB_BASE; empty: the package's own.
     std::string webBase;
     // Log in and pay through the publishing platform's SDK instead of the game's own accounts.
     bool platformSdk = false;
@@ -34,6 +35,7 @@ struct ClientOptions {
     // to it, or share/cardclient/bundle of the prefix whose bin/ holds it. False when there is none.
     bool findInstalledBundle();
 
+    static const char kWebBaseEnvironment[];
     // The lines of the usage texts that tell the options above.
     static const char kOptionsUsage[];
 };
