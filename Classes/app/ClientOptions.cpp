@@ -138,6 +138,13 @@ std::string ClientOptions::cacheDirectory() {
     return std::string(user ? user : ".") + "/.cache/cardclient";
 }
 
+std::string ClientOptions::configDirectory() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && *config) return std::string(config) + "/cardclient";
+    const char* user = std::getenv("HOME");
+    return std::string(user ? user : ".") + "/.config/cardclient";
+}
+
 bool ClientOptions::findInstalledBundle() {
     if (!bundle.empty()) return true;
     const std::string directory = programDirectory();

@@ -31,6 +31,9 @@ struct ClientOptions {
     std::string homeOrDefault() const;
     // Where the client's caches go: $XDG_CACHE_HOME/cardclient (~/.cache/cardclient).
     static std::string cacheDirectory();
+    // Where the client's settings of the desk go (the window's size): $XDG_CONFIG_HOME/cardclient
+    // (~/.config/cardclient).
+    static std::string configDirectory();
     // Without a bundle given, takes the one installed beside the program: the directory bundle next
     // to it, or share/cardclient/bundle of the prefix whose bin/ holds it. False when there is none.
     bool findInstalledBundle();

@@ -12,6 +12,7 @@
 
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSRunLoop.h"
+#include "GLES/WindowState.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
     const std::string cache = ClientOptions::cacheDirectory();
     NSFileManager::defaultManager().createDirectoryAtPath(cache, true);
     setenv("MESA_SHADER_CACHE_DIR", cache.c_str(), 0);
+    // A window is opened at the size and full-screen state it was left in the last time.
+    WindowState::setFile(ClientOptions::configDirectory() + "/window.conf");
     // Without a game server named, the installed client plays the demo world the package ships.
     BundledWorld world;
     if (options.webBase.empty()) {
