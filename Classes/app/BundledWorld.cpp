@@ -2,6 +2,7 @@
 
 #include "Foundation/JSONReader.h"
 #include "Foundation/Log.h"
+#include "Foundation/NSFileManager.h"
 
 #include <json/value.h>
 
@@ -74,7 +75,11 @@ std::string BundledWorld::installedServer() {
     return isOwnersProgram(server) ? server : std::string();
 }
 
-bool BundledWorld::start(const std::string& server) {
+bool BundledWorld::start(const std::string& server, const std::string& stateDirectory) {
+    if (!NSFileManager::defaultManager().createDirectoryAtPath(stateDirectory, true)) {
+        Log::printf(LogLevel::Error, "the demo world cannot keep its state in %s", stateDirectory.c_str());
+        return false;
+    }
     m_directory = temporaryDirectory();
     if (m_directory.empty()) {
         Log::printf(LogLevel::Error, "the demo world cannot start: no temporary directory: %s", std::strerror(errno));
@@ -83,8 +88,10 @@ bool BundledWorld::start(const std::string& server) {
     const std::string portFile = m_directory + "/ports.json";
     std::string portOption = portFile;
     char portSwitch[] = "--port-file";
+    char stateSwitch[] = "--state-dir";
+    std::string stateOption = stateDirectory;
     std::string name = server;
-    char* const arguments[] = {name.data(), portSwitch, portOption.data(), nullptr};
+    char* const arguments[] = {name.data(), portSwitch, portOption.data(), stateSwitch, stateOption.data(), nullptr};
     const pid_t parent = getpid();
     m_server = fork();
     if (m_server == 0) runServer(server.c_str(), arguments, parent);

@@ -19,9 +19,9 @@ public:
     // but its owner (a program of the install prefix, never one found on the PATH or one others
     // may change); empty when there is none.
     static std::string installedServer();
-    // Starts the server and waits until it tells its address; false, with the reason logged, when
-    // it does not start.
-    bool start(const std::string& server);
+    // Starts the server, the world's state kept in stateDirectory from one run to the next, and
+    // waits until it tells its address; false, with the reason logged, when it does not start.
+    bool start(const std::string& server, const std::string& stateDirectory);
     // The base of the web endpoints of the started server ("http://127.0.0.1:PORT").
     const std::string& webBase() const { return m_webBase; }
     // Stops the server and waits for it to end.

@@ -50,12 +50,13 @@ int main(int argc, char** argv) {
     setenv("MESA_SHADER_CACHE_DIR", cache.c_str(), 0);
     // A window is opened at the size and full-screen state it was left in the last time.
     WindowState::setFile(ClientOptions::configDirectory() + "/window.conf");
-    // Without a game server named, the installed client plays the demo world the package ships.
+    // Without a game server named, the installed client plays the demo world the package ships,
+    // its state kept in the home.
     BundledWorld world;
     if (options.webBase.empty()) {
         const std::string server = BundledWorld::installedServer();
         if (!server.empty()) {
-            if (!world.start(server)) return 1;
+            if (!world.start(server, options.homeOrDefault() + "/demo-world")) return 1;
             options.webBase = world.webBase();
         }
     }

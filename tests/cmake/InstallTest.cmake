@@ -58,5 +58,9 @@ endif()
 if(NOT errors MATCHES "notice: playing the demo world at http://127\\.0\\.0\\.1:[0-9]+")
   message(FATAL_ERROR "the installed client did not start the demo world\n${errors}")
 endif()
+# The world's state is kept in the home for the next start.
+if(NOT EXISTS ${WORK_DIR}/home/demo-world/accounts.json)
+  message(FATAL_ERROR "the demo world kept no state in the home\n${errors}")
+endif()
 # The server's process ends with the client: at its exit (above), and when it is killed.
 check("the demo world ends with its client" sh ${CMAKE_CURRENT_LIST_DIR}/DemoWorldEndsWithItsClient.sh ${root} ${WORK_DIR})
