@@ -90,9 +90,12 @@ void WorldStateStore::restoreAccount(World& world, const Json::Value& record) {
     WorldAccount* known = world.findAccount(uuid);
     WorldAccount restored;
     WorldAccount& account = known ? *known : restored;
-    account.roleIds.clear();
-    for (const Json::Value& id : record["role_ids"]) account.roleIds.push_back(id.asUInt());
-    account.roleId = record["role_id"].asUInt();
+    // A world started for a new player keeps its accounts without roles.
+    if (!known || !world.switches().newPlayer) {
+        account.roleIds.clear();
+        for (const Json::Value& id : record["role_ids"]) account.roleIds.push_back(id.asUInt());
+        account.roleId = record["role_id"].asUInt();
+    }
     if (known) return;
     account.uuid = uuid;
     account.email = record["email"].asString();

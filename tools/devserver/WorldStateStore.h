@@ -25,7 +25,8 @@ public:
     static bool matches(const std::string& digest, const std::string& password);
 
 private:
-    // An account of the folder: one of the world's gets its roles back, one made here comes back.
+    // An account of the folder: one of the world's gets its roles back (unless the world starts
+    // for a new player), one made here comes back.
     static void restoreAccount(World& world, const Json::Value& record);
 };
 
