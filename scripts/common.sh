@@ -21,9 +21,14 @@ start_group() {
     set +m
     started_groups+=("$!")
 }
+# Runs the command in a group of its own and waits for it; a group that has ended is forgotten, so
+# that its number, given to another process later, is never signalled.
 run_group() {
     start_group "$@"
-    wait "${started_groups[-1]}"
+    local status=0
+    wait "${started_groups[-1]}" || status=$?
+    unset 'started_groups[-1]'
+    return "$status"
 }
 stop_groups() {
     local group
