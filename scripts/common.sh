@@ -9,6 +9,44 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 jobs=${JOBS:-$(nproc)}
 
+# What a script starts runs in a process group of its own (start_group, run_group), and a script
+# that calls stop_groups_at_exit stops every such group however it ends: at its exit, and at INT,
+# TERM or HUP (a terminal's Ctrl-C, kill, a closed terminal) at any moment, a build's compilers
+# included. A command in the foreground would hold a signal's trap back until it ended; a group
+# waited for does not. A script with more to clean up calls stop_groups in its own EXIT trap.
+started_groups=()
+start_group() {
+    set -m
+    "$@" &
+    set +m
+    started_groups+=("$!")
+}
+# Runs the command in a group of its own and waits for it; a group that has ended is forgotten, so
+# that its number, given to another process later, is never signalled.
+run_group() {
+    start_group "$@"
+    local status=0
+    wait "${started_groups[-1]}" || status=$?
+    unset 'started_groups[-1]'
+    return "$status"
+}
+stop_groups() {
+    local group
+    for group in "${started_groups[@]}"; do
+        kill -TERM -- "-$group" 2>/dev/null || true
+    done
+    for group in "${started_groups[@]}"; do
+        wait "$group" 2>/dev/null || true
+    done
+    started_groups=()
+}
+stop_groups_at_exit() {
+    trap stop_groups EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    trap 'exit 129' HUP
+}
+
 # Prints the script's usage (its leading comment block, after the first line) and exits.
 usage() {
     awk 'NR > 1 && /^#/ { sub(/^# ?/, ""); print; next } NR > 1 { exit }' "$0"

@@ -30,6 +30,7 @@
 #include "Foundation/NSFileManager.h"
 #include "Foundation/NSPathUtilities.h"
 #include "Foundation/NSRunLoop.h"
+#include "UIKit/UIAlertView.h"
 #include "UIKit/UIScreen.h"
 #include "base/net/NetManager.h"
 #include "platform/ios/EAGLView.h"
@@ -137,6 +138,8 @@ void ClientLauncher::shutDown() {
     LoginHandler::getInstance()->forgetSession();
     NetManager::getInstance()->dropHttpReplies();
     LocalNotificationManager::getInstance()->endRun();
+    // An alert left on the screen answers to the pages and handlers of this run, which go.
+    UIAlertView::removeAll();
     // The server's notice banner unschedules itself from the running director as it goes.
     ServerNoticeInfo::destroyInstance();
     LoadingScene::releaseStartupSheets();

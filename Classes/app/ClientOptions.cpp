@@ -55,13 +55,18 @@ bool parseFrameCount(const char* text, long& frames) {
 
 }  // namespace
 
+const char ClientOptions::kWebBaseEnvironment[] = "CARDCLIENT_WEB_BASE";
+
 const char ClientOptions::kOptionsUsage[] =
     "  --bundle DIR          the game's bundle (default: the bundle installed beside the program)\n"
     "  --home DIR            the sandbox home (default: $XDG_DATA_HOME/cardclient)\n"
     "  --headless            render offscreen even when a display is there\n"
     "  --frames N            stop after N presented frames\n"
     "  --screenshot-dir DIR  where the last presented frame is written at exit\n"
-    "  --web-base URL        the base URL of the game's web endpoints (http://host:port)\n"
+    "  --web-base URL        the base URL of the game's web endpoints (http://host:port); the\n"
+    "                        environment's CARDCLIENT_WEB_BASE sets it too. Without either the\n"
+    "                        installed client plays the demo world of the development server\n"
+    "                        installed beside it\n"
     "  --platform-sdk        log in and pay through the publishing platform's SDK\n"
     "  --log-level LEVEL     error, warning, notice (default), info or debug; the environment's\n"
     "                        CARDCLIENT_LOG_LEVEL sets it too\n"
@@ -73,6 +78,7 @@ std::optional<int> ClientOptions::parse(int argc, char** argv, const CommandLine
     // getopt_long's state is global: start it anew, and let it tell nothing itself.
     optind = 0;
     opterr = 0;
+    if (const char* base = std::getenv(kWebBaseEnvironment)) webBase = base;
     int index = 0;
     for (int code; (code = getopt_long(argc, argv, ":h", kOptions, &index)) != -1;) {
         if (optarg && !*optarg) return line.refuse(std::string("--") + kOptions[index].name + " needs a value");
@@ -130,6 +136,13 @@ std::string ClientOptions::cacheDirectory() {
     if (cache && *cache) return std::string(cache) + "/cardclient";
     const char* user = std::getenv("HOME");
     return std::string(user ? user : ".") + "/.cache/cardclient";
+}
+
+std::string ClientOptions::configDirectory() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && *config) return std::string(config) + "/cardclient";
+    const char* user = std::getenv("HOME");
+    return std::string(user ? user : ".") + "/.config/cardclient";
 }
 
 bool ClientOptions::findInstalledBundle() {

@@ -18,7 +18,8 @@ struct ClientOptions {
     long frames = 0;
     // Where the last presented frame is written as a PNG at exit; empty: nowhere.
     std::string screenshotDir;
-    // The base URL of the game's web endpoints ("http://host:port"); empty: the package's own.
+    // The base URL of the game's web endpoints ("http://host:port"), from --web-base or else the
+    // environment's CARDCLIENT_WEB_BASE; empty: the package's own.
     std::string webBase;
     // Log in and pay through the publishing platform's SDK instead of the game's own accounts.
     bool platformSdk = false;
@@ -30,10 +31,14 @@ struct ClientOptions {
     std::string homeOrDefault() const;
     // Where the client's caches go: $XDG_CACHE_HOME/cardclient (~/.cache/cardclient).
     static std::string cacheDirectory();
+    // Where the client's settings of the desk go (the window's size): $XDG_CONFIG_HOME/cardclient
+    // (~/.config/cardclient).
+    static std::string configDirectory();
     // Without a bundle given, takes the one installed beside the program: the directory bundle next
     // to it, or share/cardclient/bundle of the prefix whose bin/ holds it. False when there is none.
     bool findInstalledBundle();
 
+    static const char kWebBaseEnvironment[];
     // The lines of the usage texts that tell the options above.
     static const char kOptionsUsage[];
 };

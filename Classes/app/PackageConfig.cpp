@@ -83,7 +83,7 @@ int PackageConfig::getPackageSource() {
     for (size_t i = 0; !word.empty() && i < m_settings.sourceWords.size() && i < 3; ++i) {
         if (word == m_settings.sourceWords[i]) source = static_cast<int>(i) + 1;
     }
-    engine::CCLog("%d", source);
+    engine::CCLog("package source %d (the package's source word)", source);
     m_packageSource = source;
     return source;
 }
@@ -95,7 +95,7 @@ std::string PackageConfig::perSource(const std::vector<std::string>& values, int
 
 std::string PackageConfig::getDefaultBaseUrl(int source) const {
     const std::string url = perSource(m_settings.defaultBaseUrls, source);
-    engine::CCLog("%s", url.c_str());
+    engine::CCLog("default web base for source %d: %s", source, url.c_str());
     return url;
 }
 
@@ -115,7 +115,7 @@ std::string PackageConfig::getServerListUrl() {
         base = getBaseUrl();
     }
     const std::string url = base + "/api/get_serverlist.php";
-    engine::CCLog("%s", url.c_str());
+    engine::CCLog("server list at %s", url.c_str());
     return url;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "BundledWorld.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "ClientLauncher.h"
@@ -9,7 +10,9 @@
 #include "FrameLimit.h"
 #include "utilities/CommandLine.h"
 
+#include "Foundation/NSFileManager.h"
 #include "Foundation/NSRunLoop.h"
+#include "GLES/WindowState.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -40,8 +43,23 @@ int main(int argc, char** argv) {
     if (!options.findInstalledBundle())
         return line.refuse("no game bundle is installed beside the program: give one with --bundle DIR");
     if (options.headless) setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    // The GL driver's shader cache goes with the client's other caches, not into one of its own.
-    setenv("MESA_SHADER_CACHE_DIR", ClientOptions::cacheDirectory().c_str(), 0);
+    // The GL driver's shader cache goes with the client's other caches, not into one of its own;
+    // the driver makes no folder above its own.
+    const std::string cache = ClientOptions::cacheDirectory();
+    NSFileManager::defaultManager().createDirectoryAtPath(cache, true);
+    setenv("MESA_SHADER_CACHE_DIR", cache.c_str(), 0);
+    // A window is opened at the size and full-screen state it was left in the last time.
+    WindowState::setFile(ClientOptions::configDirectory() + "/window.conf");
+    // Without a game server named, the installed client plays the demo world the package ships,
+    // its state kept in the home.
+    BundledWorld world;
+    if (options.webBase.empty()) {
+        const std::string server = BundledWorld::installedServer();
+        if (!server.empty()) {
+            if (!world.start(server, options.homeOrDefault() + "/demo-world")) return 1;
+            options.webBase = world.webBase();
+        }
+    }
     ClientLauncher launcher;
     if (!launcher.launch(options)) return 1;
 

@@ -70,6 +70,7 @@ void LoginHandler::send(const char* tag, const std::string& url, URLVariables& p
         onRequestFailed(tag, -1);
         return;
     }
+    CCLogInfo("asking %s (%s)", url.c_str(), tag);
     NetManager::getInstance()->sendHttpRequest(tag, url.c_str(), &parameters, nullptr);
 }
 
@@ -175,6 +176,7 @@ void LoginHandler::onRequestFailed(const std::string& tag, int code) {
 
 // The token is not coming: the loading page goes, so that the player reads why and can enter again.
 void LoginHandler::tokenRefused() {
+    CCLogNotice("the login is refused: the account service gave no token");
     hideLoadingPage();
     if (m_services.showConfirm) m_services.showConfirm(kTokenErrorText);
 }

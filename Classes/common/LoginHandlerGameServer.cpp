@@ -20,6 +20,7 @@
 #include "SceneManager.h"
 #include "SenderWrapper.h"
 #include "base/net/NetManager.h"
+#include "platform/CCLog.h"
 #include "brel.pb.h"
 #include "cocoa/CCInteger.h"
 
@@ -121,6 +122,7 @@ void LoginHandler::recvLogin(const char* body, int length) {
     if (!parse(body, length, reply)) return;
     awaitLoginReply(false);
     if (reply.ret() != 0) {
+        CCLogNotice("the game server refused the login (result %d)", static_cast<int>(reply.ret()));
         hideLoadingPage();
         if (m_pLoginDelegate)
             m_pLoginDelegate->onLoginFailed(static_cast<int>(reply.ret()));
@@ -128,6 +130,7 @@ void LoginHandler::recvLogin(const char* body, int length) {
             onReloginRefused(static_cast<int>(reply.ret()));
         return;
     }
+    CCLogInfo("logged in to the game server");
     GameConfig::getInstance()->rememberDefaultServer();
     LocalSetting::flush();
     if (m_pLoginDelegate) m_pLoginDelegate->onLoginSucceeded();

@@ -133,6 +133,7 @@ void SceneManager::switchScene(NotificationMsg* message, const char* name, int m
         return;
     }
     decorate(scene, noMenu);
+    CCLogInfo("entering the %s scene", target.c_str());
     if (mode == kReplace)
         replaceScene(scene);
     else

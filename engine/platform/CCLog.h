@@ -17,6 +17,8 @@ void CCLogError(const char* pszFormat, ...) __attribute__((format(printf, 1, 2))
 void CCLogWarning(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
 // A line at the notice level, the log's own: what a person running the game wants to know.
 void CCLogNotice(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
+// The game's progress (a page entered, a login, a purchase): the info level.
+void CCLogInfo(const char* pszFormat, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace engine
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <curl/curl.h>
+#include <string>
 #include <thread>
 
 #include "CCDirector.h"
@@ -11,6 +12,7 @@
 #include "CCScheduler.h"
 #include "CURLRaii.h"
 #include "Foundation/BackgroundWork.h"
+#include "Foundation/Log.h"
 
 namespace engine {
 namespace extension {
@@ -18,6 +20,26 @@ namespace extension {
 namespace {
 
 CCScheduler* scheduler() { return CCDirector::sharedDirector()->getScheduler(); }
+
+// The address without its query, so that no parameter value (an account, a token) reaches the log.
+std::string withoutQuery(const char* url) {
+    const std::string text = url ? url : "";
+    return text.substr(0, text.find('?'));
+}
+
+// Every failed request at the default level, with its cause; an answered one in the tracing.
+void logOutcome(const CCHttpRequest& request, bool succeeded, long code, const char* error, size_t bytes) {
+    const std::string url = withoutQuery(request.getUrl());
+    if (succeeded) {
+        Log::printf(LogLevel::Debug, "HTTP %ld from %s: %zu bytes", code, url.c_str(), bytes);
+    } else if (error && *error) {
+        Log::printf(LogLevel::Notice, "cannot reach %s: %s", url.c_str(), error);
+    } else if (code > 0) {
+        Log::printf(LogLevel::Notice, "%s answered HTTP status %ld", url.c_str(), code);
+    } else {
+        Log::printf(LogLevel::Notice, "the request to %s could not be made", url.c_str());
+    }
+}
 
 }  // namespace
 
@@ -124,6 +146,7 @@ void CCHttpClient::perform(CCHttpResponse* response) {
     response->setResponseCode(static_cast<int>(code));
     response->setSucceed(succeeded);
     if (!succeeded) response->setErrorBuffer(m_errorBuffer);
+    logOutcome(*request, succeeded, code, m_errorBuffer, response->getResponseData()->size());
 }
 
 void CCHttpClient::dispatchResponseCallbacks(float) {

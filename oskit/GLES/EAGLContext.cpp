@@ -154,8 +154,15 @@ std::unique_ptr<EAGLContext> EAGLContext::create(EAGLRenderingAPI api) {
     }
     SDL_GL_MakeCurrent(window, nullptr);
     keepGLDriverLoaded();
-    if (onScreen) WindowPresentation::decorate(window, width, height);
-    return std::unique_ptr<EAGLContext>(new EAGLContext(api, window, glContext, onScreen));
+    std::unique_ptr<EAGLContext> context(new EAGLContext(api, window, glContext, onScreen));
+    if (onScreen) {
+        const EAGLContext* shown = context.get();
+        WindowPresentation::decorate(window, width, height, [shown](const std::string& path) {
+            const PresentedFrame& frame = shown->lastPresentedFrame();
+            return !frame.empty() && frame.writePNG(path);
+        });
+    }
+    return context;
 }
 
 EAGLContext::EAGLContext(EAGLRenderingAPI api, SDL_Window* window, void* glContext, bool onScreen)

@@ -1,5 +1,6 @@
 #include "UIKit/FontRegistry.h"
 
+#include "Foundation/Log.h"
 #include "Foundation/NSBundle.h"
 
 #include <fontconfig/fontconfig.h>
@@ -54,6 +55,8 @@ void addStyle(FcPattern* pattern, const std::string& style) {
 
 }  // namespace
 
+const char FontRegistry::kSystemFamily[] = "Liberation Sans";
+
 FontRegistry& FontRegistry::shared() {
     static FontRegistry registry;
     return registry;
@@ -100,11 +103,7 @@ void FontRegistry::registerFontFile(const std::string& path) {
     }
     FcConfigAppFontAddFile(nullptr, reinterpret_cast<const FcChar8*>(path.c_str()));
     // fontconfig may answer a name with the new face now.
-    installedMatches_.clear();
-    if (fontMap_) {
-        pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(fontMap_));
-        pango_context_changed(context_);
-    }
+    fontsChanged();
 }
 
 void FontRegistry::registerBundleFonts() {
@@ -127,12 +126,12 @@ void FontRegistry::registerBundleFonts() {
 }
 
 bool FontRegistry::matchInstalled(const std::string& family, const std::string& style, const std::string& name,
-                                  FontFile& out) {
-    const auto key = std::make_tuple(family, style, name);
+                                  FontFile& out, bool anyFace) {
+    const auto key = std::make_tuple(family, style, name, anyFace);
     auto known = installedMatches_.find(key);
     if (known == installedMatches_.end()) {
         FontFile file;
-        const bool found = askFontconfig(family, style, name, file);
+        const bool found = askFontconfig(family, style, name, file, anyFace);
         known = installedMatches_.emplace(key, std::make_pair(found, file)).first;
     }
     if (known->second.first) out = known->second.second;
@@ -140,7 +139,7 @@ bool FontRegistry::matchInstalled(const std::string& family, const std::string& 
 }
 
 bool FontRegistry::askFontconfig(const std::string& family, const std::string& style, const std::string& name,
-                                 FontFile& out) {
+                                 FontFile& out, bool anyFace) {
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
     addStyle(pattern, style);
@@ -152,11 +151,16 @@ bool FontRegistry::askFontconfig(const std::string& family, const std::string& s
     if (!match) {
         return false;
     }
-    // fontconfig always answers with some font: only a face of the asked family counts.
-    const bool named = patternNames(match, FC_FAMILY, family) || patternNames(match, FC_POSTSCRIPT_NAME, name) ||
-                       patternNames(match, FC_FULLNAME, name);
+    // fontconfig always answers with some font: only a face of the asked family counts, unless
+    // any face will do.
+    const bool named = anyFace || patternNames(match, FC_FAMILY, family) ||
+                       patternNames(match, FC_POSTSCRIPT_NAME, name) || patternNames(match, FC_FULLNAME, name);
     if (named) {
         out = fileOf(match);
+    }
+    if (anyFace && !out.path.empty()) {
+        Log::printf(LogLevel::Warning, "no %s font is installed: %s is drawn with %s (%s)", family.c_str(),
+                    name.c_str(), patternString(match, FC_FAMILY).c_str(), out.path.c_str());
     }
     FcPatternDestroy(match);
     return named && !out.path.empty();
@@ -177,9 +181,20 @@ bool FontRegistry::find(const std::string& name, FontFile& out) {
     const std::string style = dash == std::string::npos ? std::string() : name.substr(dash + 1);
     const std::string key = folded(family);
     if (key == "helvetica" || key == "helveticaneue" || key == "arial" || key == "arialmt") {
-        family = "Liberation Sans";
+        // The system's own face: without Liberation Sans, any face fontconfig offers, so that no
+        // text is left undrawn.
+        return matchInstalled(kSystemFamily, style, name, out, false) ||
+               matchInstalled(kSystemFamily, style, name, out, true);
     }
-    return matchInstalled(family, style, name, out);
+    return matchInstalled(family, style, name, out, false);
+}
+
+void FontRegistry::fontsChanged() {
+    installedMatches_.clear();
+    if (fontMap_) {
+        pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(fontMap_));
+        pango_context_changed(context_);
+    }
 }
 
 FT_Face FontRegistry::face(const FontFile& file) {

@@ -31,8 +31,11 @@ public:
 
     // The file of the face called name ("Family" or "Family-Style", or a bundle font's family,
     // full or PostScript name); false when no installed font has that name. "Helvetica" and
-    // "Arial" are served by the metric-compatible Liberation Sans.
+    // "Arial" are served by the metric-compatible Liberation Sans, or, when it is not installed,
+    // by the face fontconfig offers instead (logged as a warning once).
     bool find(const std::string& name, FontFile& out);
+    // fontconfig's fonts or its configuration changed: names are looked up anew.
+    void fontsChanged();
     // The face of a file, loaded once and kept.
     FT_Face face(const FontFile& file);
     // The family, weight, slant and width of a file's face, for text layout to ask for; the
@@ -52,13 +55,18 @@ private:
     void registerFontFile(const std::string& path);
     // fontconfig's answer for a family, a style and a face name, asked once while the fonts stay
     // the same: a label asks for its font each time its text changes.
-    bool matchInstalled(const std::string& family, const std::string& style, const std::string& name, FontFile& out);
-    bool askFontconfig(const std::string& family, const std::string& style, const std::string& name, FontFile& out);
+    // With anyFace, fontconfig's best face for the family is taken whatever family it is.
+    bool matchInstalled(const std::string& family, const std::string& style, const std::string& name, FontFile& out,
+                        bool anyFace);
+    bool askFontconfig(const std::string& family, const std::string& style, const std::string& name, FontFile& out,
+                       bool anyFace);
+
+    static const char kSystemFamily[];
 
     FT_Library library_ = nullptr;
     std::map<FontFile, FT_Face> faces_;
     std::map<std::string, FontFile> bundleNames_;
-    std::map<std::tuple<std::string, std::string, std::string>, std::pair<bool, FontFile>> installedMatches_;
+    std::map<std::tuple<std::string, std::string, std::string, bool>, std::pair<bool, FontFile>> installedMatches_;
     std::string scannedBundle_;
     bool scanned_ = false;
     PangoFontMap* fontMap_ = nullptr;

@@ -57,6 +57,8 @@ const std::vector<std::unique_ptr<UIAlertView>>& UIAlertView::visibleAlerts() { 
 
 UIAlertView* UIAlertView::topmostAlert() { return onScreen().empty() ? nullptr : onScreen().back().get(); }
 
+void UIAlertView::removeAll() { onScreen().clear(); }
+
 void UIAlertView::dismissWithClickedButtonIndex(int buttonIndex) {
     for (auto it = onScreen().begin(); it != onScreen().end(); ++it) {
         if (it->get() == this) {

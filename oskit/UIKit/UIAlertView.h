@@ -33,6 +33,9 @@ public:
     static const std::vector<std::unique_ptr<UIAlertView>>& visibleAlerts();
     // The newest alert on screen, which is the one shown and touched; null when none is.
     static UIAlertView* topmostAlert();
+    // Takes every alert off the screen without telling their delegates: the app that showed them
+    // has ended.
+    static void removeAll();
 
     const std::string& title() const { return title_; }
     const std::string& message() const { return message_; }

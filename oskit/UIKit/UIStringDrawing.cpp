@@ -44,12 +44,46 @@ size_t glyphsOf(PangoLayout* layout) {
     return glyphs;
 }
 
+// Whether a line may not begin with the character: closing marks (，。、」）and the like), and
+// the marks that end a sentence or sit inside a number (！？ , . : ;).
+bool closesText(gunichar c) {
+    switch (g_unichar_break_type(c)) {
+        case G_UNICODE_BREAK_CLOSE_PUNCTUATION:
+        case G_UNICODE_BREAK_CLOSE_PARANTHESIS:
+        case G_UNICODE_BREAK_EXCLAMATION:
+        case G_UNICODE_BREAK_INFIX_SEPARATOR:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A closing mark stays on the line of the character before it. Where a word and its mark are
+// wider than the box, the layout breaks between characters, which its rules for breaks between
+// words do not govern: no break is allowed between the two.
+void keepClosingMarksOnTheirLine(PangoLayout* layout, const std::string& text) {
+    PangoAttrList* attributes = nullptr;
+    const char* begin = text.c_str();
+    for (const char* at = begin; *at; at = g_utf8_next_char(at)) {
+        if (at == begin || !closesText(g_utf8_get_char(at))) continue;
+        if (!attributes) attributes = pango_attr_list_new();
+        PangoAttribute* together = pango_attr_allow_breaks_new(FALSE);
+        together->start_index = guint(g_utf8_find_prev_char(begin, at) - begin);
+        together->end_index = guint(g_utf8_next_char(at) - begin);
+        pango_attr_list_insert(attributes, together);
+    }
+    if (!attributes) return;
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+}
+
 LayoutHandle layoutOf(const std::string& text, const UIFont& font, CGFloat width) {
     LayoutHandle layout(pango_layout_new(uikit::FontRegistry::shared().layoutContext()), g_object_unref);
     pango_layout_set_font_description(layout.get(), font.description());
     if (width > 0 && width < 1e9) {
         pango_layout_set_width(layout.get(), int(std::floor(width)) * PANGO_SCALE);
         pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+        keepClosingMarksOnTheirLine(layout.get(), text);
     }
     pango_layout_set_text(layout.get(), text.data(), int(text.size()));
     glyphsLaidOut += glyphsOf(layout.get());

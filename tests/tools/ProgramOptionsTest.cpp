@@ -240,7 +240,8 @@ TEST(ProgramOptionsTest, ScriptsRunProvisionsTheHomeTheClientPlaysIn) {
     }
     std::ifstream file(TestPaths::sourceDir() + "/scripts/run");
     const std::string script{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    EXPECT_NE(script.find("platform_keys\" --home \"$(client_home "), std::string::npos)
+    EXPECT_NE(script.find("played_home=$(client_home \"$home\" \"${client_args[@]}\")"), std::string::npos);
+    EXPECT_NE(script.find("platform_keys\" --home \"$played_home\""), std::string::npos)
         << "scripts/run provisions the keys elsewhere than in the client's home";
 }
 

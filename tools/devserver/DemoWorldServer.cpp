@@ -2,6 +2,7 @@
 
 #include "devserver/WebEndpoints.h"
 #include "devserver/WorldRules.h"
+#include "devserver/WorldStateStore.h"
 
 #include <json/writer.h>
 
@@ -28,6 +29,8 @@ std::string DemoWorldServer::frameKey() const { return m_world.settings()["frame
 
 bool DemoWorldServer::start(const std::string& worldDirectory, const WorldSwitches& switches, std::string& error) {
     if (!m_world.load(worldDirectory, switches, error)) return false;
+    if (!m_stateDirectory.empty() && !WorldStateStore::load(m_world, m_stateDirectory, error)) return false;
+    m_serving = true;
     if (frameKey().size() != kFrameKeyLength) {
         error = worldDirectory + "/world.json: frame_key must be a key of 38 characters";
         return false;
@@ -62,9 +65,15 @@ bool DemoWorldServer::start(const std::string& worldDirectory, const WorldSwitch
         [platform](const std::string& accessToken) { return platform->userOfAccessToken(accessToken); }, error);
 }
 
-void DemoWorldServer::stop() {
+bool DemoWorldServer::stop(std::string* error) {
     m_web.stop();
     if (m_game) m_game->stop();
+    if (!m_serving || m_stateDirectory.empty()) return true;
+    m_serving = false;
+    std::string problem;
+    if (WorldStateStore::save(m_world, m_stateDirectory, problem)) return true;
+    if (error) *error = problem;
+    return false;
 }
 
 bool DemoWorldServer::writePortFile(const std::string& path) const {

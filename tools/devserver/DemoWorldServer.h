@@ -18,9 +18,13 @@ public:
     DemoWorldServer(const DemoWorldServer&) = delete;
     DemoWorldServer& operator=(const DemoWorldServer&) = delete;
 
+    // The folder the players' state is kept in between runs (WorldStateStore): read at the start,
+    // written at the stop. Without one the state lasts as long as the run.
+    void keepStateIn(const std::string& directory) { m_stateDirectory = directory; }
     // Loads the world from its directory and starts serving it; false with the reason.
     bool start(const std::string& worldDirectory, const WorldSwitches& switches, std::string& error);
-    void stop();
+    // Stops serving; the state is kept in its folder, false (with the reason) when it cannot be.
+    bool stop(std::string* error = nullptr);
 
     uint16_t gamePort() const { return m_game ? m_game->port() : 0; }
     int webPort() const { return m_web.port(); }
@@ -41,6 +45,8 @@ public:
 
 private:
     World m_world;
+    std::string m_stateDirectory;
+    bool m_serving = false;
     std::unique_ptr<GameServer> m_game;
     HttpServer m_web;
     std::unique_ptr<PlatformService> m_platform;

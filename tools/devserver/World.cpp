@@ -3,6 +3,7 @@
 #include "CommandTable.h"
 #include "brel.pb.h"
 #include "devserver/OwnRoleRows.h"
+#include "devserver/WorldStateStore.h"
 
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/io/tokenizer.h>
@@ -410,6 +411,7 @@ WorldAccount& World::addAccount(const WorldAccount& account) {
     std::lock_guard<std::recursive_mutex> lock(m_mutex);
     const uint32_t roleId = account.roleId != 0 ? account.roleId : freeRoleId();
     m_accounts.push_back(account);
+    m_accounts.back().madeHere = true;
     m_accounts.back().roleId = roleId;
     if (m_accounts.back().stateFolder.empty())
         m_accounts.back().stateFolder = m_settings["new_account_state"].asString();
@@ -423,7 +425,10 @@ std::string World::issueToken(const std::string& uuid, const std::string& passwo
     // The account's password, or the token the account service gave at its login.
     auto serviceToken = m_tokens.find(password);
     const bool knownToken = serviceToken != m_tokens.end() && serviceToken->second == uuid;
-    if (account->password != password && !knownToken) return std::string();
+    const bool passwordMatches = account->passwordDigest.empty()
+                                     ? account->password == password
+                                     : WorldStateStore::matches(account->passwordDigest, password);
+    if (!passwordMatches && !knownToken) return std::string();
     return issueTokenFor(uuid);
 }
 

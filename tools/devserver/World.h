@@ -48,6 +48,10 @@ struct WorldAccount {
     // empty when the account plays the shared state. An account made while the server runs gets
     // the new accounts' folder (world.json's "new_account_state").
     std::string stateFolder;
+    // Made while a server ran (not one of world.json's): kept between runs (WorldStateStore).
+    bool madeHere = false;
+    // A kept account's password as its salted digest; its password itself is then empty.
+    std::string passwordDigest;
 };
 
 // The demo world the development server plays: accounts, the player's state as the messages the
@@ -126,6 +130,9 @@ public:
     std::recursive_mutex& mutex() { return m_mutex; }
 
 private:
+    // Reads and writes the accounts and the players' states.
+    friend class WorldStateStore;
+
     bool loadSettings(std::string& error);
     bool loadRequests(std::string& error);
     using Messages = std::map<std::string, std::unique_ptr<Message>>;

@@ -21,6 +21,8 @@ const char kUsage[] =
     "Plays the demo world on 127.0.0.1 (game server and web endpoints) until SIGINT or SIGTERM.\n"
     "  --world DIR           the demo world (default: the source tree's world/)\n"
     "  --port-file FILE      writes the ports as JSON into FILE\n"
+    "  --state-dir DIR       keeps the players' state (accounts made, roles, gold, progress) in DIR\n"
+    "                        between runs: read at the start, written at the stop\n"
     "  --game-port PORT      the game server listens on PORT (default: a free port)\n"
     "  --web-port PORT       the web endpoints listen on PORT (default: a free port)\n"
     "  --platform-keys FILE  writes this run's platform keys (made fresh) into the new file FILE, readable\n"
@@ -49,7 +51,8 @@ enum Option {
     kNewPlayer,
     kSilent,
     kDropAfter,
-    kSlow
+    kSlow,
+    kStateDir
 };
 
 const option kOptions[] = {
@@ -66,6 +69,7 @@ const option kOptions[] = {
     {"silent", no_argument, nullptr, kSilent},
     {"drop-after", required_argument, nullptr, kDropAfter},
     {"slow", required_argument, nullptr, kSlow},
+    {"state-dir", required_argument, nullptr, kStateDir},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, CommandLine::kVersionOption},
     {nullptr, 0, nullptr, 0},
@@ -75,6 +79,7 @@ struct Options {
     std::string world = devserver::SourceDirectories::world();
     std::string portFile;
     std::string platformKeys;
+    std::string stateDirectory;
     devserver::WorldSwitches switches;
 };
 
@@ -138,6 +143,9 @@ std::optional<int> parse(int argc, char** argv, const CommandLine& line, Options
                     return line.refuse(std::string("--drop-after needs a positive count, not ") + optarg);
                 options.switches.dropAfter = size_t(count);
                 break;
+            case kStateDir:
+                options.stateDirectory = optarg;
+                break;
             case kSlow:
                 if (!number(optarg, &count))
                     return line.refuse(std::string("--slow needs milliseconds, not ") + optarg);
@@ -163,6 +171,7 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     devserver::DemoWorldServer server;
+    server.keepStateIn(options.stateDirectory);
     std::string error;
     if (!server.start(options.world, options.switches, error)) {
         std::fprintf(stderr, "devserver: %s\n", error.c_str());
@@ -181,6 +190,9 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     int signal = 0;
     sigwait(&stopSignals, &signal);
-    server.stop();
+    if (!server.stop(&error)) {
+        std::fprintf(stderr, "devserver: the players' state is not kept: %s\n", error.c_str());
+        return 1;
+    }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "NotificationIds.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
+#include "platform/CCLog.h"
 #include "brel.pb.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
@@ -25,6 +26,8 @@ template <int Id, class Message, class Detail>
 void postPurchase(const char* body, int length, Detail detail) {
     Message message;
     if (!GameHandler::parse(body, length, message)) return;
+    engine::CCLogInfo("the game server answered %s: result %d", Message::descriptor()->name().c_str(),
+                      int(message.ret()));
     if (!GameHandler::succeeded(int(message.ret()))) {
         Payloads::post<Id>(integer(message.ret()));
         return;

@@ -428,6 +428,8 @@ void SocketManager::onSocketConnected(uint32_t id, ClientSocket* socket) {
     m_status.emplace_back(id, SOCKET_STATUS_CONNECTED);
     auto active = m_active.find(id);
     if (active != m_active.end()) {
+        engine::CCLogInfo("%s the game server at %s:%u", m_reconnect.count(id) ? "connected again to" : "connected to",
+                          socket->host().c_str(), unsigned(socket->port()));
         socket->setConnected(true);
         m_reconnect.erase(id);
         m_givenUp.erase(id);
@@ -448,6 +450,8 @@ void SocketManager::onSocketClosed(uint32_t id, ClientSocket* socket) {
     socket->setConnected(false);  // it no longer counts as connected, even before the close pass
     auto active = m_active.find(id);
     if (active == m_active.end() || active->second != socket) return;
+    engine::CCLogNotice("the connection to the game server at %s:%u is lost", socket->host().c_str(),
+                        unsigned(socket->port()));
     m_closing.emplace(id, socket);
     stReconnectSock entry;
     entry.host = socket->host();

@@ -331,7 +331,7 @@ TEST(ConfigDataManagerTest, LoadsListedFilesByNameOnly) {
     int result = -1;
     const std::string out = capturedOutput([&] { result = manager.loadConfigFile("zconfig/other_info.xml"); });
     EXPECT_EQ(0, result);
-    EXPECT_NE(std::string::npos, out.find("error xml file can't parse------------------------------"));
+    EXPECT_NE(std::string::npos, out.find("error xml file can't parse"));
 
     const std::vector<std::string> files = ConfigDataManager::getConfigFileList();
     ASSERT_EQ(19u, files.size());

@@ -51,8 +51,8 @@ TEST_F(CCLogTest, LongMessagesAreCut) {
               "debug: Engine: " + std::string(16383, 'm') + "\n");
 }
 
-// Each kind of line at its level: at the default level (notice) the tracing is quiet, a fault and a
-// refusal are told; at info the tracing still is quiet.
+// Each kind of line at its level: at the default level (notice) the tracing and the game's progress
+// are quiet, a fault and a refusal are told; info adds the progress, debug the tracing.
 TEST_F(CCLogTest, EachLineIsToldAtItsLevel) {
     const struct {
         LogLevel level;
@@ -61,9 +61,10 @@ TEST_F(CCLogTest, EachLineIsToldAtItsLevel) {
         {LogLevel::Error, "error: no layout\n"},
         {LogLevel::Warning, "error: no layout\nwarning: entry refused\n"},
         {LogLevel::Notice, "error: no layout\nwarning: entry refused\nnotice: connection lost\n"},
-        {LogLevel::Info, "error: no layout\nwarning: entry refused\nnotice: connection lost\n"},
+        {LogLevel::Info, "error: no layout\nwarning: entry refused\nnotice: connection lost\ninfo: entering home\n"},
         {LogLevel::Debug,
-         "error: no layout\nwarning: entry refused\nnotice: connection lost\ndebug: Engine: loaded 4 textures\n"},
+         "error: no layout\nwarning: entry refused\nnotice: connection lost\ninfo: entering home\n"
+         "debug: Engine: loaded 4 textures\n"},
     };
     for (const auto& c : cases) {
         Log::setLevel(c.level);
@@ -71,8 +72,28 @@ TEST_F(CCLogTest, EachLineIsToldAtItsLevel) {
         CCLogError("no %s", "layout");
         CCLogWarning("entry %s", "refused");
         CCLogNotice("connection %s", "lost");
+        CCLogInfo("entering %s", "home");
         CCLog("loaded %d textures", 4);
         EXPECT_EQ(loggedMessages(testing::internal::GetCapturedStderr()), c.expected) << int(c.level);
+    }
+}
+
+TEST_F(CCLogTest, TheTracingsRulersReadAsWords) {
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"http response code===================================0", "http response code: 0"},
+        {"load configs1=======================1703", "load configs1: 1703"},
+        {"pull serverList is fail-----------------------", "pull serverList is fail"},
+        {"!!!!!!!!!!!!,we receive world boss battle info", "we receive world boss battle info"},
+        {"a -- b, x==y, -1 and 2-3", "a -- b, x==y, -1 and 2-3"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        CCLog("%s", c.text);
+        EXPECT_EQ(loggedMessages(testing::internal::GetCapturedStderr()),
+                  std::string("debug: Engine: ") + c.expected + "\n");
     }
 }
 

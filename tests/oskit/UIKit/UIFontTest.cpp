@@ -1,18 +1,92 @@
 #include "UIKit/UIFont.h"
 
+#include "CoreGraphics/CGContext.h"
+#include "Foundation/Log.h"
 #include "Foundation/NSBundle.h"
+#include "UIKit/FontRegistry.h"
+#include "UIKit/UIGraphics.h"
 #include "UIKit/UIStringDrawing.h"
 #include "testsupport/TempDirectory.h"
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
+
+// fontconfig offers only the fonts of one folder while it lives, as on a machine where only
+// those are installed.
+class OnlyFontsOf {
+public:
+    explicit OnlyFontsOf(const char* folder) : m_installed(FcConfigReference(nullptr)) {
+        FcConfig* config = FcConfigCreate();
+        FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(folder));
+        FcConfigSetCurrent(config);
+        FcConfigDestroy(config);
+        uikit::FontRegistry::shared().fontsChanged();
+    }
+    ~OnlyFontsOf() {
+        FcConfigSetCurrent(m_installed);
+        FcConfigDestroy(m_installed);
+        uikit::FontRegistry::shared().fontsChanged();
+    }
+    OnlyFontsOf(const OnlyFontsOf&) = delete;
+    OnlyFontsOf& operator=(const OnlyFontsOf&) = delete;
+
+private:
+    FcConfig* m_installed;
+};
+
+// How many pixels of a 200 x 40 bitmap the text, drawn in the font, covers.
+size_t inkedPixels(const std::string& text, const UIFont& font) {
+    std::vector<uint8_t> pixels(200 * 40 * 4, 0);
+    CGColorSpaceRef space = CGColorSpaceCreateDeviceRGB();
+    CGContextRef context = CGBitmapContextCreate(pixels.data(), 200, 40, 8, 200 * 4, space,
+                                                 kCGImageAlphaPremultipliedLast | kCGBitmapByteOrder32Big);
+    CGColorSpaceRelease(space);
+    UIGraphicsPushContext(context);
+    UIStringDrawInRect(text, CGRectMake(0, 0, 200, 40), font, UILineBreakModeWordWrap, UITextAlignmentLeft);
+    UIGraphicsPopContext();
+    CGContextRelease(context);
+    size_t inked = 0;
+    for (size_t i = 3; i < pixels.size(); i += 4) inked += pixels[i] > 0;
+    return inked;
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(UIFontTest, WithoutLiberationSansTheSystemFontIsAnyInstalledFaceAndSaysWhich) {
+    TempDirectory logs;
+    ASSERT_TRUE(Log::setFile(logs.file("log.txt")));
+    {
+        OnlyFontsOf dejavu("/usr/share/fonts/truetype/dejavu");
+        for (std::shared_ptr<UIFont> font :
+             {UIFont::systemFontOfSize(13), UIFont::boldSystemFontOfSize(13), UIFont::fontWithName("Helvetica", 13)}) {
+            ASSERT_NE(font, nullptr);
+            EXPECT_EQ(font->familyName().rfind("DejaVu", 0), 0u) << font->familyName();
+            EXPECT_EQ(UIStringFamilyAt("Network error", 0, *font).rfind("DejaVu", 0), 0u);
+            EXPECT_GT(inkedPixels("Network error", *font), 100u);
+        }
+        EXPECT_EQ(UIFont::fontWithName("Liberation Sans", 13), nullptr);
+    }
+    Log::setFile("");
+    const std::string log = fileText(logs.file("log.txt"));
+    EXPECT_NE(log.find("warning: no Liberation Sans font is installed: Helvetica is drawn with DejaVu"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(UIFont::systemFontOfSize(13)->familyName(), "Liberation Sans");
+}
 
 TEST(UIFontTest, NamesResolveToInstalledFamiliesOrNothing) {
     struct Case {

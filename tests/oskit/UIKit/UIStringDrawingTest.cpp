@@ -186,3 +186,29 @@ TEST(UIStringDrawingTest, AHugeTextCostsOnlyTheLinesThatFit) {
 }
 
 }  // namespace
+
+TEST(UIStringDrawingTest, AClosingMarkStaysOnTheLineOfTheWordItCloses) {
+    // Latin words and their closing marks wider than the narrow boxes, where the layout breaks
+    // between characters: "请在「Settings」里打开（notifications），再点 OK、Apply。然后 reconnect！"
+    const std::string text =
+        "\xE8\xAF\xB7\xE5\x9C\xA8\xE3\x80\x8CSettings\xE3\x80\x8D\xE9\x87\x8C\xE6\x89\x93\xE5\xBC\x80"
+        "\xEF\xBC\x88notifications\xEF\xBC\x89\xEF\xBC\x8C\xE5\x86\x8D\xE7\x82\xB9 OK\xE3\x80\x81"
+        "Apply\xE3\x80\x82\xE7\x84\xB6\xE5\x90\x8E reconnect\xEF\xBC\x81";
+    const std::vector<std::string> closing = {"\xEF\xBC\x8C", "\xE3\x80\x82", "\xE3\x80\x81",
+                                              "\xE3\x80\x8D", "\xEF\xBC\x89", "\xEF\xBC\x81"};
+    size_t broken = 0;
+    for (CGFloat width = 40; width <= 400; width += 1) {
+        SCOPED_TRACE(width);
+        const std::vector<std::string> lines = UIStringLines(text, *font(), width);
+        std::string joined;
+        for (const std::string& line : lines) {
+            joined += line;
+            for (const std::string& mark : closing) {
+                EXPECT_NE(line.rfind(mark, 0), 0u) << line;
+            }
+        }
+        EXPECT_EQ(joined, text);
+        broken += lines.size() > 1;
+    }
+    EXPECT_GT(broken, 300u);
+}

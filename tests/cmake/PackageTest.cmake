@@ -1,0 +1,72 @@
+# Makes the Debian package as a packager would (cpack) and reads it with dpkg-deb: the section and
+# the programs' folder agree (games, /usr/games), the long description is there in lines of 80
+# columns, the fonts the text needs are dependencies, the machine-readable copyright file, the
+# changelogs and the compressed man pages are in it, the programs carry no debug information, and
+# the copyright file and the metainfo name the same licence.
+# BUILD_DIR: the build tree; WORK_DIR: scratch space.
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+execute_process(COMMAND cpack --config ${BUILD_DIR}/CPackConfig.cmake -B ${WORK_DIR}
+  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+file(GLOB packages ${WORK_DIR}/*.deb)
+if(NOT result EQUAL 0 OR NOT packages)
+  message(FATAL_ERROR "cpack made no package (${result})\n${output}\n${errors}")
+endif()
+list(GET packages 0 package)
+
+function(read description)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "${description} failed (${result})\n${errors}")
+  endif()
+  set(output "${output}" PARENT_SCOPE)
+endfunction()
+function(expect text pattern what)
+  if(NOT text MATCHES "${pattern}")
+    message(FATAL_ERROR "${what}:\n${text}")
+  endif()
+endfunction()
+
+read("dpkg-deb -f" dpkg-deb -f ${package} Section)
+expect("${output}" "^games\n$" "the section is not games")
+read("dpkg-deb -f" dpkg-deb -f ${package} Depends)
+expect("${output}" "fonts-liberation2" "the system font's package is not a dependency")
+expect("${output}" "fonts-wqy-microhei" "the CJK font's package is not a dependency")
+read("dpkg-deb -f" dpkg-deb -f ${package} Description)
+string(REPLACE "\n" ";" lines "${output}")
+list(LENGTH lines count)
+if(count LESS 4)
+  message(FATAL_ERROR "the package has no long description:\n${output}")
+endif()
+foreach(line ${lines})
+  string(LENGTH "${line}" length)
+  if(length GREATER 81)
+    message(FATAL_ERROR "a line of the description is wider than 80 columns:\n${line}")
+  endif()
+endforeach()
+
+read("dpkg-deb -c" dpkg-deb -c ${package})
+foreach(file usr/games/cardclient usr/games/cardclient-devserver usr/share/doc/cardclient/copyright
+    usr/share/doc/cardclient/changelog.gz usr/share/man/man6/cardclient.6.gz usr/share/man/man6/cardclient-devserver.6.gz)
+  expect("${output}" " \\./${file}\n" "${file} is not in the package")
+endforeach()
+if(output MATCHES " \\./usr/bin/" OR output MATCHES "/man/man[0-9]/[^\n]*\\.[0-9]\n")
+  message(FATAL_ERROR "programs in /usr/bin or an uncompressed man page:\n${output}")
+endif()
+
+read("dpkg-deb -x" dpkg-deb -x ${package} ${WORK_DIR}/root)
+set(root ${WORK_DIR}/root/usr)
+foreach(program cardclient cardclient-devserver)
+  read("readelf" readelf -S --wide ${root}/games/${program})
+  if(output MATCHES "\\.debug_" OR output MATCHES "\\.symtab")
+    message(FATAL_ERROR "${program} is not stripped:\n${output}")
+  endif()
+endforeach()
+file(READ ${root}/share/doc/cardclient/copyright copyright)
+expect("${copyright}" "^Format: https://www\\.debian\\.org/doc/packaging-manuals/copyright-format/1\\.0/\n"
+  "the copyright file is not machine-readable")
+expect("${copyright}" "\nLicense: LicenseRef-proprietary\n" "the copyright file names no licence")
+file(READ ${root}/share/metainfo/org.cardclient.cardclient.metainfo.xml metainfo)
+expect("${metainfo}" "<project_license>LicenseRef-proprietary</project_license>" "the metainfo names another licence")
+read("gzip" gzip -dc ${root}/share/doc/cardclient/changelog.gz)
+expect("${output}" "^cardclient \\([0-9.]+\\) unstable; urgency=" "the changelog is not a Debian changelog")
