@@ -7,6 +7,7 @@
 #include "ActivityDrawCardPage.h"
 #include "ActivityPickCardContent.h"
 #include "AwardScene.h"
+#include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "DrawCardCfg.h"
@@ -233,5 +234,45 @@ TEST_P(DrawMethodEndToEndTest, TheOffersDrawMethodSetsItsButtonPulsing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, DrawMethodEndToEndTest, ::testing::Values(1u, 2u, 3u));
+
+// A ten draw for a player with the gold for it, whose first knight's row has no picture.
+class TenDrawEndToEndTest : public DrawCardPagesEndToEndTest {
+protected:
+    void prepareWorld() override { world.world().state<brel::S2C_GetRole>().mutable_role()->set_presented_gold(1000); }
+    void TearDown() override {
+        if (m_pictureless) m_pictureless->pic_path = m_picture;
+        DrawCardPagesEndToEndTest::TearDown();
+    }
+    void takePictureOf(unsigned heroId) {
+        m_pictureless = ConfigDataManager::getInstance()->getHeroCfg(heroId);
+        ASSERT_NE(m_pictureless, nullptr);
+        m_picture = m_pictureless->pic_path;
+        m_pictureless->pic_path.clear();
+    }
+    HeroCfg* m_pictureless = nullptr;
+    std::string m_picture;
+};
+
+// The world gives the preview's three knights in turn; the first has no picture to show it by, so
+// the award scene passes it over and shows the second, and the rest wait their turn.
+TEST_F(TenDrawEndToEndTest, AnAwardWithoutAPictureIsPassedOver) {
+    ActivityPickCardContent* offer = openOffer();
+    ASSERT_TRUE(offer) << driver.lastError();
+    ASSERT_NO_FATAL_FAILURE(takePictureOf(1001));
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pPickCardBtn2"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return count(brel::ID_C2S_DrawCard) == 1; }, "the draw")) << driver.lastError();
+    AwardScene* award = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            award = mainLayer<AwardScene>();
+            return SceneManager::getInstance()->getCurrentSceneName() == "awardscene" && award;
+        },
+        "the award scene", 1200))
+        << driver.lastError();
+    const HeroCfg* second = ConfigDataManager::getInstance()->getHeroCfg(1002);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->name, text(award->getRootNode()->getChildByTag(1)->getChildByTag(1)));
+    EXPECT_EQ(8u, offer->getPendingAwardCount());
+}
 
 }  // namespace
