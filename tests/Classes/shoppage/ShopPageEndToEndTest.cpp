@@ -144,6 +144,31 @@ TEST_F(ShopPageEndToEndTest, TheGiftFlagWigglesOnTheRechargeButtonsCornerOnTheSc
     EXPECT_GT(turned, 20) << "the flag wiggled";
 }
 
+// The player holds three healing potions, which the box tab's healing potion gives.
+class ShopHeldPotionsEndToEndTest : public ShopPageEndToEndTest {
+protected:
+    void prepareWorld() override {
+        ShopPageEndToEndTest::prepareWorld();
+        out_base::Item* potions = world.world().state<brel::S2C_GetItem>().add_item();
+        potions->set_id(90);
+        potions->set_stack_size(3);
+        potions->set_item_info_id(5001);
+    }
+};
+
+// A sale row's buy dialog counts what the row gives, the potions the player holds.
+TEST_F(ShopHeldPotionsEndToEndTest, ASaleRowsBuyDialogCountsTheItemItGives) {
+    openShop();
+    ASSERT_TRUE(driver.stepUntil([&] { return settled(row(0)); }, "the box rows")) << driver.lastError();
+    ASSERT_EQ("Healing Potion", UIDriver::labelText(row(0)->getNameLabel()));
+    ASSERT_TRUE(tapAndAwait(
+        row(0)->getBuyBtn(), [&] { return findInScene<BuyItemPage>() != nullptr; }, "the buy dialog"))
+        << driver.lastError();
+    EXPECT_EQ("3", UIDriver::labelText(dialogMember(findInScene<BuyItemPage>(), "m_pLabelItemAmount")));
+    ASSERT_TRUE(driver.step(30));
+    shoot("shop_sale_buy_dialog.png");
+}
+
 TEST_F(ShopPageEndToEndTest, ThePlayerBrowsesBuysRunsShortAndReachesRechargeAndVip) {
     openShop();
 
