@@ -33,6 +33,7 @@
 #include "tools/CCTimerLabelTTF.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,22 @@ protected:
             !driver.stepUntil([&] { return mainLayer<ActivityPickCardContent>() != nullptr; }, "the offer's page"))
             return nullptr;
         return mainLayer<ActivityPickCardContent>();
+    }
+
+    // The page's gift flag stays on its recharge button's corner through six seconds, in which it
+    // wiggles; empty when it does, else what went wrong first.
+    std::string giftFlagFault() {
+        CCNode* flag = driver.findByMember("m_pFlagRechargeGift");
+        CCNode* charge = driver.findByMember("m_pChargeBtn");
+        if (!flag || !charge || !UIDriver::isShown(flag)) return "no flag shown, or no recharge button";
+        float turned = 0;
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            if (!driver.step()) return driver.lastError();
+            turned = std::max(turned, std::abs(flag->getRotation()));
+            const std::string fault = testsupport::LayoutCheck::badgeCornerFault(flag, charge);
+            if (!fault.empty()) return fault;
+        }
+        return turned > 20 ? "" : "the flag never wiggled";
     }
 
     testsupport::DevServerFixture world;
@@ -203,6 +220,25 @@ TEST_F(DrawCardPagesEndToEndTest, BackFromTheOfferReturnsToTheList) {
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pBackBtn")));
     ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<ActivityDrawCardPage>() != nullptr; }, "the list again"));
     EXPECT_EQ("activity_pick_card_page", SceneManager::getInstance()->getCurrentSceneName());
+}
+
+// The gift flag of the list and of the offer's page marks the recharge button it belongs to: it
+// sits on the button's corner, and a tap on the corner under it is the button's.
+TEST_F(DrawCardPagesEndToEndTest, TheGiftFlagSitsOnItsRechargeButtonsCorner) {
+    ActivityPickCardContent* offer = openOffer();
+    ASSERT_TRUE(offer) << driver.lastError();
+    EXPECT_EQ("", giftFlagFault());
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pBackBtn")));
+    ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<ActivityDrawCardPage>() != nullptr; }, "the list again"));
+    EXPECT_EQ("", giftFlagFault());
+    // Where the flag lies over the button, a tap is the button's.
+    CCNode* charge = driver.findByMember("m_pChargeBtn");
+    ASSERT_NE(charge, nullptr);
+    const CCPoint corner =
+        charge->convertToWorldSpace(CCPoint(charge->getContentSize().width - 4, charge->getContentSize().height - 4));
+    ASSERT_TRUE(driver.tapAt(corner)) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pGetAwardBtn") != nullptr; }, "the recharge"))
+        << driver.lastError();
 }
 
 // The demo offer with another draw method: 1 sets the single draw's button pulsing, 2 the ten
