@@ -231,6 +231,9 @@ TEST_F(DrawCardPagesEndToEndTest, TheGiftFlagSitsOnItsRechargeButtonsCorner) {
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pBackBtn")));
     ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<ActivityDrawCardPage>() != nullptr; }, "the list again"));
     EXPECT_EQ("", giftFlagFault());
+    for (const testsupport::LayoutFinding& finding :
+         testsupport::LayoutCheck(driver).checkRunningScene("activity_pick_card_page"))
+        ADD_FAILURE() << finding.line();
     // Where the flag lies over the button, a tap is the button's.
     CCNode* charge = driver.findByMember("m_pChargeBtn");
     ASSERT_NE(charge, nullptr);
