@@ -82,7 +82,8 @@ void PlatformSDKDelegate::onLogoutDelayed(float) {
     SceneManager::getInstance()->relogin(true);
 }
 
-void PlatformSDKDelegate::onPayFailed(CCObject* object) { post<kPlatformPayFailed>(object, nullptr, kDeferred); }
+// The SDK calls this one when a payment has gone through (its name notwithstanding).
+void PlatformSDKDelegate::onPayFailed(CCObject* object) { post<kPlatformPayCompleted>(object, nullptr, kDeferred); }
 
 void PlatformSDKDelegate::onPayResult(const std::string& message, CCObject* object) {
     post<kPlatformPayResult>(CCString::create(message), object, false);

@@ -15,6 +15,7 @@
 #include "tools/CCCustomUtils.h"
 #include "tools/CCTableViewAction.h"
 
+#include <algorithm>
 #include <string>
 
 using namespace engine;
@@ -114,9 +115,15 @@ void FriendListLayer::onNotification(NotificationMsg* message) {
     refreshRows();
 }
 
+// The rows run from the top: the list keeps its distance from the top, so a friend added or gone
+// below leaves the rows in sight where they were.
 void FriendListLayer::refreshRows() {
     const CCPoint offset = m_pTableView->getContentOffset();
+    const float fromTop = offset.y + m_pTableView->getContentSize().height;
     m_pTableView->reloadData();
-    m_pTableView->setContentOffset(offset, false);
+    const float lowest = m_pTableView->minContainerOffset().y, highest = m_pTableView->maxContainerOffset().y;
+    const float y =
+        lowest >= highest ? lowest : std::clamp(fromTop - m_pTableView->getContentSize().height, lowest, highest);
+    m_pTableView->setContentOffset(CCPoint(offset.x, y), false);
     showFriendCount();
 }

@@ -117,7 +117,7 @@
     N(kOpenRoleCreation, 1240, void, void, void)                                              \
     N(kShowSelectedHero, 1241, void, engine::CCInteger, void)                                 \
     N(kPlatformLoginResult, 1243, void, SDKProtocolParam, void)                               \
-    N(kPlatformPayFailed, 1244, void, engine::CCObject, void)                                 \
+    N(kPlatformPayCompleted, 1244, void, engine::CCObject, void)                              \
     N(kPlatformLoginMessage, 1245, void, engine::CCString, engine::CCObject)                  \
     N(kPlatformPayResult, 1246, void, engine::CCString, engine::CCObject)                     \
     N(kPlatformLoginRefresh, 1247, void, engine::CCObject, void)                              \

@@ -376,8 +376,9 @@ void LineUpListTableViewCell::fillEquipment(CCNode* node, CCMenuItemImage* butto
         icon->setScale(1.0f);
         if (piece && piece->cfg) {
             showCardBackground(icon, CardAttributeUnit::getSmallCardBgByStar(piece->cfg->star));
-            if (m_pImageLoader) m_pImageLoader->loadImage(piece->cfg->icon_path, icon, true, nullptr, nullptr);
+            // A reused row's icon still holds the last slot's picture: it stays hidden until its own is there.
             icon->setVisible(true);
+            if (m_pImageLoader) m_pImageLoader->loadImage(piece->cfg->icon_path, icon, true, nullptr, nullptr);
         } else {
             if (m_pImageLoader) m_pImageLoader->cancelLoadImage(icon);
             icon->setVisible(false);

@@ -57,6 +57,12 @@ const char* priceIcon(int priceKind, uint32_t priceType) {
     }
 }
 
+// How many the player holds of what the row gives: a sale row gives the item its value_1 names.
+int heldCount(const ItemCfg& item) {
+    const auto* sale = dynamic_cast<const SaleItemCfg*>(&item);
+    return DataManager::getInstance()->getItemCountByInfoId(sale ? sale->value_1 : item.id);
+}
+
 void showLevelTip(int level) {
     const std::string number = std::to_string(level);
     showMessageTips(QorvLanguage::getInstance()->getTextWithStrings(kLevelNeededText, {number.c_str()}).c_str());
@@ -157,14 +163,13 @@ void BuyItemPage::setItem(const ItemCfg* item) {
     }
     owner->setSpriteFrameByName("m_pPriceIcon", priceIcon(m_nPriceKind, m_uPriceType));
     owner->setLabelString("m_pPriceLabel", std::to_string(m_uUnitPrice).c_str());
-    owner->setLabelString("m_pLabelItemAmount",
-                          std::to_string(DataManager::getInstance()->getItemCountByInfoId(item->id)).c_str());
+    owner->setLabelString("m_pLabelItemAmount", std::to_string(heldCount(*item)).c_str());
     m_bItemSet = true;
 
     if (m_bSaleItem) {
         m_nMaxAmount = canAfford(1) ? 1 : 0;
     } else {
-        const int room = item->max_stack_size - DataManager::getInstance()->getItemCountByInfoId(item->id);
+        const int room = item->max_stack_size - heldCount(*item);
         m_nMaxAmount = 0;
         for (int count = room; count > 0; --count) {
             if (canAfford(uint32_t(count))) {

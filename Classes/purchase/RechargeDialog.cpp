@@ -140,7 +140,7 @@ void RechargeDialog::setupAwards() {
 void RechargeDialog::onEnter() {
     CCTableViewDialog::onEnter();
     NotificationManager::getInstance()->addObserver(
-        this, {kActivityFinished, kPlatformPayFailed, kPlatformPayResult, kOrderProcessed});
+        this, {kActivityFinished, kPlatformPayCompleted, kPlatformPayResult, kOrderProcessed});
 }
 
 void RechargeDialog::onExit() {
@@ -179,7 +179,7 @@ void RechargeDialog::onNotification(NotificationMsg* message) {
             setupDialog();
             return;
         }
-        case kPlatformPayFailed:
+        case kPlatformPayCompleted:
             showMessageTips(words->getText(kPaidText).c_str());
             return;
         case kPlatformPayResult: {

@@ -407,7 +407,7 @@ void TaskPage::showProgressBar(bool animated) {
 }
 
 void TaskPage::showExpBar(bool animated) {
-    setTextOnNode(m_pTaskInfoNode, kExpTag, number(m_cache.exp) + "/" + number(m_cache.maxExp));
+    showExpFigure();
     setBar(kExpBarTag, m_cache.exp, m_cache.maxExp, "", animated);
     if (!animated) return;
     const std::string text = m_bClanMode
@@ -417,14 +417,35 @@ void TaskPage::showExpBar(bool animated) {
 }
 
 void TaskPage::showEnergyBar(bool animated) {
-    const RoleCfg* level = roleRow();
-    const int maxEnergy = level ? level->max_energy : 0;
-    setTextOnNode(m_pTaskInfoNode, kEnergyTag, number(role().energy) + "/" + number(maxEnergy));
-    setBar(kEnergyBarTag, role().energy, maxEnergy, "", animated);
+    showEnergyFigure();
+    setBar(kEnergyBarTag, role().energy, maxEnergy(), "", animated);
     if (animated)
         showFloatingText(
             QorvLanguage::getInstance()->getTextWithStrings(kEnergyFloatText, {number(m_cache.cost).c_str()}),
             kEnergyBarTag, barHeight(kEnergyBarTag));
+}
+
+int TaskPage::maxEnergy() {
+    const RoleCfg* level = roleRow();
+    return level ? level->max_energy : 0;
+}
+
+void TaskPage::showExpFigure() {
+    setTextOnNode(m_pTaskInfoNode, kExpTag, number(m_cache.exp) + "/" + number(m_cache.maxExp));
+}
+
+void TaskPage::showEnergyFigure() {
+    setTextOnNode(m_pTaskInfoNode, kEnergyTag, number(role().energy) + "/" + number(maxEnergy()));
+}
+
+// The execute button comes back as the disk ends, before the bars have played the result through:
+// the figures already say what the step left, so a player who goes on at once reads them, not the
+// step before's; the bars go on filling to them.
+void TaskPage::showFiguresOfTheStep() {
+    m_bLiveStats = true;
+    refreshUserInfo();
+    showExpFigure();
+    showEnergyFigure();
 }
 
 void TaskPage::onEnter() {
@@ -648,6 +669,7 @@ void TaskPage::completedAnimationSequenceNamed(const char* name) {
             Notification::post<kOpenLevelUpPage>();
         else {
             setControlsEnabled(true);
+            showFiguresOfTheStep();
             Notification::post<kPageShown>();
         }
         showBossConversation();

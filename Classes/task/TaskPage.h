@@ -134,6 +134,10 @@ private:
     void showProgressBar(bool animated);
     void showExpBar(bool animated);
     void showEnergyBar(bool animated);
+    static int maxEnergy();
+    void showExpFigure();
+    void showEnergyFigure();
+    void showFiguresOfTheStep();
     void setBar(int tag, int value, int total, const std::string& text, bool animated);
     void onExecuteSucceeded();
     // The playback of an execution: map shake, bonus disk, the bars with their floating texts, money.

@@ -18,6 +18,8 @@ public:
     static bool canTakeGift(uint32_t rowId, int vip, time_t now, time_t last);
 
     engine::CCMenuItem* getAwardBtn() const { return m_pGetAwardBtn; }
+    // Offers the gift of the page shown when it may be taken now, greys the button otherwise.
+    void refreshAwardBtn();
     void onClickGetAward(engine::CCObject* sender);
 
 protected:

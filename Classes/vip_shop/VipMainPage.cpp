@@ -100,7 +100,9 @@ void VipMainPage::onNotification(NotificationMsg* message) {
         auto* ret = dynamic_cast<CCInteger*>(message->first);
         auto* rewards = dynamic_cast<CCDictionary*>(message->second);
         if (ret && ret->getValue() == 0 && rewards) showMessageTips(VipModel::getAwardListText(rewards).c_str());
-    } else if (message->id == kVipStatusChanged && m_pMainInfo) {
-        m_pMainInfo->updateInfo();
+    } else if (message->id == kVipStatusChanged) {
+        if (m_pMainInfo) m_pMainInfo->updateInfo();
+        // A gift just taken is offered no more.
+        if (auto* gifts = dynamic_cast<VipDailyGiftNode*>(getContent())) gifts->refreshAwardBtn();
     }
 }

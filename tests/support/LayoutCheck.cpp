@@ -18,6 +18,7 @@
 #include "ServerNoticeInfo.h"
 #include "UIKit/UIAlertView.h"
 #include "base_nodes/CCNode.h"
+#include "CCDirector.h"
 #include "base_nodes/CCRGBAProtocol.h"
 #include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelProtocol.h"
@@ -1046,6 +1047,42 @@ void LayoutCheck::checkStretchedFrames(const std::vector<Shown>& shown, std::vec
         reported.push_back(frame);
         out.push_back({m_page, kPastItsSize, describe(frame), points(piece.unclipped) + " " + points(size)});
     }
+}
+
+namespace {
+
+// The box the node's content covers in the window's design space, turned as the node and its parents are.
+CCRect turnedBox(CCNode* node) {
+    const CCSize size = node->getContentSize();
+    float left = 0, bottom = 0, right = 0, top = 0;
+    bool first = true;
+    for (const CCPoint& corner :
+         {CCPoint(0, 0), CCPoint(size.width, 0), CCPoint(0, size.height), CCPoint(size.width, size.height)}) {
+        const CCPoint at = node->convertToWorldSpace(corner);
+        left = first ? at.x : std::min(left, at.x);
+        right = first ? at.x : std::max(right, at.x);
+        bottom = first ? at.y : std::min(bottom, at.y);
+        top = first ? at.y : std::max(top, at.y);
+        first = false;
+    }
+    return CCRect(left, bottom, right - left, top - bottom);
+}
+
+}  // namespace
+
+std::string LayoutCheck::badgeCornerFault(CCNode* badge, CCNode* button) {
+    if (!badge || !button) return "no badge or no button";
+    const CCRect box = turnedBox(badge), target = turnedBox(button);
+    const CCSize screen = CCDirector::sharedDirector()->getWinSize();
+    if (box.getMinX() < 0 || box.getMinY() < 0 || box.getMaxX() > screen.width || box.getMaxY() > screen.height)
+        return "the badge leaves the screen at " + points(box);
+    const float overX = std::min(box.getMaxX(), target.getMaxX()) - std::max(box.getMinX(), target.getMinX());
+    const float overY = std::min(box.getMaxY(), target.getMaxY()) - std::max(box.getMinY(), target.getMinY());
+    if (overX <= 0 || overY <= 0) return "the badge " + points(box) + " stands off the button " + points(target);
+    // Over a corner: no more than a quarter of the button's width, three quarters of its height.
+    if (overX > target.size.width / 4 || overY > target.size.height * 3 / 4)
+        return "the badge " + points(box) + " covers the button's word " + points(target);
+    return "";
 }
 
 }  // namespace testsupport

@@ -106,6 +106,9 @@ public:
     static std::vector<LayoutAllowance> defaultAllowances();
     // The contrast ratio of two colours 0xRRGGBB, 1 to 21.
     static double contrastRatio(unsigned rgbA, unsigned rgbB);
+    // A badge (a flag, a count) that belongs to a button, as it stands now (turned, if it wiggles):
+    // empty when it is on the screen over one corner of the button and no more of it, else what is wrong.
+    static std::string badgeCornerFault(engine::CCNode* badge, engine::CCNode* button);
 
 private:
     struct Shown;

@@ -23,6 +23,7 @@
 #include "RechargeDialog.h"
 #include "RechargeGiftFlag.h"
 #include "SceneManager.h"
+#include "TaskModel.h"
 #include "ChanceSenders.h"
 #include "CCBReader/CCBAnimationManager.h"
 #include "cocoa/CCArray.h"
@@ -229,20 +230,21 @@ void ActivityPickCardContent::onDrawResult(CCObject* code, CCObject* result) {
     showNextAward();
 }
 
-// Cards one at a time in the award scene, which comes back here when it closes; items have no
-// picture and are passed over.
+// Awards one at a time in the award scene, which comes back here when it closes; an award without a
+// picture (an item, a card whose row has none) is passed over, and one the client cannot name ends
+// the showing until the page is entered again.
 void ActivityPickCardContent::showNextAward() {
     while (m_pPendingAwards && m_pPendingAwards->count() > 0) {
         CCDictionary* entry = dynamic_cast<CCDictionary*>(m_pPendingAwards->objectAtIndex(0));
-        if (entry) entry->retain();
+        const TaskModel::AwardData* award = TaskModel::createAwardData(entry);
+        const bool shown = award && !award->picture.empty();
+        const int cardType = shown ? integerAt(entry, "card_type") : 0;
+        const int cardId = shown ? integerAt(entry, "card_id") : 0;
+        const int itemId = shown ? integerAt(entry, "item_id") : 0;
         m_pPendingAwards->removeObjectAtIndex(0);
-        if (!entry) return;
-        const int itemId = integerAt(entry, "item_id");
-        const int cardType = integerAt(entry, "card_type");
-        const int cardId = integerAt(entry, "card_id");
-        entry->release();
-        if (itemId != 0) continue;
-        GameServices::ui().showAwardScene(cardType, cardId, 0);
+        if (!award) return;
+        if (!shown) continue;
+        GameServices::ui().showAwardScene(cardType, cardId, itemId);
         return;
     }
     CC_SAFE_RELEASE_NULL(m_pPendingAwards);

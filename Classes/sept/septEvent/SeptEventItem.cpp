@@ -73,8 +73,10 @@ void SeptEventItem::setAvatar(int knightInfoId) { showSeptHeroAvatar(m_pSpriteAv
 
 void SeptEventItem::onClickWatchBtn(CCObject*) {
     if (!m_pLabelDesc) return;
-    ConfirmDialog::showWithCCBI(ConfirmDialog::kModeOk, kWatchLayout, m_pLabelDesc->getString(), this, nullptr,
-                                nullptr);
+    ConfirmDialog* dialog = ConfirmDialog::showWithCCBI(ConfirmDialog::kModeOk, kWatchLayout, m_pLabelDesc->getString(),
+                                                        this, nullptr, nullptr);
+    // The mail's box, titled with the event's kind rather than the mail's picture.
+    if (dialog && m_pLabelType) dialog->setTitle(m_pLabelType->getString());
 }
 
 void SeptEventItem::onClickRefreshBtn(CCObject*) {

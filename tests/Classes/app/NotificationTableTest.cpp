@@ -90,7 +90,7 @@ TEST(NotificationTableTest, TheCheckHoldsWhatAMessageCarriesToTheTable) {
         {"a text of two bases where texts are carried", kOpenReincarnatePage, false, &labelled, &labelled, ""},
         {"a derived number where a text is carried", kOpenReincarnatePage, false, &text, &counted,
          "kOpenReincarnatePage's second object is not of the table's type"},
-        {"any object where any is carried", kPlatformPayFailed, false, &labelled, nullptr, ""},
+        {"any object where any is carried", kPlatformPayCompleted, false, &labelled, nullptr, ""},
         {"a data pointer where none is carried", kRoleChanged, true, nullptr, nullptr,
          "kRoleChanged carries a data pointer"},
         {"an id the table does not name", 1110, false, nullptr, nullptr, "1110 is not in the notification table"},

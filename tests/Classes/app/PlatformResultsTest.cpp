@@ -107,7 +107,7 @@ TEST_F(PlatformResultsTest, ResultsBecomeNotificationsDeferredOrAtOnce) {
          kPlatformLoginResult, true, "U-1", false},
         {"login message", [](PlatformSDKDelegate* d, CCObject* o) { d->onLoginMessage("hello", o); },
          kPlatformLoginMessage, true, "hello", true},
-        {"pay failed", [](PlatformSDKDelegate* d, CCObject* o) { d->onPayFailed(o); }, kPlatformPayFailed, true,
+        {"pay completed", [](PlatformSDKDelegate* d, CCObject* o) { d->onPayFailed(o); }, kPlatformPayCompleted, true,
          "payload", false},
         {"pay result", [](PlatformSDKDelegate* d, CCObject* o) { d->onPayResult("paid", o); }, kPlatformPayResult,
          false, "paid", true},

@@ -567,6 +567,13 @@ TEST_F(HomePageTest, FirstRechargeFlagAndVipButtonFollowTheRoleAtCreation) {
     CCNode* flag = member("m_pSpriteRechangeFlag");
     EXPECT_TRUE(flag->isVisible());
     EXPECT_EQ(flag->getParent(), member("m_pRechangeActivityBtn"));
+    // Behind the button, it peeks out above it as a ribbon, not sideways towards the screen's edge
+    // where it read as a cut corner.
+    const CCRect ribbon = flag->boundingBox();
+    const CCSize button = member("m_pRechangeActivityBtn")->getContentSize();
+    EXPECT_GE(ribbon.getMinX(), 0);
+    EXPECT_LE(ribbon.getMaxX(), button.width);
+    EXPECT_GT(ribbon.getMaxY(), button.height);
     CCMenuItemSprite* vip = static_cast<CCMenuItemSprite*>(member("m_pVIPBtn"));
     EXPECT_TRUE(shows(static_cast<CCSprite*>(vip->getNormalImage()), "homepage_icon_vip_disable.png"));
     const unsigned greyChildren = vip->getChildrenCount();

@@ -33,6 +33,7 @@
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "testsupport/ActivityLists.h"
+#include "testsupport/LayoutCheck.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/RowButtonProbe.h"
 #include "testsupport/UIDriver.h"
@@ -97,23 +98,6 @@ protected:
     }
 };
 
-// The box the node's content covers on the screen, turned as the node and its parents are.
-CCRect turnedBox(CCNode* node) {
-    const CCSize size = node->getContentSize();
-    CCRect box;
-    bool first = true;
-    for (const CCPoint& corner :
-         {CCPoint(0, 0), CCPoint(size.width, 0), CCPoint(0, size.height), CCPoint(size.width, size.height)}) {
-        const CCPoint at = node->convertToWorldSpace(corner);
-        if (first) box = CCRect(at.x, at.y, 0, 0);
-        const float left = std::min(box.getMinX(), at.x), bottom = std::min(box.getMinY(), at.y);
-        const float right = std::max(box.getMaxX(), at.x), top = std::max(box.getMaxY(), at.y);
-        box = CCRect(left, bottom, right - left, top - bottom);
-        first = false;
-    }
-    return box;
-}
-
 // The recharge button's gift flag, reached by the main menu's shop button on the window, sits on the
 // button's corner through its wiggles: always on the screen, over no more than a corner of the button.
 TEST_F(ShopPageEndToEndTest, TheGiftFlagWigglesOnTheRechargeButtonsCornerOnTheScreen) {
@@ -125,23 +109,39 @@ TEST_F(ShopPageEndToEndTest, TheGiftFlagWigglesOnTheRechargeButtonsCornerOnTheSc
     CCNode* charge = driver.findByMember("m_pChargeBtn");
     ASSERT_TRUE(flag && charge);
     ASSERT_TRUE(UIDriver::isShown(flag));
-    const CCRect button = turnedBox(charge);
     float turned = 0;
     // The flag wiggles after four seconds at rest.
     for (int frame = 0; frame < 6 * 60; ++frame) {
         ASSERT_TRUE(driver.step());
         turned = std::max(turned, std::abs(flag->getRotation()));
-        const CCRect box = turnedBox(flag);
-        ASSERT_TRUE(box.getMinX() >= 0 && box.getMaxX() <= 640 && box.getMinY() >= 0 && box.getMaxY() <= 960)
-            << "the flag leaves the screen at " << box.getMinX() << "," << box.getMinY() << " - " << box.getMaxX()
-            << "," << box.getMaxY();
-        const float overX = std::min(box.getMaxX(), button.getMaxX()) - std::max(box.getMinX(), button.getMinX());
-        const float overY = std::min(box.getMaxY(), button.getMaxY()) - std::max(box.getMinY(), button.getMinY());
-        ASSERT_LE(overX, button.size.width / 4) << "the flag over the button's word";
-        ASSERT_LE(overY, button.size.height * 3 / 4) << "the flag over the button's word";
-        ASSERT_GT(std::min(overX, overY), 0) << "the flag off the button's corner";
+        ASSERT_EQ("", testsupport::LayoutCheck::badgeCornerFault(flag, charge));
     }
     EXPECT_GT(turned, 20) << "the flag wiggled";
+}
+
+// The player holds three healing potions, which the box tab's healing potion gives.
+class ShopHeldPotionsEndToEndTest : public ShopPageEndToEndTest {
+protected:
+    void prepareWorld() override {
+        ShopPageEndToEndTest::prepareWorld();
+        out_base::Item* potions = world.world().state<brel::S2C_GetItem>().add_item();
+        potions->set_id(90);
+        potions->set_stack_size(3);
+        potions->set_item_info_id(5001);
+    }
+};
+
+// A sale row's buy dialog counts what the row gives, the potions the player holds.
+TEST_F(ShopHeldPotionsEndToEndTest, ASaleRowsBuyDialogCountsTheItemItGives) {
+    openShop();
+    ASSERT_TRUE(driver.stepUntil([&] { return settled(row(0)); }, "the box rows")) << driver.lastError();
+    ASSERT_EQ("Healing Potion", UIDriver::labelText(row(0)->getNameLabel()));
+    ASSERT_TRUE(tapAndAwait(
+        row(0)->getBuyBtn(), [&] { return findInScene<BuyItemPage>() != nullptr; }, "the buy dialog"))
+        << driver.lastError();
+    EXPECT_EQ("3", UIDriver::labelText(dialogMember(findInScene<BuyItemPage>(), "m_pLabelItemAmount")));
+    ASSERT_TRUE(driver.step(30));
+    shoot("shop_sale_buy_dialog.png");
 }
 
 TEST_F(ShopPageEndToEndTest, ThePlayerBrowsesBuysRunsShortAndReachesRechargeAndVip) {

@@ -134,6 +134,9 @@ TEST_F(VipPagesEndToEndTest, ThePlayerReadsPrivilegesTakesTheDailyGiftAndBuysAPa
     EXPECT_TRUE(receivedOne(brel::ID_C2S_GetVipDailyBox));
     EXPECT_EQ(2, DataManager::getInstance()->getItemCountByInfoId(5001));
     EXPECT_NE(0u, VipModel::getInstance()->getDailyGiftRewardTime());
+    // Taken, the gift is offered no more: the button greys where it stands.
+    EXPECT_FALSE(gifts->getAwardBtn()->isEnabled());
+    EXPECT_EQ(0, driver.presentedPixelsOver(gifts->getAwardBtn(), 0x30a050));
     // Another level's page offers nothing; back on the own page the gift is taken for today.
     turn(gifts, gifts->getRightBtn(), 1);
     EXPECT_FALSE(gifts->getAwardBtn()->isEnabled());

@@ -7,6 +7,7 @@
 #include "ActivityDrawCardPage.h"
 #include "ActivityPickCardContent.h"
 #include "AwardScene.h"
+#include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "DrawCardCfg.h"
@@ -32,6 +33,7 @@
 #include "tools/CCTimerLabelTTF.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,22 @@ protected:
             !driver.stepUntil([&] { return mainLayer<ActivityPickCardContent>() != nullptr; }, "the offer's page"))
             return nullptr;
         return mainLayer<ActivityPickCardContent>();
+    }
+
+    // The page's gift flag stays on its recharge button's corner through six seconds, in which it
+    // wiggles; empty when it does, else what went wrong first.
+    std::string giftFlagFault() {
+        CCNode* flag = driver.findByMember("m_pFlagRechargeGift");
+        CCNode* charge = driver.findByMember("m_pChargeBtn");
+        if (!flag || !charge || !UIDriver::isShown(flag)) return "no flag shown, or no recharge button";
+        float turned = 0;
+        for (int frame = 0; frame < 6 * 60; ++frame) {
+            if (!driver.step()) return driver.lastError();
+            turned = std::max(turned, std::abs(flag->getRotation()));
+            const std::string fault = testsupport::LayoutCheck::badgeCornerFault(flag, charge);
+            if (!fault.empty()) return fault;
+        }
+        return turned > 20 ? "" : "the flag never wiggled";
     }
 
     testsupport::DevServerFixture world;
@@ -204,6 +222,28 @@ TEST_F(DrawCardPagesEndToEndTest, BackFromTheOfferReturnsToTheList) {
     EXPECT_EQ("activity_pick_card_page", SceneManager::getInstance()->getCurrentSceneName());
 }
 
+// The gift flag of the list and of the offer's page marks the recharge button it belongs to: it
+// sits on the button's corner, and a tap on the corner under it is the button's.
+TEST_F(DrawCardPagesEndToEndTest, TheGiftFlagSitsOnItsRechargeButtonsCorner) {
+    ActivityPickCardContent* offer = openOffer();
+    ASSERT_TRUE(offer) << driver.lastError();
+    EXPECT_EQ("", giftFlagFault());
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pBackBtn")));
+    ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<ActivityDrawCardPage>() != nullptr; }, "the list again"));
+    EXPECT_EQ("", giftFlagFault());
+    for (const testsupport::LayoutFinding& finding :
+         testsupport::LayoutCheck(driver).checkRunningScene("activity_pick_card_page"))
+        ADD_FAILURE() << finding.line();
+    // Where the flag lies over the button, a tap is the button's.
+    CCNode* charge = driver.findByMember("m_pChargeBtn");
+    ASSERT_NE(charge, nullptr);
+    const CCPoint corner =
+        charge->convertToWorldSpace(CCPoint(charge->getContentSize().width - 4, charge->getContentSize().height - 4));
+    ASSERT_TRUE(driver.tapAt(corner)) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pGetAwardBtn") != nullptr; }, "the recharge"))
+        << driver.lastError();
+}
+
 // The demo offer with another draw method: 1 sets the single draw's button pulsing, 2 the ten
 // draw's, 3 (the demo's own) leaves both at rest.
 class DrawMethodEndToEndTest : public DrawCardPagesEndToEndTest, public ::testing::WithParamInterface<unsigned> {
@@ -233,5 +273,45 @@ TEST_P(DrawMethodEndToEndTest, TheOffersDrawMethodSetsItsButtonPulsing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, DrawMethodEndToEndTest, ::testing::Values(1u, 2u, 3u));
+
+// A ten draw for a player with the gold for it, whose first knight's row has no picture.
+class TenDrawEndToEndTest : public DrawCardPagesEndToEndTest {
+protected:
+    void prepareWorld() override { world.world().state<brel::S2C_GetRole>().mutable_role()->set_presented_gold(1000); }
+    void TearDown() override {
+        if (m_pictureless) m_pictureless->pic_path = m_picture;
+        DrawCardPagesEndToEndTest::TearDown();
+    }
+    void takePictureOf(unsigned heroId) {
+        m_pictureless = ConfigDataManager::getInstance()->getHeroCfg(heroId);
+        ASSERT_NE(m_pictureless, nullptr);
+        m_picture = m_pictureless->pic_path;
+        m_pictureless->pic_path.clear();
+    }
+    HeroCfg* m_pictureless = nullptr;
+    std::string m_picture;
+};
+
+// The world gives the preview's three knights in turn; the first has no picture to show it by, so
+// the award scene passes it over and shows the second, and the rest wait their turn.
+TEST_F(TenDrawEndToEndTest, AnAwardWithoutAPictureIsPassedOver) {
+    ActivityPickCardContent* offer = openOffer();
+    ASSERT_TRUE(offer) << driver.lastError();
+    ASSERT_NO_FATAL_FAILURE(takePictureOf(1001));
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pPickCardBtn2"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return count(brel::ID_C2S_DrawCard) == 1; }, "the draw")) << driver.lastError();
+    AwardScene* award = nullptr;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            award = mainLayer<AwardScene>();
+            return SceneManager::getInstance()->getCurrentSceneName() == "awardscene" && award;
+        },
+        "the award scene", 1200))
+        << driver.lastError();
+    const HeroCfg* second = ConfigDataManager::getInstance()->getHeroCfg(1002);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->name, text(award->getRootNode()->getChildByTag(1)->getChildByTag(1)));
+    EXPECT_EQ(8u, offer->getPendingAwardCount());
+}
 
 }  // namespace

@@ -406,6 +406,11 @@ TEST_F(FriendPagesEndToEndTest, ASuggestedPlayerAskedForFriendshipJoinsTheFriend
     ASSERT_TRUE(driver.stepUntil([&] { return row(page, 2) != nullptr; }, "three friends")) << driver.lastError();
     EXPECT_EQ(30001u, row(page, 2)->getFriendId());
     EXPECT_EQ("3", UIDriver::labelText(driver.findByMember("m_pLabelFriendCount")));
+    // The list shows from its top, the first friend's row first, not one row down.
+    engine::extension::CCTableView* table = page->getTableView();
+    ASSERT_TRUE(driver.step(30));
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, table->minContainerOffset().y);
+    EXPECT_TRUE(UIDriver::wholeInsideItsScrollView(row(page, 0)));
 }
 
 TEST_F(FriendPagesEndToEndTest, TheRefreshRowWalksThroughTheSuggestionsAndAddAllAsksEveryStranger) {

@@ -6,6 +6,9 @@
 #include "CardListEquipPage.h"
 #include "CheckComboTips.h"
 #include "CheckComboUtils.h"
+#include "tools/CCAsynImageLoader.h"
+#include "ConfigDataManager.h"
+#include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "LineUpListTableViewCell.h"
 #include "LineUpPage.h"
@@ -22,6 +25,8 @@
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "menu_nodes/CCMenuItemImage.h"
+#include "sprite_nodes/CCSprite.h"
+#include "textures/CCTextureCache.h"
 #include "testsupport/HomePageTest.h"
 #include "testsupport/RowButtonProbe.h"
 #include "testsupport/UIDriver.h"
@@ -211,6 +216,53 @@ TEST_F(LineUpPageEndToEndTest, ARowsLightsAreLampsNotEmptyFrames) {
             << "light " << tag << ": its bottom right corner";
         EXPECT_NE(beside, frame->pixel((left + right) / 2, (top + bottom) / 2)) << "light " << tag;
     }
+}
+
+// The world with the bag's blade on Lancelot's weapon place too, so that both rows show a weapon.
+class LineUpTwoWeaponsTest : public LineUpPageEndToEndTest {
+protected:
+    void prepareWorld() override {
+        brel::S2C_GetCard& cards = world.world().state<brel::S2C_GetCard>();
+        ASSERT_EQ(cards.unequipped_equipment_size(), 1);
+        *cards.add_equipped_equipment() = cards.unequipped_equipment(0);
+        cards.clear_unequipped_equipment();
+        world.world().state<brel::S2C_GetSlotList>().mutable_slot(1)->set_weapon_id(13);
+    }
+    // The weapon icon of a row: the sprite at tag 2 of its weapon place.
+    engine::CCSprite* weaponIcon(engine::CCNode* row) {
+        engine::CCNode* place = driver.findByMemberUnder(row, "m_pWeaponInfoNode");
+        return place ? dynamic_cast<engine::CCSprite*>(place->getChildByTag(2)) : nullptr;
+    }
+};
+
+// A row the list hands to another slot (as it does with the rows a scroll takes out of sight) shows
+// no weapon of the slot before it: its weapon icon stays hidden until its own picture is there.
+TEST_F(LineUpTwoWeaponsTest, AReusedRowShowsNoIconOfTheSlotBefore) {
+    ASSERT_TRUE(tapAndAwaitScene("m_pLineupBtn", "lineuppage")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Arthur") != nullptr; }, "Arthur's row"))
+        << driver.lastError();
+    engine::extension::CCTableView* table = mainLayer<LineUpPage>()->getTableView();
+    auto* row = dynamic_cast<LineUpListTableViewCell*>(table->cellAtIndex(0));
+    ASSERT_TRUE(awaitStill(row)) << driver.lastError();
+    engine::CCSprite* icon = weaponIcon(row);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_TRUE(driver.stepUntil([&] { return icon->isVisible() && icon->getTexture(); }, "Arthur's weapon"))
+        << driver.lastError();
+    engine::CCTexture2D* arthursWeapon = icon->getTexture();
+
+    // The blade's picture is not loaded yet when the row is handed to Lancelot's slot.
+    const EquipmentCfg* blade = ConfigDataManager::getInstance()->getEquipmentCfg(2003);
+    ASSERT_NE(blade, nullptr);
+    const std::string key = CCAsynImageLoader::mineImageName(blade->icon_path);
+    engine::CCTextureCache* textures = engine::CCTextureCache::sharedTextureCache();
+    textures->removeTextureForKey(key.c_str());
+    ASSERT_EQ(textures->textureForKey(key.c_str()), nullptr);
+    row->setSlotInfo(SlotInfoList::getSlotByNumber(2));
+    EXPECT_FALSE(icon->isVisible() && icon->getTexture() == arthursWeapon)
+        << "the reused row shows Arthur's weapon in Lancelot's place";
+    ASSERT_TRUE(driver.stepUntil([&] { return icon->isVisible(); }, "the blade's picture")) << driver.lastError();
+    EXPECT_EQ(icon->getTexture(), textures->textureForKey(key.c_str()));
+    EXPECT_NE(icon->getTexture(), arthursWeapon);
 }
 
 }  // namespace

@@ -259,6 +259,11 @@ TEST_F(SeptEventsEndToEndTest, TheEventLogShowsNewestFirstAsTextAndKeepsItsPageA
             return message && sentence == message->getString();
         },
         "the sentence in the dialog"));
+    // The dialog is titled with the event's kind, not with the mail's picture of the box it borrows.
+    EXPECT_EQ(UIDriver::labelText(driver.findByMember("m_pTitle")), "New member");
+    EXPECT_TRUE(driver.stepUntil([&] { return UIDriver::isShown(driver.findByMember("m_pTitle")); }, "the title"))
+        << driver.lastError();
+    EXPECT_FALSE(UIDriver::isShown(driver.findByMember("m_pTitleSprite")));
     ASSERT_TRUE(shoot("sept_event_watch_dialog")) << driver.lastError();
     ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();
 

@@ -17,6 +17,7 @@
 #include "Statistic.h"
 #include "TaskModel.h"
 #include "TaskPage.h"
+#include "LoadingPage.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "UIKit/UIAlertView.h"
 #include "tools/CCTabMenu.h"
@@ -255,8 +256,10 @@ TEST_F(TaskPagesEndToEndTest, TaskPageShowsTheCurrentTaskAndExecutesIt) {
     ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(taskPage->getFloatingText()) == "Money 20"; },
                                  "the money text", 1200))
         << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return taskPage->isLiveStats(); }, "the reply's playback", 1200))
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return !taskPage->getFloatingText()->isVisible(); }, "the reply's playback", 1200))
         << driver.lastError();
+    EXPECT_TRUE(taskPage->isLiveStats());
     EXPECT_TRUE(execute->isEnabled());
     EXPECT_FALSE(taskPage->getFloatingText()->isVisible());
     EXPECT_FALSE(taskPage->getDiskHolder()->isVisible());
@@ -265,6 +268,37 @@ TEST_F(TaskPagesEndToEndTest, TaskPageShowsTheCurrentTaskAndExecutesIt) {
     EXPECT_EQ(shownExp.substr(0, shownExp.find('/')), "440");
     // The money shown is the role's with this task's 20.
     EXPECT_EQ(label(player, TaskPage::kMoneyTag), std::to_string(std::stoi(moneyBefore) + 20));
+}
+
+// A player goes on as soon as the execute button lights again: at that moment, step after step,
+// the page's experience, energy and money are those the world's record holds after the step.
+TEST_F(TaskPagesEndToEndTest, TheFiguresAreTheStepsWhenTheButtonLightsAgain) {
+    ASSERT_NO_FATAL_FAILURE(enterHomePage());
+    ASSERT_TRUE(openTaskPage()) << driver.lastError();
+    TaskPage* taskPage = pageAs<TaskPage>();
+    ASSERT_NE(taskPage, nullptr);
+    engine::CCMenuItem* execute = taskPage->getExecuteBtn();
+    CCNode* info = driver.findByMember("m_pTaskInfoNode");
+    CCNode* player = driver.findByMember("m_pUserInfoNode");
+    // The player looks at the page for two seconds, as the client takes in the login's last answers
+    // (one a frame).
+    ASSERT_TRUE(driver.step(120));
+    for (int step = 1; step <= 2; ++step) {
+        ASSERT_TRUE(execute->isEnabled()) << "step " << step;
+        ASSERT_TRUE(driver.tap(execute)) << driver.lastError();
+        ASSERT_TRUE(awaitRequest(brel::ID_C2S_ExecuteTask, size_t(step))) << driver.lastError();
+        ASSERT_TRUE(driver.stepUntil([&] { return !execute->isEnabled(); }, "the step under way"))
+            << driver.lastError();
+        ASSERT_TRUE(driver.stepUntil([&] { return execute->isEnabled(); }, "the button lit again", 1200))
+            << driver.lastError();
+        const out_base::Role& record = world.world().state<brel::S2C_GetRole>().role();
+        const std::string exp = label(info, TaskPage::kExpTag), energy = label(info, TaskPage::kEnergyTag);
+        EXPECT_EQ(exp.substr(0, exp.find('/')), std::to_string(record.exp())) << "step " << step;
+        EXPECT_EQ(energy.substr(0, energy.find('/')), std::to_string(record.energy())) << "step " << step;
+        EXPECT_EQ(label(player, TaskPage::kMoneyTag), std::to_string(record.safe_money() + record.unsafe_money()))
+            << "step " << step;
+    }
+    EXPECT_EQ(world.world().state<brel::S2C_GetRole>().role().exp(), 540u) << "two steps of task 102's 100 experience";
 }
 
 TEST_F(TaskPagesEndToEndTest, ATapOnThePlayersNumbersOpensTheStatistics) {
