@@ -38,7 +38,6 @@ public:
     void onExit() override;
 
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     virtual void onClickRankBtn(engine::CCObject* sender);
     virtual void onClickResetBtn(engine::CCObject* sender);

@@ -34,7 +34,6 @@ public:
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
     unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     virtual void loadCardList(int tab);
 
     // The text of an empty tab: 100000 to 100003 for the equipment tabs, nothing for knights.

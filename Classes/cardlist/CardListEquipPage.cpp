@@ -74,7 +74,13 @@ CardListEquipPage::CardListEquipPage(const char* owner)
                 {"m_pArrowLabelDesc", &m_pArrowLabelDesc},
                 {"m_pArrowMenu", &m_pArrowMenu},
                 {"m_pTabBtn", &m_pTabBtn[0]},
-                PageMember::optional("pTmpMenu", &m_pRowMenu)}),
+                PageMember::optional("pTmpMenu", &m_pRowMenu)},
+               CallbackTable<CardListEquipPage>({{"onTabItemClick", &CardListEquipPage::onTabItemClick},
+                                                 {"onBackItemClick", &CardListEquipPage::onBackItemClick},
+                                                 {"onCellAvatarClick", &CardListEquipPage::onCellAvatarClick},
+                                                 {"onCellButtonClick", &CardListEquipPage::onCellButtonClick},
+                                                 {"onCellExchangeClick", &CardListEquipPage::onCellExchangeClick},
+                                                 {"onForwardClick", &CardListEquipPage::onForwardClick}})),
       m_pImageLoader(new CCAsynImageLoader()) {
     NotificationManager::getInstance()->addObserver(this, {kFragmentsExchanged, kRefreshShown, kCardEquipped});
 }
@@ -129,17 +135,6 @@ void CardListEquipPage::onEnter() {
 void CardListEquipPage::onEnterTransitionDidFinish() {
     BasePage::onEnterTransitionDidFinish();
     Notification::post<kPageShown>();
-}
-
-SEL_MenuHandler CardListEquipPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<CardListEquipPage> callbacks(
-        {{"onTabItemClick", &CardListEquipPage::onTabItemClick},
-         {"onBackItemClick", &CardListEquipPage::onBackItemClick},
-         {"onCellAvatarClick", &CardListEquipPage::onCellAvatarClick},
-         {"onCellButtonClick", &CardListEquipPage::onCellButtonClick},
-         {"onCellExchangeClick", &CardListEquipPage::onCellExchangeClick},
-         {"onForwardClick", &CardListEquipPage::onForwardClick}});
-    return callbacks.menu(target, this, name);
 }
 
 void CardListEquipPage::refreshCardList(int slotType) {
