@@ -15,6 +15,13 @@ class CallbackRows {
 public:
     CallbackRows() = default;
 
+    // The other rows, asked after these.
+    void append(const CallbackRows& more) {
+        m_menus.insert(m_menus.end(), more.m_menus.begin(), more.m_menus.end());
+        m_controls.insert(m_controls.end(), more.m_controls.begin(), more.m_controls.end());
+        m_timelines.insert(m_timelines.end(), more.m_timelines.begin(), more.m_timelines.end());
+    }
+
     // The menu item's handler of the name; null when the target is not the owner or no row has the
     // name.
     engine::SEL_MenuHandler menu(const engine::CCObject* target, const engine::CCObject* owner,

@@ -70,9 +70,13 @@ protected:
         : Base(std::forward<BaseArguments>(baseArguments)...),
           m_members(owner, std::move(members)),
           m_callbacks(std::move(callbacks)) {}
-    // The rows a row class shares with others of its kind, then its own.
-    LayoutOwner(const char* owner, Members shared, Members own, CallbackTable<Owner> callbacks)
-        : m_members(owner, std::move(shared), std::move(own)), m_callbacks(std::move(callbacks)) {}
+    // The rows a class shares with others of its kind, then its own; a base of several classes takes
+    // its subclass's members and call-backs, which come before its own.
+    LayoutOwner(const char* owner, Members shared, Members own, CallbackTable<Owner> callbacks,
+                const CallbackRows& subclassCallbacks = {})
+        : m_members(owner, std::move(shared), std::move(own)), m_callbacks(subclassCallbacks) {
+        m_callbacks.append(callbacks);
+    }
 
     // A row that reads another layout into itself lets go of the last one's nodes first.
     MemberTable& members() { return m_members; }
@@ -83,4 +87,17 @@ private:
 
     MemberTable m_members;
     CallbackRows m_callbacks;
+};
+
+// A class of a skeleton class's kind (a tip dialog of the tip dialogs' base) that names itself and
+// adds behaviour: made by its own `createWithCCBI`, with its base's constructors.
+template <class Owner, class Base>
+class LayoutSubclass : public Base {
+public:
+    using Base::Base;
+
+    template <class... Arguments>
+    static Owner* createWithCCBI(const char* file, Arguments&&... arguments) {
+        return LayoutFactory::create<Owner>(file, std::forward<Arguments>(arguments)...);
+    }
 };
