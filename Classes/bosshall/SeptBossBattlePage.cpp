@@ -93,7 +93,8 @@ std::vector<PageMember> joined(std::vector<PageMember> rows, const std::vector<P
 
 SeptBossBattlePage::SeptBossBattlePage() : SeptBossBattlePage(kSceneName, layoutFile(), {}) {}
 
-SeptBossBattlePage::SeptBossBattlePage(const char* owner, const char* layout, std::vector<PageMember> rows)
+SeptBossBattlePage::SeptBossBattlePage(const char* owner, const char* layout, std::vector<PageMember> rows,
+                                       const CallbackRows& callbacks)
     : BasePage(owner, layout,
                joined({{"m_pLabelBossName", &m_pLabelBossName},
                        {"m_pSpriteBoss", &m_pSpriteBoss},
@@ -108,13 +109,13 @@ SeptBossBattlePage::SeptBossBattlePage(const char* owner, const char* layout, st
                        {"m_pSpriteBG", &m_pSpriteBG},
                        PageMember::optional("m_pReceiveBtn", &m_pReceiveBtn)},
                       rows),
-               CallbackTable<SeptBossBattlePage>(
+               CallbackRows(callbacks).append(CallbackTable<SeptBossBattlePage>(
                    {{"onClickRankBtn", &SeptBossBattlePage::onClickRankBtn},
                     {"onClickResetBtn", &SeptBossBattlePage::onClickResetBtn},
                     {"onClickKillBossBtn", &SeptBossBattlePage::onClickKillBossBtn},
                     {"onClickHelpBtn", &SeptBossBattlePage::onClickHelpBtn},
                     {"onClickBackBtn", &SeptBossBattlePage::onClickBackBtn},
-                    {"onClickReceiveAwardBtn", &SeptBossBattlePage::onClickReceiveAwardBtn}})) {}
+                    {"onClickReceiveAwardBtn", &SeptBossBattlePage::onClickReceiveAwardBtn}}))) {}
 
 CCScene* SeptBossBattlePage::scene() { return BasePage::scene<SeptBossBattlePage>(kSceneName); }
 

@@ -46,7 +46,7 @@ int roleLevel() { return DataManager::getInstance()->getRoleInfo().level; }
 
 }  // namespace
 
-BagListPage::BagListPage(const char* owner, const char* layout)
+BagListPage::BagListPage(const char* owner, const char* layout, const CallbackRows& callbacks)
     : BasePage(owner, layout,
                {{"m_pCardListNode", &m_pCardListNode},
                 PageMember::optional("m_pTabItemKnight", &m_pTabBtn[kTabMenuIndexKnight]),
@@ -57,14 +57,15 @@ BagListPage::BagListPage(const char* owner, const char* layout)
                 PageMember::optional("m_pLabelDesc", &m_pLabelDesc),
                 PageMember::optional("m_pArrowForwardBtn", &m_pArrowForwardBtn),
                 PageMember::optional("pTmpMenu", &m_pRowMenu)},
-               CallbackTable<BagListPage>({{"onTabItemClick", &BagListPage::onTabItemClick},
-                                           {"onCellAvatarClick", &BagListPage::onCellAvatarClick},
-                                           {"onStrengthenButtonClick", &BagListPage::onStrengthenButtonClick},
-                                           {"onCellExchangeClick", &BagListPage::onCellExchangeClick},
-                                           {"onClickArrowForwardBtn", &BagListPage::onClickArrowForwardBtn},
-                                           {"onClickReincarnateBtn", &BagListPage::onClickReincarnateBtn},
-                                           {"onClickReincarnateEquipBtn", &BagListPage::onClickReincarnateBtn},
-                                           {"onCellReincarnateGodClick", &BagListPage::onCellReincarnateGodClick}})) {}
+               CallbackRows(callbacks).append(CallbackTable<BagListPage>(
+                   {{"onTabItemClick", &BagListPage::onTabItemClick},
+                    {"onCellAvatarClick", &BagListPage::onCellAvatarClick},
+                    {"onStrengthenButtonClick", &BagListPage::onStrengthenButtonClick},
+                    {"onCellExchangeClick", &BagListPage::onCellExchangeClick},
+                    {"onClickArrowForwardBtn", &BagListPage::onClickArrowForwardBtn},
+                    {"onClickReincarnateBtn", &BagListPage::onClickReincarnateBtn},
+                    {"onClickReincarnateEquipBtn", &BagListPage::onClickReincarnateBtn},
+                    {"onCellReincarnateGodClick", &BagListPage::onCellReincarnateGodClick}}))) {}
 
 BagListPage::~BagListPage() {
     CC_SAFE_RELEASE(m_pCardList);

@@ -47,7 +47,7 @@ public:
 
 protected:
     // The page's class name and its layout.
-    BagListPage(const char* owner, const char* layout);
+    BagListPage(const char* owner, const char* layout, const CallbackRows& callbacks = {});
     // The table under the card list's holder, filled with the current tab's cards.
     bool onLoaded() override;
     int rootZOrder() const override { return 10; }

@@ -67,7 +67,7 @@ bool inLineup(const CardInfo& card) {
 
 CardListEquipPage::CardListEquipPage() : CardListEquipPage("CardListEquipPage") {}
 
-CardListEquipPage::CardListEquipPage(const char* owner)
+CardListEquipPage::CardListEquipPage(const char* owner, const CallbackRows& callbacks)
     : BasePage(owner, layoutFile(),
                {{"m_pCardListNode", &m_pCardListNode},
                 {"m_pArrowNode", &m_pArrowNode},
@@ -75,12 +75,13 @@ CardListEquipPage::CardListEquipPage(const char* owner)
                 {"m_pArrowMenu", &m_pArrowMenu},
                 {"m_pTabBtn", &m_pTabBtn[0]},
                 PageMember::optional("pTmpMenu", &m_pRowMenu)},
-               CallbackTable<CardListEquipPage>({{"onTabItemClick", &CardListEquipPage::onTabItemClick},
-                                                 {"onBackItemClick", &CardListEquipPage::onBackItemClick},
-                                                 {"onCellAvatarClick", &CardListEquipPage::onCellAvatarClick},
-                                                 {"onCellButtonClick", &CardListEquipPage::onCellButtonClick},
-                                                 {"onCellExchangeClick", &CardListEquipPage::onCellExchangeClick},
-                                                 {"onForwardClick", &CardListEquipPage::onForwardClick}})),
+               CallbackRows(callbacks).append(
+                   CallbackTable<CardListEquipPage>({{"onTabItemClick", &CardListEquipPage::onTabItemClick},
+                                                     {"onBackItemClick", &CardListEquipPage::onBackItemClick},
+                                                     {"onCellAvatarClick", &CardListEquipPage::onCellAvatarClick},
+                                                     {"onCellButtonClick", &CardListEquipPage::onCellButtonClick},
+                                                     {"onCellExchangeClick", &CardListEquipPage::onCellExchangeClick},
+                                                     {"onForwardClick", &CardListEquipPage::onForwardClick}}))),
       m_pImageLoader(new CCAsynImageLoader()) {
     NotificationManager::getInstance()->addObserver(this, {kFragmentsExchanged, kRefreshShown, kCardEquipped});
 }

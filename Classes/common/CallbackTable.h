@@ -16,10 +16,11 @@ public:
     CallbackRows() = default;
 
     // The other rows, asked after these.
-    void append(const CallbackRows& more) {
+    CallbackRows& append(const CallbackRows& more) {
         m_menus.insert(m_menus.end(), more.m_menus.begin(), more.m_menus.end());
         m_controls.insert(m_controls.end(), more.m_controls.begin(), more.m_controls.end());
         m_timelines.insert(m_timelines.end(), more.m_timelines.begin(), more.m_timelines.end());
+        return *this;
     }
 
     // The menu item's handler of the name; null when the target is not the owner or no row has the
