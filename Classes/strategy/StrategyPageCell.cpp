@@ -14,8 +14,8 @@ StrategyPageCell::StrategyPageCell(int group, bool withText, CCAsynImageLoader* 
     : StrategyPageCell("StrategyPageCell", {}, group, withText, loader) {}
 
 StrategyPageCell::StrategyPageCell(const char* owner, std::vector<PageMember> members, int group, bool withText,
-                                   CCAsynImageLoader* loader)
-    : LayoutOwner(owner, withPicture(std::move(members)), {}),
+                                   CCAsynImageLoader* loader, const CallbackRows& callbacks)
+    : LayoutOwner(owner, {}, withPicture(std::move(members)), {}, callbacks),
       m_pImageLoader(loader),
       m_nGroup(group),
       m_bWithText(withText) {}

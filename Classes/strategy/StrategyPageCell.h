@@ -28,7 +28,7 @@ public:
 protected:
     // The owner names the row in log lines; its own members join the row's.
     StrategyPageCell(const char* owner, std::vector<PageMember> members, int group, bool withText,
-                     CCAsynImageLoader* loader);
+                     CCAsynImageLoader* loader, const CallbackRows& callbacks = {});
     int getGroup() const { return m_nGroup; }
 
 private:
