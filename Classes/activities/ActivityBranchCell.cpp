@@ -36,21 +36,19 @@ int integerOf(CCDictionary* record, const char* key) {
 }  // namespace
 
 ActivityBranchCell::ActivityBranchCell(const char* owner)
-    : m_members(owner, {{"m_pDesc", &m_pDesc},
-                        {"m_pCellsNode", &m_pCellsNode},
-                        {"m_pMenu", &m_pMenu},
-                        {"m_pBtn", &m_pBtn},
-                        {"m_pCells0", &m_pCells[0]},
-                        {"m_pCells1", &m_pCells[1]},
-                        PageMember::optional("m_pCells2", &m_pCells[2]),
-                        PageMember::optional("m_pCells3", &m_pCells[3]),
-                        PageMember::optional("m_pOperator0", &m_pOperators[0]),
-                        PageMember::optional("m_pOperator1", &m_pOperators[1]),
-                        PageMember::optional("m_pOperator2", &m_pOperators[2])}) {}
-
-bool ActivityBranchCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
+    : LayoutOwner(owner,
+                  {{"m_pDesc", &m_pDesc},
+                   {"m_pCellsNode", &m_pCellsNode},
+                   {"m_pMenu", &m_pMenu},
+                   {"m_pBtn", &m_pBtn},
+                   {"m_pCells0", &m_pCells[0]},
+                   {"m_pCells1", &m_pCells[1]},
+                   PageMember::optional("m_pCells2", &m_pCells[2]),
+                   PageMember::optional("m_pCells3", &m_pCells[3]),
+                   PageMember::optional("m_pOperator0", &m_pOperators[0]),
+                   PageMember::optional("m_pOperator1", &m_pOperators[1]),
+                   PageMember::optional("m_pOperator2", &m_pOperators[2])},
+                  {}) {}
 
 void ActivityBranchCell::setUpRow(int branchIndex, const std::string& caption) {
     m_pMenu->setTouchPriority(0);

@@ -2,10 +2,9 @@
 
 #include <string>
 
+#include "LayoutOwner.h"
 #include "ActivityBranchItem.h"
 #include "AwardIconInfo.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 #include "tools/CCDraggableSpriteActionDelegate.h"
 
@@ -21,8 +20,7 @@ class CCSprite;
 // centred in their area, and a claim button. Inside a slot: the icon (tag 1, with its frame as
 // its own child tag 1), the text (tag 2) and a count node (tag 3, its label tag 1). Touching an
 // icon shows what the award is. The dynamic and the ranking rows fill the slots their own way.
-class ActivityBranchCell : public engine::CCNode,
-                           public engine::extension::CCBMemberVariableAssigner,
+class ActivityBranchCell : public LayoutOwner<ActivityBranchCell, engine::CCNode>,
                            public CCDraggableSpriteActionDelegate {
 public:
     static const int kSlotCount = 4;
@@ -30,7 +28,6 @@ public:
     // The rows of the dynamic and the ranking activities share one layout.
     static const char* layoutFile() { return "ui_ccb/dynamic_activity_cell.ccbi"; }
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void draggableSpriteClicked(CCDraggableSprite* sprite) override;
     void onRewardTouched(engine::CCObject* sender);
 
@@ -48,7 +45,7 @@ protected:
 
     // The caption, the menu, the button, the slot area and the first two slots are bound; each
     // one missing is logged.
-    bool hasMembers() const { return m_members.allBound(layoutFile()); }
+    bool hasMembers() const { return members().allBound(layoutFile()); }
     // The menu's touch priority 0, the button's tag the branch index, the caption its text.
     void setUpRow(int branchIndex, const std::string& caption);
     // Shows the record in the slot; false when it cannot be displayed (the slot stays free).
@@ -71,5 +68,4 @@ protected:
     CCAsynImageLoader* m_pImageLoader = nullptr;
 
 private:
-    MemberTable m_members;
 };

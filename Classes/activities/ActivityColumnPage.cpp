@@ -12,8 +12,8 @@ const char kLayout[] = "ui_ccb/dynamic_activity_page.ccbi";
 
 }  // namespace
 
-ActivityColumnPage::ActivityColumnPage(const char* owner)
-    : BaseActivityPage(owner, kLayout, {{"m_pScrollView", &m_pScrollView}}) {}
+ActivityColumnPage::ActivityColumnPage(const char* owner, CallbackRows callbacks)
+    : BaseActivityPage(owner, kLayout, {{"m_pScrollView", &m_pScrollView}}, std::move(callbacks)) {}
 
 bool ActivityColumnPage::onLoaded() {
     loadBackground(kBackgroundNumber);

@@ -22,7 +22,7 @@ public:
 
 protected:
     // The owner names the page in log lines.
-    explicit ActivityColumnPage(const char* owner);
+    explicit ActivityColumnPage(const char* owner, CallbackRows callbacks = {});
     // The background is loaded.
     bool onLoaded() override;
 

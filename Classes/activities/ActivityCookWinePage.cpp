@@ -52,7 +52,9 @@ void setFrame(CCSprite* sprite, const char* name) {
 }  // namespace
 
 ActivityCookWinePage::ActivityCookWinePage()
-    : BaseActivityPage(kOwner, kLayout, {{"m_pSpriteSign1", &m_pSpriteSign1}, {"m_pSpriteSign2", &m_pSpriteSign2}}) {}
+    : BaseActivityPage(
+          kOwner, kLayout, {{"m_pSpriteSign1", &m_pSpriteSign1}, {"m_pSpriteSign2", &m_pSpriteSign2}},
+          CallbackTable<ActivityCookWinePage>({{"onClickDrinkBtn", &ActivityCookWinePage::onClickDrinkBtn}})) {}
 
 bool ActivityCookWinePage::onLoaded() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
@@ -75,12 +77,6 @@ void ActivityCookWinePage::onEnterTransitionDidFinish() {
     BaseActivityPage::onEnterTransitionDidFinish();
     if (GuideManager::getInstance()->isFinished() && DataManager::getInstance()->getRoleInfo().level == kGuideLevel)
         Notification::postLater<kStartWeakGuide>(nullptr, CCInteger::create(kWineGuide));
-}
-
-SEL_MenuHandler ActivityCookWinePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ActivityCookWinePage> callbacks(
-        {{"onClickDrinkBtn", &ActivityCookWinePage::onClickDrinkBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 std::vector<int> ActivityCookWinePage::observedNotifications() const {

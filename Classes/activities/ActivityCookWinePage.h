@@ -16,7 +16,6 @@ public:
     void onEnterTransitionDidFinish() override;
     void onNotification(NotificationMsg* message) override;
     std::vector<int> observedNotifications() const override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onClickDrinkBtn(engine::CCObject* sender);
 
     void refreshSigns();

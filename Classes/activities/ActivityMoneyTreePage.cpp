@@ -88,16 +88,12 @@ ActivityMoneyTreePage::ActivityMoneyTreePage()
                         {"m_pBackBtn", &m_pBackBtn},
                         {"m_pWaterEffect", &m_pWaterEffect},
                         {"m_pAddFriendBtn", &m_pAddFriendBtn},
-                        {"m_pLabelAddFriendDesc", &m_pLabelAddFriendDesc}}) {}
-
-SEL_MenuHandler ActivityMoneyTreePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ActivityMoneyTreePage> callbacks(
-        {{"onClickWaterBtn", &ActivityMoneyTreePage::onClickWaterBtn},
-         {"onClickBackBtn", &ActivityMoneyTreePage::onClickBackBtn},
-         {"onClickPickGoldBtn", &ActivityMoneyTreePage::onClickPickGoldBtn},
-         {"onClickAddFriendBtn", &ActivityMoneyTreePage::onClickAddFriendBtn}});
-    return callbacks.menu(target, this, name);
-}
+                        {"m_pLabelAddFriendDesc", &m_pLabelAddFriendDesc}},
+                       CallbackTable<ActivityMoneyTreePage>(
+                           {{"onClickWaterBtn", &ActivityMoneyTreePage::onClickWaterBtn},
+                            {"onClickBackBtn", &ActivityMoneyTreePage::onClickBackBtn},
+                            {"onClickPickGoldBtn", &ActivityMoneyTreePage::onClickPickGoldBtn},
+                            {"onClickAddFriendBtn", &ActivityMoneyTreePage::onClickAddFriendBtn}})) {}
 
 CCNode* ActivityMoneyTreePage::readLayout(const char* layout) {
     return createNodeFromCCBI(layout, this, nullptr, "ActivityWaterEffect", ActivityWaterEffectLoader::loader());

@@ -32,7 +32,6 @@ public:
     void onEnterTransitionDidFinish() override;
     void onNotification(NotificationMsg* message) override;
     std::vector<int> observedNotifications() const override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     void tableCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell) override;
     void scrollViewDidScroll(engine::extension::CCScrollView*) override {}

@@ -9,7 +9,7 @@
 using namespace engine;
 
 ActivityTitleBlock::ActivityTitleBlock(const char* owner, std::vector<PageMember> buttons)
-    : m_members(owner, withTexts(std::move(buttons))) {}
+    : LayoutOwner(owner, withTexts(std::move(buttons)), {}) {}
 
 std::vector<PageMember> ActivityTitleBlock::withTexts(std::vector<PageMember> buttons) {
     buttons.insert(buttons.begin(), {{"m_pTitle", &m_pTitle},
@@ -17,10 +17,6 @@ std::vector<PageMember> ActivityTitleBlock::withTexts(std::vector<PageMember> bu
                                      {"m_pTimer", &m_pTimer},
                                      PageMember::optional("m_pExtraNode", &m_pExtraNode)});
     return buttons;
-}
-
-bool ActivityTitleBlock::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
 }
 
 void ActivityTitleBlock::setTexts(const std::string& title, const std::string& description, int seconds) {

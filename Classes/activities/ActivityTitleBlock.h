@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "base_nodes/CCNode.h"
 
 class CCTimerLabelTTF;
@@ -14,12 +13,10 @@ class CCLabelTTF;
 
 // The title block on top of an activity's column: its title, its description, its countdown and
 // an extra decoration the activity pages hide. The dynamic and the ranking titles add their button.
-class ActivityTitleBlock : public engine::CCNode, public engine::extension::CCBMemberVariableAssigner {
+class ActivityTitleBlock : public LayoutOwner<ActivityTitleBlock, engine::CCNode> {
 public:
     // The titles of every activity page share one layout.
     static const char* layoutFile() { return "ui_ccb/dynamic_activity_title.ccbi"; }
-
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     // Nothing unless the title, the description and the timer are bound; the timer counts the
     // seconds down in the days-to-seconds form.
@@ -33,7 +30,7 @@ protected:
     // join the block's.
     ActivityTitleBlock(const char* owner, std::vector<PageMember> buttons);
     // The title, the description and the timer are bound; each one missing is logged.
-    bool hasTexts() const { return m_members.allBound(layoutFile()); }
+    bool hasTexts() const { return members().allBound(layoutFile()); }
 
     uint32_t m_nActivityId = 0;
     engine::CCLabelTTF* m_pTitle = nullptr;
@@ -43,6 +40,4 @@ protected:
 
 private:
     std::vector<PageMember> withTexts(std::vector<PageMember> buttons);
-
-    MemberTable m_members;
 };

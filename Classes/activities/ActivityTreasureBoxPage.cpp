@@ -64,24 +64,20 @@ void setFrame(CCSprite* sprite, const char* name) {
 }  // namespace
 
 ActivityTreasureBoxPage::ActivityTreasureBoxPage()
-    : BaseActivityPage(kOwner, kLayout,
-                       {{"m_pLabelNeedGold", &m_pLabelNeedGold},
-                        {"m_pLabelHaveGold", &m_pLabelHaveGold},
-                        {"m_pLabelRestCount", &m_pLabelRestCount},
-                        {"m_pParticleSystem", &m_pParticleSystem},
-                        {"m_pGoldBtn", &m_pGoldBtn},
-                        {"m_pSpriteTreasureBox", &m_pSpriteTreasureBox},
-                        {"m_pSpriteLight", &m_pSpriteLight},
-                        PageMember::optional("m_pLeftTime", &m_pLeftTime),
-                        PageMember::optional("m_pTimerBg", &m_pTimerBg)}) {}
+    : BaseActivityPage(
+          kOwner, kLayout,
+          {{"m_pLabelNeedGold", &m_pLabelNeedGold},
+           {"m_pLabelHaveGold", &m_pLabelHaveGold},
+           {"m_pLabelRestCount", &m_pLabelRestCount},
+           {"m_pParticleSystem", &m_pParticleSystem},
+           {"m_pGoldBtn", &m_pGoldBtn},
+           {"m_pSpriteTreasureBox", &m_pSpriteTreasureBox},
+           {"m_pSpriteLight", &m_pSpriteLight},
+           PageMember::optional("m_pLeftTime", &m_pLeftTime),
+           PageMember::optional("m_pTimerBg", &m_pTimerBg)},
+          CallbackTable<ActivityTreasureBoxPage>({{"onClickGoldBtn", &ActivityTreasureBoxPage::openBox}})) {}
 
 ActivityTreasureBoxPage::~ActivityTreasureBoxPage() { CC_SAFE_RELEASE(m_pOpenResult); }
-
-SEL_MenuHandler ActivityTreasureBoxPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ActivityTreasureBoxPage> callbacks(
-        {{"onClickGoldBtn", &ActivityTreasureBoxPage::openBox}});
-    return callbacks.menu(target, this, name);
-}
 
 bool ActivityTreasureBoxPage::onLoaded() {
     m_pParticleSystem->setVisible(false);

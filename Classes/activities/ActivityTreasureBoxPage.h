@@ -26,7 +26,6 @@ public:
     void onEnter() override;
     void onNotification(NotificationMsg* message) override;
     std::vector<int> observedNotifications() const override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     void openBox(engine::CCObject* sender);
 

@@ -41,11 +41,10 @@ void DynamicActivityPage::setActivityId(uint32_t id) {
     showLoading();
 }
 
-SEL_MenuHandler DynamicActivityPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<DynamicActivityPage> callbacks(
-        {{"onGainAwardClicked", &DynamicActivityPage::onGainAwardClicked}});
-    return callbacks.menu(target, this, name);
-}
+DynamicActivityPage::DynamicActivityPage()
+    : ActivityColumnPage(
+          "DynamicActivityPage",
+          CallbackTable<DynamicActivityPage>({{"onGainAwardClicked", &DynamicActivityPage::onGainAwardClicked}})) {}
 
 std::vector<int> DynamicActivityPage::observedNotifications() const {
     return {kActivityDetailed, kActivityStated, kActivityRewarded};

@@ -3,15 +3,11 @@
 #include "BaseTipDialog.h"
 
 // A tip of any picture, name and description the caller gives.
-class ExtendTipsDialog : public BaseTipDialog {
+class ExtendTipsDialog : public LayoutSubclass<ExtendTipsDialog, BaseTipDialog> {
 public:
-    static ExtendTipsDialog* createWithCCBI(const char* ccbi) { return LayoutFactory::create<ExtendTipsDialog>(ccbi); }
+    ExtendTipsDialog() : LayoutSubclass("ExtendTipsDialog") {}
     // Null arguments count as empty texts. Null when the layout cannot be read.
     static ExtendTipsDialog* showWithInfo(const char* iconPath, const char* name, const char* desc);
 
     void setInfo(const char* iconPath, const char* name, const char* desc);
-
-private:
-    friend class LayoutFactory;
-    ExtendTipsDialog() : BaseTipDialog("ExtendTipsDialog") {}
 };

@@ -32,13 +32,9 @@ uint32_t playerId() { return uint32_t(DataManager::getInstance()->getRoleInfo().
 }  // namespace
 
 MoneyTreeFriendCell::MoneyTreeFriendCell()
-    : m_members("MoneyTreeFriendCell",
-                {{"m_pAvatarBtn", &m_pAvatarBtn}, {"m_pLabelName", &m_pLabelName}, {"m_pSpriteSign", &m_pSpriteSign}}) {
-}
-
-bool MoneyTreeFriendCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
+    : LayoutOwner("MoneyTreeFriendCell",
+                  {{"m_pAvatarBtn", &m_pAvatarBtn}, {"m_pLabelName", &m_pLabelName}, {"m_pSpriteSign", &m_pSpriteSign}},
+                  {}) {}
 
 void MoneyTreeFriendCell::onEnter() {
     CCNode::onEnter();

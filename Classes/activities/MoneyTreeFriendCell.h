@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "tools/CCTableViewItem.h"
 
@@ -19,21 +17,14 @@ class CCSprite;
 
 // One friend beside the money tree: the friend's head, name and the sign that the player may
 // water the friend's tree now.
-class MoneyTreeFriendCell : public CCTableViewItem,
-                            public engine::extension::CCBMemberVariableAssigner,
-                            public ObserverProtocol {
+class MoneyTreeFriendCell : public LayoutOwner<MoneyTreeFriendCell, CCTableViewItem>, public ObserverProtocol {
 public:
+    MoneyTreeFriendCell();
     static const int kHolderTag = 100, kHolderFrameTag = 200;
-
-    static MoneyTreeFriendCell* createWithCCBI(const char* file) {
-        return LayoutFactory::create<MoneyTreeFriendCell>(file);
-    }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     void onEnter() override;
     void onExit() override;
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void onNotification(NotificationMsg* message) override;
 
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
@@ -45,8 +36,6 @@ public:
     static bool showsSign(const RoleMoneyTreeInfo& tree, uint32_t playerId);
 
 private:
-    friend class LayoutFactory;
-    MoneyTreeFriendCell();
     void showAvatar(int heroId);
     void refreshSign();
 
@@ -55,5 +44,4 @@ private:
     engine::CCSprite* m_pSpriteSign = nullptr;
     uint32_t m_nRoleId = 0;
     CCAsynImageLoader* m_pImageLoader = nullptr;
-    MemberTable m_members;
 };

@@ -36,24 +36,22 @@ MonthCardActivityCell* MonthCardActivityCell::create() {
 }
 
 MonthCardActivityCell::MonthCardActivityCell()
-    : m_members("MonthCardActivityCell", {{"m_pDesc", &m_pDesc},
-                                          PageMember::optional("m_pDescLeft", &m_pDescLeft),
-                                          PageMember::optional("m_pDescRight", &m_pDescRight),
-                                          {"m_pCellsNode", &m_pCellsNode},
-                                          {"m_pCells0", &m_pCells[0]},
-                                          {"m_pCells1", &m_pCells[1]},
-                                          {"m_pMenu", &m_pMenu},
-                                          {"m_pBuyBtn", &m_pBuyBtn},
-                                          {"m_pGainBtn", &m_pGainBtn}}) {}
-
-bool MonthCardActivityCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
+    : LayoutOwner("MonthCardActivityCell",
+                  {{"m_pDesc", &m_pDesc},
+                   PageMember::optional("m_pDescLeft", &m_pDescLeft),
+                   PageMember::optional("m_pDescRight", &m_pDescRight),
+                   {"m_pCellsNode", &m_pCellsNode},
+                   {"m_pCells0", &m_pCells[0]},
+                   {"m_pCells1", &m_pCells[1]},
+                   {"m_pMenu", &m_pMenu},
+                   {"m_pBuyBtn", &m_pBuyBtn},
+                   {"m_pGainBtn", &m_pGainBtn}},
+                  {}) {}
 
 void MonthCardActivityCell::setMonthCardCfg(const MonthCardCfg* offer) {
     if (!offer) return;
     m_offerId = offer->id;
-    if (!m_members.allBound(layoutFile())) return;
+    if (!members().allBound(layoutFile())) return;
     m_pMenu->setTouchPriority(0);
     m_pBuyBtn->setTag(int(offer->id));
     m_pGainBtn->setTag(int(offer->id));

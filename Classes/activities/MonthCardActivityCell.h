@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "CCBReader/CCNodeLoader.h"
-#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 
 class CCAsynImageLoader;
@@ -19,13 +18,12 @@ class CCMenuItemImage;
 // One month-card offer in its page's column: its two texts, the days used of the player's card,
 // the price and the daily gold in two icon slots (icon tag 1, text tag 2), and the buy and
 // take-award buttons, whose selectors the page resolves and whose tag is the offer id.
-class MonthCardActivityCell : public engine::CCNode, public engine::extension::CCBMemberVariableAssigner {
+class MonthCardActivityCell : public LayoutOwner<MonthCardActivityCell, engine::CCNode> {
 public:
     static const int kIconTag = 1, kTextTag = 2;
     static const char* layoutFile() { return "ui_ccb/month_card_activity_cell.ccbi"; }
     static MonthCardActivityCell* create();
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void setMonthCardCfg(const MonthCardCfg* offer);
 
@@ -49,7 +47,6 @@ private:
     engine::CCMenuItemImage* m_pBuyBtn = nullptr;
     engine::CCMenuItemImage* m_pGainBtn = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
-    MemberTable m_members;
 };
 
 // Scene-file class "MonthCardActivityCell".

@@ -55,12 +55,11 @@ bool MonthCardActivityPage::onLoaded() {
     return true;
 }
 
-SEL_MenuHandler MonthCardActivityPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<MonthCardActivityPage> callbacks(
-        {{"onBuyClicked", &MonthCardActivityPage::onBuyClicked},
-         {"onGainAwardClicked", &MonthCardActivityPage::onGainAwardClicked}});
-    return callbacks.menu(target, this, name);
-}
+MonthCardActivityPage::MonthCardActivityPage()
+    : ActivityColumnPage(
+          "MonthCardActivityPage",
+          CallbackTable<MonthCardActivityPage>({{"onBuyClicked", &MonthCardActivityPage::onBuyClicked},
+                                                {"onGainAwardClicked", &MonthCardActivityPage::onGainAwardClicked}})) {}
 
 std::vector<int> MonthCardActivityPage::observedNotifications() const {
     return {kMonthCardListed, kMonthCardBought, kMonthCardAwardTaken};

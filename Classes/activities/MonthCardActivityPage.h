@@ -12,7 +12,6 @@ public:
     void setActivityId(uint32_t id) { m_nActivityId = id; }
     void onNotification(NotificationMsg* message) override;
     std::vector<int> observedNotifications() const override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onBuyClicked(engine::CCObject* sender);
     void onGainAwardClicked(engine::CCObject* sender);
 
@@ -20,7 +19,7 @@ public:
 
 private:
     friend class ListPageSupport;
-    MonthCardActivityPage() : ActivityColumnPage("MonthCardActivityPage") {}
+    MonthCardActivityPage();
     // The offers are shown at once.
     bool onLoaded() override;
 };

@@ -30,11 +30,10 @@ void RankingActivityPage::setActivityId(uint32_t id) {
         showActivityInfo(info);
 }
 
-SEL_MenuHandler RankingActivityPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<RankingActivityPage> callbacks(
-        {{"onGainAwardClicked", &RankingActivityPage::onGainAwardClicked}});
-    return callbacks.menu(target, this, name);
-}
+RankingActivityPage::RankingActivityPage()
+    : ActivityColumnPage(
+          "RankingActivityPage",
+          CallbackTable<RankingActivityPage>({{"onGainAwardClicked", &RankingActivityPage::onGainAwardClicked}})) {}
 
 std::vector<int> RankingActivityPage::observedNotifications() const {
     return {kRankActivitiesListed, kRankActivityAwardReceived};

@@ -14,12 +14,11 @@ public:
     void setActivityId(uint32_t id);
     void onNotification(NotificationMsg* message) override;
     std::vector<int> observedNotifications() const override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onGainAwardClicked(engine::CCObject* sender);
 
     void showActivityInfo(const RankingActivityInfo* info);
 
 private:
     friend class ListPageSupport;
-    RankingActivityPage() : ActivityColumnPage("RankingActivityPage") {}
+    RankingActivityPage();
 };

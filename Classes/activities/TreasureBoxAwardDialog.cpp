@@ -17,20 +17,12 @@ const char kOwner[] = "TreasureBoxAwardDialog";
 }  // namespace
 
 TreasureBoxAwardDialog::TreasureBoxAwardDialog()
-    : m_members(kOwner, {{"m_pLabelGetGold", &m_pLabelGetGold},
-                         {"m_pLabelEarnGold", &m_pLabelEarnGold},
-                         {"m_pLabelThrowCount", &m_pLabelThrowCount}}) {}
-
-bool TreasureBoxAwardDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_MenuHandler TreasureBoxAwardDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<TreasureBoxAwardDialog> callbacks(
-        {{"onClickConfirmBtn", &TreasureBoxAwardDialog::onClickConfirmBtn},
-         {"onClickCloseBtn", &TreasureBoxAwardDialog::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner(kOwner,
+                  {{"m_pLabelGetGold", &m_pLabelGetGold},
+                   {"m_pLabelEarnGold", &m_pLabelEarnGold},
+                   {"m_pLabelThrowCount", &m_pLabelThrowCount}},
+                  {{"onClickConfirmBtn", &TreasureBoxAwardDialog::onClickConfirmBtn},
+                   {"onClickCloseBtn", &TreasureBoxAwardDialog::onClickCloseBtn}}) {}
 
 void TreasureBoxAwardDialog::showResult(int goldWon, int goldChange, int boxesLeft) {
     show();

@@ -17,8 +17,9 @@ std::vector<PageMember> withRow(std::vector<PageMember> rows, PageMember row) {
 
 }  // namespace
 
-BaseActivityPage::BaseActivityPage(const char* owner, const char* layout, std::vector<PageMember> members)
-    : BasePage(owner, layout, withRow(std::move(members), {"m_pSpriteBG", &m_pSpriteBG})) {}
+BaseActivityPage::BaseActivityPage(const char* owner, const char* layout, std::vector<PageMember> members,
+                                   CallbackRows callbacks)
+    : BasePage(owner, layout, withRow(std::move(members), {"m_pSpriteBG", &m_pSpriteBG}), std::move(callbacks)) {}
 
 void BaseActivityPage::onEnter() {
     BasePage::onEnter();

@@ -25,7 +25,8 @@ public:
 
 protected:
     // The table's rows, and the background's m_pSpriteBG, which every activity layout binds.
-    BaseActivityPage(const char* owner, const char* layout, std::vector<PageMember> members);
+    BaseActivityPage(const char* owner, const char* layout, std::vector<PageMember> members,
+                     CallbackRows callbacks = {});
 
     // Starts loading the background "mainresource/activity/activity_<number>_bg.png" into m_pSpriteBG.
     void loadBackground(int number);

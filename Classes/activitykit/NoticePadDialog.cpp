@@ -55,17 +55,14 @@ NoticePadDialog* NoticePadDialog::showNoticePad() {
 }
 
 NoticePadDialog::NoticePadDialog()
-    : m_pPages(CCArray::create()),
-      m_pPageByPath(CCDictionary::create()),
-      m_members("NoticePadDialog", {PageMember::optional("m_pContentView", &m_pContentView),
-                                    PageMember::optional("m_pAdNode", &m_pAdNode)}) {
+    : LayoutOwner(
+          "NoticePadDialog",
+          {PageMember::optional("m_pContentView", &m_pContentView), PageMember::optional("m_pAdNode", &m_pAdNode)}, {}),
+      m_pPages(CCArray::create()),
+      m_pPageByPath(CCDictionary::create()) {
     m_pPages->retain();
     m_pPageByPath->retain();
     setOpenActionEnabled(true);
-}
-
-bool NoticePadDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
 }
 
 NoticePadDialog::~NoticePadDialog() {

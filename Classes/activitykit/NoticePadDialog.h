@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
-#include "LayoutFactory.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
@@ -23,23 +21,21 @@ class CCSlideShowNode;
 // The notice pad: the model's text notices in a scrolling column, their links leading to game
 // screens, above them a slide show of the advertisement pictures; close and enter game both close
 // it.
-class NoticePadDialog : public CCDialog,
-                        public engine::extension::CCBMemberVariableAssigner,
+class NoticePadDialog : public LayoutOwner<NoticePadDialog, CCDialog>,
                         public ObserverProtocol,
                         public engine::CCHtmlEventDelegate {
 public:
+    NoticePadDialog();
     static const int kLinkClicked = 0;
 
     // The shown dialog; null when it cannot be made or its layout has no notice list.
     static NoticePadDialog* showNoticePad();
-    static NoticePadDialog* createWithCCBI(const char* file) { return LayoutFactory::create<NoticePadDialog>(file); }
     ~NoticePadDialog() override;
 
     bool setupContent();
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void onHtmlEvent(int eventType, engine::CCObject* data) override;
     // A link of a notice's body was touched (event type 0).
     void onHtmlLinkClicked(int eventType, engine::CCObject* data);
@@ -50,9 +46,6 @@ public:
     engine::CCNode* getNoticeContainer();
 
 private:
-    friend class LayoutFactory;
-    NoticePadDialog();
-
     bool buildNoticeList();
     void setupAdPages();
     void loadPage(unsigned index, const std::string& path);
@@ -66,5 +59,4 @@ private:
     // Without the list there is no dialog (setupContent); without the slide show no pictures.
     engine::extension::CCScrollView* m_pContentView = nullptr;
     CCSlideShowNode* m_pAdNode = nullptr;
-    MemberTable m_members;
 };

@@ -29,13 +29,10 @@ NoticePadItemCell* NoticePadItemCell::create() {
 // Every member may be left out: without the title or the text the cell stays as its layout is, and
 // without the background nothing is stretched.
 NoticePadItemCell::NoticePadItemCell()
-    : m_members("NoticePadItemCell",
-                {PageMember::optional("m_pBg", &m_pBg), PageMember::optional("m_pTitleNode", &m_pTitleNode),
-                 PageMember::optional("m_pTitle", &m_pTitle), PageMember::optional("m_pComment", &m_pComment)}) {}
-
-bool NoticePadItemCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+    : LayoutOwner("NoticePadItemCell",
+                  {PageMember::optional("m_pBg", &m_pBg), PageMember::optional("m_pTitleNode", &m_pTitleNode),
+                   PageMember::optional("m_pTitle", &m_pTitle), PageMember::optional("m_pComment", &m_pComment)},
+                  {}) {}
 
 void NoticePadItemCell::setNoticeIndex(unsigned index) {
     if (!m_pTitleNode || !m_pTitle || !m_pComment) return;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "base_nodes/CCNode.h"
 
 namespace engine {
@@ -14,11 +13,10 @@ class CCScale9Sprite;
 
 // One text notice of the notice pad: its title above its body, whose height follows the wrapped
 // text; the background stretches to the cell.
-class NoticePadItemCell : public engine::CCNode, public engine::extension::CCBMemberVariableAssigner {
+class NoticePadItemCell : public LayoutOwner<NoticePadItemCell, engine::CCNode> {
 public:
     static NoticePadItemCell* create();
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     // Fills the cell with the model's notice of this index ("" for an index without one) and lays
     // it out.
     void setNoticeIndex(unsigned index);
@@ -35,5 +33,4 @@ private:
     engine::CCNode* m_pTitleNode = nullptr;
     engine::CCLabelTTF* m_pTitle = nullptr;
     engine::CCHtmlTTF* m_pComment = nullptr;
-    MemberTable m_members;
 };

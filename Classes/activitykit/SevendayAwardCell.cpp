@@ -40,26 +40,24 @@ SevendayAwardCell* SevendayAwardCell::create() {
 }
 
 SevendayAwardCell::SevendayAwardCell()
-    : m_members(kOwner, {{"m_pSpriteAvatar", &m_pSpriteAvatar},
-                         {"m_pSpriteTitle", &m_pSpriteTitle},
-                         {"m_pLabelName", &m_pLabelName},
-                         {"m_pSpriteStatus", &m_pSpriteStatus},
-                         {"m_pSpriteMask", &m_pSpriteMask}}) {}
+    : LayoutOwner(kOwner,
+                  {{"m_pSpriteAvatar", &m_pSpriteAvatar},
+                   {"m_pSpriteTitle", &m_pSpriteTitle},
+                   {"m_pLabelName", &m_pLabelName},
+                   {"m_pSpriteStatus", &m_pSpriteStatus},
+                   {"m_pSpriteMask", &m_pSpriteMask}},
+                  {}) {}
 
 bool SevendayAwardCell::init() {
     if (!CCNode::init()) return false;
     CCNode* root = createNodeFromCCBI(kLayout, this);
-    if (!root || !m_members.allBound(kLayout)) {
+    if (!root || !members().allBound(kLayout)) {
         CCLogError("SevendayAwardCell: %s cannot be read or lacks one of its five members", kLayout);
         return false;
     }
     root->setAnchorPoint(CCPoint(0, 0));
     addChild(root);
     return true;
-}
-
-bool SevendayAwardCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
 }
 
 void SevendayAwardCell::setGift(const SevenGiftInfo* gift, int day) {

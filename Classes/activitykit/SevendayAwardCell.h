@@ -1,7 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "base_nodes/CCNode.h"
 #include "tools/CCAsynImageLoader.h"
 
@@ -14,14 +13,13 @@ class CCSprite;
 
 // The picture of one day of the seven-day gifts: the day's title, the gift's picture and summary,
 // and the stamp (overdue, received) or the cover of a day not open yet.
-class SevendayAwardCell : public engine::CCNode, public engine::extension::CCBMemberVariableAssigner {
+class SevendayAwardCell : public LayoutOwner<SevendayAwardCell, engine::CCNode> {
 public:
     static const int kAvatarTag = 1001, kAvatarFrameTag = 1000;
 
     static SevendayAwardCell* create();
 
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     // A null gift hides the stamp and the cover and keeps the rest.
     void setGift(const SevenGiftInfo* gift, int day);
 
@@ -39,5 +37,4 @@ private:
     engine::CCSprite* m_pSpriteStatus = nullptr;
     engine::CCSprite* m_pSpriteMask = nullptr;
     CCAsynImageLoader m_imageLoader;
-    MemberTable m_members;
 };

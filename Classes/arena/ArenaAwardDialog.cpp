@@ -33,22 +33,12 @@ std::string countedLine(unsigned textId, const std::string& name, int count) {
 }  // namespace
 
 ArenaAwardDialog::ArenaAwardDialog()
-    : m_members(
+    : LayoutOwner(
           "ArenaAwardDialog",
-          {{"m_pLabelMoney", &m_pLabelMoney}, {"m_pLabelKnight", &m_pLabelKnight}, {"m_pLabelExp", &m_pLabelExp}}) {}
+          {{"m_pLabelMoney", &m_pLabelMoney}, {"m_pLabelKnight", &m_pLabelKnight}, {"m_pLabelExp", &m_pLabelExp}},
+          {{"onClickConfirmBtn", &ArenaAwardDialog::onClickConfirmBtn}}) {}
 
 ArenaAwardDialog::~ArenaAwardDialog() { CC_SAFE_RELEASE(m_pAward); }
-
-bool ArenaAwardDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
-
-SEL_MenuHandler ArenaAwardDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ArenaAwardDialog> callbacks(
-        {{"onClickConfirmBtn", &ArenaAwardDialog::onClickConfirmBtn}});
-    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
-    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
-}
 
 void ArenaAwardDialog::showWithAward(ArenaAwardInfo* award) {
     if (!award) return;

@@ -90,7 +90,11 @@ ArenaMain::ArenaMain()
                 {"m_pLightArrow", &m_pLightArrow},
                 {"m_pRewardTimeTitle", &m_pRewardTimeTitle},
                 {"m_pSpriteReceiveSign", &m_pSpriteReceiveSign},
-                {"m_pUserInfo", &m_pUserInfo}}) {
+                {"m_pUserInfo", &m_pUserInfo}},
+               CallbackTable<ArenaMain>({{"onClickArrowMenuItem", &ArenaMain::onClickArrowMenuItem},
+                                         {"onClickMoreRewardBtn", &ArenaMain::onClickMoreRewardBtn},
+                                         {"onClickReceiveRewardBtn", &ArenaMain::onClickReceiveRewardBtn},
+                                         {"onClickCoolDownBtn", &ArenaMain::onClickCoolDownBtn}})) {
     NotificationManager::getInstance()->addObserver(
         this, {kOpponentsChanged, kArenaChanged, kArenaAwardState, kArenaAwardDuration, kItemUsed, kArenaCooldownReset,
                kArenaAwardReceived});
@@ -142,14 +146,6 @@ void ArenaMain::onEnterTransitionDidFinish() {
 void ArenaMain::onExit() {
     BasePage::onExit();
     hideLoading();
-}
-
-SEL_MenuHandler ArenaMain::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ArenaMain> callbacks({{"onClickArrowMenuItem", &ArenaMain::onClickArrowMenuItem},
-                                                     {"onClickMoreRewardBtn", &ArenaMain::onClickMoreRewardBtn},
-                                                     {"onClickReceiveRewardBtn", &ArenaMain::onClickReceiveRewardBtn},
-                                                     {"onClickCoolDownBtn", &ArenaMain::onClickCoolDownBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* ArenaMain::createTableViewItem(CCTableViewExt*, unsigned int) {

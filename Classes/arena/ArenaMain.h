@@ -33,7 +33,6 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExit() override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 

@@ -39,7 +39,8 @@ CCScene* ArenaRankPage::scene() { return BasePage::scene<ArenaRankPage>(kSceneNa
 ArenaRankPage::~ArenaRankPage() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
 
 ArenaRankPage::ArenaRankPage()
-    : BasePage(kOwner, layoutFile(), {{"m_pArrow", &m_pArrow}, {"m_pLightArrow", &m_pLightArrow}}) {}
+    : BasePage(kOwner, layoutFile(), {{"m_pArrow", &m_pArrow}, {"m_pLightArrow", &m_pLightArrow}},
+               CallbackTable<ArenaRankPage>({{"onClickArrowItem", &ArenaRankPage::onClickArrowItem}})) {}
 
 bool ArenaRankPage::onLoaded() {
     m_pTableView = dynamic_cast<CCTableViewExt*>(getRootNode()->getChildByTag(kTableTag));
@@ -62,11 +63,6 @@ void ArenaRankPage::onExit() {
     BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
     hideLoading();
-}
-
-SEL_MenuHandler ArenaRankPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ArenaRankPage> callbacks({{"onClickArrowItem", &ArenaRankPage::onClickArrowItem}});
-    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* ArenaRankPage::createTableViewItem(CCTableViewExt*, unsigned int) {

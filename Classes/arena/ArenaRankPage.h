@@ -28,7 +28,6 @@ public:
     void onExit() override;
 
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onNotification(NotificationMsg* message) override;
 
     CCTableViewExt* getTableView() const { return m_pTableView; }

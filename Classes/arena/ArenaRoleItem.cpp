@@ -35,22 +35,15 @@ std::string number(int value) { return std::to_string(value); }
 }  // namespace
 
 ArenaRoleItem::ArenaRoleItem()
-    : m_members("ArenaRoleItem", {{"m_pLabelName", &m_pLabelName},
-                                  {"m_pLabelLevel", &m_pLabelLevel},
-                                  {"m_pLabelRank", &m_pLabelRank},
-                                  {"m_pLabelWinExp", &m_pLabelWinExp},
-                                  {"m_pLabelWinMoney", &m_pLabelWinMoney},
-                                  {"m_pSpriteHead", &m_pSpriteHead},
-                                  {"m_pWinInfo", &m_pWinInfo}}) {}
-
-bool ArenaRoleItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
-
-SEL_MenuHandler ArenaRoleItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ArenaRoleItem> callbacks({{"onClickChallengeBtn", &ArenaRoleItem::onClickChallengeBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner("ArenaRoleItem",
+                  {{"m_pLabelName", &m_pLabelName},
+                   {"m_pLabelLevel", &m_pLabelLevel},
+                   {"m_pLabelRank", &m_pLabelRank},
+                   {"m_pLabelWinExp", &m_pLabelWinExp},
+                   {"m_pLabelWinMoney", &m_pLabelWinMoney},
+                   {"m_pSpriteHead", &m_pSpriteHead},
+                   {"m_pWinInfo", &m_pWinInfo}},
+                  {{"onClickChallengeBtn", &ArenaRoleItem::onClickChallengeBtn}}) {}
 
 void ArenaRoleItem::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);

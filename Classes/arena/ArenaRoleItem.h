@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -13,25 +11,17 @@ class CCSprite;
 
 // One opponent of the arena page: avatar over the card frame of its star, name, level, rank, what
 // a victory wins, and the challenge button. The player's own row hides the winnings.
-class ArenaRoleItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class ArenaRoleItem : public LayoutOwner<ArenaRoleItem, CCTableViewItem> {
 public:
+    ArenaRoleItem();
     static const int kStarFrameTag = 1000;
 
-    // Null when the layout cannot be read or lacks a member.
-    static ArenaRoleItem* createWithCCBI(const char* file) { return LayoutFactory::create<ArenaRoleItem>(file); }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
-
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void refresh();
 
 private:
-    friend class LayoutFactory;
-    ArenaRoleItem();
-
     void showAvatar(int heroId);
     void onClickChallengeBtn(engine::CCObject* sender);
     // The use-item dialog's confirmation: spends one challenge item.
@@ -45,5 +35,4 @@ private:
     engine::CCSprite* m_pSpriteHead = nullptr;
     engine::CCNode* m_pWinInfo = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
-    MemberTable m_members;
 };

@@ -8,16 +8,12 @@ struct ArenaAwardCfg;
 }
 
 // The arena's award box of a band of ranks: its name, description and the box picture.
-class TreasureBoxTip : public BaseTipDialog {
+class TreasureBoxTip : public LayoutSubclass<TreasureBoxTip, BaseTipDialog> {
 public:
-    static TreasureBoxTip* createWithCCBI(const char* ccbi) { return LayoutFactory::create<TreasureBoxTip>(ccbi); }
+    TreasureBoxTip() : LayoutSubclass("TreasureBoxTip") {}
 
     // Nothing for no row.
     void setAward(const qorv::ArenaAwardCfg* award);
     engine::CCPoint getIconPosition() const;
     void setIconPosition(const engine::CCPoint& position);
-
-private:
-    friend class LayoutFactory;
-    TreasureBoxTip() : BaseTipDialog("TreasureBoxTip") {}
 };

@@ -24,15 +24,12 @@ const int kCountedTarget = 100;
 }  // namespace
 
 AwardModuleCell::AwardModuleCell()
-    : m_members("AwardModuleCell",
-                {PageMember::optional("m_pName", &m_pName), PageMember::optional("m_pDesc", &m_pDesc),
-                 PageMember::optional("m_pAvatarFrame", &m_pAvatarFrame),
-                 PageMember::optional("m_pProgressNode", &m_pProgressNode),
-                 PageMember::optional("m_pCellButton", &m_pCellButton)}) {}
-
-bool AwardModuleCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+    : LayoutOwner("AwardModuleCell",
+                  {PageMember::optional("m_pName", &m_pName), PageMember::optional("m_pDesc", &m_pDesc),
+                   PageMember::optional("m_pAvatarFrame", &m_pAvatarFrame),
+                   PageMember::optional("m_pProgressNode", &m_pProgressNode),
+                   PageMember::optional("m_pCellButton", &m_pCellButton)},
+                  {}) {}
 
 void AwardModuleCell::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);

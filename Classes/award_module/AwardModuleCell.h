@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewItem.h"
 
 class AwardInfo;
@@ -18,12 +16,10 @@ class CCSprite;
 
 // One goal of the award module's list: its name, description, icon, progress and the claim
 // button, shown while the reward is unclaimed and enabled once the goal is finished.
-class AwardModuleCell : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class AwardModuleCell : public LayoutOwner<AwardModuleCell, CCTableViewItem> {
 public:
+    AwardModuleCell();
     static const int kIconTag = 1, kProgressTag = 2;
-
-    static AwardModuleCell* createWithCCBI(const char* file) { return LayoutFactory::create<AwardModuleCell>(file); }
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     void setPage(IAwardList* page, CCAsynImageLoader* loader) {
         m_pPage = page;
@@ -40,16 +36,12 @@ public:
     engine::CCMenuItem* getCellButton() const { return m_pCellButton; }
 
 private:
-    friend class LayoutFactory;
-    AwardModuleCell();
-
     // The layout may leave any of them out; what it has is filled.
     engine::CCLabelTTF* m_pName = nullptr;
     engine::CCLabelTTF* m_pDesc = nullptr;
     engine::CCSprite* m_pAvatarFrame = nullptr;
     engine::CCNode* m_pProgressNode = nullptr;
     engine::CCMenuItem* m_pCellButton = nullptr;
-    MemberTable m_members;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     IAwardList* m_pPage = nullptr;
 };

@@ -57,7 +57,9 @@ AwardModulePage::AwardModulePage()
                 {"m_pTipsNum1", &m_pTipsNum[0]},
                 {"m_pTipsNum2", &m_pTipsNum[1]},
                 {"m_pTipsNum3", &m_pTipsNum[2]},
-                {"m_pTipsNum4", &m_pTipsNum[3]}}) {}
+                {"m_pTipsNum4", &m_pTipsNum[3]}},
+               CallbackTable<AwardModulePage>({{"onTabItemClick", &AwardModulePage::onTabItemClick},
+                                               {"onBackClicked", &AwardModulePage::onBackClicked}})) {}
 
 CCScene* AwardModulePage::scene() {
     AwardModulePage* page = create();
@@ -72,12 +74,6 @@ AwardModulePage::~AwardModulePage() { CC_SAFE_RELEASE(m_pAwardArray); }
 unsigned AwardModulePage::goalTypeOfTab(int tab) {
     static const unsigned kTypes[kTabCount] = {AwardModel::kAllTypes, 1, 2, 3};
     return tab >= 0 && tab < kTabCount ? kTypes[tab] : 0;
-}
-
-SEL_MenuHandler AwardModulePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<AwardModulePage> callbacks(
-        {{"onTabItemClick", &AwardModulePage::onTabItemClick}, {"onBackClicked", &AwardModulePage::onBackClicked}});
-    return callbacks.menu(target, this, name);
 }
 
 CCNode* AwardModulePage::readLayout(const char* layout) {

@@ -30,7 +30,6 @@ public:
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     void onTabItemClick(engine::CCObject* sender);
     void onBackClicked(engine::CCObject* sender);

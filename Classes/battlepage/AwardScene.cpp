@@ -62,7 +62,9 @@ void setFrame(CCNode* node, const std::string& frameName) {
 
 }  // namespace
 
-AwardScene::AwardScene() : BasePage("AwardScene", layoutFile(), {}) {}
+AwardScene::AwardScene()
+    : BasePage("AwardScene", layoutFile(), {},
+               CallbackTable<AwardScene>({}, {}, {{"playAwardMusic", &AwardScene::playAwardMusic}})) {}
 
 CCScene* AwardScene::scene() {
     AwardScene* page = create();
@@ -114,11 +116,6 @@ bool AwardScene::onLoaded() {
     if (m_pAnimationManager)
         m_pAnimationManager->runAnimationsForSequenceNamed(award->star < kBoxStars ? "play_without_box" : "start_box");
     return true;
-}
-
-SEL_CallFuncN AwardScene::onResolveCCBCCCallFuncSelector(CCObject* target, const char* name) {
-    static const CallbackTable<AwardScene> callbacks({}, {}, {{"playAwardMusic", &AwardScene::playAwardMusic}});
-    return callbacks.timeline(target, this, name);
 }
 
 void AwardScene::playAwardMusic(CCNode*) { AudioManager::getInstance()->playMusic(kAwardMusic); }

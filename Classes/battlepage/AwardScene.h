@@ -27,7 +27,6 @@ public:
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
     void completedAnimationSequenceNamed(const char* name) override;
-    engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::CCObject* target, const char* name) override;
 
     bool isTouchOn() const { return m_touchOn; }
 

@@ -137,7 +137,11 @@ BattleAnimationPage::BattleAnimationPage()
                 PageMember::optional("m_pOwnName", &m_pOwnName),
                 PageMember::optional("m_pOpponentName", &m_pOpponentName),
                 PageMember::optional("m_pOwnHeroNum", &m_pOwnHeroNum),
-                PageMember::optional("m_pOpponentHeroNum", &m_pOpponentHeroNum)}) {}
+                PageMember::optional("m_pOpponentHeroNum", &m_pOpponentHeroNum)},
+               CallbackTable<BattleAnimationPage>({}, {},
+                                                  {{"onWinEffectShown", &BattleAnimationPage::onWinEffectShown},
+                                                   {"onElementsEnter", &BattleAnimationPage::onElementsEnter},
+                                                   {"onBattleUnitEnter", &BattleAnimationPage::onBattleUnitEnter}})) {}
 
 CCScene* BattleAnimationPage::scene() { return BasePage::scene<BattleAnimationPage>(kOwner); }
 
@@ -147,15 +151,6 @@ BattleAnimationPage::~BattleAnimationPage() {
                                           m_pOpponentTotalLabel, m_pImageLoader, m_pOwnData, m_pOpponentData})
         CC_SAFE_RELEASE(held);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kBattleSheet);
-}
-
-SEL_CallFuncN BattleAnimationPage::onResolveCCBCCCallFuncSelector(CCObject* target, const char* name) {
-    static const CallbackTable<BattleAnimationPage> callbacks(
-        {}, {},
-        {{"onWinEffectShown", &BattleAnimationPage::onWinEffectShown},
-         {"onElementsEnter", &BattleAnimationPage::onElementsEnter},
-         {"onBattleUnitEnter", &BattleAnimationPage::onBattleUnitEnter}});
-    return callbacks.timeline(target, this, name);
 }
 
 CCNode* BattleAnimationPage::readLayout(const char* layout) {

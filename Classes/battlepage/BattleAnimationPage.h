@@ -43,7 +43,6 @@ public:
     void onExit() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
-    engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::CCObject* target, const char* name) override;
     void completedAnimationSequenceNamed(const char* name) override;
 
     void leaveBattle();

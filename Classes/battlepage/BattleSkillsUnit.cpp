@@ -19,14 +19,11 @@ BattleSkillsUnit* BattleSkillsUnit::create() { return ccFinishCreate(new BattleS
 BattleSkillsUnit::~BattleSkillsUnit() { CC_SAFE_RELEASE(m_pAnimationManager); }
 
 BattleSkillsUnit::BattleSkillsUnit()
-    : m_members(
+    : LayoutOwner(
           "BattleSkillsUnit",
           {PageMember::optional("m_pPositive", &m_pPositive), PageMember::optional("m_pNegative", &m_pNegative),
-           PageMember::optional("m_pCrit", &m_pCrit), PageMember::optional("m_pRemoveNegative", &m_pRemoveNegative)}) {}
-
-bool BattleSkillsUnit::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
+           PageMember::optional("m_pCrit", &m_pCrit), PageMember::optional("m_pRemoveNegative", &m_pRemoveNegative)},
+          {}) {}
 
 void BattleSkillsUnit::pickUpAnimationManager() {
     CC_SAFE_RELEASE_NULL(m_pAnimationManager);

@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "base_nodes/CCNode.h"
 
 namespace engine {
@@ -14,12 +13,11 @@ class CCBAnimationManager;
 }  // namespace engine
 
 // The banner beside a fighting hero that names the kind of skill effect being shown.
-class BattleSkillsUnit : public engine::CCNode, public engine::extension::CCBMemberVariableAssigner {
+class BattleSkillsUnit : public LayoutOwner<BattleSkillsUnit, engine::CCNode> {
 public:
     static BattleSkillsUnit* create();
     ~BattleSkillsUnit() override;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void pickUpAnimationManager();
     // 0 positive, 1 critical, 2 negative, 3 removal of negative effects; any other kind hides them.
     void showEffect(uint32_t type);
@@ -34,6 +32,4 @@ private:
     engine::CCSprite* m_pCrit = nullptr;
     engine::CCSprite* m_pRemoveNegative = nullptr;
     engine::extension::CCBAnimationManager* m_pAnimationManager = nullptr;
-    // Each banner may be left out of the layout.
-    MemberTable m_members;
 };

@@ -85,16 +85,13 @@ void BattleUnit::onExit() {
 }
 
 BattleUnit::BattleUnit()
-    : m_members(
+    : LayoutOwner(
           "BattleUnit",
           {PageMember::optional("m_pAvatar", &m_pAvatar), PageMember::optional("m_pAvatarBg", &m_pAvatarBg),
            PageMember::optional("m_pStarsNode", &m_pStarsNode), PageMember::optional("m_pName", &m_pName),
            PageMember::optional("m_pHP", &m_pHP), PageMember::optional("m_pInactiveMark", &m_pInactiveMark),
-           PageMember::optional("m_pDeadMark", &m_pDeadMark), PageMember::optional("m_pFightAttr", &m_pFightAttr)}) {}
-
-bool BattleUnit::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
+           PageMember::optional("m_pDeadMark", &m_pDeadMark), PageMember::optional("m_pFightAttr", &m_pFightAttr)},
+          {}) {}
 
 void BattleUnit::pickUpAnimationManager() {
     CC_SAFE_RELEASE_NULL(m_pAnimationManager);

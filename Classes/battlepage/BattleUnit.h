@@ -2,9 +2,8 @@
 
 #include <cstdint>
 
+#include "LayoutOwner.h"
 #include "CCBReader/CCBAnimationManagerDelegate.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 
 class CCAsynImageLoader;
@@ -34,8 +33,7 @@ struct BattleSkillEffect {
 
 // One hero card of the battle page: avatar, frame, stars, name, health bar, attack or defence
 // icon, the floating damage and skill numbers, and the state timelines of its own layout.
-class BattleUnit : public engine::CCNode,
-                   public engine::extension::CCBMemberVariableAssigner,
+class BattleUnit : public LayoutOwner<BattleUnit, engine::CCNode>,
                    public engine::extension::CCBAnimationManagerDelegate {
 public:
     enum State { kNormal = 0, kInactive = 1, kDead = 2 };
@@ -45,7 +43,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void completedAnimationSequenceNamed(const char* name) override;
 
     // Takes the animation manager the reader left as the node's user object.
@@ -125,6 +122,4 @@ private:
     int m_shownIndex = 0;
     engine::CCPoint m_homePosition;
     bool m_hpHidden = false;
-    // Each member may be left out of the layout; what is there is shown.
-    MemberTable m_members;
 };

@@ -94,37 +94,30 @@ int levelupCost(const BeautyInfo& beauty) {
 }  // namespace
 
 BeautyCell::BeautyCell()
-    : m_members("BeautyCell", {{"m_pLabelFlower", &m_pLabelFlower},
-                               {"m_pLabelCandle", &m_pLabelCandle},
-                               {"m_pSpriteBeauty", &m_pSpriteBeauty},
-                               {"m_pSpriteClothes", &m_pSpriteClothes},
-                               {"m_pSpriteClothes1", &m_pSpriteClothes1},
-                               {"m_pOpenNode", &m_pOpenNode},
-                               {"m_pLockNode", &m_pLockNode},
-                               {"m_pLabelCondition1", &m_pLabelCondition1},
-                               {"m_pLabelCondition2", &m_pLabelCondition2},
-                               {"m_pSpriteTitle", &m_pSpriteTitle},
-                               {"m_pLabelPos1", &m_pLabelPos1},
-                               {"m_pLabelPos2", &m_pLabelPos2},
-                               {"m_pBeautyNode", &m_pBeautyNode},
-                               {"m_pParticleSystem", &m_pParticleSystem},
-                               {"m_pLevelupBtn", &m_pLevelupBtn}}) {}
+    : LayoutOwner("BeautyCell",
+                  {{"m_pLabelFlower", &m_pLabelFlower},
+                   {"m_pLabelCandle", &m_pLabelCandle},
+                   {"m_pSpriteBeauty", &m_pSpriteBeauty},
+                   {"m_pSpriteClothes", &m_pSpriteClothes},
+                   {"m_pSpriteClothes1", &m_pSpriteClothes1},
+                   {"m_pOpenNode", &m_pOpenNode},
+                   {"m_pLockNode", &m_pLockNode},
+                   {"m_pLabelCondition1", &m_pLabelCondition1},
+                   {"m_pLabelCondition2", &m_pLabelCondition2},
+                   {"m_pSpriteTitle", &m_pSpriteTitle},
+                   {"m_pLabelPos1", &m_pLabelPos1},
+                   {"m_pLabelPos2", &m_pLabelPos2},
+                   {"m_pBeautyNode", &m_pBeautyNode},
+                   {"m_pParticleSystem", &m_pParticleSystem},
+                   {"m_pLevelupBtn", &m_pLevelupBtn}},
+                  {{"onClickPlayBtn", &BeautyCell::onClickPlayBtn},
+                   {"onClickLevelupBtn", &BeautyCell::onClickLevelupBtn},
+                   {"onClickLoveBtn", &BeautyCell::onClickLoveBtn},
+                   {"onClickOpenBtn", &BeautyCell::onClickOpenBtn}}) {}
 
 BeautyCell::~BeautyCell() {
     CC_SAFE_RELEASE(m_pPlaysBadge);
     CC_SAFE_RELEASE(m_pLoveBadge);
-}
-
-bool BeautyCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
-
-SEL_MenuHandler BeautyCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<BeautyCell> callbacks({{"onClickPlayBtn", &BeautyCell::onClickPlayBtn},
-                                                      {"onClickLevelupBtn", &BeautyCell::onClickLevelupBtn},
-                                                      {"onClickLoveBtn", &BeautyCell::onClickLoveBtn},
-                                                      {"onClickOpenBtn", &BeautyCell::onClickOpenBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void BeautyCell::onEnter() {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewItem.h"
@@ -20,23 +18,17 @@ class CCSprite;
 // One full-screen row of the beauty page: row i shows the beauty of name id i + 1, open (play,
 // level-up and love with the counts of the items they use and two badges) or locked (unlock level,
 // open condition and the open button). It sends the beauty requests and plays their effects.
-class BeautyCell : public CCTableViewItem,
-                   public engine::extension::CCBMemberVariableAssigner,
-                   public ObserverProtocol {
+class BeautyCell : public LayoutOwner<BeautyCell, CCTableViewItem>, public ObserverProtocol {
 public:
+    BeautyCell();
     static const int kFlowerItem = 301;
     static const int kCandleItem = 302;
 
-    // Null when the layout cannot be read or lacks a member.
-    static BeautyCell* createWithCCBI(const char* file) { return LayoutFactory::create<BeautyCell>(file); }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
     ~BeautyCell() override;
 
     void onEnter() override;
     void onExit() override;
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void onNotification(NotificationMsg* message) override;
 
     // Plays left today: the role level's plays, one per beauty held and the bought ones, less those made.
@@ -57,8 +49,6 @@ public:
     engine::CCMenuItem* getLevelupButton() const { return m_pLevelupBtn; }
 
 private:
-    friend class LayoutFactory;
-    BeautyCell();
     void makeBadges();
     void showOpenBeauty(BeautyInfo* beauty);
     void showLockedBeauty(BeautyCfg* row);
@@ -104,5 +94,4 @@ private:
     TipsNum* m_pPlaysBadge = nullptr;
     TipsNum* m_pLoveBadge = nullptr;
     CCAsynImageLoader m_imageLoader;
-    MemberTable m_members;
 };

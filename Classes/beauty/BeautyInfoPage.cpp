@@ -79,7 +79,12 @@ BeautyInfoPage::BeautyInfoPage()
                 {"m_pInfoBtn", &m_pInfoBtn},
                 {"m_pAttrBtn", &m_pAttrBtn},
                 {"m_pSpriteLighting1", &m_pSpriteLighting1},
-                {"m_pSpriteLighting2", &m_pSpriteLighting2}}) {}
+                {"m_pSpriteLighting2", &m_pSpriteLighting2}},
+               CallbackTable<BeautyInfoPage>({{"onClickInfoBtn", &BeautyInfoPage::onClickInfoBtn},
+                                              {"onClickAttrBtn", &BeautyInfoPage::onClickAttrBtn},
+                                              {"onClickBackBtn", &BeautyInfoPage::onClickBackBtn},
+                                              {"onClickHelpBtn", &BeautyInfoPage::onClickHelpBtn},
+                                              {"onClickRankBtn", &BeautyInfoPage::onClickRankBtn}})) {}
 
 bool BeautyInfoPage::onLoaded() {
     m_pSpriteLighting1->setVisible(false);
@@ -95,15 +100,6 @@ void BeautyInfoPage::onEnter() {
 void BeautyInfoPage::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
     BasePage::onExit();
-}
-
-SEL_MenuHandler BeautyInfoPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<BeautyInfoPage> callbacks({{"onClickInfoBtn", &BeautyInfoPage::onClickInfoBtn},
-                                                          {"onClickAttrBtn", &BeautyInfoPage::onClickAttrBtn},
-                                                          {"onClickBackBtn", &BeautyInfoPage::onClickBackBtn},
-                                                          {"onClickHelpBtn", &BeautyInfoPage::onClickHelpBtn},
-                                                          {"onClickRankBtn", &BeautyInfoPage::onClickRankBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void BeautyInfoPage::onNotification(NotificationMsg* message) {

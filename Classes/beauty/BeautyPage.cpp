@@ -87,7 +87,9 @@ BeautyPage::BeautyPage()
                {{"m_pTableView", &m_pTableView},
                 {"m_SpriteBG", &m_SpriteBG},
                 {"m_pLeftBtn", &m_pLeftBtn},
-                {"m_pRightBtn", &m_pRightBtn}}) {}
+                {"m_pRightBtn", &m_pRightBtn}},
+               CallbackTable<BeautyPage>({{"onClickLeftBtn", &BeautyPage::onClickLeftBtn},
+                                          {"onClickRightBtn", &BeautyPage::onClickRightBtn}})) {}
 
 BeautyPage::~BeautyPage() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
 
@@ -103,12 +105,6 @@ bool BeautyPage::onLoaded() {
     if (!m_pInfoPage) return false;
     getRootNode()->addChild(m_pInfoPage);
     return true;
-}
-
-SEL_MenuHandler BeautyPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<BeautyPage> callbacks(
-        {{"onClickLeftBtn", &BeautyPage::onClickLeftBtn}, {"onClickRightBtn", &BeautyPage::onClickRightBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void BeautyPage::onEnter() {

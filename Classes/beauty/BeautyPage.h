@@ -27,7 +27,6 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 

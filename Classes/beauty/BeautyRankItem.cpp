@@ -23,16 +23,14 @@ CCSpriteFrame* frameNamed(const std::string& name) {
 }  // namespace
 
 BeautyRankItem::BeautyRankItem()
-    : m_members("BeautyRankItem", {{"m_pSpriteRank", &m_pSpriteRank},
-                                   {"m_pLabelName", &m_pLabelName},
-                                   {"m_pLabelLoveNum", &m_pLabelLoveNum},
-                                   {"m_pLabelBeautyNumTTF", &m_pLabelBeautyNumTTF},
-                                   {"m_pLabelLevel", &m_pLabelLevel},
-                                   {"m_pSpriteBG", &m_pSpriteBG}}) {}
-
-bool BeautyRankItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+    : LayoutOwner("BeautyRankItem",
+                  {{"m_pSpriteRank", &m_pSpriteRank},
+                   {"m_pLabelName", &m_pLabelName},
+                   {"m_pLabelLoveNum", &m_pLabelLoveNum},
+                   {"m_pLabelBeautyNumTTF", &m_pLabelBeautyNumTTF},
+                   {"m_pLabelLevel", &m_pLabelLevel},
+                   {"m_pSpriteBG", &m_pSpriteBG}},
+                  {}) {}
 
 float BeautyRankItem::suffixOffset(int rank, float numberWidth) {
     return rank <= 9 ? numberWidth + 5 : numberWidth - 5;

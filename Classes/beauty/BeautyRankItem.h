@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -13,14 +11,11 @@ class CCSprite;
 
 // One row of the beauty ranking: the rank (a picture for the first three, a drawn number with its
 // suffix for the others), the player's name, total stars, number of beauties and level.
-class BeautyRankItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class BeautyRankItem : public LayoutOwner<BeautyRankItem, CCTableViewItem> {
 public:
-    // Null when the layout cannot be read or lacks a member.
-    static BeautyRankItem* createWithCCBI(const char* file) { return LayoutFactory::create<BeautyRankItem>(file); }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
+    BeautyRankItem();
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     // The x of the rank suffix beside a drawn number of that width.
     static float suffixOffset(int rank, float numberWidth);
@@ -34,8 +29,6 @@ public:
     engine::CCLabelTTF* getLevelLabel() const { return m_pLabelLevel; }
 
 private:
-    friend class LayoutFactory;
-    BeautyRankItem();
     void showRank(int rank);
 
     engine::CCSprite* m_pSpriteRank = nullptr;
@@ -46,5 +39,4 @@ private:
     engine::CCSprite* m_pSpriteBG = nullptr;
     engine::CCSprite* m_pRankHolder = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
-    MemberTable m_members;
 };

@@ -25,7 +25,9 @@ const int kPageTag = 1;
 
 }  // namespace
 
-BeautyRankPage::BeautyRankPage() : m_members("BeautyRankPage", {{"m_pTableViewExt", &m_pTableViewExt}}) {}
+BeautyRankPage::BeautyRankPage()
+    : LayoutOwner("BeautyRankPage", {{"m_pTableViewExt", &m_pTableViewExt}},
+                  {{"onClickCloseBtn", &BeautyRankPage::onClickCloseBtn}}) {}
 
 BeautyRankPage* BeautyRankPage::create() {
     BeautyRankPage* page = createWithCCBI(kLayout);
@@ -41,10 +43,6 @@ CCScene* BeautyRankPage::scene() {
     return scene;
 }
 
-bool BeautyRankPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
-
 // The layer's own entering, not the dialog's: the ranking does not go on the dialog stack.
 void BeautyRankPage::onEnter() {
     CCLayer::onEnter();
@@ -55,11 +53,6 @@ void BeautyRankPage::onEnter() {
 void BeautyRankPage::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
     CCLayer::onExit();
-}
-
-SEL_MenuHandler BeautyRankPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<BeautyRankPage> callbacks({{"onClickCloseBtn", &BeautyRankPage::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void BeautyRankPage::onClickCloseBtn(CCObject*) { close(); }

@@ -57,7 +57,11 @@ BloodBattleBufferPage::BloodBattleBufferPage()
                                                          {"m_pUnionBuffBtn", &m_pExchangeBtns[2]},
                                                          {"m_pSpriteBuffIcon1", &m_pSpriteBuffIcon[0]},
                                                          {"m_pSpriteBuffIcon2", &m_pSpriteBuffIcon[1]},
-                                                         {"m_pSpriteBuffIcon3", &m_pSpriteBuffIcon[2]}})) {}
+                                                         {"m_pSpriteBuffIcon3", &m_pSpriteBuffIcon[2]}}),
+               CallbackTable<BloodBattleBufferPage>({{"onClickBuyBuffBtn", &BloodBattleBufferPage::onClickBuyBuffBtn},
+                                                     {"onClickHelpBtn", &BloodBattleBufferPage::onClickHelpBtn},
+                                                     {"onClickRankBtn", &BloodBattleBufferPage::onClickRankBtn},
+                                                     {"onClickBackBtn", &BloodBattleBufferPage::onClickBackBtn}})) {}
 
 BloodBattleBufferPage::~BloodBattleBufferPage() {
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
@@ -78,15 +82,6 @@ void BloodBattleBufferPage::onEnter() {
 void BloodBattleBufferPage::onExit() {
     BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-SEL_MenuHandler BloodBattleBufferPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<BloodBattleBufferPage> callbacks(
-        {{"onClickBuyBuffBtn", &BloodBattleBufferPage::onClickBuyBuffBtn},
-         {"onClickHelpBtn", &BloodBattleBufferPage::onClickHelpBtn},
-         {"onClickRankBtn", &BloodBattleBufferPage::onClickRankBtn},
-         {"onClickBackBtn", &BloodBattleBufferPage::onClickBackBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void BloodBattleBufferPage::refresh() {

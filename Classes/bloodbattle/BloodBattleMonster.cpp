@@ -47,7 +47,11 @@ BloodBattleMonster::BloodBattleMonster()
                                                          {"m_pLabelMonsterName3", &m_pLabelMonsterNames[2]},
                                                          {"m_pSpriteAttackSign1", &m_pSpriteAttackSigns[0]},
                                                          {"m_pSpriteAttackSign2", &m_pSpriteAttackSigns[1]},
-                                                         {"m_pSpriteAttackSign3", &m_pSpriteAttackSigns[2]}})) {}
+                                                         {"m_pSpriteAttackSign3", &m_pSpriteAttackSigns[2]}}),
+               CallbackTable<BloodBattleMonster>({{"onClickBattleBtn", &BloodBattleMonster::onClickBattleBtn},
+                                                  {"onClickHelpBtn", &BloodBattleMonster::onClickHelpBtn},
+                                                  {"onClickRankBtn", &BloodBattleMonster::onClickRankBtn},
+                                                  {"onClickBackBtn", &BloodBattleMonster::onClickBackBtn}})) {}
 
 BloodBattleMonster::~BloodBattleMonster() {
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
@@ -73,15 +77,6 @@ void BloodBattleMonster::onEnterTransitionDidFinish() {
     BasePage::onEnterTransitionDidFinish();
     refresh();
     m_pUserInfo->refresh();
-}
-
-SEL_MenuHandler BloodBattleMonster::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<BloodBattleMonster> callbacks(
-        {{"onClickBattleBtn", &BloodBattleMonster::onClickBattleBtn},
-         {"onClickHelpBtn", &BloodBattleMonster::onClickHelpBtn},
-         {"onClickRankBtn", &BloodBattleMonster::onClickRankBtn},
-         {"onClickBackBtn", &BloodBattleMonster::onClickBackBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void BloodBattleMonster::refresh() {

@@ -28,7 +28,6 @@ public:
 
     void onEnterTransitionDidFinish() override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onNotification(NotificationMsg*) override {}
 
     void refresh();

@@ -67,7 +67,11 @@ BloodBattlePage::BloodBattlePage()
                 {"m_pTabBtn1", &m_pTabBtn1},
                 {"m_pTabBtn2", &m_pTabBtn2},
                 {"m_pRankBtn", &m_pRankBtn},
-                {"m_pLabelDesc", &m_pLabelDesc}}) {
+                {"m_pLabelDesc", &m_pLabelDesc}},
+               CallbackTable<BloodBattlePage>({{"onClickStartBattleBtn", &BloodBattlePage::onClickStartBattleBtn},
+                                               {"onClickRankBtn", &BloodBattlePage::onClickRankBtn},
+                                               {"onClickHelpBtn", &BloodBattlePage::onClickHelpBtn},
+                                               {"onClickTabBtn", &BloodBattlePage::onClickTabBtn}})) {
     NotificationManager::getInstance()->addObserver(
         this, {kBloodBattleRecordExChanged, kBloodBattleRecordChanged, kBraveTokenUsed});
 }
@@ -107,15 +111,6 @@ void BloodBattlePage::onEnter() {
 void BloodBattlePage::onExit() {
     BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-SEL_MenuHandler BloodBattlePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<BloodBattlePage> callbacks(
-        {{"onClickStartBattleBtn", &BloodBattlePage::onClickStartBattleBtn},
-         {"onClickRankBtn", &BloodBattlePage::onClickRankBtn},
-         {"onClickHelpBtn", &BloodBattlePage::onClickHelpBtn},
-         {"onClickTabBtn", &BloodBattlePage::onClickTabBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void BloodBattlePage::refreshDescription() {

@@ -28,7 +28,6 @@ public:
     void onExit() override;
 
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     void refreshDescription();
     void refreshRecord();

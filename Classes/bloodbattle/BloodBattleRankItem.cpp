@@ -11,15 +11,13 @@
 using namespace engine;
 
 BloodBattleRankItem::BloodBattleRankItem()
-    : m_members("BloodBattleRankItem", {{"m_pLabelName", &m_pLabelName},
-                                        {"m_pLabelStarNum", &m_pLabelStarNum},
-                                        {"m_pLabelLevel", &m_pLabelLevel},
-                                        {"m_pSpriteHead", &m_pSpriteHead},
-                                        {"m_pSpriteRank", &m_pSpriteRank}}) {}
-
-bool BloodBattleRankItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+    : LayoutOwner("BloodBattleRankItem",
+                  {{"m_pLabelName", &m_pLabelName},
+                   {"m_pLabelStarNum", &m_pLabelStarNum},
+                   {"m_pLabelLevel", &m_pLabelLevel},
+                   {"m_pSpriteHead", &m_pSpriteHead},
+                   {"m_pSpriteRank", &m_pSpriteRank}},
+                  {}) {}
 
 void BloodBattleRankItem::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);

@@ -24,7 +24,8 @@ const CCSize kCellSize(540, 135);
 }  // namespace
 
 BloodBattleRankPage::BloodBattleRankPage()
-    : m_members("BloodBattleRankPage", {{"m_pTableViewExt", &m_pTableViewExt}}) {}
+    : LayoutOwner("BloodBattleRankPage", {{"m_pTableViewExt", &m_pTableViewExt}},
+                  {{"onClickCloseBtn", &BloodBattleRankPage::onClickCloseBtn}}) {}
 
 BloodBattleRankPage* BloodBattleRankPage::create() {
     BloodBattleRankPage* page = createWithCCBI(layoutFile());
@@ -38,17 +39,6 @@ CCScene* BloodBattleRankPage::scene() {
     CCSceneBase* scene = CCSceneBase::create(kSceneName);
     scene->addChild(page, SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
     return scene;
-}
-
-bool BloodBattleRankPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
-
-SEL_MenuHandler BloodBattleRankPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<BloodBattleRankPage> callbacks(
-        {{"onClickCloseBtn", &BloodBattleRankPage::onClickCloseBtn}});
-    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
-    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 bool BloodBattleRankPage::initTableView() {

@@ -11,14 +11,12 @@
 using namespace engine;
 
 BossDamageFriendCell::BossDamageFriendCell()
-    : m_members("BossDamageFriendCell", {{"m_pLabelName", &m_pLabelName},
-                                         {"m_pLabelRank", &m_pLabelRank},
-                                         {"m_pLabelDamage", &m_pLabelDamage},
-                                         {"m_pSpriteAvatar", &m_pSpriteAvatar}}) {}
-
-bool BossDamageFriendCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
+    : LayoutOwner("BossDamageFriendCell",
+                  {{"m_pLabelName", &m_pLabelName},
+                   {"m_pLabelRank", &m_pLabelRank},
+                   {"m_pLabelDamage", &m_pLabelDamage},
+                   {"m_pSpriteAvatar", &m_pSpriteAvatar}},
+                  {}) {}
 
 void BossDamageFriendCell::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);

@@ -93,7 +93,8 @@ std::vector<PageMember> joined(std::vector<PageMember> rows, const std::vector<P
 
 SeptBossBattlePage::SeptBossBattlePage() : SeptBossBattlePage(kSceneName, layoutFile(), {}) {}
 
-SeptBossBattlePage::SeptBossBattlePage(const char* owner, const char* layout, std::vector<PageMember> rows)
+SeptBossBattlePage::SeptBossBattlePage(const char* owner, const char* layout, std::vector<PageMember> rows,
+                                       const CallbackRows& callbacks)
     : BasePage(owner, layout,
                joined({{"m_pLabelBossName", &m_pLabelBossName},
                        {"m_pSpriteBoss", &m_pSpriteBoss},
@@ -107,7 +108,14 @@ SeptBossBattlePage::SeptBossBattlePage(const char* owner, const char* layout, st
                        {"m_pTableViewExt1", &m_pTableViewExt1},
                        {"m_pSpriteBG", &m_pSpriteBG},
                        PageMember::optional("m_pReceiveBtn", &m_pReceiveBtn)},
-                      rows)) {}
+                      rows),
+               CallbackRows(callbacks).append(CallbackTable<SeptBossBattlePage>(
+                   {{"onClickRankBtn", &SeptBossBattlePage::onClickRankBtn},
+                    {"onClickResetBtn", &SeptBossBattlePage::onClickResetBtn},
+                    {"onClickKillBossBtn", &SeptBossBattlePage::onClickKillBossBtn},
+                    {"onClickHelpBtn", &SeptBossBattlePage::onClickHelpBtn},
+                    {"onClickBackBtn", &SeptBossBattlePage::onClickBackBtn},
+                    {"onClickReceiveAwardBtn", &SeptBossBattlePage::onClickReceiveAwardBtn}}))) {}
 
 CCScene* SeptBossBattlePage::scene() { return BasePage::scene<SeptBossBattlePage>(kSceneName); }
 
@@ -162,17 +170,6 @@ void SeptBossBattlePage::onExit() {
     BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
     scheduleAttackAnimation(false);
-}
-
-SEL_MenuHandler SeptBossBattlePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptBossBattlePage> callbacks(
-        {{"onClickRankBtn", &SeptBossBattlePage::onClickRankBtn},
-         {"onClickResetBtn", &SeptBossBattlePage::onClickResetBtn},
-         {"onClickKillBossBtn", &SeptBossBattlePage::onClickKillBossBtn},
-         {"onClickHelpBtn", &SeptBossBattlePage::onClickHelpBtn},
-         {"onClickBackBtn", &SeptBossBattlePage::onClickBackBtn},
-         {"onClickReceiveAwardBtn", &SeptBossBattlePage::onClickReceiveAwardBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptBossBattlePage::createTableViewItem(CCTableViewExt*, unsigned int) {

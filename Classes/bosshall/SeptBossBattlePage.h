@@ -38,7 +38,6 @@ public:
     void onExit() override;
 
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     virtual void onClickRankBtn(engine::CCObject* sender);
     virtual void onClickResetBtn(engine::CCObject* sender);
@@ -64,7 +63,8 @@ protected:
     SeptBossBattlePage();
     // A boss page over another store: its layout binds the members both pages share and its own
     // rows; the award button is the clan boss's, which requires it.
-    SeptBossBattlePage(const char* owner, const char* layout, std::vector<PageMember> rows);
+    SeptBossBattlePage(const char* owner, const char* layout, std::vector<PageMember> rows,
+                       const CallbackRows& callbacks = {});
     // The clan boss's award button, ticker and cool-down format; the reply is awaited under the
     // loading page. False without the award button.
     bool onLoaded() override;

@@ -32,20 +32,12 @@ std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id);
 }  // namespace
 
 SeptDamageRankDialog::SeptDamageRankDialog()
-    : m_members("SeptDamageRankDialog", {{"m_pTableViewExt", &m_pTableViewExt},
-                                         {"m_pLabelDesc1", &m_pLabelDesc1},
-                                         {"m_pLabelDesc2", &m_pLabelDesc2},
-                                         {"m_pLabelDesc3", &m_pLabelDesc3}}) {}
-
-bool SeptDamageRankDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_MenuHandler SeptDamageRankDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptDamageRankDialog> callbacks(
-        {{"onClickCloseBtn", &SeptDamageRankDialog::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner("SeptDamageRankDialog",
+                  {{"m_pTableViewExt", &m_pTableViewExt},
+                   {"m_pLabelDesc1", &m_pLabelDesc1},
+                   {"m_pLabelDesc2", &m_pLabelDesc2},
+                   {"m_pLabelDesc3", &m_pLabelDesc3}},
+                  {{"onClickCloseBtn", &SeptDamageRankDialog::onClickCloseBtn}}) {}
 
 void SeptDamageRankDialog::onClickCloseBtn(CCObject*) { close(); }
 

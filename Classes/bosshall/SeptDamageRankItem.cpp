@@ -37,23 +37,15 @@ const char* SeptDamageRankItem::placeFrame(uint32_t lastKiller, uint32_t rank) {
 }
 
 SeptDamageRankItem::SeptDamageRankItem()
-    : m_members("SeptDamageRankItem", {{"m_pLabelName", &m_pLabelName},
-                                       {"m_pSpriteRank", &m_pSpriteRank},
-                                       {"m_pSpriteAvatar", &m_pSpriteAvatar},
-                                       {"m_pLabelDamage", &m_pLabelDamage},
-                                       {"m_pLabelAttack", &m_pLabelAttack},
-                                       {"m_pLineupBtn", &m_pLineupBtn},
-                                       {"m_pMenu", &m_pMenu}}) {}
-
-bool SeptDamageRankItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_MenuHandler SeptDamageRankItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptDamageRankItem> callbacks(
-        {{"onClickLineupBtn", &SeptDamageRankItem::onClickLineupBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner("SeptDamageRankItem",
+                  {{"m_pLabelName", &m_pLabelName},
+                   {"m_pSpriteRank", &m_pSpriteRank},
+                   {"m_pSpriteAvatar", &m_pSpriteAvatar},
+                   {"m_pLabelDamage", &m_pLabelDamage},
+                   {"m_pLabelAttack", &m_pLabelAttack},
+                   {"m_pLineupBtn", &m_pLineupBtn},
+                   {"m_pMenu", &m_pMenu}},
+                  {{"onClickLineupBtn", &SeptDamageRankItem::onClickLineupBtn}}) {}
 
 void SeptDamageRankItem::onClickLineupBtn(CCObject*) {
     if (!PlayerDialogs::open(PlayerDialogs::Kind::RankedLineup, m_entryId)) return;

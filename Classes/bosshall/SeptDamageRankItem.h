@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewItem.h"
 
 #include <cstdint>
@@ -19,19 +17,12 @@ class CCSprite;
 // One line of a boss's final damage ranking: avatar, name and level, the place (the killer's
 // title, a top-three picture or a number), damage and attack range, and on other members' lines
 // the button to their line-up. The row keeps the shown member's id, not the store's record.
-class SeptDamageRankItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class SeptDamageRankItem : public LayoutOwner<SeptDamageRankItem, CCTableViewItem> {
 public:
+    SeptDamageRankItem();
     static const char* layoutFile() { return "ui_ccb/sept_damage_rank_item.ccbi"; }
 
-    // Null when the layout cannot be read or lacks one of its members.
-    static SeptDamageRankItem* createWithCCBI(const char* file) {
-        return LayoutFactory::create<SeptDamageRankItem>(file);
-    }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
-
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void showEntry(const BossBattleSort& entry);
@@ -45,8 +36,6 @@ public:
     static const char* placeFrame(uint32_t lastKiller, uint32_t rank);
 
 protected:
-    friend class LayoutFactory;
-    SeptDamageRankItem();
     virtual const BossBattleSort* entryAt(unsigned int index) const;
 
 private:
@@ -60,5 +49,4 @@ private:
     uint32_t m_entryId = 0;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     engine::CCSprite* m_pRankNode = nullptr;
-    MemberTable m_members;
 };

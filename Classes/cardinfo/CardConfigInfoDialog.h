@@ -4,11 +4,9 @@
 
 // The information dialog of a table row rather than an owned card: a book, a knight skill or an
 // equipment skill, with an optional action when its picture is tapped.
-class CardConfigInfoDialog : public CardInfoDialog {
+class CardConfigInfoDialog : public LayoutSubclass<CardConfigInfoDialog, CardInfoDialog> {
 public:
-    static CardConfigInfoDialog* createWithCCBI(const char* file) {
-        return LayoutFactory::create<CardConfigInfoDialog>(file);
-    }
+    CardConfigInfoDialog() : LayoutSubclass("CardConfigInfoDialog") {}
     static CardConfigInfoDialog* createWithCardCfg(int mode, const CardCfg* cfg, engine::CCObject* leftTarget,
                                                    engine::SEL_MenuHandler leftSelector, engine::CCObject* rightTarget,
                                                    engine::SEL_MenuHandler rightSelector);
@@ -21,9 +19,6 @@ public:
     const CardCfg* getCardCfg() const { return m_pCardCfg; }
 
 private:
-    friend class LayoutFactory;
-    CardConfigInfoDialog() : CardInfoDialog("CardConfigInfoDialog") {}
-
     const CardCfg* m_pCardCfg = nullptr;
     AvatarCallback m_avatar;
 };

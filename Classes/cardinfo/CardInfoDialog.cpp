@@ -1,6 +1,7 @@
 #include "CardInfoDialog.h"
 
 #include <string>
+#include <utility>
 
 #include "CCBReader/CCBAnimationManager.h"
 #include "CardInfo.h"
@@ -31,30 +32,29 @@ const int kReincarnateRefused = 10012;
 
 }  // namespace
 
-CardInfoDialog::CardInfoDialog(const char* owner)
-    : m_pImageLoader(new CCAsynImageLoader()),
-      m_members(
-          owner,
-          {PageMember::optional("m_pLeftBtn", &m_pLeftBtn), PageMember::optional("m_pRightBtn", &m_pRightBtn),
-           PageMember::optional("m_pOrigionNode", &m_pOrigionNode),
-           PageMember::optional("m_pAvatarNodeRoot", &m_pAvatarNodeRoot),
-           PageMember::optional("m_pTitleSprite", &m_pTitleSprite), PageMember::optional("m_pSkillRoot", &m_pSkillRoot),
-           PageMember::optional("m_pAvatarNode", &m_block.avatarNode),
-           PageMember::optional("m_pExpProgress", &m_block.expProgress),
-           PageMember::optional("m_pLevel", &m_block.level), PageMember::optional("m_pAttackIcon", &m_block.attackIcon),
-           PageMember::optional("m_pDefenseIcon", &m_block.defenseIcon),
-           PageMember::optional("m_pAttackValue", &m_block.attackValue),
-           PageMember::optional("m_pDefenseValue", &m_block.defenseValue),
-           PageMember::optional("m_pStarNode", &m_block.starNode), PageMember::optional("m_pFaction", &m_block.faction),
-           PageMember::optional("m_pRecarnateLevel", &m_block.recarnateLevel),
-           PageMember::optional("m_pName", &m_block.name), PageMember::optional("m_pDesc", &m_block.desc)}) {
+CardInfoDialog::CardInfoDialog(const char* owner, Members own)
+    : LayoutOwner(owner,
+                  {PageMember::optional("m_pLeftBtn", &m_pLeftBtn), PageMember::optional("m_pRightBtn", &m_pRightBtn),
+                   PageMember::optional("m_pOrigionNode", &m_pOrigionNode),
+                   PageMember::optional("m_pAvatarNodeRoot", &m_pAvatarNodeRoot),
+                   PageMember::optional("m_pTitleSprite", &m_pTitleSprite),
+                   PageMember::optional("m_pSkillRoot", &m_pSkillRoot)},
+                  std::move(own), {}),
+      m_pImageLoader(new CCAsynImageLoader()) {
+    // The card block's members, once the block is made.
+    members().add(
+        {PageMember::optional("m_pAvatarNode", &m_block.avatarNode),
+         PageMember::optional("m_pExpProgress", &m_block.expProgress), PageMember::optional("m_pLevel", &m_block.level),
+         PageMember::optional("m_pAttackIcon", &m_block.attackIcon),
+         PageMember::optional("m_pDefenseIcon", &m_block.defenseIcon),
+         PageMember::optional("m_pAttackValue", &m_block.attackValue),
+         PageMember::optional("m_pDefenseValue", &m_block.defenseValue),
+         PageMember::optional("m_pStarNode", &m_block.starNode), PageMember::optional("m_pFaction", &m_block.faction),
+         PageMember::optional("m_pRecarnateLevel", &m_block.recarnateLevel),
+         PageMember::optional("m_pName", &m_block.name), PageMember::optional("m_pDesc", &m_block.desc)});
     // The layout's frames come from the dialog's sheet.
     CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kSheet);
     NotificationManager::getInstance()->addObserver(this, CardDialogActions::closingNotifications());
-}
-
-bool CardInfoDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
 }
 
 CardInfoDialog::~CardInfoDialog() {

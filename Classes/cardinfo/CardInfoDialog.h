@@ -1,10 +1,8 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "CardBlockView.h"
 #include "CardDialogActions.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCDialog.h"
@@ -17,12 +15,13 @@ class CCSprite;
 // The modal card information dialog of a book or a skill: the card block, its description, up to
 // five combo and skill rows, a close button and, by mode, a left and a right action button. Its
 // subclasses show a table row, a card for strengthening or a book piece.
-class CardInfoDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner, public ObserverProtocol {
+class CardInfoDialog : public LayoutOwner<CardInfoDialog, CCDialog>, public ObserverProtocol {
 public:
+    // A subclass names itself and the members it adds; every member is optional.
+    explicit CardInfoDialog(const char* owner = "CardInfoDialog", Members own = {});
     static const char* layoutFile() { return "ui_ccb/cardinfopage.ccbi"; }
     enum Mode { kNormal, kHeroChange, kHeroReincarnate, kEquipTakeoff, kEquipCompound, kBookPiece, kSkill };
 
-    static CardInfoDialog* createWithCCBI(const char* file) { return LayoutFactory::create<CardInfoDialog>(file); }
     static CardInfoDialog* createWithCard(int mode, const CardInfo* card, engine::CCObject* leftTarget,
                                           engine::SEL_MenuHandler leftSelector, engine::CCObject* rightTarget,
                                           engine::SEL_MenuHandler rightSelector);
@@ -32,7 +31,6 @@ public:
     ~CardInfoDialog() override;
 
     void onNotification(NotificationMsg* message) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     virtual void setCardCfg(const CardCfg* cfg);
     virtual void setCardInfo(const CardInfo* card);
     virtual void setTitle(int kind);
@@ -55,9 +53,6 @@ public:
     engine::CCMenuItem* getRightButton() const { return m_pRightBtn; }
 
 protected:
-    friend class LayoutFactory;
-    // A subclass names itself; every member is optional.
-    explicit CardInfoDialog(const char* owner = "CardInfoDialog");
     void showCardCfgAttributes(const CardCfg* cfg);
     void showCardState();
     void showSkills(const CardCfg* cfg);
@@ -86,5 +81,4 @@ private:
     engine::CCNode* m_pOrigionNode = nullptr;
     engine::CCNode* m_pAvatarNodeRoot = nullptr;
     engine::CCNode* m_pSkillRoot = nullptr;
-    MemberTable m_members;
 };

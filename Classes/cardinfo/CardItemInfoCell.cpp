@@ -10,7 +10,7 @@
 using namespace engine;
 
 CardItemInfoCell::CardItemInfoCell()
-    : m_members("CardItemInfoCell", {{"m_pLabelName", &m_pLabelName}, {"m_pLabelDesc", &m_pLabelDesc}}) {}
+    : LayoutOwner("CardItemInfoCell", {{"m_pLabelName", &m_pLabelName}, {"m_pLabelDesc", &m_pLabelDesc}}, {}) {}
 
 CardItemInfoCell* CardItemInfoCell::create() {
     auto* cell = new CardItemInfoCell();
@@ -24,14 +24,10 @@ CardItemInfoCell* CardItemInfoCell::create() {
 
 bool CardItemInfoCell::load() {
     CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_members.allBound(layoutFile())) return false;
+    if (!root || !members().allBound(layoutFile())) return false;
     addChild(root);
     setContentSize(root->getContentSize());
     return true;
-}
-
-bool CardItemInfoCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
 }
 
 void CardItemInfoCell::setSkillInfo(const SkillInfo& info) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "base_nodes/CCNode.h"
 
 struct SkillInfo;
@@ -11,12 +10,11 @@ class CCLabelTTF;
 }  // namespace engine
 
 // One talent or strengthen line: its name and its description, coloured by whether it is unlocked.
-class CardItemInfoCell : public engine::CCNode, public engine::extension::CCBMemberVariableAssigner {
+class CardItemInfoCell : public LayoutOwner<CardItemInfoCell, engine::CCNode> {
 public:
     static const char* layoutFile() { return "ui_ccb/card_info_item_list_cell.ccbi"; }
     static CardItemInfoCell* create();
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void setSkillInfo(const SkillInfo& info);
 
     engine::CCLabelTTF* getNameLabel() const { return m_pLabelName; }
@@ -28,5 +26,4 @@ private:
 
     engine::CCLabelTTF* m_pLabelName = nullptr;
     engine::CCHtmlTTF* m_pLabelDesc = nullptr;
-    MemberTable m_members;
 };

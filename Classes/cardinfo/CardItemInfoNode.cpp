@@ -21,7 +21,7 @@ const float kFirstLineOffset = 20.0f;
 }  // namespace
 
 CardItemInfoNode::CardItemInfoNode()
-    : m_members("CardItemInfoNode", {{"m_pSpriteBG", &m_pSpriteBG}, {"m_pSpriteTitle", &m_pSpriteTitle}}) {}
+    : LayoutOwner("CardItemInfoNode", {{"m_pSpriteBG", &m_pSpriteBG}, {"m_pSpriteTitle", &m_pSpriteTitle}}, {}) {}
 
 CardItemInfoNode* CardItemInfoNode::create() {
     auto* node = new CardItemInfoNode();
@@ -36,14 +36,10 @@ CardItemInfoNode* CardItemInfoNode::create() {
 bool CardItemInfoNode::init() {
     if (!CCNode::init()) return false;
     CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_members.allBound(layoutFile())) return false;
+    if (!root || !members().allBound(layoutFile())) return false;
     addChild(root);
     setContentSize(root->getContentSize());
     return true;
-}
-
-bool CardItemInfoNode::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
 }
 
 CCSize CardItemInfoNode::listSize(size_t lines) {

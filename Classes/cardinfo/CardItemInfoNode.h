@@ -3,8 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCGeometry.h"
 
@@ -17,13 +16,12 @@ class CCScale9Sprite;
 }  // namespace engine
 
 // A titled, framed list of talent or strengthen lines, 28 points a line.
-class CardItemInfoNode : public engine::CCNode, public engine::extension::CCBMemberVariableAssigner {
+class CardItemInfoNode : public LayoutOwner<CardItemInfoNode, engine::CCNode> {
 public:
     static const char* layoutFile() { return "ui_ccb/card_info_item_list.ccbi"; }
     static CardItemInfoNode* create();
 
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     void setSkillInfos(const std::vector<SkillInfo>& infos);
     void setTitleFrame(const char* frameName);
@@ -39,5 +37,4 @@ private:
     engine::extension::CCScale9Sprite* m_pSpriteBG = nullptr;
     engine::CCSprite* m_pSpriteTitle = nullptr;
     engine::CCSize m_listSize;
-    MemberTable m_members;
 };

@@ -22,13 +22,7 @@ void setText(CCNode* node, const std::string& text) {
 }  // namespace
 
 ItemInfoDialog::ItemInfoDialog()
-    : CardInfoDialog("ItemInfoDialog"),
-      m_itemMembers("ItemInfoDialog", {PageMember::optional("m_pLabelCurItemNum", &m_pLabelCurItemNum)}) {}
-
-bool ItemInfoDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target == this && m_itemMembers.bind(memberName, node)) return true;
-    return CardInfoDialog::onAssignCCBMemberVariable(target, memberName, node);
-}
+    : LayoutSubclass("ItemInfoDialog", {PageMember::optional("m_pLabelCurItemNum", &m_pLabelCurItemNum)}) {}
 
 ItemInfoDialog* ItemInfoDialog::createWithItemCfg(int mode, const GameItemCfg* item, CCObject* leftTarget,
                                                   SEL_MenuHandler leftSelector, CCObject* rightTarget,

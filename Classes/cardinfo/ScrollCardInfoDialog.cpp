@@ -43,22 +43,22 @@ const char* titleOfKind(int kind) {
 }  // namespace
 
 ScrollCardInfoDialog::ScrollCardInfoDialog()
-    : m_members("ScrollCardInfoDialog", {{"m_pScrollView", &m_pScrollView},
-                                         {"m_pTitleSprite", &m_pTitleSprite},
-                                         {"m_pContainer", &m_pContainer},
-                                         {"m_pOrigionNode", &m_pOrigionNode},
-                                         {"m_pAvatarClickRect", &m_pAvatarClickRect},
-                                         {"m_pLeftBtn", &m_pLeftBtn},
-                                         {"m_pRightBtn", &m_pRightBtn}}) {
+    : LayoutOwner("ScrollCardInfoDialog",
+                  {{"m_pScrollView", &m_pScrollView},
+                   {"m_pTitleSprite", &m_pTitleSprite},
+                   {"m_pContainer", &m_pContainer},
+                   {"m_pOrigionNode", &m_pOrigionNode},
+                   {"m_pAvatarClickRect", &m_pAvatarClickRect},
+                   {"m_pLeftBtn", &m_pLeftBtn},
+                   {"m_pRightBtn", &m_pRightBtn}},
+                  {{"onCloseBtnClicked", &ScrollCardInfoDialog::onCloseBtnClicked},
+                   {"onLeftBtnClicked", &ScrollCardInfoDialog::onLeftBtnClicked},
+                   {"onRightBtnClicked", &ScrollCardInfoDialog::onRightBtnClicked}}) {
     CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kSheet);
     NotificationManager::getInstance()->addObserver(this, CardDialogActions::closingNotifications());
 }
 
 ScrollCardInfoDialog::~ScrollCardInfoDialog() { NotificationManager::getInstance()->removeObserver(this); }
-
-bool ScrollCardInfoDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
 
 ScrollCardInfoDialog* ScrollCardInfoDialog::create() {
     return LayoutFactory::create<ScrollCardInfoDialog>(layoutFile());
@@ -75,7 +75,7 @@ const char* ScrollCardInfoDialog::timelineOfMode(int mode) {
 // scroll view, the touch areas kept and the touches served at the dialog stack's priority.
 void ScrollCardInfoDialog::onLoaded() {
     CCDialog::onLoaded();
-    if (!getRootNode() || !m_members.allBound(layoutFile())) return;
+    if (!getRootNode() || !members().allBound(layoutFile())) return;
     m_pAvatarNode = CardAvatarInfoNode::create();
     if (!m_pAvatarNode) return;
     m_pAvatarNode->setPosition(kAvatarPosition);
@@ -89,15 +89,6 @@ void ScrollCardInfoDialog::onLoaded() {
     const int priority = CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority;
     setTouchPriority(priority);
     m_pScrollView->setTouchPriority(priority);
-}
-
-SEL_MenuHandler ScrollCardInfoDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ScrollCardInfoDialog> callbacks(
-        {{"onCloseBtnClicked", &ScrollCardInfoDialog::onCloseBtnClicked},
-         {"onLeftBtnClicked", &ScrollCardInfoDialog::onLeftBtnClicked},
-         {"onRightBtnClicked", &ScrollCardInfoDialog::onRightBtnClicked}});
-    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
-    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 ScrollCardInfoDialog* ScrollCardInfoDialog::createWithCard(int mode, const CardInfo* card, CCObject* leftTarget,

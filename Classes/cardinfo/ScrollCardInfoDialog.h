@@ -2,10 +2,8 @@
 
 #include <vector>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "CardDialogActions.h"
-#include "LayoutFactory.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCDialog.h"
@@ -24,10 +22,9 @@ class CCScrollView;
 
 // The information dialog of knights, weapons, armour and horses: the card block on the left and a
 // scrolling column of combo, talent and strengthen sections, each only when it has lines.
-class ScrollCardInfoDialog : public CCDialog,
-                             public engine::extension::CCBMemberVariableAssigner,
-                             public ObserverProtocol {
+class ScrollCardInfoDialog : public LayoutOwner<ScrollCardInfoDialog, CCDialog>, public ObserverProtocol {
 public:
+    ScrollCardInfoDialog();
     static const char* layoutFile() { return "ui_ccb/scroll_card_info_page.ccbi"; }
     static constexpr float kSectionGap = 30.0f;
     static constexpr float kTopGapWithoutCombos = 20.0f;
@@ -45,11 +42,9 @@ public:
     static const char* timelineOfMode(int mode);
 
     ~ScrollCardInfoDialog() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     void onLoaded() override;
     bool layoutComplete(const char*) const { return m_pAvatarNode != nullptr; }
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
     void onNotification(NotificationMsg* message) override;
@@ -79,9 +74,6 @@ public:
     float getTotalHeight() const { return m_fTotalHeight; }
 
 private:
-    friend class LayoutFactory;
-    ScrollCardInfoDialog();
-
     void setMode(int mode);
     void addComboSection(CardComboSkillNode* node);
     // Adds a list section when it has lines; the node or null.
@@ -117,6 +109,5 @@ private:
     engine::CCRect m_scrollRect;
     engine::CCMenuItem* m_pLeftBtn = nullptr;
     engine::CCMenuItem* m_pRightBtn = nullptr;
-    MemberTable m_members;
     bool m_bTouchBeganInScroll = false;
 };

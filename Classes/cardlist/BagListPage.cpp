@@ -46,7 +46,7 @@ int roleLevel() { return DataManager::getInstance()->getRoleInfo().level; }
 
 }  // namespace
 
-BagListPage::BagListPage(const char* owner, const char* layout)
+BagListPage::BagListPage(const char* owner, const char* layout, const CallbackRows& callbacks)
     : BasePage(owner, layout,
                {{"m_pCardListNode", &m_pCardListNode},
                 PageMember::optional("m_pTabItemKnight", &m_pTabBtn[kTabMenuIndexKnight]),
@@ -56,7 +56,16 @@ BagListPage::BagListPage(const char* owner, const char* layout)
                 PageMember::optional("m_pTabItemBook", &m_pTabBtn[kTabMenuIndexBook]),
                 PageMember::optional("m_pLabelDesc", &m_pLabelDesc),
                 PageMember::optional("m_pArrowForwardBtn", &m_pArrowForwardBtn),
-                PageMember::optional("pTmpMenu", &m_pRowMenu)}) {}
+                PageMember::optional("pTmpMenu", &m_pRowMenu)},
+               CallbackRows(callbacks).append(CallbackTable<BagListPage>(
+                   {{"onTabItemClick", &BagListPage::onTabItemClick},
+                    {"onCellAvatarClick", &BagListPage::onCellAvatarClick},
+                    {"onStrengthenButtonClick", &BagListPage::onStrengthenButtonClick},
+                    {"onCellExchangeClick", &BagListPage::onCellExchangeClick},
+                    {"onClickArrowForwardBtn", &BagListPage::onClickArrowForwardBtn},
+                    {"onClickReincarnateBtn", &BagListPage::onClickReincarnateBtn},
+                    {"onClickReincarnateEquipBtn", &BagListPage::onClickReincarnateBtn},
+                    {"onCellReincarnateGodClick", &BagListPage::onCellReincarnateGodClick}}))) {}
 
 BagListPage::~BagListPage() {
     CC_SAFE_RELEASE(m_pCardList);
@@ -91,19 +100,6 @@ void BagListPage::onExit() {
 void BagListPage::runEntryAction() {
     if (m_pTableView && m_pCardList && m_pCardList->count() > 0)
         m_pTableView->runAction(CCTableViewAction::create(0.12f, 0.05f, 1));
-}
-
-SEL_MenuHandler BagListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<BagListPage> callbacks(
-        {{"onTabItemClick", &BagListPage::onTabItemClick},
-         {"onCellAvatarClick", &BagListPage::onCellAvatarClick},
-         {"onStrengthenButtonClick", &BagListPage::onStrengthenButtonClick},
-         {"onCellExchangeClick", &BagListPage::onCellExchangeClick},
-         {"onClickArrowForwardBtn", &BagListPage::onClickArrowForwardBtn},
-         {"onClickReincarnateBtn", &BagListPage::onClickReincarnateBtn},
-         {"onClickReincarnateEquipBtn", &BagListPage::onClickReincarnateBtn},
-         {"onCellReincarnateGodClick", &BagListPage::onCellReincarnateGodClick}});
-    return callbacks.menu(target, this, name);
 }
 
 void BagListPage::loadCardList(int tab) {

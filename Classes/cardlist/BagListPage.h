@@ -34,7 +34,6 @@ public:
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
     unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     virtual void loadCardList(int tab);
 
     // The text of an empty tab: 100000 to 100003 for the equipment tabs, nothing for knights.
@@ -48,7 +47,7 @@ public:
 
 protected:
     // The page's class name and its layout.
-    BagListPage(const char* owner, const char* layout);
+    BagListPage(const char* owner, const char* layout, const CallbackRows& callbacks = {});
     // The table under the card list's holder, filled with the current tab's cards.
     bool onLoaded() override;
     int rootZOrder() const override { return 10; }

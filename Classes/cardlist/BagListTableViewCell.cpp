@@ -30,19 +30,17 @@ BagListTableViewCell* BagListTableViewCell::create() {
 }
 
 BagListTableViewCell::BagListTableViewCell()
-    : m_members("BagListTableViewCell", {{"m_pNameLevelLabel", &m_pNameLevelLabel},
-                                         {"m_pStarNode", &m_pStarNode},
-                                         {"m_pCardStatus", &m_pCardStatus},
-                                         {"m_pAvatarBtn", &m_pAvatarBtn},
-                                         {"m_pStrengthenButton", &m_pStrengthenBtn},
-                                         {"m_pExchangeBtn", &m_pExchangeBtn},
-                                         {"m_pReincarnateBtn", &m_pReincarnateBtn},
-                                         {"m_pReincarnateEquipBtn", &m_pReincarnateEquipBtn},
-                                         {"m_pReincarnateGodBtn", &m_pReincarnateGodBtn}}) {}
-
-bool BagListTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
+    : LayoutOwner("BagListTableViewCell",
+                  {{"m_pNameLevelLabel", &m_pNameLevelLabel},
+                   {"m_pStarNode", &m_pStarNode},
+                   {"m_pCardStatus", &m_pCardStatus},
+                   {"m_pAvatarBtn", &m_pAvatarBtn},
+                   {"m_pStrengthenButton", &m_pStrengthenBtn},
+                   {"m_pExchangeBtn", &m_pExchangeBtn},
+                   {"m_pReincarnateBtn", &m_pReincarnateBtn},
+                   {"m_pReincarnateEquipBtn", &m_pReincarnateEquipBtn},
+                   {"m_pReincarnateGodBtn", &m_pReincarnateGodBtn}},
+                  {}) {}
 
 void BagListTableViewCell::setCard(const CardInfo& card, bool inLineup) {
     const CardCfg* cfg = card.cfg;

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "CCBReader/CCNodeLoader.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
-#include "MemberTable.h"
 
 class CCAsynImageLoader;
 class CardInfo;
@@ -15,17 +14,15 @@ class CCSprite;
 
 // One row of the bag: name and level, stars, the line-up mark, the picture, and the strengthen,
 // exchange and reincarnate buttons, each carrying the row's card id.
-class BagListTableViewCell : public engine::extension::CCTableViewCell,
-                             public engine::extension::CCBMemberVariableAssigner {
+class BagListTableViewCell : public LayoutOwner<BagListTableViewCell, engine::extension::CCTableViewCell> {
 public:
     static constexpr int kAvatarTag = 1001;
     static constexpr int kAvatarFrameTag = 1000;
 
     static BagListTableViewCell* create();
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     // False when the row's layout left one of its members unbound (each is logged by name).
-    bool allBound(const char* layout) const { return m_members.allBound(layout); }
+    bool allBound(const char* layout) const { return members().allBound(layout); }
     // Fills the row from the card; `inLineup` marks a knight of the line-up or a worn piece of
     // equipment.
     void setCard(const CardInfo& card, bool inLineup);
@@ -53,7 +50,6 @@ private:
     engine::CCMenuItem* m_pReincarnateEquipBtn = nullptr;
     engine::CCMenuItem* m_pReincarnateGodBtn = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
-    MemberTable m_members;
 };
 
 // Scene-file class "BagListTableViewCell" as the bag reads it.

@@ -67,14 +67,21 @@ bool inLineup(const CardInfo& card) {
 
 CardListEquipPage::CardListEquipPage() : CardListEquipPage("CardListEquipPage") {}
 
-CardListEquipPage::CardListEquipPage(const char* owner)
+CardListEquipPage::CardListEquipPage(const char* owner, const CallbackRows& callbacks)
     : BasePage(owner, layoutFile(),
                {{"m_pCardListNode", &m_pCardListNode},
                 {"m_pArrowNode", &m_pArrowNode},
                 {"m_pArrowLabelDesc", &m_pArrowLabelDesc},
                 {"m_pArrowMenu", &m_pArrowMenu},
                 {"m_pTabBtn", &m_pTabBtn[0]},
-                PageMember::optional("pTmpMenu", &m_pRowMenu)}),
+                PageMember::optional("pTmpMenu", &m_pRowMenu)},
+               CallbackRows(callbacks).append(
+                   CallbackTable<CardListEquipPage>({{"onTabItemClick", &CardListEquipPage::onTabItemClick},
+                                                     {"onBackItemClick", &CardListEquipPage::onBackItemClick},
+                                                     {"onCellAvatarClick", &CardListEquipPage::onCellAvatarClick},
+                                                     {"onCellButtonClick", &CardListEquipPage::onCellButtonClick},
+                                                     {"onCellExchangeClick", &CardListEquipPage::onCellExchangeClick},
+                                                     {"onForwardClick", &CardListEquipPage::onForwardClick}}))),
       m_pImageLoader(new CCAsynImageLoader()) {
     NotificationManager::getInstance()->addObserver(this, {kFragmentsExchanged, kRefreshShown, kCardEquipped});
 }
@@ -129,17 +136,6 @@ void CardListEquipPage::onEnter() {
 void CardListEquipPage::onEnterTransitionDidFinish() {
     BasePage::onEnterTransitionDidFinish();
     Notification::post<kPageShown>();
-}
-
-SEL_MenuHandler CardListEquipPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<CardListEquipPage> callbacks(
-        {{"onTabItemClick", &CardListEquipPage::onTabItemClick},
-         {"onBackItemClick", &CardListEquipPage::onBackItemClick},
-         {"onCellAvatarClick", &CardListEquipPage::onCellAvatarClick},
-         {"onCellButtonClick", &CardListEquipPage::onCellButtonClick},
-         {"onCellExchangeClick", &CardListEquipPage::onCellExchangeClick},
-         {"onForwardClick", &CardListEquipPage::onForwardClick}});
-    return callbacks.menu(target, this, name);
 }
 
 void CardListEquipPage::refreshCardList(int slotType) {

@@ -38,7 +38,6 @@ public:
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
     unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     virtual void refreshCardList(int slotType);
     std::string getEmptyListTip() const;
@@ -57,7 +56,7 @@ protected:
     friend class ListPageSupport;
     CardListEquipPage();
     // A page built on the chooser names itself in log lines.
-    explicit CardListEquipPage(const char* owner);
+    explicit CardListEquipPage(const char* owner, const CallbackRows& callbacks = {});
     // The line-up's sheet is there before the layout that shows its frames is read.
     engine::CCNode* readLayout(const char* layout) override;
     // The list of the kind the scene names, under the tab titled with that kind.

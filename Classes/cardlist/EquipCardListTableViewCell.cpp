@@ -17,13 +17,10 @@ EquipCardListTableViewCell* EquipCardListTableViewCell::create() {
 }
 
 EquipCardListTableViewCell::EquipCardListTableViewCell()
-    : m_members(
+    : LayoutOwner(
           "EquipCardListTableViewCell",
           {PageMember::optional("m_pNameLevelLabel", &m_pNameLevelLabel),
            PageMember::optional("m_pStarNode", &m_pStarNode), PageMember::optional("m_pCardStatus", &m_pCardStatus),
            PageMember::optional("m_pAvatarBtn", &m_pAvatarBtn), PageMember::optional("m_pCellButton", &m_pCellButton),
-           PageMember::optional("m_pExchangeBtn", &m_pExchangeBtn)}) {}
-
-bool EquipCardListTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
+           PageMember::optional("m_pExchangeBtn", &m_pExchangeBtn)},
+          {}) {}

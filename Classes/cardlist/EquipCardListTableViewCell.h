@@ -1,9 +1,8 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "CCBReader/CCNodeLoader.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
-#include "MemberTable.h"
 
 class CCAsynImageLoader;
 namespace engine {
@@ -14,12 +13,9 @@ class CCSprite;
 
 // One row of the card chooser: name and level, stars, the in-use mark, the picture, the choose
 // button and the exchange button. The chooser fills it and skips a member its layout leaves out.
-class EquipCardListTableViewCell : public engine::extension::CCTableViewCell,
-                                   public engine::extension::CCBMemberVariableAssigner {
+class EquipCardListTableViewCell : public LayoutOwner<EquipCardListTableViewCell, engine::extension::CCTableViewCell> {
 public:
     static EquipCardListTableViewCell* create();
-
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     CCAsynImageLoader* getImageLoader() const { return m_pImageLoader; }
@@ -40,7 +36,6 @@ private:
     engine::CCMenuItem* m_pCellButton = nullptr;
     engine::CCMenuItem* m_pExchangeBtn = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
-    MemberTable m_members;
 };
 
 // Scene-file class "BagListTableViewCell" as the chooser reads it.

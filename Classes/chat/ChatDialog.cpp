@@ -67,28 +67,26 @@ ChatDialog::~ChatDialog() { CCCustomUtils::sharedCustomUtils()->removeSpriteFram
 
 // Without its list the dialog is not made; the layout may leave out any other member.
 ChatDialog::ChatDialog()
-    : m_members("ChatDialog", {{"m_pTableView", &m_pTableView},
-                               PageMember::optional("m_tabBtn_1", &m_pTabs[0]),
-                               PageMember::optional("m_tabBtn_2", &m_pTabs[1]),
-                               PageMember::optional("m_tabBtn_3", &m_pTabs[2]),
-                               PageMember::optional("m_tabBtn_4", &m_pTabs[3]),
-                               PageMember::optional("m_pSendBtn", &m_pSendBtn),
-                               PageMember::optional("m_pSearchBtn", &m_pSearchBtn),
-                               PageMember::optional("m_pContentNode", &m_pContentNode),
-                               PageMember::optional("m_pSearchNode", &m_pSearchNode),
-                               PageMember::optional("m_pEditBox", &m_pEditBox),
-                               PageMember::optional("m_pEditBoxSearch", &m_pEditBoxSearch),
-                               PageMember::optional("m_pPrivateBg", &m_pPrivateBg),
-                               PageMember::optional("m_pPrivateNullDesc", &m_pPrivateNullDesc),
-                               PageMember::optional("m_pSpeakerNum", &m_pSpeakerNum),
-                               PageMember::optional("m_pNewPrivate", &m_pNewPrivate)}) {}
-
-bool ChatDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+    : LayoutOwner("ChatDialog",
+                  {{"m_pTableView", &m_pTableView},
+                   PageMember::optional("m_tabBtn_1", &m_pTabs[0]),
+                   PageMember::optional("m_tabBtn_2", &m_pTabs[1]),
+                   PageMember::optional("m_tabBtn_3", &m_pTabs[2]),
+                   PageMember::optional("m_tabBtn_4", &m_pTabs[3]),
+                   PageMember::optional("m_pSendBtn", &m_pSendBtn),
+                   PageMember::optional("m_pSearchBtn", &m_pSearchBtn),
+                   PageMember::optional("m_pContentNode", &m_pContentNode),
+                   PageMember::optional("m_pSearchNode", &m_pSearchNode),
+                   PageMember::optional("m_pEditBox", &m_pEditBox),
+                   PageMember::optional("m_pEditBoxSearch", &m_pEditBoxSearch),
+                   PageMember::optional("m_pPrivateBg", &m_pPrivateBg),
+                   PageMember::optional("m_pPrivateNullDesc", &m_pPrivateNullDesc),
+                   PageMember::optional("m_pSpeakerNum", &m_pSpeakerNum),
+                   PageMember::optional("m_pNewPrivate", &m_pNewPrivate)},
+                  {}) {}
 
 bool ChatDialog::initWithCCBI(const char* file) {
-    if (!CCDialog::initWithCCBI(file) || !m_members.allBound(file)) return false;
+    if (!CCDialog::initWithCCBI(file) || !members().allBound(file)) return false;
     getCCBOwner()->setMenuItemTarget("m_pCloseBtn", this, menu_selector(ChatDialog::onClickCloseBtn));
     if (m_pSendBtn) m_pSendBtn->setTarget(this, menu_selector(ChatDialog::onClickSendBtn));
     if (m_pSearchBtn) m_pSearchBtn->setTarget(this, menu_selector(ChatDialog::onClickSearchBtn));

@@ -3,10 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "ChatDialogDelegate.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCTableViewDialog.h"
@@ -26,25 +24,23 @@ class CCString;
 // and the input row that sends a line to the world or the clan channel once it passes the rules
 // (length, black words, the world channel's cool-down). Lines show only when the server pushes
 // them back.
-class ChatDialog : public CCTableViewDialog,
+class ChatDialog : public LayoutOwner<ChatDialog, CCTableViewDialog>,
                    public ObserverProtocol,
                    public CCTableViewExtDelegate,
-                   public ChatDialogDelegate,
-                   public engine::extension::CCBMemberVariableAssigner {
+                   public ChatDialogDelegate {
 public:
+    ChatDialog();
     static const int kRowWidth = 567;
     static const int kRowHeight = 113;
     static const int kMaxLength = 50;
     static const int kSpeakerItem = 108;
 
-    static ChatDialog* createWithCCBI(const char* file) { return LayoutFactory::create<ChatDialog>(file); }
     ~ChatDialog() override;
 
     bool initWithCCBI(const char* file) override;
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     ChatInfo* getChatInfo(unsigned index) override;
     bool isPrivateList() override { return m_nCurrentTab == 2; }
@@ -64,9 +60,6 @@ public:
     CCEditBoxExt* getEditBox() const { return m_pEditBox; }
 
 private:
-    friend class LayoutFactory;
-    ChatDialog();
-
     engine::CCArray* linesOfTab() const;
     void selectFirstTab();
     void refreshSpeakerNum();
@@ -100,6 +93,4 @@ private:
     engine::CCSize m_contentSize, m_listSize;
     engine::CCPoint m_contentPosition, m_listPosition;
     int64_t m_lastSendTime = 0;
-    // Every member but the close button, which stays with the layout's owner for Escape to find.
-    MemberTable m_members;
 };

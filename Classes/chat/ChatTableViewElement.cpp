@@ -64,16 +64,13 @@ void setPartner(CCNode* button, CCString* name, unsigned id) {
 }  // namespace
 
 ChatTableViewElement::ChatTableViewElement()
-    : m_members(
+    : LayoutOwner(
           "ChatTableViewElement",
           {PageMember::optional("m_pCellBg", &m_pCellBg), PageMember::optional("m_pTableViewMenu", &m_pTableViewMenu),
            PageMember::optional("m_pAvatarBtn", &m_pAvatarBtn), PageMember::optional("m_pName", &m_pName),
            PageMember::optional("m_pText", &m_pText), PageMember::optional("m_pAddFriendMenu", &m_pAddFriendMenu),
-           PageMember::optional("m_pAddFriend", &m_pAddFriend), PageMember::optional("m_pCheckBtn", &m_pCheckBtn)}) {}
-
-bool ChatTableViewElement::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+           PageMember::optional("m_pAddFriend", &m_pAddFriend), PageMember::optional("m_pCheckBtn", &m_pCheckBtn)},
+          {}) {}
 
 std::string ChatTableViewElement::vipTag(int vip) {
     if (vip == 0) return std::string();
@@ -98,7 +95,7 @@ void ChatTableViewElement::updateItem(CCTableViewExt* table, unsigned int index)
 
 // Each layout read starts with none of the last one's members.
 void ChatTableViewElement::loadCCBI(const char* file) {
-    m_members.unbindAll();
+    members().unbindAll();
     CCTableViewItem::loadCCBI(file);
     const int priority = CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority;
     if (m_pTableViewMenu) m_pTableViewMenu->setTouchPriority(priority);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewItem.h"
 
@@ -20,24 +18,21 @@ class CCScale9Sprite;
 // One row of the chat lists: the speaker's name with its VIP tag, the line and the avatar, in the
 // player's own layout for a line the player sent, else in the others' layout with a friend-request
 // button. In the list of private conversations it shows the partner and the start of the last line.
-class ChatTableViewElement : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class ChatTableViewElement : public LayoutOwner<ChatTableViewElement, CCTableViewItem> {
 public:
+    ChatTableViewElement();
     static const int kVipTagTag = 1;
     static const int kAvatarTag = 10011;
     static const int kBlinkActionTag = 199;
     static const unsigned kPreviewLength = 10;
     static const unsigned kDefaultAvatarHero = 128;
 
-    static ChatTableViewElement* createWithCCBI(const char* file) {
-        return LayoutFactory::create<ChatTableViewElement>(file);
-    }
     // The speaker's name and VIP tag as the row shows them ("[VIP3]", or empty for 0).
     static std::string vipTag(int vip);
     // A conversation's last line cut to its first ten characters, with "..." when longer.
     static std::string preview(const std::string& text);
 
     void loadCCBI(const char* file) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     void setDelegate(ChatDialogDelegate* delegate) { m_pDelegate = delegate; }
     void setChatInfo(const ChatInfo* info);
@@ -47,8 +42,6 @@ public:
     engine::extension::CCScale9Sprite* getCellBg() const { return m_pCellBg; }
 
 private:
-    friend class LayoutFactory;
-    ChatTableViewElement();
     void blinkWhileUnread(const std::string& partner);
     void onClickAvatarBtn(engine::CCObject* sender);
     void onClickCheckBtn(engine::CCObject* sender);
@@ -68,5 +61,4 @@ private:
     CCTableViewMenu* m_pAddFriendMenu = nullptr;
     engine::CCMenuItem* m_pAddFriend = nullptr;
     engine::CCMenuItem* m_pCheckBtn = nullptr;
-    MemberTable m_members;
 };

@@ -43,23 +43,21 @@ PrivateChatDialog::~PrivateChatDialog() {
 
 // Without its list the dialog is not made; the layout may leave out any other member.
 PrivateChatDialog::PrivateChatDialog()
-    : m_members("PrivateChatDialog", {{"m_pTableView", &m_pTableView},
-                                      PageMember::optional("m_pChatToName", &m_pChatToName),
-                                      PageMember::optional("m_pSendBtn", &m_pSendBtn),
-                                      PageMember::optional("m_pDeleteBtn", &m_pDeleteBtn),
-                                      PageMember::optional("m_pEditBox", &m_pEditBox),
-                                      PageMember::optional("m_pSpeakerNum", &m_pSpeakerNum)}) {}
-
-bool PrivateChatDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+    : LayoutOwner("PrivateChatDialog",
+                  {{"m_pTableView", &m_pTableView},
+                   PageMember::optional("m_pChatToName", &m_pChatToName),
+                   PageMember::optional("m_pSendBtn", &m_pSendBtn),
+                   PageMember::optional("m_pDeleteBtn", &m_pDeleteBtn),
+                   PageMember::optional("m_pEditBox", &m_pEditBox),
+                   PageMember::optional("m_pSpeakerNum", &m_pSpeakerNum)},
+                  {}) {}
 
 bool PrivateChatDialog::initWithCCBI(const char* file) {
     if (!CCDialog::initWithCCBI(file)) return false;
     getCCBOwner()->setMenuItemTarget("m_pBackBtn", this, menu_selector(PrivateChatDialog::onClickBackBtn));
     if (m_pSendBtn) m_pSendBtn->setTarget(this, menu_selector(PrivateChatDialog::onClickSendBtn));
     if (m_pDeleteBtn) m_pDeleteBtn->setTarget(this, menu_selector(PrivateChatDialog::onClickDeleteBtn));
-    if (!m_members.allBound(file)) return false;
+    if (!members().allBound(file)) return false;
     m_pTableView->m_pExtDelegate = this;
     m_pTableView->m_tCellSize = CCSize(kRowWidth, kRowHeight);
     m_listSize = m_pTableView->getViewSize();

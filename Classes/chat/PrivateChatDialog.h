@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "ChatDialogDelegate.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCTableViewDialog.h"
@@ -24,25 +22,21 @@ class CCString;
 // The conversation with one player, named by role name: its lines as the server pushed them back,
 // a send row without cool-down or speaker, and a button that deletes the conversation. Opening it
 // and every new line mark the conversation read.
-class PrivateChatDialog : public CCTableViewDialog,
+class PrivateChatDialog : public LayoutOwner<PrivateChatDialog, CCTableViewDialog>,
                           public ObserverProtocol,
                           public CCTableViewExtDelegate,
-                          public ChatDialogDelegate,
-                          public engine::extension::CCBMemberVariableAssigner {
+                          public ChatDialogDelegate {
 public:
+    PrivateChatDialog();
     static const int kRowWidth = 567;
     static const int kRowHeight = 113;
 
-    static PrivateChatDialog* createWithCCBI(const char* file) {
-        return LayoutFactory::create<PrivateChatDialog>(file);
-    }
     ~PrivateChatDialog() override;
 
     bool initWithCCBI(const char* file) override;
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     ChatInfo* getChatInfo(unsigned index) override;
     bool isPrivateList() override { return false; }
@@ -61,9 +55,6 @@ public:
     CCEditBoxExt* getEditBox() const { return m_pEditBox; }
 
 private:
-    friend class LayoutFactory;
-    PrivateChatDialog();
-
     engine::CCArray* conversation() const;
     void markRead();
     void refreshSpeakerNum();
@@ -81,6 +72,4 @@ private:
     engine::CCLabelTTF* m_pSpeakerNum = nullptr;
     engine::CCSize m_listSize;
     engine::CCString* m_pChatTarget = nullptr;
-    // Every member but the back button, which stays with the layout's owner for Escape to find.
-    MemberTable m_members;
 };

@@ -9,8 +9,8 @@
 
 using namespace engine;
 
-BasePage::BasePage(const char* owner, const char* layout, std::vector<PageMember> members)
-    : m_owner(owner), m_layout(layout), m_members(owner, std::move(members)) {}
+BasePage::BasePage(const char* owner, const char* layout, std::vector<PageMember> members, CallbackRows callbacks)
+    : m_owner(owner), m_layout(layout), m_members(owner, std::move(members)), m_callbacks(std::move(callbacks)) {}
 
 CCScene* BasePage::wrapInScene(CCNode* page, const char* sceneName) {
     return ListPageSupport::wrapInScene(page, sceneName);
@@ -47,6 +47,14 @@ bool BasePage::onAssignCCBMemberVariable(CCObject* target, const char* memberNam
     return target == this && m_members.bind(memberName, node);
 }
 
-SEL_MenuHandler BasePage::onResolveCCBCCMenuItemSelector(CCObject*, const char*) { return nullptr; }
+SEL_MenuHandler BasePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
+    return m_callbacks.menu(target, this, name);
+}
 
-extension::SEL_CCControlHandler BasePage::onResolveCCBCCControlSelector(CCObject*, const char*) { return nullptr; }
+extension::SEL_CCControlHandler BasePage::onResolveCCBCCControlSelector(CCObject* target, const char* name) {
+    return m_callbacks.control(target, this, name);
+}
+
+SEL_CallFuncN BasePage::onResolveCCBCCCallFuncSelector(CCObject* target, const char* name) {
+    return m_callbacks.timeline(target, this, name);
+}

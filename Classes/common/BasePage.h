@@ -2,6 +2,7 @@
 
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
+#include "CallbackTable.h"
 #include "ListPageSupport.h"
 #include "MemberTable.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
@@ -15,8 +16,8 @@ class CCScene;
 }
 
 // What a page shares with every other page: it reads its layout with itself as the owner, binds the
-// members of its table by name and class, and is not made when the layout cannot be read or leaves a
-// required member of the table unbound (each such member is logged by name). An observer it names
+// members of its table by name and class, resolves the call-backs of its table, and is not made when the layout cannot
+// be read or leaves a required member of the table unbound (each such member is logged by name). An observer it names
 // hears the notifications while the page is on the stage. A page is shown as the main layer of a
 // scene of its own, or over another page, and closes by leaving its parent.
 class BasePage : public engine::CCLayer,
@@ -45,12 +46,14 @@ public:
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* target,
                                                                           const char* name) override;
+    engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::CCObject* target, const char* name) override;
 
     engine::CCNode* getRootNode() const { return m_pRootNode; }
 
 protected:
-    // The owner names the page in log lines.
-    BasePage(const char* owner, const char* layout, std::vector<PageMember> members);
+    // The owner names the page in log lines; the call-backs its layout names are the page's own:
+    // `CallbackTable<MyPage>({{"onClickBack", &MyPage::onClickBack}})`.
+    BasePage(const char* owner, const char* layout, std::vector<PageMember> members, CallbackRows callbacks = {});
 
     // The layout read with the page as owner; a page whose layout holds classes of its own reads it
     // with their loaders.
@@ -66,6 +69,7 @@ private:
     const char* m_owner;
     const char* m_layout;
     MemberTable m_members;
+    CallbackRows m_callbacks;
     engine::CCNode* m_pRootNode = nullptr;
     ObserverProtocol* m_pObserver = nullptr;
 };

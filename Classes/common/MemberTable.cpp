@@ -17,6 +17,11 @@ MemberTable::MemberTable(const char* owner, std::vector<PageMember> shared, std:
           return std::move(shared);
       }()) {}
 
+void MemberTable::add(std::vector<PageMember> members) {
+    m_members.insert(m_members.end(), members.begin(), members.end());
+    m_held.resize(m_members.size(), nullptr);
+}
+
 MemberTable::~MemberTable() {
     for (CCNode* node : m_held)
         if (node) node->release();

@@ -21,6 +21,8 @@ public:
     MemberTable(const MemberTable&) = delete;
     MemberTable& operator=(const MemberTable&) = delete;
 
+    // Rows of a member object of the owner (a row's shared labels), added once the object is made.
+    void add(std::vector<PageMember> members);
     // Binds the node to the row of the name, letting go of the node the row held before; false when
     // no row has the name or the node's class does not fit the member (the member stays as it was).
     bool bind(const char* name, engine::CCNode* node);

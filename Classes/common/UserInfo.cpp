@@ -67,18 +67,16 @@ UserInfo* UserInfo::create() {
 }
 
 UserInfo::UserInfo()
-    : m_members(kOwner,
-                {PageMember::optional("exp", &exp_Progress), PageMember::optional("energy", &energy_Progress),
-                 PageMember::optional("physical", &physical_Progress), PageMember::optional("lineup", &lineup_Progress),
-                 PageMember::optional("lv", &lvTTF), PageMember::optional("money", &moneyTTF),
-                 PageMember::optional("gold", &goldTTF), PageMember::optional("name", &nameTTF),
-                 PageMember::optional("attack", &attackTTF), PageMember::optional("defense", &defenseTTF),
-                 PageMember::optional("banggong", &banggongTTF), PageMember::optional("weimin", &weiminTTF),
-                 PageMember::optional("soul", &soulTTF), PageMember::optional("score", &scoreTTF)}) {}
-
-bool UserInfo::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+    : LayoutOwner(
+          kOwner,
+          {PageMember::optional("exp", &exp_Progress), PageMember::optional("energy", &energy_Progress),
+           PageMember::optional("physical", &physical_Progress), PageMember::optional("lineup", &lineup_Progress),
+           PageMember::optional("lv", &lvTTF), PageMember::optional("money", &moneyTTF),
+           PageMember::optional("gold", &goldTTF), PageMember::optional("name", &nameTTF),
+           PageMember::optional("attack", &attackTTF), PageMember::optional("defense", &defenseTTF),
+           PageMember::optional("banggong", &banggongTTF), PageMember::optional("weimin", &weiminTTF),
+           PageMember::optional("soul", &soulTTF), PageMember::optional("score", &scoreTTF)},
+          {}) {}
 
 void UserInfo::refresh() {
     const RoleInfo& role = DataManager::getInstance()->getRoleInfo();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "sprite_nodes/CCSprite.h"
 #include "touch_dispatcher/CCTouchDelegateProtocol.h"
@@ -18,9 +17,8 @@ class CCLabelTTF;
 // rewrites itself when it enters the stage and whenever the role or the own clan changes, unless
 // the page that holds it drives it itself. Every member is optional; unbound ones are skipped.
 // A tap on the bar opens the player statistics.
-class UserInfo : public engine::CCSprite,
+class UserInfo : public LayoutOwner<UserInfo, engine::CCSprite>,
                  public ObserverProtocol,
-                 public engine::extension::CCBMemberVariableAssigner,
                  public engine::CCTouchDelegate {
 public:
     static UserInfo* create();
@@ -48,7 +46,6 @@ public:
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
     void onEnter() override;
     void onExit() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void onNotification(NotificationMsg* message) override;
 
 private:
@@ -70,5 +67,4 @@ private:
     engine::CCLabelTTF* soulTTF = nullptr;
     engine::CCLabelTTF* scoreTTF = nullptr;
     bool m_bIgnoreUpdates = false;
-    MemberTable m_members;
 };

@@ -37,13 +37,10 @@ DailyLiveAwardBox* DailyLiveAwardBox::create() {
 }
 
 DailyLiveAwardBox::DailyLiveAwardBox()
-    : m_members("DailyLiveAwardBox",
-                {PageMember::optional("m_pPoints", &m_pPoints), PageMember::optional("m_pBox", &m_pBox),
-                 PageMember::optional("m_pMark", &m_pMark)}) {}
-
-bool DailyLiveAwardBox::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
+    : LayoutOwner("DailyLiveAwardBox",
+                  {PageMember::optional("m_pPoints", &m_pPoints), PageMember::optional("m_pBox", &m_pBox),
+                   PageMember::optional("m_pMark", &m_pMark)},
+                  {}) {}
 
 void DailyLiveAwardBox::setReceivable(bool receivable) {
     if (!m_pBox) return;

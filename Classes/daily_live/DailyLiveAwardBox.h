@@ -1,8 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "CCBReader/CCNodeLoader.h"
-#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 
 namespace engine {
@@ -13,13 +12,12 @@ class CCMenuItemImage;
 // One award box of the daily activity: its points, the box button (tagged with the award id) that
 // pulses while it can be taken, and the mark of a taken box. A member its layout leaves out is
 // skipped.
-class DailyLiveAwardBox : public engine::CCNode, public engine::extension::CCBMemberVariableAssigner {
+class DailyLiveAwardBox : public LayoutOwner<DailyLiveAwardBox, engine::CCNode> {
 public:
     // The tag of the box button's pulse.
     static const int kPulseTag = 1;
     static DailyLiveAwardBox* create();
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void setReceivable(bool receivable);
     void setAward(unsigned awardId, unsigned points);
 
@@ -33,7 +31,6 @@ private:
     engine::CCLabelTTF* m_pPoints = nullptr;
     engine::CCMenuItemImage* m_pBox = nullptr;
     engine::CCNode* m_pMark = nullptr;
-    MemberTable m_members;
 };
 
 // Scene-file class "DailyLiveBox".

@@ -20,14 +20,11 @@ const CCSize kCellSize(574, 49);
 
 // Without its table the dialog is not shown (setupTableView).
 CostRankDialog::CostRankDialog()
-    : m_members("CostRankDialog", {PageMember::optional("m_pTableViewExt", &m_pTableViewExt)}) {}
+    : LayoutOwner("CostRankDialog", {PageMember::optional("m_pTableViewExt", &m_pTableViewExt)},
+                  {{"onClickCloseBtn", &CostRankDialog::onClickCloseBtn}}) {}
 
 CostRankDialog::~CostRankDialog() {
     CCSpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile("ui_cost_rank.plist");
-}
-
-bool CostRankDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
 }
 
 bool CostRankDialog::setupTableView() {
@@ -54,11 +51,6 @@ void CostRankDialog::onNotification(NotificationMsg* message) {
     if (message->id != kCostRankingChanged || !m_pTableViewExt) return;
     m_pTableViewExt->m_uRowCount = unsigned(CostRankDataManager::getInstance()->getCount());
     m_pTableViewExt->reloadData();
-}
-
-SEL_MenuHandler CostRankDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<CostRankDialog> callbacks({{"onClickCloseBtn", &CostRankDialog::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void CostRankDialog::onClickCloseBtn(CCObject*) { close(); }

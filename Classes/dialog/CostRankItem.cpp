@@ -19,15 +19,12 @@ const char* const kDigits = "mainresource/beauty/beauty_rank_num.png.mine";
 
 // The row shows what of it the layout has.
 CostRankItem::CostRankItem()
-    : m_members(
+    : LayoutOwner(
           "CostRankItem",
           {PageMember::optional("m_pLabelName", &m_pLabelName), PageMember::optional("m_pSpriteRank", &m_pSpriteRank),
            PageMember::optional("m_pLabelLevel", &m_pLabelLevel), PageMember::optional("m_pLabelGold", &m_pLabelGold),
-           PageMember::optional("m_pSpriteBG", &m_pSpriteBG)}) {}
-
-bool CostRankItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+           PageMember::optional("m_pSpriteBG", &m_pSpriteBG)},
+          {}) {}
 
 void CostRankItem::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);

@@ -22,16 +22,18 @@ std::string range(int low, int high) { return std::to_string(low) + "-" + std::t
 }  // namespace
 
 FriendInfoDialog::FriendInfoDialog()
-    : m_members("FriendInfoDialog", {{"m_pLabelName", &m_pLabelName},
-                                     {"m_pLabelLevel", &m_pLabelLevel},
-                                     {"m_pLabelAttack", &m_pLabelAttack},
-                                     {"m_pLabelDefence", &m_pLabelDefence},
-                                     {"m_pLabelUnion", &m_pLabelUnion},
-                                     {"m_pHead", &m_pHead}}) {}
-
-bool FriendInfoDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+    : LayoutOwner("FriendInfoDialog",
+                  {{"m_pLabelName", &m_pLabelName},
+                   {"m_pLabelLevel", &m_pLabelLevel},
+                   {"m_pLabelAttack", &m_pLabelAttack},
+                   {"m_pLabelDefence", &m_pLabelDefence},
+                   {"m_pLabelUnion", &m_pLabelUnion},
+                   {"m_pHead", &m_pHead}},
+                  {{"onClickWatchLineupBtn", &FriendInfoDialog::onClickWatchLineupBtn},
+                   {"onClickDeleteFriendBtn", &FriendInfoDialog::onClickDeleteFriendBtn},
+                   {"onClickPrivateChatBtn", &FriendInfoDialog::onClickPrivateChatBtn},
+                   {"onClickLeaveMessageBtn", &FriendInfoDialog::onClickLeaveMessageBtn},
+                   {"onClickCloseBtn", &FriendInfoDialog::onClickCloseBtn}}) {}
 
 FriendInfoDialog* FriendInfoDialog::open(const BuddyInfo* buddy) {
     FriendInfoDialog* dialog = createWithCCBI(layoutFile());
@@ -59,16 +61,6 @@ void FriendInfoDialog::setBuddyInfo(const BuddyInfo* buddy) {
     m_pLabelDefence->setString(range(buddy->getMinDefense(), buddy->getMaxDefense()).c_str());
     RankAvatar::show(m_pHead, &m_imageLoader, buddy->getFirstHeroInfoId(), RankAvatar::kNoFallback);
     m_pLabelUnion->setString(buddy->getSeptName().c_str());
-}
-
-SEL_MenuHandler FriendInfoDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<FriendInfoDialog> callbacks(
-        {{"onClickWatchLineupBtn", &FriendInfoDialog::onClickWatchLineupBtn},
-         {"onClickDeleteFriendBtn", &FriendInfoDialog::onClickDeleteFriendBtn},
-         {"onClickPrivateChatBtn", &FriendInfoDialog::onClickPrivateChatBtn},
-         {"onClickLeaveMessageBtn", &FriendInfoDialog::onClickLeaveMessageBtn},
-         {"onClickCloseBtn", &FriendInfoDialog::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void FriendInfoDialog::onClickWatchLineupBtn(CCObject*) { FriendLineupDialog::openForFriend(m_friendId); }

@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "LayoutFactory.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 
@@ -19,14 +17,12 @@ class CCSprite;
 // buttons that watch the friend's line-up, delete the friend after a question, start a private
 // chat, leave a message and close. It keeps the friend's id and name, so a list replaced while it
 // is open leaves it sound.
-class FriendInfoDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
+class FriendInfoDialog : public LayoutOwner<FriendInfoDialog, CCDialog> {
 public:
+    FriendInfoDialog();
     static const char* layoutFile() { return "ui_ccb/friend_simple_info.ccbi"; }
     static const int kDeleteQuestionText = 16004;
 
-    // Null when the layout cannot be read or lacks a member.
-    static FriendInfoDialog* createWithCCBI(const char* file) { return LayoutFactory::create<FriendInfoDialog>(file); }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
     // The dialog made, set up and given the friend, added over the running page; null on failure.
     static FriendInfoDialog* open(const BuddyInfo* buddy);
     // Language text 16004 with the first "#1#" replaced by the name.
@@ -35,15 +31,10 @@ public:
     bool initView() { return true; }
     // Nothing for null.
     void setBuddyInfo(const BuddyInfo* buddy);
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     uint32_t getFriendId() const { return m_friendId; }
 
 private:
-    friend class LayoutFactory;
-    FriendInfoDialog();
-
     void onClickWatchLineupBtn(engine::CCObject* sender);
     void onClickDeleteFriendBtn(engine::CCObject* sender);
     void onClickPrivateChatBtn(engine::CCObject* sender);
@@ -57,7 +48,6 @@ private:
     engine::CCLabelTTF* m_pLabelDefence = nullptr;
     engine::CCLabelTTF* m_pLabelUnion = nullptr;
     engine::CCSprite* m_pHead = nullptr;
-    MemberTable m_members;
     uint32_t m_friendId = 0;
     std::string m_friendName;
     CCAsynImageLoader m_imageLoader;

@@ -58,28 +58,28 @@ int basePriority() { return CCDialogStack::sharedDialogStack()->m_nBaseTouchPrio
 }  // namespace
 
 FriendLineupDialog::FriendLineupDialog()
-    : m_members("FriendLineupDialog", {{"m_pLabelName", &m_pLabelName},
-                                       {"m_pLabelHeroName", &m_pLabelHeroName},
-                                       {"m_pLabelLevel", &m_pLabelLevel},
-                                       {"m_pLabelAttack", &m_pLabelAttack},
-                                       {"m_pLabelDefence", &m_pLabelDefence},
-                                       {"m_pLabelExp", &m_pLabelExp},
-                                       {"m_pSpriteProcess", &m_pSpriteProcess},
-                                       {"m_pHeroListNode", &m_pHeroListNode},
-                                       {"m_pCellNode", &m_pCellNode},
-                                       {"m_pAvatarHead", &m_pAvatarHead},
-                                       {"m_pSpriteCountry", &m_pSpriteCountry},
-                                       {"m_pSpriteStar", &m_pSpriteStar},
-                                       {"m_pStarNodeList", &m_pStarNodeList},
-                                       {"m_pSpriteLighting", &m_pSpriteLighting},
-                                       {"m_pSpriteWeapon", &m_pSpriteWeapon},
-                                       {"m_pSpriteArmor", &m_pSpriteArmor},
-                                       {"m_pSpriteHorse", &m_pSpriteHorse},
-                                       {"m_pSpriteBook", &m_pSpriteBook}}) {}
-
-bool FriendLineupDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+    : LayoutOwner("FriendLineupDialog",
+                  {{"m_pLabelName", &m_pLabelName},
+                   {"m_pLabelHeroName", &m_pLabelHeroName},
+                   {"m_pLabelLevel", &m_pLabelLevel},
+                   {"m_pLabelAttack", &m_pLabelAttack},
+                   {"m_pLabelDefence", &m_pLabelDefence},
+                   {"m_pLabelExp", &m_pLabelExp},
+                   {"m_pSpriteProcess", &m_pSpriteProcess},
+                   {"m_pHeroListNode", &m_pHeroListNode},
+                   {"m_pCellNode", &m_pCellNode},
+                   {"m_pAvatarHead", &m_pAvatarHead},
+                   {"m_pSpriteCountry", &m_pSpriteCountry},
+                   {"m_pSpriteStar", &m_pSpriteStar},
+                   {"m_pStarNodeList", &m_pStarNodeList},
+                   {"m_pSpriteLighting", &m_pSpriteLighting},
+                   {"m_pSpriteWeapon", &m_pSpriteWeapon},
+                   {"m_pSpriteArmor", &m_pSpriteArmor},
+                   {"m_pSpriteHorse", &m_pSpriteHorse},
+                   {"m_pSpriteBook", &m_pSpriteBook}},
+                  {{"onClickCloseBtn", &FriendLineupDialog::onClickCloseBtn},
+                   {"onClickLeftBtn", &FriendLineupDialog::onClickLeftBtn},
+                   {"onClickRightBtn", &FriendLineupDialog::onClickRightBtn}}) {}
 
 FriendLineupDialog* FriendLineupDialog::openForFriend(uint32_t roleId) {
     FriendLineupDialog* dialog = createWithCCBI(layoutFile());
@@ -133,14 +133,6 @@ void FriendLineupDialog::onNotification(NotificationMsg* message) {
     if (message->id != kFriendRoleArrived && message->id != kArenaRoleLineUp) return;
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
     if (BuddyRoleInfo* role = dynamic_cast<BuddyRoleInfo*>(message->first)) showRole(role);
-}
-
-SEL_MenuHandler FriendLineupDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<FriendLineupDialog> callbacks(
-        {{"onClickCloseBtn", &FriendLineupDialog::onClickCloseBtn},
-         {"onClickLeftBtn", &FriendLineupDialog::onClickLeftBtn},
-         {"onClickRightBtn", &FriendLineupDialog::onClickRightBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void FriendLineupDialog::showRole(BuddyRoleInfo* role) {

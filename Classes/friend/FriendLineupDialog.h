@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-#include "LayoutFactory.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "GUI/CCScrollView/CCTableView.h"
 #include "ObserverProtocol.h"
 #include "tools/CCAsynImageLoader.h"
@@ -29,21 +27,16 @@ class CCScale9Sprite;
 // the end) and, for the selected slot, the knight's card and its four equipment places. It opens
 // empty and fills itself with the line-up that the server sends for a friend (1221) or a ranked
 // player (1317).
-class FriendLineupDialog : public CCDialog,
-                           public engine::extension::CCBMemberVariableAssigner,
+class FriendLineupDialog : public LayoutOwner<FriendLineupDialog, CCDialog>,
                            public ObserverProtocol,
                            public engine::extension::CCTableViewDelegate {
 public:
+    FriendLineupDialog();
     static const char* layoutFile() { return "ui_ccb/friend_information.ccbi"; }
     static const int kHeroListTag = 2;
     static const int kPictureTag = 10;
     static const int kPictureBackgroundTag = 11;
 
-    // Null when the layout cannot be read or lacks a member.
-    static FriendLineupDialog* createWithCCBI(const char* file) {
-        return LayoutFactory::create<FriendLineupDialog>(file);
-    }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
     // Opened over the running page, then the friend's line-up asked for.
     static FriendLineupDialog* openForFriend(uint32_t roleId);
     // Opened over the running page, then the ranked player's line-up asked for.
@@ -57,8 +50,6 @@ public:
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void tableCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell) override;
     void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
     void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
@@ -69,9 +60,6 @@ public:
     ZintTableView* getHeroList() const { return m_pHeroList; }
 
 private:
-    friend class LayoutFactory;
-    FriendLineupDialog();
-
     void createHeroList();
     // One head cell of the list: a slot's knight, an empty slot, or the lock cell at the end.
     void createHeroCell(int tag, const engine::CCSize& listSize, KnightInfo* knight, bool locked);
@@ -104,7 +92,6 @@ private:
     engine::CCSprite* m_pSpriteArmor = nullptr;
     engine::CCSprite* m_pSpriteHorse = nullptr;
     engine::CCSprite* m_pSpriteBook = nullptr;
-    MemberTable m_members;
 
     BuddyRoleInfo* m_pRole = nullptr;
     engine::CCArray* m_pHeroCells = nullptr;

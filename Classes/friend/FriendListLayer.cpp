@@ -35,7 +35,8 @@ FriendListLayer::FriendListLayer()
     : BasePage(kOwner, layoutFile(),
                {{"m_pTableViewFrame", &m_pTableViewFrame},
                 {"m_pTabBtn", &m_pTabBtn},
-                {"m_pLabelFriendCount", &m_pLabelFriendCount}}) {}
+                {"m_pLabelFriendCount", &m_pLabelFriendCount}},
+               CallbackTable<FriendListLayer>({{"onClickAddFriendBtn", &FriendListLayer::onClickAddFriendBtn}})) {}
 
 FriendListLayer::~FriendListLayer() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
 
@@ -100,12 +101,6 @@ void FriendListLayer::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
     FriendTableViewCell* row = dynamic_cast<FriendTableViewCell*>(cell);
     if (!row || row->isButtonTouched()) return;
     FriendInfoDialog::open(BuddyDataManager::getInstance()->getBuddyAt(row->getIdx()).get());
-}
-
-SEL_MenuHandler FriendListLayer::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<FriendListLayer> callbacks(
-        {{"onClickAddFriendBtn", &FriendListLayer::onClickAddFriendBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void FriendListLayer::onClickAddFriendBtn(CCObject*) { Notification::post<kOpenFriendSearch>(); }

@@ -36,7 +36,6 @@ public:
     void tableCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell) override;
     void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
     void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onNotification(NotificationMsg* message) override;
 
     engine::extension::CCTableView* getTableView() const { return m_pTableView; }

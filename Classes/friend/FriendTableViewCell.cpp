@@ -31,14 +31,17 @@ FriendTableViewCell* FriendTableViewCell::create() {
     return cell;
 }
 
-FriendTableViewCell::FriendTableViewCell() : m_members(kOwner, m_row.members()) {}
+FriendTableViewCell::FriendTableViewCell()
+    : LayoutOwner(kOwner, {}, {{"onClickLeaveMessageBtn", &FriendTableViewCell::onClickLeaveMessageBtn}}) {
+    members().add(m_row.members());
+}
 
 FriendTableViewCell::~FriendTableViewCell() { NotificationManager::getInstance()->removeObserver(this); }
 
 bool FriendTableViewCell::init() {
     if (!CCNode::init()) return false;
     m_pRootNode = createNodeFromCCBI(layoutFile(), this);
-    if (!m_pRootNode || !m_members.allBound(layoutFile())) {
+    if (!m_pRootNode || !members().allBound(layoutFile())) {
         CCLogError("FriendTableViewCell: %s cannot be read or lacks a member", layoutFile());
         return false;
     }
@@ -51,16 +54,6 @@ bool FriendTableViewCell::init() {
 }
 
 CCSize FriendTableViewCell::getLayoutSize() const { return m_pRootNode->getContentSize(); }
-
-bool FriendTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
-
-SEL_MenuHandler FriendTableViewCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<FriendTableViewCell> callbacks(
-        {{"onClickLeaveMessageBtn", &FriendTableViewCell::onClickLeaveMessageBtn}});
-    return callbacks.menu(target, this, name);
-}
 
 void FriendTableViewCell::setBuddyInfo(const BuddyInfo* buddy) {
     if (!buddy) return;

@@ -2,11 +2,10 @@
 
 #include <cstdint>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "FriendRow.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
-#include "MemberTable.h"
 #include "ObserverProtocol.h"
 
 class BuddyInfo;
@@ -15,9 +14,7 @@ class CCAsynImageLoader;
 // One friend of the friend page: head icon, level, name, attack and defence ranges, and the
 // leave-message button that opens the friend's information. Once that button is used, touching
 // the row does nothing until a leave-message dialog has closed.
-class FriendTableViewCell : public engine::extension::CCTableViewCell,
-                            public engine::extension::CCBMemberVariableAssigner,
-                            public engine::extension::CCBSelectorResolver,
+class FriendTableViewCell : public LayoutOwner<FriendTableViewCell, engine::extension::CCTableViewCell>,
                             public ObserverProtocol {
 public:
     static const char* layoutFile() { return FriendRow::layoutFile(); }
@@ -27,8 +24,6 @@ public:
     ~FriendTableViewCell() override;
 
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
         return nullptr;
     }
@@ -48,7 +43,6 @@ private:
 
     engine::CCNode* m_pRootNode = nullptr;
     FriendRow m_row;
-    MemberTable m_members;
     uint32_t m_friendId = 0;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     bool m_buttonTouched = false;

@@ -24,14 +24,13 @@ const unsigned kForbiddenWordText = 43078;
 }  // namespace
 
 LeaveMessageDialog::LeaveMessageDialog()
-    : m_members("LeaveMessageDialog", {{"m_pLabelText", &m_pLabelText},
-                                       {"m_pInputNode", &m_pInputNode},
-                                       {"m_pEditBoxBG", &m_pEditBoxBG},
-                                       {"m_pEditBoxNode", &m_pEditBoxNode}}) {}
-
-bool LeaveMessageDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+    : LayoutOwner("LeaveMessageDialog",
+                  {{"m_pLabelText", &m_pLabelText},
+                   {"m_pInputNode", &m_pInputNode},
+                   {"m_pEditBoxBG", &m_pEditBoxBG},
+                   {"m_pEditBoxNode", &m_pEditBoxNode}},
+                  {{"onClickSendBtn", &LeaveMessageDialog::onClickSendBtn},
+                   {"onClickCloseBtn", &LeaveMessageDialog::onClickCloseBtn}}) {}
 
 LeaveMessageDialog* LeaveMessageDialog::make(uint32_t targetId) {
     LeaveMessageDialog* dialog = createWithCCBI(layoutFile());
@@ -62,13 +61,6 @@ bool LeaveMessageDialog::initView() {
 unsigned LeaveMessageDialog::refusalOf(const std::string& text) {
     if (const unsigned refusal = MakeFriendDialog::refusalOf(text)) return refusal;
     return containsBlackWord(text.c_str()) ? kForbiddenWordText : 0;
-}
-
-SEL_MenuHandler LeaveMessageDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<LeaveMessageDialog> callbacks(
-        {{"onClickSendBtn", &LeaveMessageDialog::onClickSendBtn},
-         {"onClickCloseBtn", &LeaveMessageDialog::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void LeaveMessageDialog::editBoxEditingDidBegin(CCEditBox* editBox) {

@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "LayoutFactory.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "tools/CCDialog.h"
 
@@ -17,18 +15,13 @@ class CCLabelTTF;
 // A message of up to 30 characters for another player, typed in an edit box and shown over
 // several lines in a text area; refused when empty, too long or holding a forbidden word. Closing
 // it, or sending, posts notification 1302.
-class LeaveMessageDialog : public CCDialog,
-                           public engine::extension::CCBMemberVariableAssigner,
+class LeaveMessageDialog : public LayoutOwner<LeaveMessageDialog, CCDialog>,
                            public engine::extension::CCEditBoxDelegate {
 public:
+    LeaveMessageDialog();
     static const char* layoutFile() { return "ui_ccb/friend_leave_message.ccbi"; }
     static const int kMaxLength = 30;
 
-    // Null when the layout cannot be read or lacks a member.
-    static LeaveMessageDialog* createWithCCBI(const char* file) {
-        return LayoutFactory::create<LeaveMessageDialog>(file);
-    }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
     // Made, set up, addressed and added over the running page (the friend screens) or shown on the
     // running scene (other pages); null on failure.
     static LeaveMessageDialog* openOverPage(uint32_t targetId);
@@ -38,8 +31,6 @@ public:
 
     bool initView();
     void setTargetId(uint32_t targetId) { m_targetId = targetId; }
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void editBoxEditingDidBegin(engine::extension::CCEditBox* editBox) override;
     // However the editing ends: the return key, a touch beside the box or another field.
     void editBoxEditingDidEnd(engine::extension::CCEditBox* editBox) override;
@@ -50,9 +41,6 @@ public:
     engine::extension::CCEditBox* getEditBox() const { return m_pEditBox; }
 
 private:
-    friend class LayoutFactory;
-    LeaveMessageDialog();
-
     static LeaveMessageDialog* make(uint32_t targetId);
     void onClickSendBtn(engine::CCObject* sender);
     void onClickCloseBtn(engine::CCObject* sender);
@@ -63,7 +51,6 @@ private:
     engine::CCNode* m_pInputNode = nullptr;
     engine::CCNode* m_pEditBoxBG = nullptr;
     engine::CCNode* m_pEditBoxNode = nullptr;
-    MemberTable m_members;
     TextArea* m_pTextArea = nullptr;
     engine::extension::CCEditBox* m_pEditBox = nullptr;
 };

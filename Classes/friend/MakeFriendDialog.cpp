@@ -20,12 +20,10 @@ const unsigned kTooLongText = 28005;
 }  // namespace
 
 MakeFriendDialog::MakeFriendDialog()
-    : m_members("MakeFriendDialog",
-                {{"m_pLabelText", &m_pLabelText}, {"m_pInputNode", &m_pInputNode}, {"m_pEditBoxBG", &m_pEditBoxBG}}) {}
-
-bool MakeFriendDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+    : LayoutOwner("MakeFriendDialog",
+                  {{"m_pLabelText", &m_pLabelText}, {"m_pInputNode", &m_pInputNode}, {"m_pEditBoxBG", &m_pEditBoxBG}},
+                  {{"onClickSendBtn", &MakeFriendDialog::onClickSendBtn},
+                   {"onClickCloseBtn", &MakeFriendDialog::onClickCloseBtn}}) {}
 
 MakeFriendDialog* MakeFriendDialog::open(uint32_t targetId, const std::string& text) {
     MakeFriendDialog* dialog = createWithCCBI(layoutFile());
@@ -49,12 +47,6 @@ unsigned MakeFriendDialog::refusalOf(const std::string& text) {
     if (text.empty()) return kEmptyText;
     if (TypedTextInput::characterCount(text) > kMaxLength) return kTooLongText;
     return 0;
-}
-
-SEL_MenuHandler MakeFriendDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<MakeFriendDialog> callbacks({{"onClickSendBtn", &MakeFriendDialog::onClickSendBtn},
-                                                            {"onClickCloseBtn", &MakeFriendDialog::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void MakeFriendDialog::onClickSendBtn(CCObject*) {

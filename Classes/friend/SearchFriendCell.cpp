@@ -20,16 +20,9 @@ const char* const kOwner = "SearchFriendCell";
 
 // The player layout binds the player row, the refresh layout its button.
 SearchFriendCell::SearchFriendCell()
-    : m_members(kOwner, m_row.members(), {PageMember::optional("m_pBtnRefresh", &m_pBtnRefresh)}) {}
-
-bool SearchFriendCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
-
-SEL_MenuHandler SearchFriendCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SearchFriendCell> callbacks(
-        {{"onClickMakeFriendBtn", &SearchFriendCell::onClickMakeFriendBtn}});
-    return callbacks.menu(target, this, name);
+    : LayoutOwner(kOwner, {PageMember::optional("m_pBtnRefresh", &m_pBtnRefresh)},
+                  {{"onClickMakeFriendBtn", &SearchFriendCell::onClickMakeFriendBtn}}) {
+    members().add(m_row.members());
 }
 
 // Every row but the last shows a player; the last is the refresh row.
@@ -37,10 +30,10 @@ void SearchFriendCell::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);
     m_index = index;
     m_refreshRow = !table || index + 1 >= table->m_uRowCount;
-    m_members.unbindAll();
+    members().unbindAll();
     if (!m_refreshRow) {
         loadCCBI(playerLayoutFile());
-        if (!m_members.allBound(playerLayoutFile())) return;
+        if (!members().allBound(playerLayoutFile())) return;
         setBuddyInfo(BuddyDataManager::getInstance()->getSearchResultAt(index).get());
         return;
     }

@@ -50,7 +50,11 @@ SearchFriendListLayer::SearchFriendListLayer()
     : BasePage(kOwner, layoutFile(),
                {{"m_pTableViewFrame", &m_pTableViewFrame},
                 {"m_pTabBtn", &m_pTabBtn},
-                {"m_pTmpEditBoxBgSprite", &m_pTmpEditBoxBgSprite}}) {}
+                {"m_pTmpEditBoxBgSprite", &m_pTmpEditBoxBgSprite}},
+               CallbackTable<SearchFriendListLayer>(
+                   {{"onClickBackBtn", &SearchFriendListLayer::onClickBackBtn},
+                    {"onClickSearchBtn", &SearchFriendListLayer::onClickSearchBtn},
+                    {"onClickAddAllFriendBtn", &SearchFriendListLayer::onClickAddAllFriendBtn}})) {}
 
 SearchFriendListLayer::~SearchFriendListLayer() {
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
@@ -123,14 +127,6 @@ CCTableViewItem* SearchFriendListLayer::createTableViewItem(CCTableViewExt* tabl
                                                                      : SearchFriendCell::refreshLayoutFile());
     if (cell) cell->setImageLoader(&m_imageLoader);
     return cell;
-}
-
-SEL_MenuHandler SearchFriendListLayer::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SearchFriendListLayer> callbacks(
-        {{"onClickBackBtn", &SearchFriendListLayer::onClickBackBtn},
-         {"onClickSearchBtn", &SearchFriendListLayer::onClickSearchBtn},
-         {"onClickAddAllFriendBtn", &SearchFriendListLayer::onClickAddAllFriendBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void SearchFriendListLayer::onClickBackBtn(CCObject*) { Notification::post<kLeaveFriendSearch>(); }

@@ -36,7 +36,6 @@ public:
     void onExit() override;
 
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onNotification(NotificationMsg* message) override;
     void editBoxEditingDidBegin(engine::extension::CCEditBox* editBox) override;
     // However the editing ends: the return key, a touch beside the box or another field.

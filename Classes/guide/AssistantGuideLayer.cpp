@@ -56,21 +56,19 @@ AssistantGuideLayer* AssistantGuideLayer::create() {
 }
 
 AssistantGuideLayer::AssistantGuideLayer()
-    : m_members("AssistantGuideLayer", {{"m_pAvatar", &m_pAvatar},
-                                        {"m_pMonster", &m_pMonster},
-                                        {"m_pLabelMonster", &m_pLabelMonster},
-                                        {"m_pLabelAvatar", &m_pLabelAvatar},
-                                        {"m_pArrow", &m_pArrow},
-                                        {"m_pLine", &m_pLine}}) {}
-
-bool AssistantGuideLayer::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
+    : LayoutOwner("AssistantGuideLayer",
+                  {{"m_pAvatar", &m_pAvatar},
+                   {"m_pMonster", &m_pMonster},
+                   {"m_pLabelMonster", &m_pLabelMonster},
+                   {"m_pLabelAvatar", &m_pLabelAvatar},
+                   {"m_pArrow", &m_pArrow},
+                   {"m_pLine", &m_pLine}},
+                  {}) {}
 
 bool AssistantGuideLayer::init() {
     if (!CCLayerColor::initWithColor(kVeil)) return false;
     m_pRoot = createNodeFromCCBI(layoutFile(), this);
-    if (!m_pRoot || !m_members.allBound(layoutFile())) {
+    if (!m_pRoot || !members().allBound(layoutFile())) {
         CCLogError("AssistantGuideLayer: %s lacks its portraits, texts, arrow or line", layoutFile());
         return false;
     }

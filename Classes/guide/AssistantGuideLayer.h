@@ -1,7 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "cocoa/CCGeometry.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "tools/CCAsynImageLoader.h"
@@ -17,7 +16,7 @@ class CCSprite;
 // A guide step told by a speaking figure: the screen darkens, a dialog with a portrait, a speech
 // text and a bouncing arrow slides in, and the first touch after the slide closes it and moves
 // the guide on (by a request to the server for a step that completes there).
-class AssistantGuideLayer : public engine::CCLayerColor, public engine::extension::CCBMemberVariableAssigner {
+class AssistantGuideLayer : public LayoutOwner<AssistantGuideLayer, engine::CCLayerColor> {
 public:
     static const char* layoutFile() { return "ui_ccb/guideDlg.ccbi"; }
     static constexpr int kZOrder = 10000;
@@ -29,7 +28,6 @@ public:
     bool init() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     void showGuideStep(int step);
 
@@ -63,5 +61,4 @@ private:
     engine::CCPoint m_arrowBase;
     engine::CCNode* m_pRoot = nullptr;
     TransparentMaskLayer* m_pSlideMask = nullptr;
-    MemberTable m_members;
 };

@@ -59,8 +59,10 @@ void ActivityStateTip::registerLoader() {
 
 // A layout without the timer or the name makes a note that never shows.
 ActivityStateTip::ActivityStateTip()
-    : m_members("ActivityStateTip", {PageMember::optional("m_pLabelTimer", &m_pLabelTimer),
-                                     PageMember::optional("m_pLabelName", &m_pLabelName)}) {}
+    : LayoutOwner(
+          "ActivityStateTip",
+          {PageMember::optional("m_pLabelTimer", &m_pLabelTimer), PageMember::optional("m_pLabelName", &m_pLabelName)},
+          {{"onClickBtn", &ActivityStateTip::onClickBtn}}) {}
 
 bool ActivityStateTip::init() { return CCNode::init(); }
 
@@ -74,15 +76,6 @@ void ActivityStateTip::onEnter() {
 void ActivityStateTip::onExit() {
     CCNode::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-bool ActivityStateTip::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_MenuHandler ActivityStateTip::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ActivityStateTip> callbacks({{"onClickBtn", &ActivityStateTip::onClickBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void ActivityStateTip::onNotification(NotificationMsg* message) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "CCBReader/CCNodeLoader.h"
-#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "base_nodes/CCNode.h"
 
@@ -16,10 +15,7 @@ class CCLabelTTF;
 // The home page's note of the timed battle running now (the clan boss, the world boss or the clan
 // point battle) with the time it has left; a tap leads to it. It asks on every entry and hides
 // while nothing runs.
-class ActivityStateTip : public engine::CCNode,
-                         public ObserverProtocol,
-                         public engine::extension::CCBMemberVariableAssigner,
-                         public engine::extension::CCBSelectorResolver {
+class ActivityStateTip : public LayoutOwner<ActivityStateTip, engine::CCNode>, public ObserverProtocol {
 public:
     enum Type { kNone = -1, kClanBoss = 1, kWorldBoss = 2, kPointBattle = 3 };
 
@@ -31,8 +27,6 @@ public:
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
         return nullptr;
     }
@@ -49,7 +43,6 @@ private:
     CCTimerLabelTTF* m_pLabelTimer = nullptr;
     engine::CCLabelTTF* m_pLabelName = nullptr;
     int m_nType = kNone;
-    MemberTable m_members;
 };
 
 // Scene-file class "ActivityStateTip".

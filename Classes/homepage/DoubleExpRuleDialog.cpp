@@ -19,7 +19,9 @@ const char kOwner[] = "DoubleExpRuleDialog";
 
 }  // namespace
 
-DoubleExpRuleDialog::DoubleExpRuleDialog() : m_members(kOwner, {{"m_pLabelTimer", &m_pLabelTimer}}) {}
+DoubleExpRuleDialog::DoubleExpRuleDialog()
+    : LayoutOwner(kOwner, {{"m_pLabelTimer", &m_pLabelTimer}},
+                  {{"onClickCloseBtn", &DoubleExpRuleDialog::onClickCloseBtn}}) {}
 
 void DoubleExpRuleDialog::onEnter() {
     CCDialog::onEnter();
@@ -30,16 +32,6 @@ void DoubleExpRuleDialog::onEnter() {
 void DoubleExpRuleDialog::onExit() {
     CCDialog::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-SEL_MenuHandler DoubleExpRuleDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<DoubleExpRuleDialog> callbacks(
-        {{"onClickCloseBtn", &DoubleExpRuleDialog::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
-}
-
-bool DoubleExpRuleDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
 }
 
 // The open flag of the status is not shown; only the time left.

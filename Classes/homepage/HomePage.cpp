@@ -216,7 +216,30 @@ HomePage::HomePage()
                 {"m_pNewActivityEffect2", &m_pNewActivityEffect2},
                 {"m_pRechargeEffectNode", &m_pRechargeEffectNode},
                 {"m_pHappyTableNode", &m_pHappyTableNode},
-                {"m_pSpriteRechangeFlag", &m_pSpriteRechangeFlag}}) {}
+                {"m_pSpriteRechangeFlag", &m_pSpriteRechangeFlag}},
+               CallbackTable<HomePage>({{"onClickActivityBtn1", &HomePage::onClickActivityBtn1},
+                                        {"onClickActivityBtn2", &HomePage::onClickActivityBtn2},
+                                        {"onClickActivityBtn3", &HomePage::onClickActivityBtn3},
+                                        {"onClickTreasureBoxBtn", &HomePage::onClickTreasureBoxBtn},
+                                        {"onClickBBSBtn", &HomePage::onClickBBSBtn},
+                                        {"onClickStrategyBtn", &HomePage::onClickStrategyBtn},
+                                        {"onClickBloodBattleBtn", &HomePage::onClickBloodBattleBtn},
+                                        {"onClickJianghuBtn", &HomePage::onClickJianghuBtn},
+                                        {"onClickBattleBtn", &HomePage::onClickBattleBtn},
+                                        {"onClickLootBtn", &HomePage::onClickLootBtn},
+                                        {"onClickArenaBtn", &HomePage::onClickArenaBtn},
+                                        {"onClickCopyBtn", &HomePage::onClickCopyBtn},
+                                        {"onClickFamousGeneralBtn", &HomePage::onClickFamousGeneralBtn},
+                                        {"onClickPickCardBtn", &HomePage::onClickPickCardBtn},
+                                        {"onClickVIPBtn", &HomePage::onClickVIPBtn},
+                                        {"onClickHappyTableBtn", &HomePage::onClickHappyTableBtn},
+                                        {"onClickDoubleExpBtn", &HomePage::onClickDoubleExpBtn},
+                                        {"onClickSevendayGiftBtn", &HomePage::onClickSevendayGiftBtn},
+                                        {"onClickDailyLiveBtn", &HomePage::onClickDailyLiveBtn},
+                                        {"onClickLeftArrowBtn", &HomePage::onClickLeftArrowBtn},
+                                        {"onClickRightArrowBtn", &HomePage::onClickRightArrowBtn},
+                                        {"onClickMenuLeftArrowBtn", &HomePage::onClickMenuLeftArrowBtn},
+                                        {"onClickMenuRightArrowBtn", &HomePage::onClickMenuRightArrowBtn}})) {}
 
 HomePage::~HomePage() {
     // A page made but never shown (a switch overtaken by the next one) still has the actions of its
@@ -363,33 +386,6 @@ void HomePage::updateFunctionTitles() {
         }
         if (label) label->setString(text.c_str());
     }
-}
-
-SEL_MenuHandler HomePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<HomePage> callbacks({{"onClickActivityBtn1", &HomePage::onClickActivityBtn1},
-                                                    {"onClickActivityBtn2", &HomePage::onClickActivityBtn2},
-                                                    {"onClickActivityBtn3", &HomePage::onClickActivityBtn3},
-                                                    {"onClickTreasureBoxBtn", &HomePage::onClickTreasureBoxBtn},
-                                                    {"onClickBBSBtn", &HomePage::onClickBBSBtn},
-                                                    {"onClickStrategyBtn", &HomePage::onClickStrategyBtn},
-                                                    {"onClickBloodBattleBtn", &HomePage::onClickBloodBattleBtn},
-                                                    {"onClickJianghuBtn", &HomePage::onClickJianghuBtn},
-                                                    {"onClickBattleBtn", &HomePage::onClickBattleBtn},
-                                                    {"onClickLootBtn", &HomePage::onClickLootBtn},
-                                                    {"onClickArenaBtn", &HomePage::onClickArenaBtn},
-                                                    {"onClickCopyBtn", &HomePage::onClickCopyBtn},
-                                                    {"onClickFamousGeneralBtn", &HomePage::onClickFamousGeneralBtn},
-                                                    {"onClickPickCardBtn", &HomePage::onClickPickCardBtn},
-                                                    {"onClickVIPBtn", &HomePage::onClickVIPBtn},
-                                                    {"onClickHappyTableBtn", &HomePage::onClickHappyTableBtn},
-                                                    {"onClickDoubleExpBtn", &HomePage::onClickDoubleExpBtn},
-                                                    {"onClickSevendayGiftBtn", &HomePage::onClickSevendayGiftBtn},
-                                                    {"onClickDailyLiveBtn", &HomePage::onClickDailyLiveBtn},
-                                                    {"onClickLeftArrowBtn", &HomePage::onClickLeftArrowBtn},
-                                                    {"onClickRightArrowBtn", &HomePage::onClickRightArrowBtn},
-                                                    {"onClickMenuLeftArrowBtn", &HomePage::onClickMenuLeftArrowBtn},
-                                                    {"onClickMenuRightArrowBtn", &HomePage::onClickMenuRightArrowBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void HomePage::showTextTip(unsigned text) { showMessageTips(language()->getText(text).c_str()); }

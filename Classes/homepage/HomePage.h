@@ -55,7 +55,6 @@ public:
     void onExit() override;
 
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     // The strips, the activity column and the badges.
     void buildFunctionStrip();

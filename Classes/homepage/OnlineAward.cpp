@@ -45,10 +45,12 @@ void OnlineAward::registerLoader() {
 
 // Each member may be left out of the layout; the button goes on without it.
 OnlineAward::OnlineAward()
-    : m_members(kOwner, {PageMember::optional("m_pLabelTimer", &m_pLabelTimer),
-                         PageMember::optional("m_pOnlineGiftBtn", &m_pOnlineGiftBtn),
-                         PageMember::optional("m_pSpriteSign", &m_pSpriteSign),
-                         PageMember::optional("m_pSpriteLabelBG", &m_pSpriteLabelBG)}) {}
+    : LayoutOwner(kOwner,
+                  {PageMember::optional("m_pLabelTimer", &m_pLabelTimer),
+                   PageMember::optional("m_pOnlineGiftBtn", &m_pOnlineGiftBtn),
+                   PageMember::optional("m_pSpriteSign", &m_pSpriteSign),
+                   PageMember::optional("m_pSpriteLabelBG", &m_pSpriteLabelBG)},
+                  {{"onClickBtn", &OnlineAward::onClickBtn}}) {}
 
 void OnlineAward::onEnter() {
     CCNode::onEnter();
@@ -59,15 +61,6 @@ void OnlineAward::onEnter() {
 void OnlineAward::onExit() {
     CCNode::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-bool OnlineAward::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_MenuHandler OnlineAward::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<OnlineAward> callbacks({{"onClickBtn", &OnlineAward::onClickBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void OnlineAward::onNotification(NotificationMsg* message) {

@@ -2,10 +2,9 @@
 
 #include <cstdint>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "CCBReader/CCNodeLoader.h"
-#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "base_nodes/CCNode.h"
 
@@ -19,10 +18,7 @@ class CCSprite;
 // The home page's online-gift button: a chain of gifts, each ready a set number of seconds after
 // the one before it was collected. It counts down to the next gift, shows a sign once it is ready
 // and collects it when touched.
-class OnlineAward : public engine::CCNode,
-                    public ObserverProtocol,
-                    public engine::extension::CCBMemberVariableAssigner,
-                    public engine::extension::CCBSelectorResolver {
+class OnlineAward : public LayoutOwner<OnlineAward, engine::CCNode>, public ObserverProtocol {
 public:
     static const int kGiftType = 5;
     static OnlineAward* create();
@@ -32,8 +28,6 @@ public:
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
         return nullptr;
     }
@@ -59,7 +53,6 @@ private:
     const ActivityCfgData* m_pPendingGift = nullptr;
     engine::CCSprite* m_pSpriteSign = nullptr;
     engine::CCSprite* m_pSpriteLabelBG = nullptr;
-    MemberTable m_members;
 };
 
 // Scene-file class "OnlineAward".

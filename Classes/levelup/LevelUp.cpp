@@ -90,7 +90,8 @@ LevelUp::LevelUp()
                 PageMember::optional("backlight", &m_pBacklight),
                 PageMember::optional("m_pLevelTips", &m_pLevelTips),
                 PageMember::optional("m_pCloseBtn", &m_pCloseBtn),
-                PageMember::optional("m_pShareBtn", &m_pShareBtn)}) {}
+                PageMember::optional("m_pShareBtn", &m_pShareBtn)},
+               CallbackTable<LevelUp>({{"onClose", &LevelUp::onClose}, {"onSendWeibo", &LevelUp::onSendWeibo}})) {}
 
 LevelUp::~LevelUp() {
     CC_SAFE_RELEASE(m_pAnimationManager);
@@ -183,12 +184,6 @@ void LevelUp::ccTouchEnded(CCTouch*, CCEvent*) {
 }
 
 void LevelUp::completedAnimationSequenceNamed(const char*) {}
-
-SEL_MenuHandler LevelUp::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<LevelUp> callbacks(
-        {{"onClose", &LevelUp::onClose}, {"onSendWeibo", &LevelUp::onSendWeibo}});
-    return callbacks.menu(target, this, name);
-}
 
 void LevelUp::onClose(CCObject*) { Notification::post<kCloseLevelUpPage>(); }
 

@@ -34,7 +34,6 @@ public:
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
 
     void completedAnimationSequenceNamed(const char* name) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     engine::CCNode* getLevelNode() const { return m_pLevelNode; }
     engine::CCNode* getAttackRow() const { return m_pAttackNode; }

@@ -130,7 +130,7 @@ LineUpListTableViewCell* LineUpListTableViewCell::create() {
 }
 
 LineUpListTableViewCell::LineUpListTableViewCell()
-    : m_members(
+    : LayoutOwner(
           "LineUpListTableViewCell",
           {PageMember::optional("m_pMainInfoNode", &m_pMainInfoNode),
            PageMember::optional("m_pKnightInfoNode", &m_pKnightInfoNode),
@@ -140,17 +140,8 @@ LineUpListTableViewCell::LineUpListTableViewCell()
            PageMember::optional("m_pBookInfoNode", &m_pBookInfoNode),
            PageMember::optional("m_pKnightBtn", &m_pKnightBtn), PageMember::optional("m_pWeaponBtn", &m_pWeaponBtn),
            PageMember::optional("m_pArmorBtn", &m_pArmorBtn), PageMember::optional("m_pHorseBtn", &m_pHorseBtn),
-           PageMember::optional("m_pBookBtn", &m_pBookBtn), PageMember::optional("m_lightMenu", &m_lightMenu)}) {}
-
-bool LineUpListTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_MenuHandler LineUpListTableViewCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<LineUpListTableViewCell> callbacks(
-        {{"onClickLightBtn", &LineUpListTableViewCell::onClickLightBtn}});
-    return callbacks.menu(target, this, name);
-}
+           PageMember::optional("m_pBookBtn", &m_pBookBtn), PageMember::optional("m_lightMenu", &m_lightMenu)},
+          {{"onClickLightBtn", &LineUpListTableViewCell::onClickLightBtn}}) {}
 
 CCMenuItemImage* LineUpListTableViewCell::getPlaceButton(int slotType) const {
     CCMenuItemImage* const buttons[] = {m_pKnightBtn, m_pWeaponBtn, m_pArmorBtn, m_pHorseBtn, m_pBookBtn};

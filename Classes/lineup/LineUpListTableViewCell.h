@@ -4,11 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "CCBReader/CCNodeLoader.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
-#include "MemberTable.h"
 
 class CCAsynImageLoader;
 class SlotInfo;
@@ -20,9 +19,7 @@ class CCMenuItemImage;
 // One row of the line-up: a slot's knight with its ranges, combos and skills, a combo the bag
 // could complete, its picture and level, the four equipment places and the three lights; or,
 // for a null slot, the locked row telling how the next slot is won.
-class LineUpListTableViewCell : public engine::extension::CCTableViewCell,
-                                public engine::extension::CCBMemberVariableAssigner,
-                                public engine::extension::CCBSelectorResolver {
+class LineUpListTableViewCell : public LayoutOwner<LineUpListTableViewCell, engine::extension::CCTableViewCell> {
 public:
     static LineUpListTableViewCell* create();
 
@@ -39,8 +36,6 @@ public:
     // The knight's equipment light level (0-3): the lowest level of its slot's four pieces.
     static int lightLevel(const SlotInfo* slot);
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
         return nullptr;
     }
@@ -69,8 +64,6 @@ private:
     engine::CCMenu* m_lightMenu = nullptr;
     SlotInfo* m_pSlotInfo = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
-    // Each member may be left out of the layout; what is there is filled.
-    MemberTable m_members;
 };
 
 // Scene-file class "LineUpListTableViewCell".

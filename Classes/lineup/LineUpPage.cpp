@@ -56,7 +56,12 @@ int entry(CCDictionary* dictionary, const char* key) { return intOf(dictionary->
 
 LineUpPage::LineUpPage()
     : BasePage("LineUpPage", layoutFile(),
-               {{"m_pSlotListNode", &m_pSlotListNode}, PageMember::optional("pTmpMenu", &m_pRowMenu)}),
+               {{"m_pSlotListNode", &m_pSlotListNode}, PageMember::optional("pTmpMenu", &m_pRowMenu)},
+               CallbackTable<LineUpPage>({{"onSlotKnightClicked", &LineUpPage::onSlotKnightClicked},
+                                          {"onSlotWeaponClicked", &LineUpPage::onSlotWeaponClicked},
+                                          {"onSlotArmorClicked", &LineUpPage::onSlotArmorClicked},
+                                          {"onSlotHorseClicked", &LineUpPage::onSlotHorseClicked},
+                                          {"onSlotBookClicked", &LineUpPage::onSlotBookClicked}})),
       m_pImageLoader(new CCAsynImageLoader()) {
     NotificationManager::getInstance()->addObserver(this, {kCardEquipped, kCardPicked, kCardUnequipped, kRefreshShown});
 }
@@ -87,15 +92,6 @@ bool LineUpPage::onLoaded() {
 void LineUpPage::onEnter() {
     BasePage::onEnter();
     if (m_pTableView) m_pTableView->runAction(CCTableViewActionShake::create(1));
-}
-
-SEL_MenuHandler LineUpPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<LineUpPage> callbacks({{"onSlotKnightClicked", &LineUpPage::onSlotKnightClicked},
-                                                      {"onSlotWeaponClicked", &LineUpPage::onSlotWeaponClicked},
-                                                      {"onSlotArmorClicked", &LineUpPage::onSlotArmorClicked},
-                                                      {"onSlotHorseClicked", &LineUpPage::onSlotHorseClicked},
-                                                      {"onSlotBookClicked", &LineUpPage::onSlotBookClicked}});
-    return callbacks.menu(target, this, name);
 }
 
 CCSize LineUpPage::cellSizeForTable(CCTableView*) { return m_cellSize; }

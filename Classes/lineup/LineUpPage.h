@@ -37,7 +37,6 @@ public:
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
     unsigned int numberOfCellsInTableView(engine::extension::CCTableView* table) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     void refreshSlotRow(SlotInfo* slot);
     engine::extension::CCTableView* getTableView() const { return m_pTableView; }

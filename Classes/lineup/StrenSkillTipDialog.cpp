@@ -9,13 +9,9 @@ using namespace engine;
 
 // Its layout binds the three skill lines only.
 StrenSkillTipDialog::StrenSkillTipDialog()
-    : m_skillMembers("StrenSkillTipDialog", {{"m_pLabelSkill1", &m_pLabelSkill1},
+    : LayoutSubclass("StrenSkillTipDialog", {{"m_pLabelSkill1", &m_pLabelSkill1},
                                              {"m_pLabelSkill2", &m_pLabelSkill2},
                                              {"m_pLabelSkill3", &m_pLabelSkill3}}) {}
-
-bool StrenSkillTipDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_skillMembers.bind(memberName, node);
-}
 
 CCLabelTTF* StrenSkillTipDialog::getSkillLabel(int index) const {
     switch (index) {

@@ -37,7 +37,11 @@ AccountPage::AccountPage()
                {{"m_pEditBgMail", &m_pEditBgMail},
                 {"m_pEditBgPassword", &m_pEditBgPasswd},
                 {"m_pEditPlaceholderMail", &m_pEditPlaceholerMail},
-                {"m_pEditPlaceholderPasswd", &m_pEditPlaceholerPasswd}}) {}
+                {"m_pEditPlaceholderPasswd", &m_pEditPlaceholerPasswd}},
+               CallbackTable<AccountPage>({{"onClickBackBtn", &AccountPage::onClickBackBtn},
+                                           {"onClickCreateAccountBtn", &AccountPage::onClickCreateAccountBtn},
+                                           {"onClickLoginBtn", &AccountPage::onClickLoginBtn},
+                                           {"onClickModifyPasswordBtn", &AccountPage::onClickModifyPasswordBtn}})) {}
 
 bool AccountPage::onLoaded() {
     m_pMailBox = makeBox(m_pEditBgMail, m_pEditPlaceholerMail);
@@ -62,15 +66,6 @@ CCEditBox* AccountPage::makeBox(CCScale9Sprite* background, CCLabelTTF* label) {
 void AccountPage::onExit() {
     BasePage::onExit();
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-}
-
-SEL_MenuHandler AccountPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<AccountPage> callbacks(
-        {{"onClickBackBtn", &AccountPage::onClickBackBtn},
-         {"onClickCreateAccountBtn", &AccountPage::onClickCreateAccountBtn},
-         {"onClickLoginBtn", &AccountPage::onClickLoginBtn},
-         {"onClickModifyPasswordBtn", &AccountPage::onClickModifyPasswordBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void AccountPage::editBoxEditingDidBegin(CCEditBox* box) { LoginEditBox::highlightEditing(box); }

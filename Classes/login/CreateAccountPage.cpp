@@ -45,7 +45,9 @@ CreateAccountPage::CreateAccountPage()
                {{kMemberNames[kInputBoxIndexMail], &m_pEditNode[kInputBoxIndexMail]},
                 {kMemberNames[kInputBoxIndexPasswd], &m_pEditNode[kInputBoxIndexPasswd]},
                 {kMemberNames[kInputBoxIndexConfirmPasswd], &m_pEditNode[kInputBoxIndexConfirmPasswd]},
-                {kMemberNames[kInputBoxIndexPhoneNum], &m_pEditNode[kInputBoxIndexPhoneNum]}}) {}
+                {kMemberNames[kInputBoxIndexPhoneNum], &m_pEditNode[kInputBoxIndexPhoneNum]}},
+               CallbackTable<CreateAccountPage>({{"onClickBack", &CreateAccountPage::onClickBack},
+                                                 {"onClickCreate", &CreateAccountPage::onClickCreate}})) {}
 
 int CreateAccountPage::rootZOrder() const { return kRootZOrder; }
 
@@ -80,12 +82,6 @@ void CreateAccountPage::makeBox(int index) {
 void CreateAccountPage::onEnter() {
     BasePage::onEnter();
     SceneManager::getInstance()->addLaceBorder(this);
-}
-
-SEL_MenuHandler CreateAccountPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<CreateAccountPage> callbacks(
-        {{"onClickBack", &CreateAccountPage::onClickBack}, {"onClickCreate", &CreateAccountPage::onClickCreate}});
-    return callbacks.menu(target, this, name);
 }
 
 void CreateAccountPage::editBoxEditingDidBegin(CCEditBox* box) { LoginEditBox::highlightEditing(box); }

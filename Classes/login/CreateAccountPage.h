@@ -29,7 +29,6 @@ public:
 
     void onEnter() override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void editBoxEditingDidBegin(engine::extension::CCEditBox* box) override;
     void editBoxReturn(engine::extension::CCEditBox* box) override;
 

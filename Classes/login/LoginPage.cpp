@@ -97,7 +97,10 @@ LoginPage::LoginPage()
                 {"m_pSpriteBG1", &m_pSpriteBG1},
                 {"m_pSpriteBG2", &m_pSpriteBG2},
                 {"m_pLabelDesc1", &m_pLabelDesc1},
-                {"m_pLabelDesc2", &m_pLabelDesc2}}) {
+                {"m_pLabelDesc2", &m_pLabelDesc2}},
+               CallbackTable<LoginPage>({{"onClickAccountBtn", &LoginPage::onClickAccountBtn},
+                                         {"onClickServerBtn", &LoginPage::onClickServerBtn},
+                                         {"onClickLoginBtn", &LoginPage::onClickLoginBtn}})) {
     LoginHandler::getInstance()->setLoginDelegate(this);
     PlatformHandlerVantro::getInstance()->addCallback(this);
 }
@@ -178,13 +181,6 @@ void LoginPage::refreshAccount() {
 
 void LoginPage::refreshServerListPage() {
     if (ServerListPage* page = dynamic_cast<ServerListPage*>(getChildByTag(kServerListTag))) page->refresh();
-}
-
-SEL_MenuHandler LoginPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<LoginPage> callbacks({{"onClickAccountBtn", &LoginPage::onClickAccountBtn},
-                                                     {"onClickServerBtn", &LoginPage::onClickServerBtn},
-                                                     {"onClickLoginBtn", &LoginPage::onClickLoginBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void LoginPage::onClickAccountBtn(CCObject*) {

@@ -37,8 +37,6 @@ public:
     void refreshAccount();
     void refreshServerListPage();
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-
     void onServerConnected() override;
     void onLoginFailed(int ret) override;
     void onLoginSucceeded() override;

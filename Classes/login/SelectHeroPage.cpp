@@ -111,7 +111,10 @@ SelectHeroPage::SelectHeroPage()
                 {"m_pSpriteWomanHeroDesc", &m_pSpriteWomanHeroDesc},
                 {"m_pInputNode", &m_pInputNode},
                 {"m_pLabelTTF", &m_pLabelTTF},
-                {"m_pInputBoxBG", &m_pInputBoxBG}}) {
+                {"m_pInputBoxBG", &m_pInputBoxBG}},
+               CallbackTable<SelectHeroPage>({{"onClickConfirmSelectBtn", &SelectHeroPage::onClickConfirmSelectBtn},
+                                              {"onClickAvatarCell", &SelectHeroPage::onClickAvatarCell},
+                                              {"onClickDiceItem", &SelectHeroPage::onClickDiceItem}})) {
     for (int i = 0; i < kHeroCount; ++i) {
         m_heroIds[i] = kHeroes[i].id;
         m_pictureNames[i] = kHeroes[i].picture;
@@ -133,14 +136,6 @@ SelectHeroPage::~SelectHeroPage() {
 }
 
 int SelectHeroPage::heroId(int index) { return index >= 0 && index < kHeroCount ? kHeroes[index].id : 0; }
-
-SEL_MenuHandler SelectHeroPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SelectHeroPage> callbacks(
-        {{"onClickConfirmSelectBtn", &SelectHeroPage::onClickConfirmSelectBtn},
-         {"onClickAvatarCell", &SelectHeroPage::onClickAvatarCell},
-         {"onClickDiceItem", &SelectHeroPage::onClickDiceItem}});
-    return callbacks.menu(target, this, name);
-}
 
 int SelectHeroPage::rootZOrder() const { return kLayoutZOrder; }
 

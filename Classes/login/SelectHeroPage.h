@@ -37,7 +37,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onNotification(NotificationMsg* message) override;
 
     void onClickAvatarCell(engine::CCObject* sender);

@@ -16,16 +16,14 @@
 using namespace engine;
 
 ServerListItem::ServerListItem()
-    : m_members("ServerListItem", {{"m_pLabelServerName1", &m_pLabelServerName1},
-                                   {"m_pSpriteServerState1", &m_pSpriteServerState1},
-                                   {"m_pLabelServerName2", &m_pLabelServerName2},
-                                   {"m_pSpriteServerState2", &m_pSpriteServerState2},
-                                   {"m_pServerBtn1", &m_pServerBtn1},
-                                   {"m_pServerBtn2", &m_pServerBtn2}}) {}
-
-bool ServerListItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+    : LayoutOwner("ServerListItem",
+                  {{"m_pLabelServerName1", &m_pLabelServerName1},
+                   {"m_pSpriteServerState1", &m_pSpriteServerState1},
+                   {"m_pLabelServerName2", &m_pLabelServerName2},
+                   {"m_pSpriteServerState2", &m_pSpriteServerState2},
+                   {"m_pServerBtn1", &m_pServerBtn1},
+                   {"m_pServerBtn2", &m_pServerBtn2}},
+                  {{"onClickServerBtn", &ServerListItem::onClickServerBtn}}) {}
 
 void ServerListItem::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);
@@ -36,11 +34,6 @@ void ServerListItem::updateItem(CCTableViewExt* table, unsigned int index) {
 void ServerListItem::showServer(int half, unsigned listIndex) {
     showServerInEntry(GameConfig::getInstance()->getServerCfgDataAt(listIndex), getServerName(half),
                       getServerState(half), getServerButton(half));
-}
-
-SEL_MenuHandler ServerListItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ServerListItem> callbacks({{"onClickServerBtn", &ServerListItem::onClickServerBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void ServerListItem::onClickServerBtn(CCObject* sender) {

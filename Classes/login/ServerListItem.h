@@ -1,8 +1,6 @@
 #pragma once
 
-#include "LayoutFactory.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewItem.h"
 
 namespace engine {
@@ -13,15 +11,11 @@ class CCSprite;
 
 // One row of the server list: two servers side by side, each a button with its name and its
 // new or busy sign. A press posts 1419 with the server's id.
-class ServerListItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class ServerListItem : public LayoutOwner<ServerListItem, CCTableViewItem> {
 public:
-    // Null when the layout lacks one of the six members.
-    static ServerListItem* createWithCCBI(const char* file) { return LayoutFactory::create<ServerListItem>(file); }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
+    ServerListItem();
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     engine::CCMenuItem* getServerButton(int half) const { return half == 0 ? m_pServerBtn1 : m_pServerBtn2; }
     engine::CCLabelTTF* getServerName(int half) const { return half == 0 ? m_pLabelServerName1 : m_pLabelServerName2; }
@@ -30,8 +24,6 @@ public:
     }
 
 private:
-    friend class LayoutFactory;
-    ServerListItem();
     void showServer(int half, unsigned listIndex);
     void onClickServerBtn(engine::CCObject* sender);
 
@@ -41,5 +33,4 @@ private:
     engine::CCSprite* m_pSpriteServerState2 = nullptr;
     engine::CCMenuItem* m_pServerBtn1 = nullptr;
     engine::CCMenuItem* m_pServerBtn2 = nullptr;
-    MemberTable m_members;
 };

@@ -40,7 +40,8 @@ ServerListPage::ServerListPage()
                 {"m_pSpriteRecentServerState1", &m_pSpriteRecentServerState1},
                 {"m_pSpriteRecentServerState2", &m_pSpriteRecentServerState2},
                 {"m_pRecentServerBtn1", &m_pRecentServerBtn1},
-                {"m_pRecentServerBtn2", &m_pRecentServerBtn2}}) {
+                {"m_pRecentServerBtn2", &m_pRecentServerBtn2}},
+               CallbackTable<ServerListPage>({{"onClickServerBtn", &ServerListPage::onClickServerBtn}})) {
     NotificationManager::getInstance()->addObserver(this, {kServerChosen});
 }
 
@@ -79,11 +80,6 @@ void ServerListPage::refresh() {
 
 CCTableViewItem* ServerListPage::createTableViewItem(CCTableViewExt*, unsigned int) {
     return ServerListItem::createWithCCBI(kRowLayout);
-}
-
-SEL_MenuHandler ServerListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ServerListPage> callbacks({{"onClickServerBtn", &ServerListPage::onClickServerBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void ServerListPage::onClickServerBtn(CCObject* sender) {

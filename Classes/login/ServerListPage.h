@@ -32,7 +32,6 @@ public:
     void refresh();
 
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onNotification(NotificationMsg* message) override;
 
     void onEnter() override;

@@ -30,20 +30,20 @@ const int kPlainPrice = 1;
 }  // namespace
 
 CompoundStartBookDialog::CompoundStartBookDialog()
-    : m_members("CompoundStartBookDialog", {{"m_pLabelDesc1", &m_pLabelDesc1},
-                                            {"m_pLabelDesc2", &m_pLabelDesc2},
-                                            {"m_pLabelItemName", &m_pLabelItemName},
-                                            {"m_pLabelPrice", &m_pLabelPrice},
-                                            {"m_pLabelItemNum", &m_pLabelItemNum},
-                                            {"m_pSpriteAvatar", &m_pSpriteAvatar},
-                                            {"m_pUseBtn", &m_pUseBtn},
-                                            {"m_pBuyBtn", &m_pBuyBtn},
-                                            {"m_pLabelCompoundTime", &m_pLabelCompoundTime},
-                                            {"m_pLabelFreewarTime", &m_pLabelFreewarTime}}) {}
-
-bool CompoundStartBookDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+    : LayoutOwner("CompoundStartBookDialog",
+                  {{"m_pLabelDesc1", &m_pLabelDesc1},
+                   {"m_pLabelDesc2", &m_pLabelDesc2},
+                   {"m_pLabelItemName", &m_pLabelItemName},
+                   {"m_pLabelPrice", &m_pLabelPrice},
+                   {"m_pLabelItemNum", &m_pLabelItemNum},
+                   {"m_pSpriteAvatar", &m_pSpriteAvatar},
+                   {"m_pUseBtn", &m_pUseBtn},
+                   {"m_pBuyBtn", &m_pBuyBtn},
+                   {"m_pLabelCompoundTime", &m_pLabelCompoundTime},
+                   {"m_pLabelFreewarTime", &m_pLabelFreewarTime}},
+                  {{"onClickUseBtn", &CompoundStartBookDialog::onClickUseBtn},
+                   {"onClickCloseBtn", &CompoundStartBookDialog::onClickCloseBtn},
+                   {"onClickBuyItem", &CompoundStartBookDialog::onClickBuyItem}}) {}
 
 void CompoundStartBookDialog::showHeld(const ItemInfo* item) {
     m_pItem = item;
@@ -87,15 +87,6 @@ void CompoundStartBookDialog::onNotification(NotificationMsg* message) {
         if (result && result->getValue() == 0 && bought) showHeld(bought.get());
         LoadingPage::getInstance()->hide();
     }
-}
-
-SEL_MenuHandler CompoundStartBookDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<CompoundStartBookDialog> callbacks(
-        {{"onClickUseBtn", &CompoundStartBookDialog::onClickUseBtn},
-         {"onClickCloseBtn", &CompoundStartBookDialog::onClickCloseBtn},
-         {"onClickBuyItem", &CompoundStartBookDialog::onClickBuyItem}});
-    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
-    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 void CompoundStartBookDialog::onClickUseBtn(CCObject*) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
@@ -18,26 +16,18 @@ class CCSprite;
 // Shown when the server has accepted the start of a book compound: the compound's length, the
 // player's own war-free shield time left and a shield item to use at once (when one is held) or
 // to buy (item 110).
-class CompoundStartBookDialog : public CCDialog,
-                                public ObserverProtocol,
-                                public engine::extension::CCBMemberVariableAssigner {
+class CompoundStartBookDialog : public LayoutOwner<CompoundStartBookDialog, CCDialog>, public ObserverProtocol {
 public:
+    CompoundStartBookDialog();
     static constexpr int kBoughtItem = 110;
     static constexpr int kCompoundSeconds = 3600;
 
-    // Null when the layout cannot be read or lacks one of the members.
-    static CompoundStartBookDialog* createWithCCBI(const char* file) {
-        return LayoutFactory::create<CompoundStartBookDialog>(file);
-    }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
     // Shows the dialog on the running scene and fills it; null offers item 110.
     void showWithItem(const ItemInfo* item);
 
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     void onClickUseBtn(engine::CCObject* sender);
     void onClickCloseBtn(engine::CCObject* sender);
@@ -46,8 +36,6 @@ public:
     const ItemInfo* getShownItem() const { return m_pItem; }
 
 private:
-    friend class LayoutFactory;
-    CompoundStartBookDialog();
     void showHeld(const ItemInfo* item);
 
     engine::CCLabelTTF* m_pLabelDesc1 = nullptr;
@@ -60,7 +48,6 @@ private:
     engine::CCMenuItem* m_pBuyBtn = nullptr;
     CCTimerLabelTTF* m_pLabelCompoundTime = nullptr;
     CCTimerLabelTTF* m_pLabelFreewarTime = nullptr;
-    MemberTable m_members;
     const ItemInfo* m_pItem = nullptr;
     CCAsynImageLoader m_imageLoader;
 };

@@ -23,15 +23,18 @@
 using namespace engine;
 
 LootPlayerTableViewCell::LootPlayerTableViewCell()
-    : m_members("LootPlayerTableViewCell", {{"m_pLabelName", &m_pLabelName},
-                                            {"m_pLabelLevel", &m_pLabelLevel},
-                                            {"m_pLabelAttack", &m_pLabelAttack},
-                                            {"m_pLabelDefence", &m_pLabelDefence},
-                                            {"m_pLabelProbabilityLow", &m_pLabelProbabilityLow},
-                                            {"m_pLabelProbabilityNormal", &m_pLabelProbabilityNormal},
-                                            {"m_pLabelProbabilityHigh", &m_pLabelProbabilityHigh},
-                                            {"m_pSpriteHead", &m_pSpriteHead},
-                                            PageMember::optional("m_pBtnRefresh", &m_pBtnRefresh)}) {}
+    : LayoutOwner("LootPlayerTableViewCell",
+                  {{"m_pLabelName", &m_pLabelName},
+                   {"m_pLabelLevel", &m_pLabelLevel},
+                   {"m_pLabelAttack", &m_pLabelAttack},
+                   {"m_pLabelDefence", &m_pLabelDefence},
+                   {"m_pLabelProbabilityLow", &m_pLabelProbabilityLow},
+                   {"m_pLabelProbabilityNormal", &m_pLabelProbabilityNormal},
+                   {"m_pLabelProbabilityHigh", &m_pLabelProbabilityHigh},
+                   {"m_pSpriteHead", &m_pSpriteHead},
+                   PageMember::optional("m_pBtnRefresh", &m_pBtnRefresh)},
+                  {{"onClickLootBtn", &LootPlayerTableViewCell::onClickLootBtn},
+                   {"onClickRefreshBtn", &LootPlayerTableViewCell::onClickRefreshBtn}}) {}
 
 int LootPlayerTableViewCell::chanceMark(float chance) {
     if (chance <= 0.3f) return 0;
@@ -44,20 +47,9 @@ CCLabelTTF* LootPlayerTableViewCell::chanceLabel(int mark) const {
     return mark >= 0 && mark < 3 ? labels[mark] : nullptr;
 }
 
-bool LootPlayerTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
-
-SEL_MenuHandler LootPlayerTableViewCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<LootPlayerTableViewCell> callbacks(
-        {{"onClickLootBtn", &LootPlayerTableViewCell::onClickLootBtn},
-         {"onClickRefreshBtn", &LootPlayerTableViewCell::onClickRefreshBtn}});
-    return callbacks.menu(target, this, name);
-}
-
 void LootPlayerTableViewCell::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);
-    m_members.unbindAll();
+    members().unbindAll();
     const bool refreshRow = index + 1 >= table->m_uRowCount;
     loadCCBI(refreshRow ? refreshFile() : playerFile());
     if (!refreshRow) return refresh();
@@ -68,7 +60,7 @@ void LootPlayerTableViewCell::refresh() {
     const std::vector<PreviewRoleInfo>& roles = LootDataManager::getInstance()->getLootRoles();
     const std::vector<PreviewKnightInfo>& knights = LootDataManager::getInstance()->getLootKnights();
     const size_t index = size_t(getRowIndex());
-    if (index >= roles.size() || !m_members.allBound(playerFile())) return;
+    if (index >= roles.size() || !members().allBound(playerFile())) return;
     const PreviewRoleInfo& role = roles[index];
     m_pLabelName->setString(role.getName().c_str());
     m_pLabelLevel->setString(("LV " + std::to_string(role.getLevel())).c_str());

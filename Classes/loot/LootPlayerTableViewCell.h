@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -15,24 +13,18 @@ class CCSprite;
 // One row of the loot players list: a player who holds the wanted piece, with level, attack range,
 // the chance mark and the avatar of the first hero; or, as the last row, the refresh row that asks
 // for the next ten holders.
-class LootPlayerTableViewCell : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class LootPlayerTableViewCell : public LayoutOwner<LootPlayerTableViewCell, CCTableViewItem> {
 public:
+    LootPlayerTableViewCell();
     static const char* playerFile() { return "ui_ccb/lootplayeritem.ccbi"; }
     static const char* refreshFile() { return "ui_ccb/common_refresh_item.ccbi"; }
     static constexpr int kAvatarTag = 1;
     static constexpr int kLootBattle = 203;
 
-    // Null when the layout cannot be read.
-    static LootPlayerTableViewCell* createWithCCBI(const char* file) {
-        return LayoutFactory::create<LootPlayerTableViewCell>(file);
-    }
-
     // The chance mark of a loot chance: 0 low (at most 0.3), 1 normal (below 0.7), 2 high.
     static int chanceMark(float chance);
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void refresh();
@@ -44,9 +36,6 @@ public:
     engine::CCLabelTTF* chanceLabel(int mark) const;
 
 private:
-    friend class LayoutFactory;
-    LootPlayerTableViewCell();
-
     engine::CCLabelTTF* m_pLabelName = nullptr;
     engine::CCLabelTTF* m_pLabelLevel = nullptr;
     engine::CCLabelTTF* m_pLabelAttack = nullptr;
@@ -59,6 +48,4 @@ private:
     engine::CCMenuItem* m_pBtnRefresh = nullptr;
     float m_chance = 0.0f;
     CCAsynImageLoader* m_pImageLoader = nullptr;
-    // Bound while the row shows a player: the refresh row's layout binds none of them but its button.
-    MemberTable m_members;
 };

@@ -89,11 +89,9 @@ void LootScene::onNotification(NotificationMsg* message) {
     if (message->id == kBackToLootBooks) showBooks();
 }
 
-SEL_MenuHandler LootScene::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<LootScene> callbacks(
-        {{"onReturnClick", &LootScene::onReturnClick}, {"onBackHomeClick", &LootScene::onBackHomeClick}});
-    return callbacks.menu(target, this, name);
-}
+LootScene::LootScene()
+    : LayoutOwner("LootScene", {},
+                  {{"onReturnClick", &LootScene::onReturnClick}, {"onBackHomeClick", &LootScene::onBackHomeClick}}) {}
 
 void LootScene::onReturnClick(CCObject*) { showBooks(); }
 

@@ -13,7 +13,7 @@ class CCScene;
 // The loot mode's shell: it shows the book list or, once a piece was chosen (1167), the players
 // who hold it, and brings the book list back on 1295 or its return selector. Exactly one of the two
 // layers is its child at a time, always at z-order -1; both live as long as the scene.
-class LootScene : public engine::CCLayer, public ObserverProtocol, public engine::extension::CCBSelectorResolver {
+class LootScene : public LayoutOwner<LootScene, engine::CCLayer>, public ObserverProtocol {
 public:
     static engine::CCScene* scene();
     static LootScene* create();
@@ -24,10 +24,6 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
 
     void onReturnClick(engine::CCObject* sender);
     void onBackHomeClick(engine::CCObject* sender);
@@ -36,7 +32,7 @@ public:
     LootPlayerDetailLayer* getPlayerList() const { return m_pPlayerList; }
 
 private:
-    LootScene() = default;
+    LootScene();
     void showBooks();
     void showPlayers(engine::CCObject* piece);
 

@@ -44,12 +44,17 @@ const char* const kCompoundDialogLayout = "ui_ccb/compound_book_dialog.ccbi";
 }  // namespace
 
 LootbookDetailLayer::LootbookDetailLayer()
-    : BasePage(kOwner, kLayout,
-               {{"m_pTableViewFrame", &m_pTableViewFrame},
-                PageMember::optional("pTmpMenu", &m_pRowMenu),
-                {"m_pLabelTimer", &m_pLabelTimer},
-                {"m_pFreeWarBtn", &m_pFreeWarBtn},
-                {"m_pFreeWarStateBtn", &m_pFreeWarStateBtn}}) {
+    : BasePage(
+          kOwner, kLayout,
+          {{"m_pTableViewFrame", &m_pTableViewFrame},
+           PageMember::optional("pTmpMenu", &m_pRowMenu),
+           {"m_pLabelTimer", &m_pLabelTimer},
+           {"m_pFreeWarBtn", &m_pFreeWarBtn},
+           {"m_pFreeWarStateBtn", &m_pFreeWarStateBtn}},
+          CallbackTable<LootbookDetailLayer>({{"onBookClick", &LootbookDetailLayer::onBookClick},
+                                              {"onFreeWarClick", &LootbookDetailLayer::onFreeWarClick},
+                                              {"onClickFreewarStateBtn", &LootbookDetailLayer::onClickFreewarStateBtn},
+                                              {"onBackHomeClick", &LootbookDetailLayer::onBackHomeClick}})) {
     NotificationManager::getInstance()->addObserver(
         this, {kSynthesisStarted, kSynthesisEnded, kFightAgain, kRemainingDurations, kItemUsed});
 }
@@ -100,15 +105,6 @@ LootbookTableViewCell* LootbookDetailLayer::loadBookCell() {
     if (row && row->allBound(kRowLayout)) return row;
     CCLogError("LootbookDetailLayer: %s cannot be read or lacks one of its members", kRowLayout);
     return nullptr;
-}
-
-SEL_MenuHandler LootbookDetailLayer::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<LootbookDetailLayer> callbacks(
-        {{"onBookClick", &LootbookDetailLayer::onBookClick},
-         {"onFreeWarClick", &LootbookDetailLayer::onFreeWarClick},
-         {"onClickFreewarStateBtn", &LootbookDetailLayer::onClickFreewarStateBtn},
-         {"onBackHomeClick", &LootbookDetailLayer::onBackHomeClick}});
-    return callbacks.menu(target, this, name);
 }
 
 void LootbookDetailLayer::onEnter() {

@@ -40,7 +40,6 @@ public:
     void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
     void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
     void tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell*) override {}
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onNotification(NotificationMsg* message) override;
 
     void onBookClick(engine::CCObject* sender);

@@ -60,28 +60,32 @@ LootbookTableViewCell* LootbookTableViewCell::create() {
 static_assert(LootbookTableViewCell::kSlotCount == 6, "the table binds six piece slots");
 
 LootbookTableViewCell::LootbookTableViewCell()
-    : m_members("LootbookTableViewCell", {{"m_pLabelTitle", &m_pLabelTitle},
-                                          {"m_pSpriteBook", &m_pSpriteBook},
-                                          {"m_pLabelBookName", &m_pLabelBookName},
-                                          {"m_pLabelBookAmount", &m_pLabelBookAmount},
-                                          {"m_pBookBtn0", &m_pBookBtnArr[0]},
-                                          {"m_pBookBtn1", &m_pBookBtnArr[1]},
-                                          {"m_pBookBtn2", &m_pBookBtnArr[2]},
-                                          {"m_pBookBtn3", &m_pBookBtnArr[3]},
-                                          {"m_pBookBtn4", &m_pBookBtnArr[4]},
-                                          {"m_pBookBtn5", &m_pBookBtnArr[5]},
-                                          {"m_pLabelBook0Amount", &m_pLabelBookAmountArr[0]},
-                                          {"m_pLabelBook1Amount", &m_pLabelBookAmountArr[1]},
-                                          {"m_pLabelBook2Amount", &m_pLabelBookAmountArr[2]},
-                                          {"m_pLabelBook3Amount", &m_pLabelBookAmountArr[3]},
-                                          {"m_pLabelBook4Amount", &m_pLabelBookAmountArr[4]},
-                                          {"m_pLabelBook5Amount", &m_pLabelBookAmountArr[5]},
-                                          {"m_pCompositeBtn", &m_pCompositeBtn},
-                                          {"m_pGetBookBtn", &m_pGetBookBtn},
-                                          {"m_pQuickReceiveBtn", &m_pQuickReceiveBtn},
-                                          {"m_pTimerLabelTTF", &m_pTimerLabelTTF},
-                                          {"m_pLabelCompositing", &m_pLabelCompositing},
-                                          {"m_pLabelCompositeFinish", &m_pLabelCompositeFinish}}) {
+    : LayoutOwner("LootbookTableViewCell",
+                  {{"m_pLabelTitle", &m_pLabelTitle},
+                   {"m_pSpriteBook", &m_pSpriteBook},
+                   {"m_pLabelBookName", &m_pLabelBookName},
+                   {"m_pLabelBookAmount", &m_pLabelBookAmount},
+                   {"m_pBookBtn0", &m_pBookBtnArr[0]},
+                   {"m_pBookBtn1", &m_pBookBtnArr[1]},
+                   {"m_pBookBtn2", &m_pBookBtnArr[2]},
+                   {"m_pBookBtn3", &m_pBookBtnArr[3]},
+                   {"m_pBookBtn4", &m_pBookBtnArr[4]},
+                   {"m_pBookBtn5", &m_pBookBtnArr[5]},
+                   {"m_pLabelBook0Amount", &m_pLabelBookAmountArr[0]},
+                   {"m_pLabelBook1Amount", &m_pLabelBookAmountArr[1]},
+                   {"m_pLabelBook2Amount", &m_pLabelBookAmountArr[2]},
+                   {"m_pLabelBook3Amount", &m_pLabelBookAmountArr[3]},
+                   {"m_pLabelBook4Amount", &m_pLabelBookAmountArr[4]},
+                   {"m_pLabelBook5Amount", &m_pLabelBookAmountArr[5]},
+                   {"m_pCompositeBtn", &m_pCompositeBtn},
+                   {"m_pGetBookBtn", &m_pGetBookBtn},
+                   {"m_pQuickReceiveBtn", &m_pQuickReceiveBtn},
+                   {"m_pTimerLabelTTF", &m_pTimerLabelTTF},
+                   {"m_pLabelCompositing", &m_pLabelCompositing},
+                   {"m_pLabelCompositeFinish", &m_pLabelCompositeFinish}},
+                  {{"onClickCompositeBtn", &LootbookTableViewCell::onClickCompositeBtn},
+                   {"onClickGetBookBtn", &LootbookTableViewCell::onClickGetBookBtn},
+                   {"onClickQuickReceiveBtn", &LootbookTableViewCell::onClickQuickReceiveBtn}}) {
     NotificationManager::getInstance()->addObserver(this, {kSynthesesChanged, kSynthesisStarted});
 }
 
@@ -109,18 +113,6 @@ bool LootbookTableViewCell::holdsAllPieces(int bookId) {
 }
 
 bool LootbookTableViewCell::hasAllPieces() const { return m_pBook && holdsAllPieces(m_pBook->id); }
-
-bool LootbookTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
-
-SEL_MenuHandler LootbookTableViewCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<LootbookTableViewCell> callbacks(
-        {{"onClickCompositeBtn", &LootbookTableViewCell::onClickCompositeBtn},
-         {"onClickGetBookBtn", &LootbookTableViewCell::onClickGetBookBtn},
-         {"onClickQuickReceiveBtn", &LootbookTableViewCell::onClickQuickReceiveBtn}});
-    return callbacks.menu(target, this, name);
-}
 
 void LootbookTableViewCell::onEnter() { CCTableViewCell::onEnter(); }
 

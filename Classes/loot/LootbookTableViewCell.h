@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "CCBReader/CCNodeLoader.h"
-#include "MemberTable.h"
 #include "ObserverProtocol.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
 
@@ -24,9 +23,7 @@ class CCSprite;
 // One loot book of the book list: its title, picture and copies held, up to six piece slots with
 // the held counts, and the compound controls of its state (idle, compounding with a count-down,
 // finished). It observes the compound notifications from construction to destruction.
-class LootbookTableViewCell : public engine::extension::CCTableViewCell,
-                              public engine::extension::CCBMemberVariableAssigner,
-                              public engine::extension::CCBSelectorResolver,
+class LootbookTableViewCell : public LayoutOwner<LootbookTableViewCell, engine::extension::CCTableViewCell>,
                               public ObserverProtocol {
 public:
     static constexpr int kSlotCount = 6;
@@ -44,15 +41,13 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void setBook(const EquipmentCfg* book);
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
         return nullptr;
     }
     void onNotification(NotificationMsg* message) override;
     // Every member is bound once the layout is read; each one missing is logged with the layout.
-    bool allBound(const char* layout) const { return m_members.allBound(layout); }
+    bool allBound(const char* layout) const { return members().allBound(layout); }
 
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void setPiece(int index, int itemId);
@@ -94,7 +89,6 @@ private:
     CCAsynImageLoader* m_pImageLoader = nullptr;
     uint32_t m_compoundId = 0;
     ConfirmDialog* m_pQuickReceiveDialog = nullptr;
-    MemberTable m_members;
 };
 
 // Scene-file class "LootbookTableViewCell".

@@ -30,20 +30,18 @@ const char* const kLevelText = "LV 50";
 }  // namespace
 
 MailCell::MailCell()
-    : m_members("MailCell", {{"m_pLabelType", &m_pLabelType},
-                             {"m_pLabelDesc", &m_pLabelDesc},
-                             {"m_pHead", &m_pHead},
-                             {"m_pStatus", &m_pStatus},
-                             {"m_pDealBtn", &m_pDealBtn},
-                             {"m_pLabelLevel", &m_pLabelLevel}}) {
+    : LayoutOwner("MailCell",
+                  {{"m_pLabelType", &m_pLabelType},
+                   {"m_pLabelDesc", &m_pLabelDesc},
+                   {"m_pHead", &m_pHead},
+                   {"m_pStatus", &m_pStatus},
+                   {"m_pDealBtn", &m_pDealBtn},
+                   {"m_pLabelLevel", &m_pLabelLevel}},
+                  {}) {
     NotificationManager::getInstance()->addObserver(this, {kMailProcessed});
 }
 
 MailCell::~MailCell() { NotificationManager::getInstance()->removeObserver(this); }
-
-bool MailCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
 
 void MailCell::onEnter() {
     CCNode::onEnter();

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-#include "LayoutFactory.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "tools/CCTableViewItem.h"
 
@@ -20,19 +18,16 @@ class CCSprite;
 // One row of the mail list: the mail's title and text, the sender's head, the processed mark and
 // the button that opens the mail (1301 with the row index). The mark shows as soon as the mail is
 // processed (1275), before the list is rebuilt.
-class MailCell : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner, public ObserverProtocol {
+class MailCell : public LayoutOwner<MailCell, CCTableViewItem>, public ObserverProtocol {
 public:
+    MailCell();
     static const int kHeadTag = 100;
     static const int kStarBackgroundTag = 200;
 
-    // Null when the layout cannot be read or lacks one of its six members.
-    static MailCell* createWithCCBI(const char* file) { return LayoutFactory::create<MailCell>(file); }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
     ~MailCell() override;
 
     void onEnter() override;
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void onNotification(NotificationMsg* message) override;
 
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
@@ -47,8 +42,6 @@ public:
     engine::CCMenuItem* getDealButton() const { return m_pDealBtn; }
 
 private:
-    friend class LayoutFactory;
-    MailCell();
     void onDealBtnClick(engine::CCObject* sender);
 
     engine::CCLabelTTF* m_pLabelType = nullptr;
@@ -59,5 +52,4 @@ private:
     engine::CCLabelTTF* m_pLabelLevel = nullptr;
     uint32_t m_mailId = UINT32_MAX;
     CCAsynImageLoader* m_pImageLoader = nullptr;
-    MemberTable m_members;
 };

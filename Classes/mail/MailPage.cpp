@@ -87,7 +87,9 @@ MailPage::MailPage()
                 {"m_pTipNum1", &m_pTipNums[0]},
                 {"m_pTipNum2", &m_pTipNums[1]},
                 {"m_pTipNum3", &m_pTipNums[2]},
-                {"m_pTipsNum4", &m_pTipNums[3]}}) {}
+                {"m_pTipsNum4", &m_pTipNums[3]}},
+               CallbackTable<MailPage>(
+                   {{"onTabItemClick", &MailPage::onTabItemClick}, {"onClickBackBtn", &MailPage::onClickBackBtn}})) {}
 
 MailPage::~MailPage() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
 
@@ -130,12 +132,6 @@ void MailPage::onEnter() {
 void MailPage::onExit() {
     BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-SEL_MenuHandler MailPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<MailPage> callbacks(
-        {{"onTabItemClick", &MailPage::onTabItemClick}, {"onClickBackBtn", &MailPage::onClickBackBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void MailPage::onTabItemClick(CCObject* sender) {

@@ -34,7 +34,6 @@ public:
 
     void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     void showTab(int tab);
     void updateTabCounters();

@@ -101,7 +101,11 @@ Plunder::Plunder()
                 {"m_pFreewarStateBtn", &m_pFreewarStateBtn},
                 {"m_pLabelTimer", &m_pLabelTimer},
                 {"m_pLabelLevelRange", &m_pLabelLevelRange},
-                {"m_pUserInfo", &m_pUserInfo}}) {}
+                {"m_pUserInfo", &m_pUserInfo}},
+               CallbackTable<Plunder>({{"onClick", &Plunder::onClick},
+                                       {"onClickSearchBtn", &Plunder::onClickSearchBtn},
+                                       {"onClickFreewarBtn", &Plunder::onClickFreewarBtn},
+                                       {"onClickFreewarStateBtn", &Plunder::onClickFreewarStateBtn}})) {}
 
 Plunder::~Plunder() {
     NotificationManager::getInstance()->removeObserver(this);
@@ -167,14 +171,6 @@ void Plunder::createEditBox() {
     m_pEditBox->setDelegate(this);
     if (holder) holder->addChild(m_pEditBox);
     prompt->removeFromParentAndCleanup(true);
-}
-
-SEL_MenuHandler Plunder::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<Plunder> callbacks({{"onClick", &Plunder::onClick},
-                                                   {"onClickSearchBtn", &Plunder::onClickSearchBtn},
-                                                   {"onClickFreewarBtn", &Plunder::onClickFreewarBtn},
-                                                   {"onClickFreewarStateBtn", &Plunder::onClickFreewarStateBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 bool Plunder::offerAllowed() const { return ownLevel() >= kShieldLevel; }

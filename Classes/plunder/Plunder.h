@@ -42,7 +42,6 @@ public:
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
     void editBoxReturn(engine::extension::CCEditBox*) override {}
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     void onClick(engine::CCObject* sender);
     void onClickSearchBtn(engine::CCObject* sender);

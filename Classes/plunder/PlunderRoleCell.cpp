@@ -47,16 +47,12 @@ PlunderRoleCell::PlunderRoleCell()
                 {"m_pDefence", &m_pDefence},
                 {"m_pMoney", &m_pMoney},
                 {"m_pLabelMoneyBouns", &m_pLabelMoneyBouns},
-                {"m_pPlunderBtn", &m_pPlunderBtn}}) {}
+                {"m_pPlunderBtn", &m_pPlunderBtn}},
+               CallbackTable<PlunderRoleCell>({{"onClickPlunderBtn", &PlunderRoleCell::onClickPlunderBtn}})) {}
 
 bool PlunderRoleCell::onLoaded() {
     getRootNode()->setPosition(CCPointZero);
     return true;
-}
-
-SEL_MenuHandler PlunderRoleCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<PlunderRoleCell> callbacks({{"onClickPlunderBtn", &PlunderRoleCell::onClickPlunderBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void PlunderRoleCell::setRole(const PreviewRoleInfo& role, int knightInfoId) {

@@ -23,7 +23,6 @@ public:
     // Opens the preview of the listed target with this role id.
     void previewTarget(int roleId);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onClickPlunderBtn(engine::CCObject* sender);
 
     int getRoleId() const { return m_roleId; }

@@ -77,13 +77,11 @@ void showLoadingPage() {
 }  // namespace
 
 BuyItemPage::BuyItemPage()
-    : m_members("BuyItemPage", {PageMember::optional("m_pEditBox", &m_pEditBox),
-                                PageMember::optional("m_pAvatarFrame", &m_pAvatarFrame)}) {
+    : LayoutOwner(
+          "BuyItemPage",
+          {PageMember::optional("m_pEditBox", &m_pEditBox), PageMember::optional("m_pAvatarFrame", &m_pAvatarFrame)},
+          {{}, {{"onEditClicked", &BuyItemPage::onEditClicked}}, {}}) {
     setOpenActionEnabled(true);
-}
-
-bool BuyItemPage::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
 }
 
 BuyItemPage* BuyItemPage::createAndBind(const char* file) {
@@ -116,11 +114,6 @@ void BuyItemPage::bindControls() {
         m_pEditBox->setTouchPriority(CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority);
         m_pEditBox->setInputMode(kEditBoxInputModeNumeric);
     }
-}
-
-SEL_CCControlHandler BuyItemPage::onResolveCCBCCControlSelector(CCObject* target, const char* name) {
-    static const CallbackTable<BuyItemPage> callbacks({}, {{"onEditClicked", &BuyItemPage::onEditClicked}});
-    return callbacks.control(target, this, name);
 }
 
 void BuyItemPage::onEditClicked(CCObject*, CCControlEvent) {}

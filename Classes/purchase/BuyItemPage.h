@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCDialog.h"
 
 class CCEditBoxExt;
@@ -13,15 +11,11 @@ class ItemCfg;
 // The one dialog through which an item is bought in one of the four price kinds (1 shop, 2 clan,
 // 3 soul, 4 rotary score): the item with its unit price and the number held, an amount with minus,
 // plus and maximum buttons, and the buy button that checks level and funds before it sends.
-class BuyItemPage : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
+class BuyItemPage : public LayoutOwner<BuyItemPage, CCDialog> {
 public:
+    BuyItemPage();
     static BuyItemPage* showWithItem(const ItemCfg* item, int priceKind, int tipTextId);
-    static BuyItemPage* createWithCCBI(const char* file) { return LayoutFactory::create<BuyItemPage>(file); }
     ~BuyItemPage() override = default;
-
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* target,
-                                                                          const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     void setItem(const ItemCfg* item);
     void setTipsText(int textId);
@@ -40,8 +34,6 @@ public:
     void onClickMaxBtn(engine::CCObject* sender);
 
 private:
-    friend class LayoutFactory;
-    BuyItemPage();
     static BuyItemPage* createAndBind(const char* file);
     void bindControls();
     // The balance of the price kind; false when the player has none to pay with.
@@ -62,5 +54,4 @@ private:
     // Both optional: without the edit box the amount stays 0, without the frame no icon is shown.
     CCEditBoxExt* m_pEditBox = nullptr;
     engine::CCNode* m_pAvatarFrame = nullptr;
-    MemberTable m_members;
 };

@@ -23,16 +23,15 @@ const int kSecondsPerHour = 3600;
 }  // namespace
 
 FreewarDialog::FreewarDialog()
-    : m_members("FreewarDialog", {{"m_pSpriteAvatar", &m_pSpriteAvatar},
-                                  {"m_pLabelItemName", &m_pLabelItemName},
-                                  {"m_pLabelFreewarTime", &m_pLabelFreewarTime},
-                                  {"m_pLabelDesc", &m_pLabelDesc},
-                                  {"m_pLabelPrice", &m_pLabelPrice},
-                                  {"m_pLabelItemNum", &m_pLabelItemNum}}) {}
-
-bool FreewarDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+    : LayoutOwner(
+          "FreewarDialog",
+          {{"m_pSpriteAvatar", &m_pSpriteAvatar},
+           {"m_pLabelItemName", &m_pLabelItemName},
+           {"m_pLabelFreewarTime", &m_pLabelFreewarTime},
+           {"m_pLabelDesc", &m_pLabelDesc},
+           {"m_pLabelPrice", &m_pLabelPrice},
+           {"m_pLabelItemNum", &m_pLabelItemNum}},
+          {{"onClickUseBtn", &FreewarDialog::onClickUseBtn}, {"onClickCloseBtn", &FreewarDialog::onClickCloseBtn}}) {}
 
 std::string FreewarDialog::clockText(int seconds) {
     char text[32];
@@ -60,13 +59,6 @@ void FreewarDialog::showWithItem(const ItemInfo* item) {
     m_pLabelPrice->setString(std::to_string(config->price).c_str());
     m_pLabelItemNum->setString(std::to_string(item->stack_size).c_str());
     setItemIcon(m_pSpriteAvatar, config, &m_imageLoader);
-}
-
-SEL_MenuHandler FreewarDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<FreewarDialog> callbacks(
-        {{"onClickUseBtn", &FreewarDialog::onClickUseBtn}, {"onClickCloseBtn", &FreewarDialog::onClickCloseBtn}});
-    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
-    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 bool FreewarDialog::useShieldItem(const ItemInfo* item) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 
@@ -17,15 +15,13 @@ class CCSprite;
 // The dialog that uses a held war-free shield item: its icon, name, the shield's length, the
 // description, the price and the count held; the use button sends C2S_UseItem while the item may
 // still be used today.
-class FreewarDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
+class FreewarDialog : public LayoutOwner<FreewarDialog, CCDialog> {
 public:
+    FreewarDialog();
     static constexpr int kIconTag = 1001;
     static constexpr int kNoUsesText = 99940;
     static constexpr int kDescText = 43148;
 
-    // Null when the layout cannot be read or lacks one of the members.
-    static FreewarDialog* createWithCCBI(const char* file) { return LayoutFactory::create<FreewarDialog>(file); }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
     // Shows the dialog on the running scene and fills it from the item.
     void showWithItem(const ItemInfo* item);
 
@@ -39,22 +35,16 @@ public:
     // true when sent.
     static bool useShieldItem(const ItemInfo* item);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void onClickUseBtn(engine::CCObject* sender);
     void onClickCloseBtn(engine::CCObject* sender);
 
 private:
-    friend class LayoutFactory;
-    FreewarDialog();
-
     engine::CCSprite* m_pSpriteAvatar = nullptr;
     engine::CCLabelTTF* m_pLabelItemName = nullptr;
     engine::CCLabelTTF* m_pLabelFreewarTime = nullptr;
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
     engine::CCLabelTTF* m_pLabelPrice = nullptr;
     engine::CCLabelTTF* m_pLabelItemNum = nullptr;
-    MemberTable m_members;
     const ItemInfo* m_pItem = nullptr;
     CCAsynImageLoader m_imageLoader;
 };

@@ -38,7 +38,7 @@ int guideStep() {
 }  // namespace
 
 PreviewResult::PreviewResult()
-    : m_members(
+    : LayoutOwner(
           "PreviewResult",
           {PageMember::optional("m_pLabelAttacker", &m_pLabelAttacker),
            PageMember::optional("m_pLabelDefence", &m_pLabelDefence),
@@ -47,11 +47,9 @@ PreviewResult::PreviewResult()
            PageMember::optional("m_pLabelLoseExp", &m_pLabelLoseExp),
            PageMember::optional("m_pLabelLoseMoney", &m_pLabelLoseMoney),
            PageMember::optional("m_pLabelDesc", &m_pLabelDesc), PageMember::optional("m_pSpriteAward", &m_pSpriteAward),
-           PageMember::optional("m_pLootBtn", &m_pLootBtn), PageMember::optional("m_pPlunderBtn", &m_pPlunderBtn)}) {}
-
-bool PreviewResult::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+           PageMember::optional("m_pLootBtn", &m_pLootBtn), PageMember::optional("m_pPlunderBtn", &m_pPlunderBtn)},
+          {{"onClickPlunderBtn", &PreviewResult::onClickPlunderBtn},
+           {"onClickCloseBtn", &PreviewResult::onClickCloseBtn}}) {}
 
 PreviewResult* PreviewResult::showForPreviewRole() {
     PreviewResult* preview = createWithCCBI(layoutFile());
@@ -120,13 +118,6 @@ void PreviewResult::fillLoot(const PreviewRoleInfo& role) {
     setLabel(m_pLabelDesc,
              QorvLanguage::getInstance()->getTextWithStrings(unsigned(chanceTextId(chance)), {piece->name.c_str()}));
     showAward(piece->icon_path, kPieceScale);
-}
-
-SEL_MenuHandler PreviewResult::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<PreviewResult> callbacks({{"onClickPlunderBtn", &PreviewResult::onClickPlunderBtn},
-                                                         {"onClickCloseBtn", &PreviewResult::onClickCloseBtn}});
-    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
-    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 void PreviewResult::onClickPlunderBtn(CCObject*) {

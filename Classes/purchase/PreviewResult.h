@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "PreviewRoleInfo.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
@@ -18,15 +16,14 @@ class CCNode;
 // names, what a win brings and a defeat costs, a description with an award picture, and the
 // attack button of the mode (the battle type in the battle model: 201 and 102 plunder, 203 and
 // 104 loot). The attack sends C2S_Challenge or C2S_Loot; the battle manager plays the reply.
-class PreviewResult : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
+class PreviewResult : public LayoutOwner<PreviewResult, CCDialog> {
 public:
+    PreviewResult();
     enum Mode { kNoMode = 0, kPlunderMode = 1, kLootMode = 2 };
     static const char* layoutFile() { return "ui_ccb/previewresult.ccbi"; }
     static constexpr int kPlunderText = 12002;
     static constexpr int kShieldConfirmText = 43145;
 
-    // Null when the layout cannot be read.
-    static PreviewResult* createWithCCBI(const char* file) { return LayoutFactory::create<PreviewResult>(file); }
     // A new preview of the battle model's opponent, added to the running scene (z-order 100, tag -1).
     static PreviewResult* showForPreviewRole();
 
@@ -38,8 +35,6 @@ public:
     // Text 13006 (low), 13005 (normal) or 13004 (high) by the loot chance.
     static int chanceTextId(float chance);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void onClickPlunderBtn(engine::CCObject* sender);
     void onClickCloseBtn(engine::CCObject* sender);
     void attack(engine::CCObject* sender = nullptr);
@@ -48,8 +43,6 @@ public:
     unsigned getRoleId() const { return m_roleId; }
 
 private:
-    friend class LayoutFactory;
-    PreviewResult();
     static void setLabel(engine::CCLabelTTF* label, const std::string& text);
     void showAward(const std::string& picture, float scale);
     void fillPlunder();
@@ -69,6 +62,5 @@ private:
     engine::CCNode* m_pSpriteAward = nullptr;
     engine::CCNode* m_pLootBtn = nullptr;
     engine::CCNode* m_pPlunderBtn = nullptr;
-    MemberTable m_members;
     CCAsynImageLoader m_imageLoader;
 };

@@ -9,8 +9,8 @@
 using namespace engine;
 
 BeautyTopRankItem::BeautyTopRankItem()
-    : TopRankItem("BeautyTopRankItem",
-                  {{"m_pLabelStarNum", &m_pLabelStarNum}, {"m_pLabelBeautyNum", &m_pLabelBeautyNum}}) {}
+    : LayoutSubclass("BeautyTopRankItem",
+                     {{"m_pLabelStarNum", &m_pLabelStarNum}, {"m_pLabelBeautyNum", &m_pLabelBeautyNum}}) {}
 
 void BeautyTopRankItem::refresh() {
     const BeautyRankRoleInfo* entry = BeautyDataManager::getInstance()->getRankRoleInfoAt(getIndex());

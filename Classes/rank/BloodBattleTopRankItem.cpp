@@ -9,8 +9,8 @@
 using namespace engine;
 
 BloodBattleTopRankItem::BloodBattleTopRankItem()
-    : TopRankItem("BloodBattleTopRankItem",
-                  {{"m_pLabelMaxStarNum", &m_pLabelMaxStarNum}, {"m_pLabelMaxLevelNum", &m_pLabelMaxLevelNum}}) {}
+    : LayoutSubclass("BloodBattleTopRankItem",
+                     {{"m_pLabelMaxStarNum", &m_pLabelMaxStarNum}, {"m_pLabelMaxLevelNum", &m_pLabelMaxLevelNum}}) {}
 
 void BloodBattleTopRankItem::refresh() {
     BloodBattleRankRoleInfo* entry = BloodBattleDataManager::getInstance()->getRankRoleInfoAt(getIndex());

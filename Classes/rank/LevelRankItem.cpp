@@ -9,7 +9,7 @@
 using namespace engine;
 
 LevelRankItem::LevelRankItem()
-    : TopRankItem("LevelRankItem", {{"m_pLabelAttack", &m_pLabelAttack}, {"m_pLabelDefence", &m_pLabelDefence}}) {}
+    : LayoutSubclass("LevelRankItem", {{"m_pLabelAttack", &m_pLabelAttack}, {"m_pLabelDefence", &m_pLabelDefence}}) {}
 
 void LevelRankItem::refresh() {
     const RankDataManager::LevelEntry entry = RankDataManager::getInstance()->getRoleLevelRankAt(getIndex());

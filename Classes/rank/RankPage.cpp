@@ -127,7 +127,9 @@ RankMainPage::RankMainPage()
                 {"m_pLevelTableView", &m_pTableView[kccTopRankType_level - 1]},
                 {"m_pBeautyTableView", &m_pTableView[kccTopRankType_love - 1]},
                 {"m_pFamousGeneralTableView", &m_pTableView[kccTopRankType_famous_general - 1]},
-                {"m_pSeptTableView", &m_pTableView[kccTopRankType_sept - 1]}}) {}
+                {"m_pSeptTableView", &m_pTableView[kccTopRankType_sept - 1]}},
+               CallbackTable<RankMainPage>({{"onClickLeftBtn", &RankMainPage::onClickLeftBtn},
+                                            {"onClickRightBtn", &RankMainPage::onClickRightBtn}})) {}
 
 int RankMainPage::notificationOf(int kind) { return isKind(kind) ? kKinds[kind - 1].notification : 0; }
 
@@ -296,12 +298,6 @@ CCTableViewItem* RankMainPage::createTableViewItem(CCTableViewExt* table, unsign
     for (int kind = 1; kind <= kKindCount; ++kind)
         if (m_pTableView[kind - 1] == table) return createRow(kind, &m_imageLoader);
     return nullptr;
-}
-
-SEL_MenuHandler RankMainPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<RankMainPage> callbacks(
-        {{"onClickLeftBtn", &RankMainPage::onClickLeftBtn}, {"onClickRightBtn", &RankMainPage::onClickRightBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void RankMainPage::onClickLeftBtn(CCObject*) {

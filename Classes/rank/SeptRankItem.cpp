@@ -10,9 +10,9 @@
 using namespace engine;
 
 SeptRankItem::SeptRankItem()
-    : TopRankItem("SeptRankItem", {{"m_pLabelDefence", &m_pLabelDefence},
-                                   {"m_pLabelAttack", &m_pLabelAttack},
-                                   {"m_pLabelMasterName", &m_pLabelMasterName}}) {}
+    : LayoutSubclass("SeptRankItem", {{"m_pLabelDefence", &m_pLabelDefence},
+                                      {"m_pLabelAttack", &m_pLabelAttack},
+                                      {"m_pLabelMasterName", &m_pLabelMasterName}}) {}
 
 // A clan level without a row in the clan table shows its members alone.
 std::string SeptRankItem::memberText(int members, int level) {

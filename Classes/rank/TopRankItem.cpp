@@ -9,18 +9,14 @@
 
 using namespace engine;
 
-TopRankItem::TopRankItem(const char* owner, std::vector<PageMember> members)
-    : m_members(owner,
-                {{"m_pLabelName", &m_pLabelName},
-                 {"m_pLabelRank", &m_pLabelRank},
-                 {"m_pLabelLevel", &m_pLabelLevel},
-                 {"m_pAvatarHead", &m_pAvatarHead},
-                 {"m_pSpriteRank", &m_pSpriteRank}},
-                std::move(members)) {}
-
-bool TopRankItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+TopRankItem::TopRankItem(const char* owner, Members members)
+    : LayoutOwner(owner,
+                  {{"m_pLabelName", &m_pLabelName},
+                   {"m_pLabelRank", &m_pLabelRank},
+                   {"m_pLabelLevel", &m_pLabelLevel},
+                   {"m_pAvatarHead", &m_pAvatarHead},
+                   {"m_pSpriteRank", &m_pSpriteRank}},
+                  std::move(members), {}) {}
 
 void TopRankItem::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);

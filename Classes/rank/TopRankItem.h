@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -15,12 +14,10 @@ class CCSprite;
 
 // A row of the general ranking: name, level, the rank label the layout gives, the ranked
 // player's avatar and the rank badge. Each kind of ranking fills it from its own store.
-class TopRankItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class TopRankItem : public LayoutOwner<TopRankItem, CCTableViewItem> {
 public:
     // Keeps the row's index and fills the row from its entry.
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
     // Takes the entry at the row's index; an index its store no longer holds leaves the row as it is.
     virtual void refresh() {}
 
@@ -32,7 +29,7 @@ public:
 protected:
     // The owner names the row's class in log lines; its members are bound after the five every
     // ranking shows.
-    TopRankItem(const char* owner, std::vector<PageMember> members);
+    TopRankItem(const char* owner, Members members);
 
     // Name, "LV <level>", avatar and badge.
     void showEntry(const std::string& name, int level, int heroId, int rank);
@@ -46,5 +43,4 @@ protected:
 
 private:
     unsigned m_index = 0;
-    MemberTable m_members;
 };

@@ -21,22 +21,15 @@ const unsigned kRankText = 17004;
 }  // namespace
 
 ArenaRankItem::ArenaRankItem()
-    : m_members("ArenaRankItem", {{"m_pLabelName", &m_pLabelName},
-                                  {"m_pLabelRank", &m_pLabelRank},
-                                  {"m_pLabelLevel", &m_pLabelLevel},
-                                  {"m_pLabelAttack", &m_pLabelAttack},
-                                  {"m_pLabelDefence", &m_pLabelDefence},
-                                  {"m_pAvatarHead", &m_pAvatarHead},
-                                  {"m_pSpriteRank", &m_pSpriteRank}}) {}
-
-bool ArenaRankItem::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
-
-SEL_MenuHandler ArenaRankItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ArenaRankItem> callbacks({{"onClickLineupBtn", &ArenaRankItem::onClickLineupBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner("ArenaRankItem",
+                  {{"m_pLabelName", &m_pLabelName},
+                   {"m_pLabelRank", &m_pLabelRank},
+                   {"m_pLabelLevel", &m_pLabelLevel},
+                   {"m_pLabelAttack", &m_pLabelAttack},
+                   {"m_pLabelDefence", &m_pLabelDefence},
+                   {"m_pAvatarHead", &m_pAvatarHead},
+                   {"m_pSpriteRank", &m_pSpriteRank}},
+                  {{"onClickLineupBtn", &ArenaRankItem::onClickLineupBtn}}) {}
 
 void ArenaRankItem::onClickLineupBtn(CCObject*) { PlayerDialogs::open(PlayerDialogs::Kind::RankedLineup, m_roleId); }
 

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewItem.h"
 
 class ArenaRoleInfo;
@@ -16,24 +14,17 @@ class CCSprite;
 
 // One place of the arena ranking: badge, avatar, name, level, rank, attack range and a defence
 // that is never told. Also the row of the general ranking's arena tab.
-class ArenaRankItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class ArenaRankItem : public LayoutOwner<ArenaRankItem, CCTableViewItem> {
 public:
-    // Null when the layout cannot be read or lacks a member.
-    static ArenaRankItem* createWithCCBI(const char* file) { return LayoutFactory::create<ArenaRankItem>(file); }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
+    ArenaRankItem();
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void fill(const ArenaRoleInfo& entry);
     uint32_t getRoleId() const { return m_roleId; }
 
 private:
-    friend class LayoutFactory;
-    ArenaRankItem();
-
     void onClickLineupBtn(engine::CCObject* sender);
     // The hero's icon on its star frame in the avatar head (hero 99 stands in for an unknown one).
     void showAvatar(int heroId);
@@ -47,5 +38,4 @@ private:
     engine::CCSprite* m_pSpriteRank = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     uint32_t m_roleId = 0;
-    MemberTable m_members;
 };

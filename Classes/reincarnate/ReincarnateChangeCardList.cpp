@@ -38,7 +38,11 @@ std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id);
 
 }  // namespace
 
-ReincarnateChangeCardList::ReincarnateChangeCardList() : CardListEquipPage("ReincarnateChangeCardList") {}
+ReincarnateChangeCardList::ReincarnateChangeCardList()
+    : CardListEquipPage("ReincarnateChangeCardList",
+                        CallbackTable<ReincarnateChangeCardList>(
+                            {{"onBackItemClick", &ReincarnateChangeCardList::onBackItemClick},
+                             {"onCellButtonClick", &ReincarnateChangeCardList::onCellButtonClick}})) {}
 
 ReincarnateChangeCardList* ReincarnateChangeCardList::create() {
     return ListPageSupport::create<ReincarnateChangeCardList>();
@@ -102,14 +106,6 @@ CCTableViewCell* ReincarnateChangeCardList::tableCellAtIndex(CCTableView* table,
     if (m_pCardList && index < m_pCardList->count())
         updateCell(row, dynamic_cast<CardInfo*>(m_pCardList->objectAtIndex(index)));
     return row;
-}
-
-SEL_MenuHandler ReincarnateChangeCardList::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ReincarnateChangeCardList> callbacks(
-        {{"onBackItemClick", &ReincarnateChangeCardList::onBackItemClick},
-         {"onCellButtonClick", &ReincarnateChangeCardList::onCellButtonClick}});
-    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
-    return CardListEquipPage::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 CCString* ReincarnateChangeCardList::modeParameter() const { return m_bGodMode ? CCString::create("god") : nullptr; }

@@ -19,7 +19,6 @@ public:
     bool init() override;
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void refreshCardList(int listType) override;
 
     bool isGodMode() const { return m_bGodMode; }

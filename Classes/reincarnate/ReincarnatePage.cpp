@@ -138,7 +138,11 @@ ReincarnatePage::ReincarnatePage()
                 {"m_pPreCardFrame", &m_pPreCardFrame},
                 {"m_pDstCardFrame", &m_pDstCardFrame},
                 {"m_pPreExtCardFrame", &m_pPreExtCardFrame},
-                {"m_pDstExtCardFrame", &m_pDstExtCardFrame}}) {
+                {"m_pDstExtCardFrame", &m_pDstExtCardFrame}},
+               CallbackTable<ReincarnatePage>({{"onBackClicked", &ReincarnatePage::onBackClicked},
+                                               {"onTabItemClick", &ReincarnatePage::onTabItemClick},
+                                               {"onChangeClicked", &ReincarnatePage::onChangeClicked},
+                                               {"onButtonClicked", &ReincarnatePage::onButtonClicked}})) {
     NotificationManager::getInstance()->addObserver(this, {kReincarnated, kCardsCompounded, kRefreshShown});
 }
 
@@ -182,14 +186,6 @@ void ReincarnatePage::onEnter() {
 void ReincarnatePage::onExit() {
     BasePage::onExit();
     m_pAnimationManager->setDelegate(nullptr);
-}
-
-SEL_MenuHandler ReincarnatePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ReincarnatePage> callbacks({{"onBackClicked", &ReincarnatePage::onBackClicked},
-                                                           {"onTabItemClick", &ReincarnatePage::onTabItemClick},
-                                                           {"onChangeClicked", &ReincarnatePage::onChangeClicked},
-                                                           {"onButtonClicked", &ReincarnatePage::onButtonClicked}});
-    return callbacks.menu(target, this, name);
 }
 
 CCNode* ReincarnatePage::getCardFrame(bool after, bool god) const {

@@ -39,7 +39,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::CCObject*, const char*) override { return nullptr; }
     void onNotification(NotificationMsg* message) override;
     void completedAnimationSequenceNamed(const char* name) override;

@@ -24,12 +24,10 @@ const int kLoadingSeconds = 15;
 }  // namespace
 
 ActiviteCodeGiftDialog::ActiviteCodeGiftDialog()
-    : m_members("ActiviteCodeGiftDialog", {{"m_pLabelTTF", &m_pLabelTTF}, {"m_pInputNode", &m_pInputNode}}) {
+    : LayoutOwner("ActiviteCodeGiftDialog", {{"m_pLabelTTF", &m_pLabelTTF}, {"m_pInputNode", &m_pInputNode}},
+                  {{"onClickExchangeGiftBtn", &ActiviteCodeGiftDialog::onClickExchangeGiftBtn},
+                   {"onClickCloseBtn", &ActiviteCodeGiftDialog::onClickCloseBtn}}) {
     setOpenActionEnabled(false);
-}
-
-bool ActiviteCodeGiftDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
 }
 
 void ActiviteCodeGiftDialog::initView() { createEditBox(); }
@@ -55,14 +53,6 @@ void ActiviteCodeGiftDialog::onEnter() {
 void ActiviteCodeGiftDialog::onExit() {
     CCDialog::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-SEL_MenuHandler ActiviteCodeGiftDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ActiviteCodeGiftDialog> callbacks(
-        {{"onClickExchangeGiftBtn", &ActiviteCodeGiftDialog::onClickExchangeGiftBtn},
-         {"onClickCloseBtn", &ActiviteCodeGiftDialog::onClickCloseBtn}});
-    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
-    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 void ActiviteCodeGiftDialog::onClickExchangeGiftBtn(CCObject*) {

@@ -41,16 +41,13 @@ bool platformOffers(bool (*offer)(IPlatformBridge&)) {
 
 }  // namespace
 
-SettingListCell::SettingListCell() : m_members("SettingListCell", memberRows()) {}
+SettingListCell::SettingListCell()
+    : LayoutOwner("SettingListCell", memberRows(), {{"onClickBtn", &SettingListCell::onClickBtn}}) {}
 
 std::vector<PageMember> SettingListCell::memberRows() {
     std::vector<PageMember> rows{PageMember::optional("m_pSpriteTitle", &m_pSpriteTitle)};
     for (int i = 0; i < kButtonCount; ++i) rows.push_back(PageMember::optional(kButtons[i], &m_buttons[i]));
     return rows;
-}
-
-bool SettingListCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
 }
 
 const char* SettingListCell::buttonFor(int buttonType, int rowId) {
@@ -95,12 +92,6 @@ void SettingListCell::showButtons(int buttonType) {
     const char* shown = buttonFor(buttonType, cfg ? cfg->id : 0);
     for (int i = 0; i < kButtonCount; ++i)
         if (m_buttons[i]) m_buttons[i]->setVisible(shown && std::strcmp(shown, kButtons[i]) == 0);
-}
-
-SEL_MenuHandler SettingListCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SettingListCell> callbacks({{"onClickBtn", &SettingListCell::onClickBtn}});
-    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
-    return CCTableViewItem::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 void SettingListCell::onClickBtn(CCObject*) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -13,7 +11,7 @@ class CCSprite;
 
 // One row of the settings page: the row's title picture and exactly one of its eight buttons, by
 // the row's button type; a tap acts by the row's setting type.
-class SettingListCell : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class SettingListCell : public LayoutOwner<SettingListCell, CCTableViewItem> {
 public:
     enum ButtonType { kForum = 1, kSwitch = 2, kWatch = 3, kFeedback = 4, kExchange = 5, kEnter = 6 };
     enum SetType {
@@ -28,21 +26,19 @@ public:
     static const int kMusicRow = 1003;
     static constexpr int kButtonCount = 8;
 
-    static SettingListCell* createWithCCBI(const char* file) { return LayoutFactory::create<SettingListCell>(file); }
     // The member name of the button a row of this type and id shows with the switches as they are;
     // null for a type that shows none.
     static const char* buttonFor(int buttonType, int rowId);
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void showButtons(int buttonType);
 
-private:
-    friend class LayoutFactory;
+public:
     SettingListCell();
     // The title and the eight buttons, each optional: what the layout lacks is not shown.
+
+private:
     std::vector<PageMember> memberRows();
 
     const SettingCfg* row() const;
@@ -55,5 +51,4 @@ private:
     engine::CCSprite* m_pSpriteTitle = nullptr;
     // By the place of their names in the row's list of buttons.
     engine::CCNode* m_buttons[kButtonCount] = {};
-    MemberTable m_members;
 };

@@ -58,11 +58,9 @@ void SocialShareDialog::onNotification(NotificationMsg* message) {
 }
 
 SocialShareDialog::SocialShareDialog()
-    : m_members("SocialShareDialog", {PageMember::optional("m_pShareImg", &m_pShareImg)}) {}
-
-bool SocialShareDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+    : LayoutOwner("SocialShareDialog", {PageMember::optional("m_pShareImg", &m_pShareImg)},
+                  {{"onClickedCloseBtn", &SocialShareDialog::onClickedCloseBtn},
+                   {"onClickedShareBtn", &SocialShareDialog::onClickedShareBtn}}) {}
 
 void SocialShareDialog::updateShareImage() {
     CCSprite* picture = m_pShareImg;
@@ -70,14 +68,6 @@ void SocialShareDialog::updateShareImage() {
     CCString* path = SocialShareModel::getInstance()->getLocalImagePath(0);
     picture->setVisible(path != nullptr);
     if (path) picture->initWithFile(path->getCString());
-}
-
-SEL_MenuHandler SocialShareDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SocialShareDialog> callbacks(
-        {{"onClickedCloseBtn", &SocialShareDialog::onClickedCloseBtn},
-         {"onClickedShareBtn", &SocialShareDialog::onClickedShareBtn}});
-    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
-    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 std::string SocialShareDialog::sharedPictureList() {

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
 
@@ -15,10 +13,9 @@ class CCSprite;
 // The share dialog: the first of the pictures the game's web service offers, and share buttons
 // (their tag is the way of sharing) that hand the platform a title, a message and the pictures
 // present on the device.
-class SocialShareDialog : public CCDialog,
-                          public engine::extension::CCBMemberVariableAssigner,
-                          public ObserverProtocol {
+class SocialShareDialog : public LayoutOwner<SocialShareDialog, CCDialog>, public ObserverProtocol {
 public:
+    SocialShareDialog();
     static const char* layoutFile() { return "ui_ccb/social_share_dialog.ccbi"; }
     static const unsigned kTitleText = 99955;
     static const unsigned kMessageText = 99954;
@@ -26,9 +23,6 @@ public:
     // Made, shown, with the pictures asked for when the list is old; null when the layout cannot
     // be read.
     static SocialShareDialog* open();
-    static SocialShareDialog* createWithCCBI(const char* file) {
-        return LayoutFactory::create<SocialShareDialog>(file);
-    }
     // The URLs of the first n pictures, n the number of pictures on the device, joined by ";".
     static std::string sharedPictureList();
 
@@ -36,19 +30,13 @@ public:
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     void updateShareImage();
 
 private:
-    friend class LayoutFactory;
-    SocialShareDialog();
-
     void onClickedShareBtn(engine::CCObject* sender);
     void onClickedCloseBtn(engine::CCObject* sender);
 
     // Without the picture the dialog shows none.
     engine::CCSprite* m_pShareImg = nullptr;
-    MemberTable m_members;
 };

@@ -35,7 +35,9 @@ int integerOf(CCObject* object, int otherwise) {
 
 ItemShopPage::ItemShopPage(const char* owner, const char* layout, const char* tab0Member, const char* tab1Member)
     : BasePage(owner, layout,
-               {{"m_pTableViewNode", &m_pTableViewNode}, {tab0Member, &m_pTabBtn[0]}, {tab1Member, &m_pTabBtn[1]}}) {}
+               {{"m_pTableViewNode", &m_pTableViewNode}, {tab0Member, &m_pTabBtn[0]}, {tab1Member, &m_pTabBtn[1]}},
+               CallbackTable<ItemShopPage>({{"onClickTabBtn", &ItemShopPage::onClickTabBtn},
+                                            {"onClickBackBtn", &ItemShopPage::onClickBackBtn}})) {}
 
 ItemShopPage::~ItemShopPage() {
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
@@ -79,12 +81,6 @@ void ItemShopPage::onEnter() {
 void ItemShopPage::onExit() {
     BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-SEL_MenuHandler ItemShopPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ItemShopPage> callbacks(
-        {{"onClickTabBtn", &ItemShopPage::onClickTabBtn}, {"onClickBackBtn", &ItemShopPage::onClickBackBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 CCSize ItemShopPage::cellSizeForTable(CCTableView*) { return kCellSize; }

@@ -56,7 +56,7 @@ ShopItemTableViewCell* ShopItemTableViewCell::create() {
 
 // A shop's layout binds the members its goods show; the row skips the others.
 ShopItemTableViewCell::ShopItemTableViewCell()
-    : m_members(
+    : LayoutOwner(
           "ShopItemTableViewCell",
           {PageMember::optional("m_pAvatarBg", &m_pAvatarBg), PageMember::optional("m_pNameLabel", &m_pNameLabel),
            PageMember::optional("m_pDescLabel", &m_pDescLabel),
@@ -66,11 +66,8 @@ ShopItemTableViewCell::ShopItemTableViewCell()
            PageMember::optional("m_pExchangeBtn", &m_pExchangeBtn), PageMember::optional("m_pGainBtn", &m_pGainBtn),
            PageMember::optional("m_pExchangeNode", &m_pExchangeNode),
            PageMember::optional("m_pLabelFragmentCount", &m_pLabelFragmentCount),
-           PageMember::optional("m_pTimerNode", &m_pTimerNode), PageMember::optional("m_pItemMark", &m_pItemMark)}) {}
-
-bool ShopItemTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+           PageMember::optional("m_pTimerNode", &m_pTimerNode), PageMember::optional("m_pItemMark", &m_pItemMark)},
+          {}) {}
 
 void ShopItemTableViewCell::giveRecord(CCMenuItem* button, int itemId) {
     if (button) button->setUserObject(ItemIdOnCellIndexObj::create(unsigned(m_nCellIndex), itemId));

@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "CCBReader/CCNodeLoader.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
-#include "MemberTable.h"
 
 class CCAsynImageLoader;
 class ItemCfg;
@@ -19,12 +18,9 @@ class CCSprite;
 // One row of the shop: an item with its icon and star frame, name, text, the number held, its
 // price and former price, a mark, the rebate's countdown and the row's buttons. The buttons'
 // handlers are the shop page's; each button carries the row's index and item id.
-class ShopItemTableViewCell : public engine::extension::CCTableViewCell,
-                              public engine::extension::CCBMemberVariableAssigner {
+class ShopItemTableViewCell : public LayoutOwner<ShopItemTableViewCell, engine::extension::CCTableViewCell> {
 public:
     static ShopItemTableViewCell* create();
-
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     void setItem(const ItemCfg* item);
     void setCellIndex(int index) { m_nCellIndex = index; }
@@ -74,7 +70,6 @@ private:
     engine::CCLabelTTF* m_pLabelFragmentCount = nullptr;
     engine::CCNode* m_pTimerNode = nullptr;
     engine::CCSprite* m_pItemMark = nullptr;
-    MemberTable m_members;
 };
 
 class ShopItemTableViewCellLoader : public engine::extension::CCNodeLoader {

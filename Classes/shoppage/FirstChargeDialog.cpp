@@ -50,7 +50,7 @@ bool shown(const ActivityAwardInfo* reward) { return reward && reward->summary !
 static_assert(FirstChargeDialog::kCellCount == 5, "the table binds five cells");
 
 FirstChargeDialog::FirstChargeDialog()
-    : m_members(
+    : LayoutOwner(
           "FirstChargeDialog",
           {PageMember::optional("m_pCell1", &m_pCellList[0]), PageMember::optional("m_pCell2", &m_pCellList[1]),
            PageMember::optional("m_pCell3", &m_pCellList[2]), PageMember::optional("m_pCell4", &m_pCellList[3]),
@@ -58,7 +58,10 @@ FirstChargeDialog::FirstChargeDialog()
            PageMember::optional("m_pLabelCell2", &m_pLabelList[1]),
            PageMember::optional("m_pLabelCell3", &m_pLabelList[2]),
            PageMember::optional("m_pLabelCell4", &m_pLabelList[3]),
-           PageMember::optional("m_pLabelCell5", &m_pLabelList[4])}) {
+           PageMember::optional("m_pLabelCell5", &m_pLabelList[4])},
+          {{"onClickGotoChargeBtn", &FirstChargeDialog::onClickGotoChargeBtn},
+           {"onClickCloseBtn", &FirstChargeDialog::onClickCloseBtn},
+           {"onClickViewVIP", &FirstChargeDialog::onClickViewVIP}}) {
     m_pImageLoader = new CCAsynImageLoader;
 }
 
@@ -73,18 +76,6 @@ FirstChargeDialog::~FirstChargeDialog() {
     CC_SAFE_RELEASE(m_pImageLoader);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater("ui_charge.plist");
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater("ui_effect2.plist");
-}
-
-bool FirstChargeDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
-
-SEL_MenuHandler FirstChargeDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<FirstChargeDialog> callbacks(
-        {{"onClickGotoChargeBtn", &FirstChargeDialog::onClickGotoChargeBtn},
-         {"onClickCloseBtn", &FirstChargeDialog::onClickCloseBtn},
-         {"onClickViewVIP", &FirstChargeDialog::onClickViewVIP}});
-    return callbacks.menu(target, this, name);
 }
 
 bool FirstChargeDialog::setupDialog() {

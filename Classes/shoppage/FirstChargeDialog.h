@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "LayoutFactory.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCDialog.h"
 
 class CCAsynImageLoader;
@@ -16,14 +14,12 @@ class CCSprite;
 // The offer of the first recharge: a large picture and the four rewards of the first-charge
 // activity with their captions. A touch on a reward that drops a card or an item opens its
 // information; the buttons lead to the recharge dialog and to the VIP page.
-class FirstChargeDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
+class FirstChargeDialog : public LayoutOwner<FirstChargeDialog, CCDialog> {
 public:
+    FirstChargeDialog();
     static constexpr int kCellCount = 5;
     static const char* layoutFile() { return "ui_ccb/first_charge_dialog.ccbi"; }
 
-    static FirstChargeDialog* createWithCCBI(const char* file) {
-        return LayoutFactory::create<FirstChargeDialog>(file);
-    }
     // Made, filled and shown over the running scene, as the activity hub opens it; null when the
     // layout or its rows cannot be read.
     static FirstChargeDialog* open();
@@ -31,9 +27,7 @@ public:
 
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     virtual bool setupDialog();
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     engine::CCSprite* getCell(int i) const { return m_pCellList[i]; }
     engine::CCLabelTTF* getCellLabel(int i) const { return m_pLabelList[i]; }
@@ -44,8 +38,6 @@ public:
     void onClickViewVIP(engine::CCObject* sender);
 
 private:
-    friend class LayoutFactory;
-    FirstChargeDialog();
     void setAwardIcon(const std::string& iconPath, engine::CCSprite* reward);
     void openRewardInformation(int reward);
 
@@ -53,6 +45,4 @@ private:
     engine::CCLabelTTF* m_pLabelList[kCellCount] = {};
     CCAsynImageLoader* m_pImageLoader = nullptr;
     int m_nTouchedReward = -1;
-    // Each member may be left out of the layout; what is there is filled.
-    MemberTable m_members;
 };

@@ -121,11 +121,10 @@ void ShopLotteryPage::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
 }
 
-SEL_MenuHandler ShopLotteryPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ShopLotteryPage> callbacks({{"onClickLottery", &ShopLotteryPage::onClickLottery},
-                                                           {"onClickBackToGame", &ShopLotteryPage::onClickBackToGame}});
-    return callbacks.menu(target, this, name);
-}
+ShopLotteryPage::ShopLotteryPage()
+    : LayoutOwner("ShopLotteryPage", {},
+                  {{"onClickLottery", &ShopLotteryPage::onClickLottery},
+                   {"onClickBackToGame", &ShopLotteryPage::onClickBackToGame}}) {}
 
 CCNode* ShopLotteryPage::getSlot(int k) const { return m_pRoot ? m_pRoot->getChildByTag(k) : nullptr; }
 

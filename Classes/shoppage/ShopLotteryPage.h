@@ -14,10 +14,7 @@ class CCDictionary;
 // The shop's lottery tab: three draw slots, each free when its cool-down has run out or else paid
 // in gold, with a countdown to the next free draw. The slots' state is fetched whenever the panel
 // comes on stage, after each draw and when a countdown ends.
-class ShopLotteryPage : public engine::CCNode,
-                        public engine::extension::CCBMemberVariableAssigner,
-                        public engine::extension::CCBSelectorResolver,
-                        public ObserverProtocol {
+class ShopLotteryPage : public LayoutOwner<ShopLotteryPage, engine::CCNode>, public ObserverProtocol {
 public:
     static constexpr int kSlotCount = 3;
     static constexpr uint32_t kPrices[kSlotCount] = {8, 58, 268};
@@ -30,11 +27,6 @@ public:
     void onExit() override;
 
     void onNotification(NotificationMsg* message) override;
-    bool onAssignCCBMemberVariable(engine::CCObject*, const char*, engine::CCNode*) override { return false; }
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
 
     // Slot k (1 to 3) of the layout.
     engine::CCNode* getSlot(int k) const;
@@ -45,7 +37,7 @@ public:
     void onClickBackToGame(engine::CCObject* sender);
 
 private:
-    ShopLotteryPage() = default;
+    ShopLotteryPage();
     void onLoginRewardResult(engine::CCObject* ret, engine::CCDictionary* reward);
     void onLoginRewardBranchResult(engine::CCObject* ret, engine::CCDictionary* award);
     void onTimerFinished(engine::CCNode* timer);

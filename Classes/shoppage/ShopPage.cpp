@@ -122,7 +122,13 @@ ShopPage::ShopPage()
                 {"m_pShopContentNode", &m_pShopContentNode},
                 PageMember::optional("m_pFlagRechargeGift", &m_pFlagRechargeGift),
                 PageMember::optional("m_pTipsNum", &m_pTipsNum),
-                PageMember::optional("pTmpMenu", &m_pRowMenu)}) {}
+                PageMember::optional("pTmpMenu", &m_pRowMenu)},
+               CallbackTable<ShopPage>({{"onTabItemClick", &ShopPage::onTabItemClick},
+                                        {"onChargeClick", &ShopPage::onChargeClick},
+                                        {"onCellUseBtnClick", &ShopPage::onCellUseBtnClick},
+                                        {"onCellBuyBtnClick", &ShopPage::onCellBuyBtnClick},
+                                        {"onCellExchangeBtnClick", &ShopPage::onCellExchangeBtnClick},
+                                        {"onCellGainBtnClick", &ShopPage::onCellGainBtnClick}})) {}
 
 CCScene* ShopPage::scene() { return BasePage::scene<ShopPage>(kOwner); }
 
@@ -130,16 +136,6 @@ ShopPage::~ShopPage() {
     CC_SAFE_RELEASE(m_pItemList);
     CC_SAFE_RELEASE(m_pImageLoader);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
-}
-
-SEL_MenuHandler ShopPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ShopPage> callbacks({{"onTabItemClick", &ShopPage::onTabItemClick},
-                                                    {"onChargeClick", &ShopPage::onChargeClick},
-                                                    {"onCellUseBtnClick", &ShopPage::onCellUseBtnClick},
-                                                    {"onCellBuyBtnClick", &ShopPage::onCellBuyBtnClick},
-                                                    {"onCellExchangeBtnClick", &ShopPage::onCellExchangeBtnClick},
-                                                    {"onCellGainBtnClick", &ShopPage::onCellGainBtnClick}});
-    return callbacks.menu(target, this, name);
 }
 
 int ShopPage::tabOfParam(CCObject* param) {

@@ -46,7 +46,6 @@ public:
     void tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell*) override {}
     void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
     void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     // The first tab the scene's payload asks for: 101 boxes, 102 and 103 gifts, 105 lottery.
     static int tabOfParam(engine::CCObject* param);

@@ -73,23 +73,15 @@ int Statistic::winRate(int wins, int count) {
     return static_cast<int>(static_cast<float>(wins) / static_cast<float>(count == 0 ? 1 : count) * 100.0f);
 }
 
-Statistic::Statistic() : m_members(kOwner, memberRows()) { setOpenActionEnabled(true); }
+Statistic::Statistic() : LayoutOwner(kOwner, memberRows(), {{"onQuitChicked", &Statistic::onQuitChicked}}) {
+    setOpenActionEnabled(true);
+}
 
 std::vector<PageMember> Statistic::memberRows() {
     std::vector<PageMember> rows = {{"m_pContentView", &m_pContentView}, {"m_pVipRef", &m_pVipRef}};
     for (int i = 0; i < kLabelCount; ++i) rows.emplace_back(kLabelNames[i], &m_labels[i]);
     for (int i = 0; i < kTimerCount; ++i) rows.emplace_back(kTimerNames[i], &m_timers[i]);
     return rows;
-}
-
-bool Statistic::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_MenuHandler Statistic::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<Statistic> callbacks({{"onQuitChicked", &Statistic::onQuitChicked}});
-    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
-    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 void Statistic::onEnter() {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "LayoutFactory.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
 
@@ -19,21 +17,16 @@ class CCScrollView;
 // The player's statistics: role, line-up, currencies, clan standing, recovery timers, line-up
 // bonus rates, plunder results, beauty bonuses and VIP level. A snapshot taken when the dialog
 // enters the screen; only the four timers go on counting.
-class Statistic : public CCDialog, public engine::extension::CCBMemberVariableAssigner, public ObserverProtocol {
+class Statistic : public LayoutOwner<Statistic, CCDialog>, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/user_statistic.ccbi"; }
     static const int kVipNumberTag = 1;
 
-    // Null, with a log line, when the layout cannot be read or lacks one of the members.
-    static Statistic* createWithCCBI(const char* file) { return LayoutFactory::create<Statistic>(file); }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
     // Wins in percent of the count, truncated; a count of 0 counts as 1.
     static int winRate(int wins, int count);
 
     void onEnter() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void refresh();
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void onNotification(NotificationMsg* message) override;
 
     enum Label {
@@ -71,10 +64,11 @@ public:
     CCTimerLabelTTF* timer(Timer which) const { return m_timers[which]; }
     engine::CCNode* vipReference() const { return m_pVipRef; }
 
-private:
-    friend class LayoutFactory;
+public:
     Statistic();
     // The layout's names of the content view, the VIP reference, every label and every timer.
+
+private:
     std::vector<PageMember> memberRows();
     void showVip(unsigned vip);
     void onQuitChicked(engine::CCObject* sender);
@@ -83,5 +77,4 @@ private:
     engine::CCLabelTTF* m_labels[kLabelCount] = {};
     CCTimerLabelTTF* m_timers[kTimerCount] = {};
     engine::CCNode* m_pVipRef = nullptr;
-    MemberTable m_members;
 };

@@ -12,12 +12,8 @@
 using namespace engine;
 
 BaseStrategyListCell::BaseStrategyListCell(int group, CCAsynImageLoader* loader)
-    : StrategyPageCell("BaseStrategyListCell", {{"m_pGotoBtn", &m_pGotoBtn}}, group, true, loader) {}
-
-SEL_MenuHandler BaseStrategyListCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<BaseStrategyListCell> callbacks(
-        {{"onClickGotoBtn", &BaseStrategyListCell::onClickGotoBtn}});
-    return callbacks.menu(target, this, name);
+    : LayoutSubclass("BaseStrategyListCell", {{"m_pGotoBtn", &m_pGotoBtn}}, group, true, loader,
+                     CallbackTable<BaseStrategyListCell>({{"onClickGotoBtn", &BaseStrategyListCell::onClickGotoBtn}})) {
 }
 
 void BaseStrategyListCell::updateItem(CCTableViewExt* table, unsigned int index) {

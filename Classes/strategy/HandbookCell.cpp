@@ -44,31 +44,24 @@ int formValue(const HandbookCfg& entry, int form) {
 static_assert(HandbookCell::kEntries == 4, "the table binds four entries");
 
 HandbookCell::HandbookCell(CCAsynImageLoader* loader)
-    : m_pImageLoader(loader),
-      m_members("HandbookCell", {{"m_pBtnHead_0", &m_pBtnHead[0]},
-                                 {"m_pLabelName_0", &m_pLabelName[0]},
-                                 {"m_pMask_0", &m_pMasks[0]},
-                                 {"m_pBtnHead_1", &m_pBtnHead[1]},
-                                 {"m_pLabelName_1", &m_pLabelName[1]},
-                                 {"m_pMask_1", &m_pMasks[1]},
-                                 {"m_pBtnHead_2", &m_pBtnHead[2]},
-                                 {"m_pLabelName_2", &m_pLabelName[2]},
-                                 {"m_pMask_2", &m_pMasks[2]},
-                                 {"m_pBtnHead_3", &m_pBtnHead[3]},
-                                 {"m_pLabelName_3", &m_pLabelName[3]},
-                                 {"m_pMask_3", &m_pMasks[3]}}) {}
-
-bool HandbookCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_MenuHandler HandbookCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<HandbookCell> callbacks({{"onClickAvatarCell1", &HandbookCell::onClickAvatarCell},
-                                                        {"onClickAvatarCell2", &HandbookCell::onClickAvatarCell},
-                                                        {"onClickAvatarCell3", &HandbookCell::onClickAvatarCell},
-                                                        {"onClickAvatarCell4", &HandbookCell::onClickAvatarCell}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner("HandbookCell",
+                  {{"m_pBtnHead_0", &m_pBtnHead[0]},
+                   {"m_pLabelName_0", &m_pLabelName[0]},
+                   {"m_pMask_0", &m_pMasks[0]},
+                   {"m_pBtnHead_1", &m_pBtnHead[1]},
+                   {"m_pLabelName_1", &m_pLabelName[1]},
+                   {"m_pMask_1", &m_pMasks[1]},
+                   {"m_pBtnHead_2", &m_pBtnHead[2]},
+                   {"m_pLabelName_2", &m_pLabelName[2]},
+                   {"m_pMask_2", &m_pMasks[2]},
+                   {"m_pBtnHead_3", &m_pBtnHead[3]},
+                   {"m_pLabelName_3", &m_pLabelName[3]},
+                   {"m_pMask_3", &m_pMasks[3]}},
+                  {{"onClickAvatarCell1", &HandbookCell::onClickAvatarCell},
+                   {"onClickAvatarCell2", &HandbookCell::onClickAvatarCell},
+                   {"onClickAvatarCell3", &HandbookCell::onClickAvatarCell},
+                   {"onClickAvatarCell4", &HandbookCell::onClickAvatarCell}}),
+      m_pImageLoader(loader) {}
 
 const CardCfg* HandbookCell::findHandbookCardCfg(int id, int subtype) {
     if (id <= 0) return nullptr;

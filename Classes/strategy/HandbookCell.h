@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -17,19 +15,13 @@ class CCSprite;
 // A row of the handbook: four entries, each a picture on its star frame, a name and the dark mask
 // of an entry not yet collected. Tapping a picture opens the entry's information, and tapping the
 // picture in that dialog steps through the entry's further forms.
-class HandbookCell : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class HandbookCell : public LayoutOwner<HandbookCell, CCTableViewItem> {
 public:
+    explicit HandbookCell(CCAsynImageLoader* loader);
     static constexpr int kEntries = 4;
     static constexpr int kIconTag = 1001;
     static constexpr int kFrameTag = 1000;
 
-    static HandbookCell* createWithCCBI(const char* file, CCAsynImageLoader* loader) {
-        return LayoutFactory::create<HandbookCell>(file, loader);
-    }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
-
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void updateItem(CCTableViewExt* table, unsigned int index) override;
 
     // The row the entry's form shows: knights, knight skills, equipment skills or equipment.
@@ -39,8 +31,6 @@ public:
     engine::CCSprite* getMask(int i) const { return m_pMasks[i]; }
 
 private:
-    friend class LayoutFactory;
-    explicit HandbookCell(CCAsynImageLoader* loader);
     void showEntry(int i, const CardCfg* cfg, bool collected);
     void showAvatar(const CardCfg& cfg, engine::CCMenuItem* head);
     void onClickAvatarCell(engine::CCObject* sender);
@@ -52,5 +42,4 @@ private:
     engine::CCSprite* m_pMasks[kEntries] = {};
     CCAsynImageLoader* m_pImageLoader = nullptr;
     int m_nFormCounter = 0;
-    MemberTable m_members;
 };

@@ -56,7 +56,10 @@ HandbookPage::HandbookPage()
                 PageMember::optional("m_pEquipTab_book", &m_pEquipTabBtn[4]),
                 PageMember::optional("m_pSkillTab_all", &m_pSkillTabBtn[0]),
                 PageMember::optional("m_pSkillTab_hero", &m_pSkillTabBtn[1]),
-                PageMember::optional("m_pSkillTab_equip", &m_pSkillTabBtn[2])}) {}
+                PageMember::optional("m_pSkillTab_equip", &m_pSkillTabBtn[2])},
+               CallbackTable<HandbookPage>({{"onClickTabMenu", &HandbookPage::onClickTabMenu},
+                                            {"onClickFilterTab", &HandbookPage::onClickFilterTab},
+                                            {"onClickBackBtn", &HandbookPage::onClickBackBtn}})) {}
 
 HandbookPage::~HandbookPage() {
     m_imageLoader.cancelAll();
@@ -88,13 +91,6 @@ void HandbookPage::onEnter() {
 void HandbookPage::onExit() {
     BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-SEL_MenuHandler HandbookPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<HandbookPage> callbacks({{"onClickTabMenu", &HandbookPage::onClickTabMenu},
-                                                        {"onClickFilterTab", &HandbookPage::onClickFilterTab},
-                                                        {"onClickBackBtn", &HandbookPage::onClickBackBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 CCMenu* HandbookPage::getFilterMenu(int tab) const {

@@ -33,7 +33,6 @@ public:
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     // The entries of a tab and filter, in id order.
     static std::vector<HandbookCfg*> buildList(int tab, int filter);

@@ -20,7 +20,10 @@ const char* kSheet = "ui_strategy.plist";
 
 }  // namespace
 
-StrategyListPage::StrategyListPage(const Look& look) : BasePage("StrategyListPage", look.layout, {}), m_look(look) {}
+StrategyListPage::StrategyListPage(const Look& look)
+    : BasePage("StrategyListPage", look.layout, {},
+               CallbackTable<StrategyListPage>({{"onClickBackBtn", &StrategyListPage::onClickBackBtn}})),
+      m_look(look) {}
 
 StrategyListPage::~StrategyListPage() {
     m_imageLoader.cancelAll();
@@ -58,11 +61,6 @@ void StrategyListPage::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
     const StrategyCfg* cfg = row ? row->getStrategyCfg() : nullptr;
     if (!cfg) return;
     if (const int notification = notificationOf(*cfg)) Notification::postEmpty(notification);
-}
-
-SEL_MenuHandler StrategyListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<StrategyListPage> callbacks({{"onClickBackBtn", &StrategyListPage::onClickBackBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void StrategyListPage::onClickBackBtn(CCObject*) { Notification::postEmpty(m_look.backNotification); }

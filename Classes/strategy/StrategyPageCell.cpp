@@ -14,14 +14,14 @@ StrategyPageCell::StrategyPageCell(int group, bool withText, CCAsynImageLoader* 
     : StrategyPageCell("StrategyPageCell", {}, group, withText, loader) {}
 
 StrategyPageCell::StrategyPageCell(const char* owner, std::vector<PageMember> members, int group, bool withText,
-                                   CCAsynImageLoader* loader)
-    : m_pImageLoader(loader),
+                                   CCAsynImageLoader* loader, const CallbackRows& callbacks)
+    : LayoutOwner(owner, {}, withPicture(std::move(members)), {}, callbacks),
+      m_pImageLoader(loader),
       m_nGroup(group),
-      m_bWithText(withText),
-      m_members(owner, withPicture(std::move(members))) {}
+      m_bWithText(withText) {}
 
 bool StrategyPageCell::layoutComplete(const char* file) const {
-    if (!m_bWithText || m_pLabelDesc) return m_members.allBound(file);
+    if (!m_bWithText || m_pLabelDesc) return members().allBound(file);
     CCLogError("StrategyPageCell: %s lacks m_pLabelDesc", file);
     return false;
 }
@@ -31,10 +31,6 @@ std::vector<PageMember> StrategyPageCell::withPicture(std::vector<PageMember> me
     members.insert(members.begin(),
                    {{"m_pSpriteTitle", &m_pSpriteTitle}, PageMember::optional("m_pLabelDesc", &m_pLabelDesc)});
     return members;
-}
-
-bool StrategyPageCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
 }
 
 void StrategyPageCell::updateItem(CCTableViewExt* table, unsigned int index) {

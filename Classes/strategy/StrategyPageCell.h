@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewItem.h"
 
 #include <vector>
@@ -16,16 +14,12 @@ class CCSprite;
 
 // A row of a strategy guide page: the topic's picture and, on the index page, its text. The row's
 // user data is its strategy row.
-class StrategyPageCell : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class StrategyPageCell : public LayoutOwner<StrategyPageCell, CCTableViewItem> {
 public:
-    // The index page's rows carry a text; the other pages' rows only the picture.
-    static StrategyPageCell* createWithCCBI(const char* file, int group, bool withText, CCAsynImageLoader* loader) {
-        return LayoutFactory::create<StrategyPageCell>(file, group, withText, loader);
-    }
+    StrategyPageCell(int group, bool withText, CCAsynImageLoader* loader);
     // False when the row lacks a member (the text where one is asked for).
     bool layoutComplete(const char* file) const;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void updateItem(CCTableViewExt* table, unsigned int index) override;
 
     const StrategyCfg* getStrategyCfg() { return static_cast<const StrategyCfg*>(getUserData()); }
@@ -34,12 +28,10 @@ public:
 protected:
     // The owner names the row in log lines; its own members join the row's.
     StrategyPageCell(const char* owner, std::vector<PageMember> members, int group, bool withText,
-                     CCAsynImageLoader* loader);
+                     CCAsynImageLoader* loader, const CallbackRows& callbacks = {});
     int getGroup() const { return m_nGroup; }
 
 private:
-    friend class LayoutFactory;
-    StrategyPageCell(int group, bool withText, CCAsynImageLoader* loader);
     std::vector<PageMember> withPicture(std::vector<PageMember> members);
 
     engine::CCSprite* m_pSpriteTitle = nullptr;
@@ -47,5 +39,4 @@ private:
     CCAsynImageLoader* m_pImageLoader = nullptr;
     int m_nGroup = 0;
     bool m_bWithText = false;
-    MemberTable m_members;
 };

@@ -94,7 +94,10 @@ std::string StrengthenAnimPage::attributeRowText(unsigned textId, const std::str
     return text;
 }
 
-StrengthenAnimPage::StrengthenAnimPage() : BasePage("StrengthenAnimPage", layoutFile(), {}) {}
+StrengthenAnimPage::StrengthenAnimPage()
+    : BasePage("StrengthenAnimPage", layoutFile(), {},
+               CallbackTable<StrengthenAnimPage>(
+                   {}, {}, {{"playStrengthenMusic", &StrengthenAnimPage::playStrengthenMusic}})) {}
 
 CCNode* StrengthenAnimPage::readLayout(const char* layout) {
     return createNodeFromCCBI(layout, this, &m_pAnimationManager);
@@ -319,12 +322,6 @@ void StrengthenAnimPage::ccTouchEnded(CCTouch*, CCEvent*) {
     } else if (m_bResultShown) {
         Notification::post<kCloseStrengthenAnimation>(this);
     }
-}
-
-SEL_CallFuncN StrengthenAnimPage::onResolveCCBCCCallFuncSelector(CCObject* target, const char* name) {
-    static const CallbackTable<StrengthenAnimPage> callbacks(
-        {}, {}, {{"playStrengthenMusic", &StrengthenAnimPage::playStrengthenMusic}});
-    return callbacks.timeline(target, this, name);
 }
 
 void StrengthenAnimPage::playStrengthenMusic(CCNode*) { AudioManager::getInstance()->playMusic(kStrengthenSound); }

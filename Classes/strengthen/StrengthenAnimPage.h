@@ -38,7 +38,6 @@ public:
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
     void completedAnimationSequenceNamed(const char* name) override;
-    engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::CCObject* target, const char* name) override;
 
     void setupWithResult(engine::CCDictionary* result, OldCardInfo* old);
     bool isAnimating() const { return m_bAnimating; }

@@ -22,7 +22,13 @@ using namespace engine;
 
 namespace {}  // namespace
 
-StrengthenChangeCardList::StrengthenChangeCardList() : BagListPage("StrengthenChangeCardList", changeLayoutFile()) {}
+// The bag's row layout carries the choose action on its strengthen button.
+StrengthenChangeCardList::StrengthenChangeCardList()
+    : BagListPage("StrengthenChangeCardList", changeLayoutFile(),
+                  CallbackTable<StrengthenChangeCardList>(
+                      {{"onBackClicked", &StrengthenChangeCardList::onBackClicked},
+                       {"onCellButtonClick", &StrengthenChangeCardList::onCellButtonClick},
+                       {"onStrengthenButtonClick", &StrengthenChangeCardList::onCellButtonClick}})) {}
 
 StrengthenChangeCardList* StrengthenChangeCardList::create() {
     return ListPageSupport::create<StrengthenChangeCardList>();
@@ -38,16 +44,6 @@ bool StrengthenChangeCardList::init() {
     if (CCInteger* type = dynamic_cast<CCInteger*>(scenes->getSceneParam1())) m_nCallerType = type->getValue();
     if (CCInteger* id = dynamic_cast<CCInteger*>(scenes->getSceneParam2())) m_nCallerCardId = id->getValue();
     return true;
-}
-
-SEL_MenuHandler StrengthenChangeCardList::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    // The bag's row layout carries the choose action on its strengthen button.
-    static const CallbackTable<StrengthenChangeCardList> callbacks(
-        {{"onBackClicked", &StrengthenChangeCardList::onBackClicked},
-         {"onCellButtonClick", &StrengthenChangeCardList::onCellButtonClick},
-         {"onStrengthenButtonClick", &StrengthenChangeCardList::onCellButtonClick}});
-    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
-    return BagListPage::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 void StrengthenChangeCardList::loadCardList(int tab) {

@@ -13,7 +13,6 @@ public:
     static engine::CCScene* scene();
 
     bool init() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void loadCardList(int tab) override;
 
 private:

@@ -104,7 +104,14 @@ StrengthenPage::StrengthenPage()
                 PageMember::optional("m_pAvatarBtn", &m_pAvatarBtn),
                 PageMember::optional("m_pArrowNode", &m_pArrowNode),
                 PageMember::optional("m_pArrowLabelDesc", &m_pArrowLabelDesc),
-                PageMember::optional("m_pArrowButton", &m_pArrowButton)}) {
+                PageMember::optional("m_pArrowButton", &m_pArrowButton)},
+               CallbackTable<StrengthenPage>({{"onBackClicked", &StrengthenPage::onBackClicked},
+                                              {"onAvatarClicked", &StrengthenPage::onAvatarClicked},
+                                              {"onChangeClicked", &StrengthenPage::onChangeClicked},
+                                              {"onButtonClicked", &StrengthenPage::onButtonClicked},
+                                              {"onSelectAllClicked", &StrengthenPage::onSelectAllClicked},
+                                              {"onMaterialClicked", &StrengthenPage::onMaterialClicked},
+                                              {"onForwardClick", &StrengthenPage::onForwardClick}})) {
     NotificationManager::getInstance()->addObserver(
         this, {kCardStrengthened, kSaleItemPurchased, kItemPurchased, kRefreshShown});
 }
@@ -143,17 +150,6 @@ bool StrengthenPage::onLoaded() {
 void StrengthenPage::onEnterTransitionDidFinish() {
     BasePage::onEnterTransitionDidFinish();
     Notification::post<kPageShown>();
-}
-
-SEL_MenuHandler StrengthenPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<StrengthenPage> callbacks({{"onBackClicked", &StrengthenPage::onBackClicked},
-                                                          {"onAvatarClicked", &StrengthenPage::onAvatarClicked},
-                                                          {"onChangeClicked", &StrengthenPage::onChangeClicked},
-                                                          {"onButtonClicked", &StrengthenPage::onButtonClicked},
-                                                          {"onSelectAllClicked", &StrengthenPage::onSelectAllClicked},
-                                                          {"onMaterialClicked", &StrengthenPage::onMaterialClicked},
-                                                          {"onForwardClick", &StrengthenPage::onForwardClick}});
-    return callbacks.menu(target, this, name);
 }
 
 bool StrengthenPage::targetAtTop() const { return m_pTarget && m_pTarget->level >= m_pTarget->cfg->max_level; }

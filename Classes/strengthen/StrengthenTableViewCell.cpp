@@ -36,18 +36,16 @@ StrengthenTableViewCell* StrengthenTableViewCell::create() {
 static_assert(StrengthenTableViewCell::kSlots == 4, "the table binds four slots");
 
 StrengthenTableViewCell::StrengthenTableViewCell()
-    : m_members("StrengthenTableViewCell", {{"m_pMaterialNode_0", &m_pMaterialNode[0]},
-                                            {"m_pMaterialNode_1", &m_pMaterialNode[1]},
-                                            {"m_pMaterialNode_2", &m_pMaterialNode[2]},
-                                            {"m_pMaterialNode_3", &m_pMaterialNode[3]},
-                                            {"m_pBtnMaterial_0", &m_pMaterialBtn[0]},
-                                            {"m_pBtnMaterial_1", &m_pMaterialBtn[1]},
-                                            {"m_pBtnMaterial_2", &m_pMaterialBtn[2]},
-                                            {"m_pBtnMaterial_3", &m_pMaterialBtn[3]}}) {}
-
-bool StrengthenTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
+    : LayoutOwner("StrengthenTableViewCell",
+                  {{"m_pMaterialNode_0", &m_pMaterialNode[0]},
+                   {"m_pMaterialNode_1", &m_pMaterialNode[1]},
+                   {"m_pMaterialNode_2", &m_pMaterialNode[2]},
+                   {"m_pMaterialNode_3", &m_pMaterialNode[3]},
+                   {"m_pBtnMaterial_0", &m_pMaterialBtn[0]},
+                   {"m_pBtnMaterial_1", &m_pMaterialBtn[1]},
+                   {"m_pBtnMaterial_2", &m_pMaterialBtn[2]},
+                   {"m_pBtnMaterial_3", &m_pMaterialBtn[3]}},
+                  {}) {}
 
 CCNode* StrengthenTableViewCell::selectionMarkOf(CCNode* button) {
     CCNode* holder = button ? button->getChildByTag(kHolderTag) : nullptr;

@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "CCBReader/CCNodeLoader.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
-#include "MemberTable.h"
 
 class CCAsynImageLoader;
 class CardInfo;
@@ -15,8 +14,7 @@ class CCMenuItem;
 
 // A row of the strengthen page's material grid: four slots, each a button holding the material's
 // picture, level, name, stars and selection mark.
-class StrengthenTableViewCell : public engine::extension::CCTableViewCell,
-                                public engine::extension::CCBMemberVariableAssigner {
+class StrengthenTableViewCell : public LayoutOwner<StrengthenTableViewCell, engine::extension::CCTableViewCell> {
 public:
     static constexpr int kSlots = 4;
     static constexpr int kHolderTag = 1001;
@@ -28,9 +26,8 @@ public:
 
     static StrengthenTableViewCell* create();
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     // Every slot is bound once the layout is read; each member missing is logged with the layout.
-    bool allBound(const char* layout) const { return m_members.allBound(layout); }
+    bool allBound(const char* layout) const { return members().allBound(layout); }
 
     // Shows the card in slot i, marked when the selection holds its id; null hides the slot.
     void setMaterial(int slot, const CardInfo* card, const std::vector<int>& selectedIds);
@@ -46,7 +43,6 @@ private:
     engine::CCNode* m_pMaterialNode[kSlots] = {};
     engine::CCMenuItem* m_pMaterialBtn[kSlots] = {};
     CCAsynImageLoader* m_pImageLoader = nullptr;
-    MemberTable m_members;
 };
 
 // Scene-file class "StrengthenTableViewCell".

@@ -17,12 +17,10 @@ BossTips* BossTips::create() {
 bool BossTips::init() { return CCSprite::init(); }
 
 BossTips::BossTips()
-    : m_members("BossTips", {PageMember::optional("bouns", &m_pBonus), PageMember::optional("name", &m_pName),
-                             PageMember::optional("headpic", &m_pHeadPic)}) {}
-
-bool BossTips::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
+    : LayoutOwner("BossTips",
+                  {PageMember::optional("bouns", &m_pBonus), PageMember::optional("name", &m_pName),
+                   PageMember::optional("headpic", &m_pHeadPic)},
+                  {}) {}
 
 void BossTips::setBossInfo(const std::string& name, const std::string& reward, const std::string& headImage,
                            int chapterId) {

@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "CCBReader/CCSpriteLoader.h"
-#include "MemberTable.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCAsynImageLoader.h"
 
@@ -15,12 +14,11 @@ class CCLabelTTF;
 // The task page's panel about the current chapter's boss: its name, its head and the special
 // reward it drops. It remembers the chapter it describes, so the page refills it only when the
 // chapter changes.
-class BossTips : public engine::CCSprite, public engine::extension::CCBMemberVariableAssigner {
+class BossTips : public LayoutOwner<BossTips, engine::CCSprite> {
 public:
     static BossTips* create();
 
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     void setBossInfo(const std::string& name, const std::string& reward, const std::string& headImage, int chapterId);
     bool isForChapter(int chapterId) const { return m_nChapterId == chapterId; }
@@ -33,7 +31,6 @@ private:
     engine::CCLabelTTF* m_pBonus = nullptr;
     engine::CCLabelTTF* m_pName = nullptr;
     engine::CCSprite* m_pHeadPic = nullptr;
-    MemberTable m_members;
     CCAsynImageLoader m_imageLoader;
     int m_nChapterId = 0;
 };

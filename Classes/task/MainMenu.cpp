@@ -59,7 +59,13 @@ MainMenu::MainMenu()
                 {"m_pJianghuBtn", &m_pJianghuBtn},
                 {"m_pBattleBtn", &m_pBattleBtn},
                 {"m_pHomeBtn", &m_pHomeBtn},
-                {"mMenu", &m_pMenu}}) {}
+                {"mMenu", &m_pMenu}},
+               CallbackTable<MainMenu>({{"onClickHomePage", &MainMenu::onClickHomePage},
+                                        {"onClickLineup", &MainMenu::onClickLineup},
+                                        {"onClickPackage", &MainMenu::onClickPackage},
+                                        {"onClickJianghu", &MainMenu::onClickJianghu},
+                                        {"onClickBattle", &MainMenu::onClickBattle},
+                                        {"onClickShop", &MainMenu::onClickShop}})) {}
 
 MainMenu::~MainMenu() {
     // A menu whose scene went without being cleaned up (a root scene replaced while popped to) still
@@ -76,16 +82,6 @@ bool MainMenu::onLoaded() {
     CCNode* holder = getRootNode()->getChildByTag(kMenuHolderTag);
     if (CCMenu* menu = holder ? dynamic_cast<CCMenu*>(holder->getChildByTag(kMenuTag)) : nullptr) m_pMenu = menu;
     return true;
-}
-
-SEL_MenuHandler MainMenu::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<MainMenu> callbacks({{"onClickHomePage", &MainMenu::onClickHomePage},
-                                                    {"onClickLineup", &MainMenu::onClickLineup},
-                                                    {"onClickPackage", &MainMenu::onClickPackage},
-                                                    {"onClickJianghu", &MainMenu::onClickJianghu},
-                                                    {"onClickBattle", &MainMenu::onClickBattle},
-                                                    {"onClickShop", &MainMenu::onClickShop}});
-    return callbacks.menu(target, this, name);
 }
 
 void MainMenu::onEnter() {

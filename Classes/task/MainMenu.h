@@ -36,7 +36,6 @@ public:
     static int highlightTagForScene(const std::string& sceneName);
 
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     TipsNum* getTipNum() const { return m_pTipNum; }
     engine::CCMenu* getMenu() const { return m_pMenu; }

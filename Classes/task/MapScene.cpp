@@ -73,7 +73,10 @@ MapScene::MapScene()
                 {"m_pBackBtn", &m_pBackBtn},
                 {"m_pLabelDesc", &m_pLabelDesc},
                 {"m_pLabelCopyDesc", &m_pLabelCopyDesc},
-                {"m_pTabMenu", &m_pTabMenu}}) {}
+                {"m_pTabMenu", &m_pTabMenu}},
+               CallbackTable<MapScene>({{"onClickBackBtn", &MapScene::onClickBackBtn},
+                                        {"onClickResetBtn", &MapScene::onClickResetBtn},
+                                        {"onClickTabBtn", &MapScene::onClickTabBtn}})) {}
 
 CCScene* MapScene::scene() { return BasePage::scene<MapScene>(kSceneName); }
 
@@ -82,13 +85,6 @@ MapScene::~MapScene() {
     CC_SAFE_RELEASE(m_pEntriesById);
     NotificationManager::getInstance()->removeObserver(this);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
-}
-
-SEL_MenuHandler MapScene::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<MapScene> callbacks({{"onClickBackBtn", &MapScene::onClickBackBtn},
-                                                    {"onClickResetBtn", &MapScene::onClickResetBtn},
-                                                    {"onClickTabBtn", &MapScene::onClickTabBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 bool MapScene::onLoaded() {

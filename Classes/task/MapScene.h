@@ -40,7 +40,6 @@ public:
     ~MapScene() override;
 
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     int getMode() const { return m_nMode; }
     engine::CCArray* getRows() const { return m_pRows; }

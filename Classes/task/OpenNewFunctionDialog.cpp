@@ -47,21 +47,12 @@ std::string imagePath(const char* format, int number) {
 }  // namespace
 
 OpenNewFunctionDialog::OpenNewFunctionDialog()
-    : m_members("OpenNewFunctionDialog", {{"m_pSpriteFun", &m_pSpriteFun},
-                                          {"m_pSpriteTitle", &m_pSpriteTitle},
-                                          {"m_pLabelDesc", &m_pLabelDesc},
-                                          {"m_pCloseItem", &m_pCloseItem}}) {}
-
-bool OpenNewFunctionDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
-
-SEL_MenuHandler OpenNewFunctionDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<OpenNewFunctionDialog> callbacks(
-        {{"onClickGotoBtn", &OpenNewFunctionDialog::onClickGotoBtn}});
-    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
-    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
-}
+    : LayoutOwner("OpenNewFunctionDialog",
+                  {{"m_pSpriteFun", &m_pSpriteFun},
+                   {"m_pSpriteTitle", &m_pSpriteTitle},
+                   {"m_pLabelDesc", &m_pLabelDesc},
+                   {"m_pCloseItem", &m_pCloseItem}},
+                  {{"onClickGotoBtn", &OpenNewFunctionDialog::onClickGotoBtn}}) {}
 
 void OpenNewFunctionDialog::showFunction(const OpenFunctionCfg* row) {
     m_pRow = row;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 
@@ -16,18 +14,10 @@ class CCSprite;
 
 // The game function a new level unlocks: its icon, title picture and description, and a button
 // that goes straight to it.
-class OpenNewFunctionDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
+class OpenNewFunctionDialog : public LayoutOwner<OpenNewFunctionDialog, CCDialog> {
 public:
+    OpenNewFunctionDialog();
     static const char* layoutFile() { return "ui_ccb/new_function_dialog.ccbi"; }
-
-    // Null when the layout cannot be read or lacks a member the dialog fills.
-    static OpenNewFunctionDialog* createWithCCBI(const char* file) {
-        return LayoutFactory::create<OpenNewFunctionDialog>(file);
-    }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     // Fills the dialog with the row and shows it on the running scene.
     void showFunction(const OpenFunctionCfg* row);
@@ -38,8 +28,6 @@ public:
     engine::CCMenuItem* getCloseItem() const { return m_pCloseItem; }
 
 private:
-    friend class LayoutFactory;
-    OpenNewFunctionDialog();
     void onClickGotoBtn(engine::CCObject* sender);
     // False when the function is switched off in this build and the dialog stays.
     bool goToFunction(int funcId);
@@ -48,7 +36,6 @@ private:
     engine::CCSprite* m_pSpriteTitle = nullptr;
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
     engine::CCMenuItem* m_pCloseItem = nullptr;
-    MemberTable m_members;
     CCAsynImageLoader m_imageLoader;
     const OpenFunctionCfg* m_pRow = nullptr;
 };

@@ -45,19 +45,13 @@ void TaskChapterBoss::onExit() {
 }
 
 TaskChapterBoss::TaskChapterBoss()
-    : m_members("TaskChapterBoss",
-                {PageMember::optional("m_pAvatar", &m_pAvatar), PageMember::optional("m_pTextNode", &m_pTextNode),
-                 PageMember::optional("m_pText", &m_pText), PageMember::optional("m_pBossTips", &m_pBossTips)}) {}
-
-bool TaskChapterBoss::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_CallFuncN TaskChapterBoss::onResolveCCBCCCallFuncSelector(CCObject* target, const char* name) {
-    static const CallbackTable<TaskChapterBoss> callbacks(
-        {}, {}, {{"onAvatarEnter", &TaskChapterBoss::onAvatarEnter}, {"onAvatarExit", &TaskChapterBoss::onAvatarExit}});
-    return callbacks.timeline(target, this, name);
-}
+    : LayoutOwner(
+          "TaskChapterBoss",
+          {PageMember::optional("m_pAvatar", &m_pAvatar), PageMember::optional("m_pTextNode", &m_pTextNode),
+           PageMember::optional("m_pText", &m_pText), PageMember::optional("m_pBossTips", &m_pBossTips)},
+          {{},
+           {},
+           {{"onAvatarEnter", &TaskChapterBoss::onAvatarEnter}, {"onAvatarExit", &TaskChapterBoss::onAvatarExit}}}) {}
 
 void TaskChapterBoss::bindAnimationManager() {
     CCBAnimationManager* manager = dynamic_cast<CCBAnimationManager*>(getUserObject());

@@ -2,11 +2,10 @@
 
 #include <string>
 
+#include "LayoutOwner.h"
 #include "CCBReader/CCBAnimationManagerDelegate.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "CCBReader/CCNodeLoader.h"
-#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 #include "tools/CCAsynImageLoader.h"
 
@@ -21,9 +20,7 @@ class CCBAnimationManager;
 // The chapter boss's avatar with a line of speech that pops out over the task page before the
 // boss task. Its listener hears "enter" (the avatar's entrance), "pop_out" (the pop-out finished)
 // and "exit" (an exit finished), each as a CCString.
-class TaskChapterBoss : public engine::CCNode,
-                        public engine::extension::CCBMemberVariableAssigner,
-                        public engine::extension::CCBSelectorResolver,
+class TaskChapterBoss : public LayoutOwner<TaskChapterBoss, engine::CCNode>,
                         public engine::extension::CCBAnimationManagerDelegate {
 public:
     static TaskChapterBoss* create();
@@ -33,9 +30,7 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject*, const char*) override { return nullptr; }
-    engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::CCObject* target, const char* name) override;
     engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
         return nullptr;
     }
@@ -65,8 +60,6 @@ private:
     CCAsynImageLoader m_imageLoader;
     engine::CCObject* m_pListener = nullptr;
     engine::SEL_CallFuncO m_pfnListener = nullptr;
-    // Each member may be left out of the layout; what is there is shown.
-    MemberTable m_members;
 };
 
 // Scene-file class "TaskChapterBoss".

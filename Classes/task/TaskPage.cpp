@@ -158,7 +158,9 @@ TaskPage::TaskPage(bool clanMode)
                 PageMember::optional("m_pRoundNode", &m_pRoundNode),
                 PageMember::optional("m_pCurDifficulty", &m_pCurDifficulty),
                 PageMember::optional("m_pSpriteLight", &m_pSpriteLight),
-                PageMember::optional("m_pSpriteArrow", &m_pSpriteArrow)}),
+                PageMember::optional("m_pSpriteArrow", &m_pSpriteArrow)},
+               CallbackTable<TaskPage>({{"onExecuteClicked", &TaskPage::onExecuteClicked},
+                                        {"onChapterClicked", &TaskPage::onChapterClicked}})),
       m_bClanMode(clanMode) {}
 
 CCScene* TaskPage::scene() { return BasePage::scene<TaskPage>(kSceneName); }
@@ -172,12 +174,6 @@ TaskPage::~TaskPage() {
     CCCustomUtils* utils = CCCustomUtils::sharedCustomUtils();
     utils->removeSpriteFramesFromFileLater(kEffectSheet);
     utils->removeSpriteFramesFromFileLater(kTaskSheet);
-}
-
-SEL_MenuHandler TaskPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<TaskPage> callbacks(
-        {{"onExecuteClicked", &TaskPage::onExecuteClicked}, {"onChapterClicked", &TaskPage::onChapterClicked}});
-    return callbacks.menu(target, this, name);
 }
 
 CCNode* TaskPage::readLayout(const char* layout) {

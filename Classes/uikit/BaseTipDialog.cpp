@@ -1,28 +1,21 @@
 #include "BaseTipDialog.h"
 
-#include "CallbackTable.h"
 #include "CardAttributeUnit.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
 
+#include <utility>
+
 using namespace engine;
 
 BaseTipDialog::BaseTipDialog(const char* owner)
-    : m_members(owner,
-                {{"m_pLabelName", &m_pLabelName}, {"m_pSpriteIcon", &m_pSpriteIcon}, {"m_pLabelDesc", &m_pLabelDesc}}) {
-}
+    : LayoutOwner(owner,
+                  {{"m_pLabelName", &m_pLabelName}, {"m_pSpriteIcon", &m_pSpriteIcon}, {"m_pLabelDesc", &m_pLabelDesc}},
+                  {{"onClickCloseBtn", &BaseTipDialog::onClickCloseBtn}}) {}
 
-BaseTipDialog::BaseTipDialog() : m_members("BaseTipDialog", {}) {}
-
-bool BaseTipDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
-
-SEL_MenuHandler BaseTipDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<BaseTipDialog> callbacks({{"onClickCloseBtn", &BaseTipDialog::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
-}
+BaseTipDialog::BaseTipDialog(const char* owner, Members own)
+    : LayoutOwner(owner, std::move(own), {{"onClickCloseBtn", &BaseTipDialog::onClickCloseBtn}}) {}
 
 void BaseTipDialog::onClickCloseBtn(CCObject*) { close(); }
 

@@ -26,16 +26,15 @@ std::string languageText(unsigned id) { return QorvLanguage::getInstance()->getT
 }  // namespace
 
 BugFeedbackDialog::BugFeedbackDialog()
-    : m_members("BugFeedbackDialog", {{"m_pLabelText", &m_pLabelText},
-                                      {"m_pInputNode", &m_pInputNode},
-                                      {"m_pEditBoxNode", &m_pEditBoxNode},
-                                      {"m_pLabelQQ", &m_pLabelQQ},
-                                      {"m_pLabelPhone", &m_pLabelPhone}}) {
+    : LayoutOwner("BugFeedbackDialog",
+                  {{"m_pLabelText", &m_pLabelText},
+                   {"m_pInputNode", &m_pInputNode},
+                   {"m_pEditBoxNode", &m_pEditBoxNode},
+                   {"m_pLabelQQ", &m_pLabelQQ},
+                   {"m_pLabelPhone", &m_pLabelPhone}},
+                  {{"onClickSendBtn", &BugFeedbackDialog::onClickSendBtn},
+                   {"onClickCloseBtn", &BugFeedbackDialog::onClickCloseBtn}}) {
     setOpenActionEnabled(false);
-}
-
-bool BugFeedbackDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
 }
 
 void BugFeedbackDialog::initView() {
@@ -76,13 +75,6 @@ void BugFeedbackDialog::createTextArea() {
 
 void BugFeedbackDialog::createEditBox() {
     m_pEditBox = TypedTextInput::createEditBox(m_pEditBoxNode, m_pLabelText, kMaxLength, this);
-}
-
-SEL_MenuHandler BugFeedbackDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<BugFeedbackDialog> callbacks({{"onClickSendBtn", &BugFeedbackDialog::onClickSendBtn},
-                                                             {"onClickCloseBtn", &BugFeedbackDialog::onClickCloseBtn}});
-    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
-    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 std::string BugFeedbackDialog::getText() const { return m_pTextArea ? m_pTextArea->getString() : std::string(); }

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "LayoutFactory.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "tools/CCDialog.h"
 
@@ -16,17 +14,10 @@ class CCLabelTTF;
 // A problem report of up to 150 characters, typed in a one-line edit box and shown over several
 // lines in a text area, sent to the game server; the publisher's contact lines for the player's
 // package under it.
-class BugFeedbackDialog : public CCDialog,
-                          public engine::extension::CCBMemberVariableAssigner,
-                          public engine::extension::CCEditBoxDelegate {
+class BugFeedbackDialog : public LayoutOwner<BugFeedbackDialog, CCDialog>, public engine::extension::CCEditBoxDelegate {
 public:
+    BugFeedbackDialog();
     static const int kMaxLength = 150;
-
-    // Null when the layout cannot be read or lacks a member the dialog fills.
-    static BugFeedbackDialog* createWithCCBI(const char* file) {
-        return LayoutFactory::create<BugFeedbackDialog>(file);
-    }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     // The language texts of the two contact lines (0: empty) for a package source and the bundle's
     // identifier; false when the layout's own texts stay. The forum edition has a line of its own.
@@ -36,8 +27,6 @@ public:
 
     // Once, before the dialog is added to the scene: the contact lines, the text area, the edit box.
     void initView();
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void editBoxEditingDidBegin(engine::extension::CCEditBox* editBox) override;
     // However the editing ends: the return key, a touch beside the box or another field.
     void editBoxEditingDidEnd(engine::extension::CCEditBox* editBox) override;
@@ -48,9 +37,6 @@ public:
     engine::extension::CCEditBox* getEditBox() const { return m_pEditBox; }
 
 private:
-    friend class LayoutFactory;
-    BugFeedbackDialog();
-
     void showContactLines();
     void createTextArea();
     void createEditBox();
@@ -62,7 +48,6 @@ private:
     engine::CCNode* m_pEditBoxNode = nullptr;
     engine::CCLabelTTF* m_pLabelQQ = nullptr;
     engine::CCLabelTTF* m_pLabelPhone = nullptr;
-    MemberTable m_members;
     TextArea* m_pTextArea = nullptr;
     engine::extension::CCEditBox* m_pEditBox = nullptr;
 };

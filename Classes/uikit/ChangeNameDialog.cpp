@@ -39,12 +39,9 @@ ChangeNameDialog* ChangeNameDialog::showWithItem(uint32_t itemId) {
 }
 
 ChangeNameDialog::ChangeNameDialog()
-    : m_members("ChangeNameDialog", {PageMember::optional("m_pEditBox", &m_pEditBox)}) {
+    : LayoutOwner("ChangeNameDialog", {PageMember::optional("m_pEditBox", &m_pEditBox)},
+                  {{}, {{"onEditClicked", &ChangeNameDialog::onEditClicked}}, {}}) {
     setOpenActionEnabled(true);
-}
-
-bool ChangeNameDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
 }
 
 unsigned ChangeNameDialog::refusalOf(const char* name) {
@@ -75,11 +72,6 @@ void ChangeNameDialog::onEnter() {
 void ChangeNameDialog::onExit() {
     CCDialog::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-SEL_CCControlHandler ChangeNameDialog::onResolveCCBCCControlSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ChangeNameDialog> callbacks({}, {{"onEditClicked", &ChangeNameDialog::onEditClicked}});
-    return callbacks.control(target, this, name);
 }
 
 void ChangeNameDialog::onEditClicked(CCObject*, CCControlEvent) {}

@@ -2,9 +2,7 @@
 
 #include <cstdint>
 
-#include "LayoutFactory.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
 
@@ -13,13 +11,13 @@ class CCEditBoxExt;
 // A new name for the role, paid with a rename item: checked on the device (not empty, at most six
 // characters, no forbidden word), sent with the item's id, and the dialog closes when the server
 // accepts; a refusal leaves it open with the typed name.
-class ChangeNameDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner, public ObserverProtocol {
+class ChangeNameDialog : public LayoutOwner<ChangeNameDialog, CCDialog>, public ObserverProtocol {
 public:
+    ChangeNameDialog();
     static const int kMaxLength = 6;
 
     // The shown dialog; null when the layout cannot be read or the player holds no item of the id.
     static ChangeNameDialog* showWithItem(uint32_t itemId);
-    static ChangeNameDialog* createWithCCBI(const char* file) { return LayoutFactory::create<ChangeNameDialog>(file); }
     // The language text of the first check a name fails, 0 when it passes.
     static unsigned refusalOf(const char* name);
 
@@ -27,23 +25,16 @@ public:
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* target,
-                                                                          const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     // Null when the layout has no edit box.
     CCEditBoxExt* getEditBox() const { return m_pEditBox; }
     uint32_t getItemId() const { return m_itemId; }
 
 private:
-    friend class LayoutFactory;
-    ChangeNameDialog();
-
     void onConfirm(engine::CCObject* sender);
     void onClickClose(engine::CCObject* sender);
     void onEditClicked(engine::CCObject* sender, engine::extension::CCControlEvent event);
 
     uint32_t m_itemId = 0;
     CCEditBoxExt* m_pEditBox = nullptr;
-    MemberTable m_members;
 };

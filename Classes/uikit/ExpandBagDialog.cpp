@@ -28,11 +28,11 @@ const int kGoldShortage = 4;
 }  // namespace
 
 ExpandBagDialog::ExpandBagDialog()
-    : m_members("ExpandBagDialog", {{"m_pMessage", &m_pMessage}, {"m_pLabelCapacity", &m_pLabelCapacity}}) {}
-
-bool ExpandBagDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+    : LayoutOwner("ExpandBagDialog", {{"m_pMessage", &m_pMessage}, {"m_pLabelCapacity", &m_pLabelCapacity}},
+                  {{"onClickCloseBtn", &ExpandBagDialog::onClickCloseBtn},
+                   {"onClickStrengthenBtn", &ExpandBagDialog::onClickStrengthenBtn},
+                   {"onClickExpandBagBtn", &ExpandBagDialog::onClickExpandBagBtn},
+                   {"onClickConfirmExpandBagBtn", &ExpandBagDialog::onClickConfirmExpandBagBtn}}) {}
 
 void ExpandBagDialog::showNotice() {
     if (ExpandBagDialog* dialog = createWithCCBI(noticeFile())) dialog->showWithMode(0);
@@ -56,16 +56,6 @@ void ExpandBagDialog::showWithMode(int mode) {
     std::snprintf(counts, sizeof counts, " %u/%d", data->getCardCount(), data->getRoleInfo().max_card_size);
     m_pLabelCapacity->setString(language->getTextWithStrings(kCapacityText, {counts}).c_str());
     show();
-}
-
-SEL_MenuHandler ExpandBagDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ExpandBagDialog> callbacks(
-        {{"onClickCloseBtn", &ExpandBagDialog::onClickCloseBtn},
-         {"onClickStrengthenBtn", &ExpandBagDialog::onClickStrengthenBtn},
-         {"onClickExpandBagBtn", &ExpandBagDialog::onClickExpandBagBtn},
-         {"onClickConfirmExpandBagBtn", &ExpandBagDialog::onClickConfirmExpandBagBtn}});
-    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
-    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 void ExpandBagDialog::onClickCloseBtn(CCObject*) { close(); }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCDialog.h"
 
 namespace engine {
@@ -11,17 +9,15 @@ class CCLabelTTF;
 
 // The bag-full notice (mode 0) and the expansion confirmation (mode 1): one dialog, two layouts.
 // The confirmation spends gold on ten more card slots through C2S_AddMaxCardSize.
-class ExpandBagDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
+class ExpandBagDialog : public LayoutOwner<ExpandBagDialog, CCDialog> {
 public:
+    ExpandBagDialog();
     static const char* noticeFile() { return "ui_ccb/expand_bag_dialog.ccbi"; }
     static const char* confirmFile() { return "ui_ccb/expand_confirm_bag_dialog.ccbi"; }
     static const int kExpandCost = 88;
     static const int kSlotsPerExpansion = 10;
     static const int kCapacityLimit = 800;
 
-    // Null when the layout cannot be read or lacks the message or capacity label.
-    static ExpandBagDialog* createWithCCBI(const char* file) { return LayoutFactory::create<ExpandBagDialog>(file); }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
     // Opens the bag-full notice on the running scene.
     static void showNotice();
     // The notice, while the bag is below the capacity limit; false when it did not open.
@@ -31,16 +27,10 @@ public:
     // Fills the message and the capacity line once, then shows the dialog.
     void showWithMode(int mode);
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
-
     engine::CCLabelTTF* getMessageLabel() const { return m_pMessage; }
     engine::CCLabelTTF* getCapacityLabel() const { return m_pLabelCapacity; }
 
 private:
-    friend class LayoutFactory;
-    ExpandBagDialog();
-
     void onClickCloseBtn(engine::CCObject* sender);
     void onClickStrengthenBtn(engine::CCObject* sender);
     void onClickExpandBagBtn(engine::CCObject* sender);
@@ -48,5 +38,4 @@ private:
 
     engine::CCLabelTTF* m_pMessage = nullptr;
     engine::CCLabelTTF* m_pLabelCapacity = nullptr;
-    MemberTable m_members;
 };

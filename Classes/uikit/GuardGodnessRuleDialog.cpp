@@ -12,17 +12,8 @@ const char* kRulesPicture = "mainresource/guard_godness/guard_godness_rule_conte
 }  // namespace
 
 GuardGodnessRuleDialog::GuardGodnessRuleDialog()
-    : m_members("GuardGodnessRuleDialog", {{"m_pSpriteDesc", &m_pSpriteDesc}}) {}
-
-bool GuardGodnessRuleDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_MenuHandler GuardGodnessRuleDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<GuardGodnessRuleDialog> callbacks(
-        {{"onClickCloseBtn", &GuardGodnessRuleDialog::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner("GuardGodnessRuleDialog", {{"m_pSpriteDesc", &m_pSpriteDesc}},
+                  {{"onClickCloseBtn", &GuardGodnessRuleDialog::onClickCloseBtn}}) {}
 
 void GuardGodnessRuleDialog::showGuardGodnessRules() {
     m_imageLoader.loadImage(kRulesPicture, m_pSpriteDesc, true, nullptr, nullptr);

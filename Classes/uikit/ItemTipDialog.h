@@ -5,16 +5,12 @@
 class GameItemCfg;
 
 // What an item is: its name, icon and description.
-class ItemTipDialog : public BaseTipDialog {
+class ItemTipDialog : public LayoutSubclass<ItemTipDialog, BaseTipDialog> {
 public:
-    static ItemTipDialog* createWithCCBI(const char* ccbi) { return LayoutFactory::create<ItemTipDialog>(ccbi); }
+    ItemTipDialog() : LayoutSubclass("ItemTipDialog") {}
     // Opens the tip of the item on the running scene; null for no item or an unreadable layout.
     static ItemTipDialog* showWithItem(const GameItemCfg* item);
 
     // Nothing for no item.
     void setItem(const GameItemCfg* item);
-
-private:
-    friend class LayoutFactory;
-    ItemTipDialog() : BaseTipDialog("ItemTipDialog") {}
 };

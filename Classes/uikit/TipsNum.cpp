@@ -32,11 +32,7 @@ TipsNum* TipsNum::create() {
     return badge;
 }
 
-TipsNum::TipsNum() : m_members("TipsNum", {PageMember::optional("num", &m_numTTF)}) {}
-
-bool TipsNum::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+TipsNum::TipsNum() : LayoutOwner("TipsNum", {PageMember::optional("num", &m_numTTF)}, {}) {}
 
 void TipsNum::setNumber(int n) {
     if (!m_numTTF) return;

@@ -37,13 +37,8 @@ VipDailyGiftNode* VipDailyGiftNode::create() {
 }
 
 VipDailyGiftNode::VipDailyGiftNode()
-    : VipSlideContentNode("VipDailyGiftNode", {PageMember::optional("m_pGetAwardBtn", &m_pGetAwardBtn)}) {}
-
-SEL_MenuHandler VipDailyGiftNode::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<VipDailyGiftNode> callbacks({{"onClickGetAward", &VipDailyGiftNode::onClickGetAward}});
-    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
-    return VipSlideContentNode::onResolveCCBCCMenuItemSelector(target, name);
-}
+    : VipSlideContentNode("VipDailyGiftNode", {PageMember::optional("m_pGetAwardBtn", &m_pGetAwardBtn)},
+                          CallbackTable<VipDailyGiftNode>({{"onClickGetAward", &VipDailyGiftNode::onClickGetAward}})) {}
 
 CCNode* VipDailyGiftNode::loadContent() { return createNodeFromCCBI(kLayout, this); }
 

@@ -11,8 +11,6 @@ class VipDailyGiftNode : public VipSlideContentNode {
 public:
     static VipDailyGiftNode* create();
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-
     // The gift of level row rowId may be taken now: it is the player's level and the last gift
     // was taken on another local day.
     static bool canTakeGift(uint32_t rowId, int vip, time_t now, time_t last);

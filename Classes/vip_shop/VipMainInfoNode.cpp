@@ -47,16 +47,13 @@ VipMainInfoNode* VipMainInfoNode::create() {
 
 // The header shows what of it the layout has.
 VipMainInfoNode::VipMainInfoNode()
-    : m_members("VipMainInfoNode",
-                {PageMember::optional("m_pAvatarNode", &m_pAvatarNode), PageMember::optional("m_pName", &m_pName),
-                 PageMember::optional("m_pDesc", &m_pDesc), PageMember::optional("m_pProgress", &m_pProgress),
-                 PageMember::optional("m_pDstVip", &m_pDstVip), PageMember::optional("m_pCurVip", &m_pCurVip)}) {}
+    : LayoutOwner("VipMainInfoNode",
+                  {PageMember::optional("m_pAvatarNode", &m_pAvatarNode), PageMember::optional("m_pName", &m_pName),
+                   PageMember::optional("m_pDesc", &m_pDesc), PageMember::optional("m_pProgress", &m_pProgress),
+                   PageMember::optional("m_pDstVip", &m_pDstVip), PageMember::optional("m_pCurVip", &m_pCurVip)},
+                  {}) {}
 
 VipMainInfoNode::~VipMainInfoNode() { CC_SAFE_RELEASE(m_pImageLoader); }
-
-bool VipMainInfoNode::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
 
 VipMainInfoNode::Standing VipMainInfoNode::standingOf(int vip, uint32_t totalPoints, float factor) {
     Standing standing;

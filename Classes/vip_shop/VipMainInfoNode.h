@@ -1,8 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "CCBReader/CCNodeLoader.h"
-#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 
 class CCAsynImageLoader;
@@ -14,7 +13,7 @@ class CCSprite;
 
 // The VIP page's header: the player's avatar and name, the current and the next VIP level, the
 // points still missing for the next one and a bar of the points towards it.
-class VipMainInfoNode : public engine::CCNode, public engine::extension::CCBMemberVariableAssigner {
+class VipMainInfoNode : public LayoutOwner<VipMainInfoNode, engine::CCNode> {
 public:
     // Where the player stands: points so far and the next level's need, in shown points.
     struct Standing {
@@ -25,8 +24,6 @@ public:
 
     static VipMainInfoNode* create();
     ~VipMainInfoNode() override;
-
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     void updateInfo();
     // The player's standing at that VIP level and those points, the points scaled by the factor.
@@ -44,7 +41,6 @@ private:
     CCProgress* m_pProgress = nullptr;
     engine::CCNode* m_pDstVip = nullptr;
     engine::CCNode* m_pCurVip = nullptr;
-    MemberTable m_members;
 };
 
 class VipMainInfoNodeLoader : public engine::extension::CCNodeLoader {

@@ -36,11 +36,11 @@ CCScene* VipMainPage::scene() {
 }
 
 VipMainPage::VipMainPage()
-    : BasePage(
-          "VipMainPage", kLayout,
-          {PageMember::optional("m_pContentNode", &m_pContentNode), PageMember::optional("m_pMainInfo", &m_pMainInfo),
-           PageMember::optional("m_pTabBtn1", &m_pTabBtns[0]), PageMember::optional("m_pTabBtn2", &m_pTabBtns[1]),
-           PageMember::optional("m_pTabBtn3", &m_pTabBtns[2])}) {}
+    : BasePage("VipMainPage", kLayout,
+               {PageMember::optional("m_pContentNode", &m_pContentNode),
+                PageMember::optional("m_pMainInfo", &m_pMainInfo), PageMember::optional("m_pTabBtn1", &m_pTabBtns[0]),
+                PageMember::optional("m_pTabBtn2", &m_pTabBtns[1]), PageMember::optional("m_pTabBtn3", &m_pTabBtns[2])},
+               CallbackTable<VipMainPage>({{"onTabItemClick", &VipMainPage::onTabItemClick}})) {}
 
 VipMainPage::~VipMainPage() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater("ui_vip.plist"); }
 
@@ -63,11 +63,6 @@ void VipMainPage::onEnter() {
 void VipMainPage::onExit() {
     BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-SEL_MenuHandler VipMainPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<VipMainPage> callbacks({{"onTabItemClick", &VipMainPage::onTabItemClick}});
-    return callbacks.menu(target, this, name);
 }
 
 CCNode* VipMainPage::getContent() const { return getRootNode() ? getRootNode()->getChildByTag(kContentTag) : nullptr; }

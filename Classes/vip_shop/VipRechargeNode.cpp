@@ -24,27 +24,20 @@ VipRechargeNode* VipRechargeNode::create() {
     return node;
 }
 
-VipRechargeNode::VipRechargeNode() : m_members("VipRechargeNode", {{"m_pDesc", &m_pDesc}}) {}
+VipRechargeNode::VipRechargeNode()
+    : LayoutOwner(
+          "VipRechargeNode", {{"m_pDesc", &m_pDesc}},
+          {{"onClickShop", &VipRechargeNode::onClickShop}, {"onClickRecharge", &VipRechargeNode::onClickRecharge}}) {}
 
 bool VipRechargeNode::init() {
     if (!CCNode::init()) return false;
     CCNode* root = createNodeFromCCBI(kLayout, this);
-    if (!root || !m_members.allBound(kLayout)) {
+    if (!root || !members().allBound(kLayout)) {
         CCLogError("VipRechargeNode: %s lacks its layout or m_pDesc", kLayout);
         return false;
     }
     addChild(root);
     return true;
-}
-
-bool VipRechargeNode::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
-
-SEL_MenuHandler VipRechargeNode::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<VipRechargeNode> callbacks(
-        {{"onClickShop", &VipRechargeNode::onClickShop}, {"onClickRecharge", &VipRechargeNode::onClickRecharge}});
-    return callbacks.menu(target, this, name);
 }
 
 void VipRechargeNode::onClickShop(CCObject*) { Payloads::post<kOpenVipShop>(); }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "CCBReader/CCBSelectorResolver.h"
-#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 
 namespace engine {
@@ -10,15 +9,11 @@ class CCLabelTTF;
 }
 
 // The VIP page's first tab: the layout's text with the ways to the VIP shop and to recharge.
-class VipRechargeNode : public engine::CCNode,
-                        public engine::extension::CCBMemberVariableAssigner,
-                        public engine::extension::CCBSelectorResolver {
+class VipRechargeNode : public LayoutOwner<VipRechargeNode, engine::CCNode> {
 public:
     static VipRechargeNode* create();
 
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
         return nullptr;
     }
@@ -32,5 +27,4 @@ private:
     VipRechargeNode();
 
     engine::CCLabelTTF* m_pDesc = nullptr;
-    MemberTable m_members;
 };

@@ -55,7 +55,10 @@ VipShopPage::VipShopPage()
                {{"m_pContentNode", &m_pVipShopContentNode},
                 PageMember::optional("m_pTabBtn1", &m_pTabBtns[0]),
                 PageMember::optional("m_pTabBtn2", &m_pTabBtns[1]),
-                PageMember::optional("pTmpMenu", &m_pRowMenu)}) {}
+                PageMember::optional("pTmpMenu", &m_pRowMenu)},
+               CallbackTable<VipShopPage>({{"onTabItemClick", &VipShopPage::onTabItemClick},
+                                           {"onClickBack", &VipShopPage::onClickBack},
+                                           {"onCellBuyBtnClick", &VipShopPage::onCellBuyBtnClick}})) {}
 
 VipShopPage::~VipShopPage() {
     CC_SAFE_RELEASE(m_pImageLoader);
@@ -107,13 +110,6 @@ void VipShopPage::createTableView() {
     m_pTableView->setDelegate(this);
     m_pVipShopContentNode->addChild(m_pTableView);
     m_pTableView->reloadData();
-}
-
-SEL_MenuHandler VipShopPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<VipShopPage> callbacks({{"onTabItemClick", &VipShopPage::onTabItemClick},
-                                                       {"onClickBack", &VipShopPage::onClickBack},
-                                                       {"onCellBuyBtnClick", &VipShopPage::onCellBuyBtnClick}});
-    return callbacks.menu(target, this, name);
 }
 
 CCSize VipShopPage::cellSizeForTable(CCTableView*) { return m_cellSize; }

@@ -34,7 +34,6 @@ public:
     void tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell*) override {}
     void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
     void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onNotification(NotificationMsg* message) override;
 
     // The sale window is open at that moment: each bound that is not 0 holds.

@@ -13,11 +13,14 @@
 
 using namespace engine;
 
-VipSlideContentNode::VipSlideContentNode(const char* owner, std::vector<PageMember> members)
-    : m_members(owner,
-                {PageMember::optional("m_pContent", &m_pContent), PageMember::optional("m_pTitle", &m_pTitle),
-                 PageMember::optional("m_pLeftBtn", &m_pLeftBtn), PageMember::optional("m_pRightBtn", &m_pRightBtn)},
-                std::move(members)) {}
+VipSlideContentNode::VipSlideContentNode(const char* owner, Members members, const CallbackRows& callbacks)
+    : LayoutOwner(
+          owner,
+          {PageMember::optional("m_pContent", &m_pContent), PageMember::optional("m_pTitle", &m_pTitle),
+           PageMember::optional("m_pLeftBtn", &m_pLeftBtn), PageMember::optional("m_pRightBtn", &m_pRightBtn)},
+          std::move(members),
+          {{"onClickLeft", &VipSlideContentNode::onClickLeft}, {"onClickRight", &VipSlideContentNode::onClickRight}},
+          callbacks) {}
 
 VipSlideContentNode::~VipSlideContentNode() { CC_SAFE_RELEASE(m_pPages); }
 
@@ -45,16 +48,6 @@ bool VipSlideContentNode::init() {
         m_pContent->scrollToPage(vip > 0 ? vip - 1 : 0);
     }
     return true;
-}
-
-bool VipSlideContentNode::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
-
-SEL_MenuHandler VipSlideContentNode::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<VipSlideContentNode> callbacks(
-        {{"onClickLeft", &VipSlideContentNode::onClickLeft}, {"onClickRight", &VipSlideContentNode::onClickRight}});
-    return callbacks.menu(target, this, name);
 }
 
 void VipSlideContentNode::onSlideShowPageChanged(int index) {

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "CCBReader/CCBSelectorResolver.h"
-#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 #include "tools/CCSlideShowNodeDelegate.h"
 
@@ -17,16 +16,11 @@ class CCMenuItem;
 
 // A VIP tab that shows the VIP levels one a page in a slide show, with a title and two arrows; it
 // opens on the player's level. Page index i is the level row with id i + 1.
-class VipSlideContentNode : public engine::CCNode,
-                            public engine::extension::CCBMemberVariableAssigner,
-                            public engine::extension::CCBSelectorResolver,
-                            public CCSlideShowNodeDelegate {
+class VipSlideContentNode : public LayoutOwner<VipSlideContentNode, engine::CCNode>, public CCSlideShowNodeDelegate {
 public:
     ~VipSlideContentNode() override;
 
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
         return nullptr;
     }
@@ -47,7 +41,8 @@ public:
 protected:
     // The owner names the tab in log lines; its members are bound after the slide show's own. The
     // layouts may leave any of them out.
-    VipSlideContentNode(const char* owner, std::vector<PageMember> members);
+    // A kind of content names itself, its members and its call-backs.
+    VipSlideContentNode(const char* owner, Members members, const CallbackRows& callbacks = {});
     virtual engine::CCNode* loadContent() = 0;
     virtual engine::CCArray* createPages() = 0;
     virtual void onPageShown(int index) = 0;
@@ -63,5 +58,4 @@ private:
     engine::CCArray* m_pPages = nullptr;
     engine::CCMenuItem* m_pLeftBtn = nullptr;
     engine::CCMenuItem* m_pRightBtn = nullptr;
-    MemberTable m_members;
 };

@@ -247,9 +247,10 @@ TEST(ProgramOptionsTest, ScriptsRunProvisionsTheHomeTheClientPlaysIn) {
 
 }  // namespace
 
-// The skeleton check names each owner that answers the layout reader by hand, line by line, and
-// passes one that asks its tables.
-TEST(SkeletonCheckTest, NamesHandWrittenResolversAndSelfAddedDialogs) {
+// The skeleton check names each owner that answers the layout reader by hand, line by line — names
+// compared, a resolver or assigner of its own, the factory befriended, a member pulled by name, a
+// dialog added to the scene manager — and passes one that states its tables to the skeleton.
+TEST(SkeletonCheckTest, NamesHandWrittenPlumbingAndPassesTheSkeleton) {
     TempDirectory dir;
     dir.write("ByHand.cpp",
               "SEL_MenuHandler A::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {\n"
@@ -257,21 +258,25 @@ TEST(SkeletonCheckTest, NamesHandWrittenResolversAndSelfAddedDialogs) {
               "    if (selector == \"onClickUseBtn\") return menu_selector(A::onClickUseBtn);\n"
               "    return nullptr;\n"
               "}\n"
-              "void A::showIt() { SceneManager::getInstance()->addChild(this, 100); }\n");
+              "void A::showIt() { SceneManager::getInstance()->addChild(this, 100); }\n"
+              "bool A::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {\n"
+              "    return bind(getCCBOwner()->getMemberVariable(\"m_pLabelName\"));\n"
+              "}\n");
+    dir.write("ByHand.h", "class A : public CCDialog {\n    friend class LayoutFactory;\n};\n");
     dir.write("ByTable.cpp",
-              "SEL_MenuHandler B::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {\n"
-              "    static const CallbackTable<B> callbacks({{\"onClickCloseBtn\", &B::onClickCloseBtn}});\n"
-              "    return callbacks.menu(target, this, name);\n"
-              "}\n"
+              "B::B() : LayoutOwner(\"B\", {{\"m_pLabelName\", &m_pLabelName}},\n"
+              "                     {{\"onClickCloseBtn\", &B::onClickCloseBtn}}) {}\n"
               "bool B::same(const char* a) { return std::strcmp(a, \"gold\") == 0; }\n");
     const std::string script = TestPaths::sourceDir() + "/scripts/check-skeleton";
-    const Outcome byHand = run(script, {dir.file("ByHand.cpp")});
+    const Outcome byHand = run(script, {dir.file("ByHand.cpp"), dir.file("ByHand.h")});
     EXPECT_EQ(byHand.status, 1) << byHand.err;
     for (const char* line :
-         {"ByHand.cpp:2: compares a call-back or member name", "ByHand.cpp:3: compares a call-back or member name",
-          "ByHand.cpp:6: adds itself to the scene manager"})
+         {"ByHand.cpp:1: resolves call-backs by hand", "ByHand.cpp:2: compares a call-back or member name",
+          "ByHand.cpp:3: compares a call-back or member name", "ByHand.cpp:6: adds itself to the scene manager",
+          "ByHand.cpp:7: answers the member assigner by hand", "ByHand.cpp:8: pulls a member by its name",
+          "ByHand.h:2: befriends the layout factory"})
         EXPECT_NE(byHand.out.find(line), std::string::npos) << line << " in\n" << byHand.out;
-    EXPECT_EQ(lineCount(byHand.out), "3") << byHand.out;
+    EXPECT_EQ(lineCount(byHand.out), "7") << byHand.out;
     const Outcome byTable = run(script, {dir.file("ByTable.cpp")});
     EXPECT_EQ(byTable.status, 0) << byTable.out;
     EXPECT_EQ(byTable.out, "");

@@ -37,20 +37,17 @@ ActivityDrawCardListCell* ActivityDrawCardListCell::create() {
 }
 
 ActivityDrawCardListCell::ActivityDrawCardListCell()
-    : m_members("ActivityDrawCardListCell",
-                {PageMember::optional("m_pAvatar", &m_pAvatar), PageMember::optional("m_pMark", &m_pMark),
-                 PageMember::optional("m_pTitle", &m_pTitle), PageMember::optional("m_pDesc", &m_pDesc),
-                 PageMember::optional("m_pContinuousTitle", &m_pContinuousTitle),
-                 PageMember::optional("m_pSingleTitle", &m_pSingleTitle),
-                 PageMember::optional("m_pContinuousLeftCount", &m_pContinuousLeftCount),
-                 PageMember::optional("m_pSingleLeftCount", &m_pSingleLeftCount),
-                 PageMember::optional("m_pLeftTimeTitle", &m_pLeftTimeTitle),
-                 PageMember::optional("m_pLeftTimeLabel", &m_pLeftTimeLabel),
-                 PageMember::optional("m_pPriceNode", &m_pPriceNode)}) {}
-
-bool ActivityDrawCardListCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+    : LayoutOwner("ActivityDrawCardListCell",
+                  {PageMember::optional("m_pAvatar", &m_pAvatar), PageMember::optional("m_pMark", &m_pMark),
+                   PageMember::optional("m_pTitle", &m_pTitle), PageMember::optional("m_pDesc", &m_pDesc),
+                   PageMember::optional("m_pContinuousTitle", &m_pContinuousTitle),
+                   PageMember::optional("m_pSingleTitle", &m_pSingleTitle),
+                   PageMember::optional("m_pContinuousLeftCount", &m_pContinuousLeftCount),
+                   PageMember::optional("m_pSingleLeftCount", &m_pSingleLeftCount),
+                   PageMember::optional("m_pLeftTimeTitle", &m_pLeftTimeTitle),
+                   PageMember::optional("m_pLeftTimeLabel", &m_pLeftTimeLabel),
+                   PageMember::optional("m_pPriceNode", &m_pPriceNode)},
+                  {}) {}
 
 bool ActivityDrawCardListCell::leftCountText(int count, const DrawCardInfo& info, unsigned limitType,
                                              std::string& text) {

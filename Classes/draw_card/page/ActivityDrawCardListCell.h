@@ -1,9 +1,8 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "CCBReader/CCNodeLoader.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
-#include "MemberTable.h"
 
 #include <string>
 
@@ -18,12 +17,10 @@ class CCSprite;
 
 // One card-draw offer in the list: its picture and corner mark, titles, the single and ten draws
 // left, the time left of its window and the price of the draw it offers first.
-class ActivityDrawCardListCell : public engine::extension::CCTableViewCell,
-                                 public engine::extension::CCBMemberVariableAssigner {
+class ActivityDrawCardListCell : public LayoutOwner<ActivityDrawCardListCell, engine::extension::CCTableViewCell> {
 public:
     static ActivityDrawCardListCell* create();
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     void setInfo(DrawCardInfo* info);
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void setIndex(unsigned index) { m_index = index; }
@@ -57,8 +54,6 @@ private:
     engine::CCLabelTTF* m_pLeftTimeTitle = nullptr;
     CCTimerLabelTTF* m_pLeftTimeLabel = nullptr;
     engine::CCNode* m_pPriceNode = nullptr;
-    // Each member may be left out of the layout; what is there is filled.
-    MemberTable m_members;
 };
 
 // Scene-file class "ActivityDrawCardListCell".

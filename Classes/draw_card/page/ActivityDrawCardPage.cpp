@@ -52,7 +52,8 @@ ActivityDrawCardPage::ActivityDrawCardPage()
                {{"m_pContentNode", &m_pContentNode},
                 PageMember::optional("pTmpMenu", &m_pRowMenu),
                 PageMember::optional("m_pTitleSprite", &m_pTitleSprite),
-                PageMember::optional("m_pFlagRechargeGift", &m_pFlagRechargeGift)}) {}
+                PageMember::optional("m_pFlagRechargeGift", &m_pFlagRechargeGift)},
+               CallbackTable<ActivityDrawCardPage>({{"onChargeClick", &ActivityDrawCardPage::onChargeClick}})) {}
 
 ActivityDrawCardPage::~ActivityDrawCardPage() {
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
@@ -125,12 +126,6 @@ void ActivityDrawCardPage::tableCellTouched(CCTableView* table, CCTableViewCell*
     DrawCardInfo* info = cell ? DrawCardModel::getInstance()->getInfoAt(cell->getIndex()) : nullptr;
     if (!info) return;
     Notification::post<kOpenCardDrawOffer>(nullptr, info, CCFloat::create(table->getContentOffset().y));
-}
-
-SEL_MenuHandler ActivityDrawCardPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ActivityDrawCardPage> callbacks(
-        {{"onChargeClick", &ActivityDrawCardPage::onChargeClick}});
-    return callbacks.menu(target, this, name);
 }
 
 void ActivityDrawCardPage::onChargeClick(CCObject*) { RechargeDialog::showDialog(); }

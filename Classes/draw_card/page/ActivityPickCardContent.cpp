@@ -73,7 +73,12 @@ ActivityPickCardContent::ActivityPickCardContent()
                 {"m_pPriceNode2", &m_pPriceNode2},
                 {"m_pPickCardBtn1", &m_pPickCardBtn1},
                 {"m_pPickCardBtn2", &m_pPickCardBtn2},
-                PageMember::optional("m_pFlagRechargeGift", &m_pFlagRechargeGift)}) {}
+                PageMember::optional("m_pFlagRechargeGift", &m_pFlagRechargeGift)},
+               CallbackTable<ActivityPickCardContent>(
+                   {{"onRechargeClicked", &ActivityPickCardContent::onRechargeClicked},
+                    {"onBackClicked", &ActivityPickCardContent::onBackClicked},
+                    {"onPickCard1Clicked", &ActivityPickCardContent::onPickCard1Clicked},
+                    {"onPickCard2Clicked", &ActivityPickCardContent::onPickCard2Clicked}})) {}
 
 ActivityPickCardContent::~ActivityPickCardContent() {
     CC_SAFE_RELEASE(m_pPendingAwards);
@@ -104,15 +109,6 @@ void ActivityPickCardContent::onEnter() {
 void ActivityPickCardContent::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
     BasePage::onExit();
-}
-
-SEL_MenuHandler ActivityPickCardContent::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ActivityPickCardContent> callbacks(
-        {{"onRechargeClicked", &ActivityPickCardContent::onRechargeClicked},
-         {"onBackClicked", &ActivityPickCardContent::onBackClicked},
-         {"onPickCard1Clicked", &ActivityPickCardContent::onPickCard1Clicked},
-         {"onPickCard2Clicked", &ActivityPickCardContent::onPickCard2Clicked}});
-    return callbacks.menu(target, this, name);
 }
 
 void ActivityPickCardContent::onNotification(NotificationMsg* message) {

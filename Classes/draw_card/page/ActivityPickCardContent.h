@@ -29,7 +29,6 @@ public:
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     void setInfo(DrawCardInfo* info);
     // The left-count text of a draw: "not available" with 0, "unlimited", or the count.

@@ -30,13 +30,10 @@ MiddleCardUnit* MiddleCardUnit::create() {
 }
 
 MiddleCardUnit::MiddleCardUnit()
-    : m_members("MiddleCardUnit",
-                {PageMember::optional("m_pAvatarBg", &m_pAvatarBg), PageMember::optional("m_pAvatar", &m_pAvatar),
-                 PageMember::optional("m_pName", &m_pName), PageMember::optional("m_pStarsNode", &m_pStarsNode)}) {}
-
-bool MiddleCardUnit::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+    : LayoutOwner("MiddleCardUnit",
+                  {PageMember::optional("m_pAvatarBg", &m_pAvatarBg), PageMember::optional("m_pAvatar", &m_pAvatar),
+                   PageMember::optional("m_pName", &m_pName), PageMember::optional("m_pStarsNode", &m_pStarsNode)},
+                  {}) {}
 
 void MiddleCardUnit::setCard(const CardCfg* row, CCAsynImageLoader* loader) {
     if (!row) return;

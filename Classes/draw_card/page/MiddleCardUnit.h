@@ -1,8 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
+#include "LayoutOwner.h"
 #include "CCBReader/CCNodeLoader.h"
-#include "MemberTable.h"
 #include "base_nodes/CCNode.h"
 
 class CCAsynImageLoader;
@@ -14,11 +13,10 @@ class CCSprite;
 
 // A middle-size card of the card-draw preview: its frame of the card's star, its picture, name and
 // stars (children 1 to 5 of the star node).
-class MiddleCardUnit : public engine::CCNode, public engine::extension::CCBMemberVariableAssigner {
+class MiddleCardUnit : public LayoutOwner<MiddleCardUnit, engine::CCNode> {
 public:
     static MiddleCardUnit* create();
 
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     // A knight's or an equipment card's row; nothing for null.
     void setCard(const CardCfg* row, CCAsynImageLoader* loader);
 
@@ -32,8 +30,6 @@ private:
     engine::CCSprite* m_pAvatar = nullptr;
     engine::CCLabelTTF* m_pName = nullptr;
     engine::CCNode* m_pStarsNode = nullptr;
-    // Each member may be left out of the layout; what is there is filled.
-    MemberTable m_members;
 };
 
 // Scene-file class "MiddleCardUnit".

@@ -159,31 +159,38 @@ const CardCfg* getCardCfgOfCard(int cardId, int cardType) {
 int guardGodnessPrice(int rowPrice, bool hasRow) { return hasRow ? rowPrice : kDefaultPrice; }
 
 GuardGodnessPage::GuardGodnessPage()
-    : BaseActivityPage(kOwner, layoutFile(),
-                       {{"m_pSpriteBeauty", &m_pSpriteBeauty},
-                        {"m_pSpriteBeautyBubble", &m_pSpriteBeautyBubble},
-                        {"m_pSpriteBeautyDialog", &m_pSpriteBeautyDialog},
-                        {"m_pSpriteBoss", &m_pSpriteBoss},
-                        {"m_pSpriteBossBubble", &m_pSpriteBossBubble},
-                        {"m_pSpriteBossDialog", &m_pSpriteBossDialog},
-                        {"m_pNextLevelBtn", &m_pNextLevelBtn},
-                        {"m_pGuardBtn", &m_pGuardBtn},
-                        {"m_pGuardBossBtn", &m_pGuardBossBtn},
-                        {"m_pSpriteAwardCell1", &m_pSpriteAwardCell1},
-                        {"m_pSpriteAwardCell2", &m_pSpriteAwardCell2},
-                        {"m_pLabelAwardName1", &m_pLabelAwardName1},
-                        {"m_pLabelAwardName2", &m_pLabelAwardName2},
-                        {"m_pSpriteAvatar", &m_pSpriteAvatar},
-                        {"m_pLabelDesc", &m_pLabelDesc},
-                        {"m_pLabelCoolDownTime", &m_pLabelCoolDownTime},
-                        {"m_pTimeNode", &m_pTimeNode},
-                        {"m_pLabelGuardCount", &m_pLabelGuardCount},
-                        {"m_pLabelGuardDay", &m_pLabelGuardDay},
-                        {"m_pSpriteQuestMark", &m_pSpriteQuestMark},
-                        {"m_pSpriteGuardFinish", &m_pSpriteGuardFinish},
-                        {"m_pLabelName", &m_pLabelName},
-                        {"m_pDoubleAwardBtn", &m_pDoubleAwardBtn},
-                        {"m_pChaseKillBtn", &m_pChaseKillBtn}}) {
+    : BaseActivityPage(
+          kOwner, layoutFile(),
+          {{"m_pSpriteBeauty", &m_pSpriteBeauty},
+           {"m_pSpriteBeautyBubble", &m_pSpriteBeautyBubble},
+           {"m_pSpriteBeautyDialog", &m_pSpriteBeautyDialog},
+           {"m_pSpriteBoss", &m_pSpriteBoss},
+           {"m_pSpriteBossBubble", &m_pSpriteBossBubble},
+           {"m_pSpriteBossDialog", &m_pSpriteBossDialog},
+           {"m_pNextLevelBtn", &m_pNextLevelBtn},
+           {"m_pGuardBtn", &m_pGuardBtn},
+           {"m_pGuardBossBtn", &m_pGuardBossBtn},
+           {"m_pSpriteAwardCell1", &m_pSpriteAwardCell1},
+           {"m_pSpriteAwardCell2", &m_pSpriteAwardCell2},
+           {"m_pLabelAwardName1", &m_pLabelAwardName1},
+           {"m_pLabelAwardName2", &m_pLabelAwardName2},
+           {"m_pSpriteAvatar", &m_pSpriteAvatar},
+           {"m_pLabelDesc", &m_pLabelDesc},
+           {"m_pLabelCoolDownTime", &m_pLabelCoolDownTime},
+           {"m_pTimeNode", &m_pTimeNode},
+           {"m_pLabelGuardCount", &m_pLabelGuardCount},
+           {"m_pLabelGuardDay", &m_pLabelGuardDay},
+           {"m_pSpriteQuestMark", &m_pSpriteQuestMark},
+           {"m_pSpriteGuardFinish", &m_pSpriteGuardFinish},
+           {"m_pLabelName", &m_pLabelName},
+           {"m_pDoubleAwardBtn", &m_pDoubleAwardBtn},
+           {"m_pChaseKillBtn", &m_pChaseKillBtn}},
+          CallbackTable<GuardGodnessPage>({{"onClickHelpBtn", &GuardGodnessPage::onClickHelpBtn},
+                                           {"onClickNextLevelBtn", &GuardGodnessPage::onClickNextLevelBtn},
+                                           {"onClickGuardBtn", &GuardGodnessPage::onClickGuardBtn},
+                                           {"onClickGuardBossBtn", &GuardGodnessPage::onClickGuardBossBtn},
+                                           {"onClickDoubleAwardBtn", &GuardGodnessPage::onClickDoubleAwardBtn},
+                                           {"onClickChaseKillBtn", &GuardGodnessPage::onClickChaseKillBtn}})) {
     NotificationManager::getInstance()->addObserver(this, {kGuardGoddessInfo});
 }
 
@@ -224,17 +231,6 @@ void GuardGodnessPage::onEnter() {
 }
 
 void GuardGodnessPage::onExit() { BasePage::onExit(); }
-
-SEL_MenuHandler GuardGodnessPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<GuardGodnessPage> callbacks(
-        {{"onClickHelpBtn", &GuardGodnessPage::onClickHelpBtn},
-         {"onClickNextLevelBtn", &GuardGodnessPage::onClickNextLevelBtn},
-         {"onClickGuardBtn", &GuardGodnessPage::onClickGuardBtn},
-         {"onClickGuardBossBtn", &GuardGodnessPage::onClickGuardBossBtn},
-         {"onClickDoubleAwardBtn", &GuardGodnessPage::onClickDoubleAwardBtn},
-         {"onClickChaseKillBtn", &GuardGodnessPage::onClickChaseKillBtn}});
-    return callbacks.menu(target, this, name);
-}
 
 std::vector<int> GuardGodnessPage::observedNotifications() const { return {kGuardGoddessInfo}; }
 

@@ -32,7 +32,6 @@ public:
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
     std::vector<int> observedNotifications() const override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     void refresh();
     void showPhase(int phase, bool end, bool boss);

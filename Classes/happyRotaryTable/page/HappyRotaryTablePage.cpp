@@ -100,7 +100,19 @@ HappyRotaryTablePage::HappyRotaryTablePage()
                 {"m_pSpritePrompt", &m_pSpritePrompt},
                 {"m_pMenu", &m_pMenu},
                 {"m_pLabelDesc", &m_pLabelDesc},
-                {"m_pLabelRemainTime", &m_pLabelRemainTime}}) {}
+                {"m_pLabelRemainTime", &m_pLabelRemainTime}},
+               CallbackTable<HappyRotaryTablePage>({{"onClickRankBtn", &HappyRotaryTablePage::onClickRankBtn},
+                                                    {"onClickShopBtn", &HappyRotaryTablePage::onClickShopBtn},
+                                                    {"onClickNormalBtn", &HappyRotaryTablePage::onClickNormalBtn},
+                                                    {"onClickHonorBtn", &HappyRotaryTablePage::onClickHonorBtn},
+                                                    {"onClickBuyBtn", &HappyRotaryTablePage::onClickBuyBtn},
+                                                    {"onClickRefreshBtn", &HappyRotaryTablePage::onClickRefreshBtn},
+                                                    {"onClickRotateBtn", &HappyRotaryTablePage::onClickRotateBtn},
+                                                    {"onClickRotateBtn1", &HappyRotaryTablePage::onClickRotateBtn1},
+                                                    {"onClickRotateBtn2", &HappyRotaryTablePage::onClickRotateBtn2},
+                                                    {"onClickCellBtn", &HappyRotaryTablePage::onClickCellBtn},
+                                                    {"onClickBackBtn", &HappyRotaryTablePage::onClickBackBtn},
+                                                    {"onClickHelpBtn", &HappyRotaryTablePage::onClickHelpBtn}})) {}
 
 HappyRotaryTablePage::~HappyRotaryTablePage() {
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
@@ -130,23 +142,6 @@ void HappyRotaryTablePage::onExit() {
     m_lightIndex = 0;
     m_targetIndex = 0;
     m_touchLock = false;
-}
-
-SEL_MenuHandler HappyRotaryTablePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<HappyRotaryTablePage> callbacks(
-        {{"onClickRankBtn", &HappyRotaryTablePage::onClickRankBtn},
-         {"onClickShopBtn", &HappyRotaryTablePage::onClickShopBtn},
-         {"onClickNormalBtn", &HappyRotaryTablePage::onClickNormalBtn},
-         {"onClickHonorBtn", &HappyRotaryTablePage::onClickHonorBtn},
-         {"onClickBuyBtn", &HappyRotaryTablePage::onClickBuyBtn},
-         {"onClickRefreshBtn", &HappyRotaryTablePage::onClickRefreshBtn},
-         {"onClickRotateBtn", &HappyRotaryTablePage::onClickRotateBtn},
-         {"onClickRotateBtn1", &HappyRotaryTablePage::onClickRotateBtn1},
-         {"onClickRotateBtn2", &HappyRotaryTablePage::onClickRotateBtn2},
-         {"onClickCellBtn", &HappyRotaryTablePage::onClickCellBtn},
-         {"onClickBackBtn", &HappyRotaryTablePage::onClickBackBtn},
-         {"onClickHelpBtn", &HappyRotaryTablePage::onClickHelpBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 CCLabelTTF* HappyRotaryTablePage::getTicketLabel() const { return m_pLabelLeftTime; }

@@ -32,7 +32,6 @@ public:
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     // The tickets a draw of the type (1, 2 or 3) takes from the table of the type (1 normal, 2 honour).
     static unsigned ticketsNeeded(int tableType, int drawType);

@@ -11,16 +11,8 @@ using namespace engine;
 using namespace engine::extension;
 
 HappyTableDialog::HappyTableDialog()
-    : m_members("HappyTableDialog", {{"m_pLabelMessage", &m_pLabelMessage}, {"m_pScrollView", &m_pScrollView}}) {}
-
-bool HappyTableDialog::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
-
-SEL_MenuHandler HappyTableDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<HappyTableDialog> callbacks({{"onClickCloseBtn", &HappyTableDialog::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner("HappyTableDialog", {{"m_pLabelMessage", &m_pLabelMessage}, {"m_pScrollView", &m_pScrollView}},
+                  {{"onClickCloseBtn", &HappyTableDialog::onClickCloseBtn}}) {}
 
 void HappyTableDialog::onClickCloseBtn(CCObject*) { close(); }
 

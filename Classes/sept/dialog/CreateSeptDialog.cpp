@@ -35,16 +35,10 @@ CreateSeptDialog::~CreateSeptDialog() {
 }
 
 CreateSeptDialog::CreateSeptDialog()
-    : SeptBaseDialog("CreateSeptDialog",
-                     {{"m_pLabelPlaceHolder", &m_pLabelPlaceHolder}, {"m_pInputNode", &m_pInputNode}}) {}
-
-SEL_MenuHandler CreateSeptDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<CreateSeptDialog> callbacks(
-        {{"onClickCloseBtn", &CreateSeptDialog::onClickCloseBtn},
-         {"onClickCreateBtn", &CreateSeptDialog::onClickCreateBtn},
-         {"onClickRechargeBtn", &CreateSeptDialog::onClickRechargeBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner("CreateSeptDialog", {{"m_pLabelPlaceHolder", &m_pLabelPlaceHolder}, {"m_pInputNode", &m_pInputNode}},
+                  {{"onClickCloseBtn", &CreateSeptDialog::onClickCloseBtn},
+                   {"onClickCreateBtn", &CreateSeptDialog::onClickCreateBtn},
+                   {"onClickRechargeBtn", &CreateSeptDialog::onClickRechargeBtn}}) {}
 
 bool CreateSeptDialog::initEditBox() {
     m_pEditBox = createSeptEditBox(m_pInputNode, m_pLabelPlaceHolder, kInputBackground,

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "LayoutOwner.h"
 #include "GUI/CCEditBox/CCEditBox.h"
-#include "LayoutFactory.h"
 #include "SeptBaseDialog.h"
 
 #include <string>
@@ -12,21 +12,19 @@ class CCLabelTTF;
 
 // Founds a clan for a player without one: the typed name is checked against the gold price, for
 // emptiness, black words and its length, then sent with C2S_CreateSept (always paid in gold).
-class CreateSeptDialog : public SeptBaseDialog, public engine::extension::CCEditBoxDelegate {
+class CreateSeptDialog : public LayoutOwner<CreateSeptDialog, SeptBaseDialog>,
+                         public engine::extension::CCEditBoxDelegate {
 public:
+    CreateSeptDialog();
     static const char* layoutFile() { return "ui_ccb/create_sept_dialog.ccbi"; }
     static const int kMaxNameCharacters = 6;
 
-    // Null when the layout cannot be read or lacks the input area or its style label.
-    static CreateSeptDialog* createWithCCBI(const char* file) { return LayoutFactory::create<CreateSeptDialog>(file); }
     ~CreateSeptDialog() override;
 
     // Builds the name box over the input area; true.
     virtual bool initEditBox();
     // The return key sends nothing.
     void editBoxReturn(engine::extension::CCEditBox*) override {}
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     // The language text refusing the name, or 0 when it may be sent: the gold first, then an
     // empty name, black words and more than six characters.
@@ -35,8 +33,6 @@ public:
     engine::extension::CCEditBox* getEditBox() const { return m_pEditBox; }
 
 private:
-    friend class LayoutFactory;
-    CreateSeptDialog();
     void onClickCreateBtn(engine::CCObject* sender);
     void onClickRechargeBtn(engine::CCObject* sender);
 

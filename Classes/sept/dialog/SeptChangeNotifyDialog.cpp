@@ -29,16 +29,11 @@ SeptChangeNotifyDialog::~SeptChangeNotifyDialog() {
 }
 
 SeptChangeNotifyDialog::SeptChangeNotifyDialog()
-    : SeptBaseDialog(
+    : LayoutOwner(
           "SeptChangeNotifyDialog",
-          {{"m_pLabelText", &m_pLabelText}, {"m_pInputNode", &m_pInputNode}, {"m_pEditBoxNode", &m_pEditBoxNode}}) {}
-
-SEL_MenuHandler SeptChangeNotifyDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptChangeNotifyDialog> callbacks(
-        {{"onClickConfirmBtn", &SeptChangeNotifyDialog::onClickConfirmBtn},
-         {"onClickCloseBtn", &SeptChangeNotifyDialog::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
-}
+          {{"m_pLabelText", &m_pLabelText}, {"m_pInputNode", &m_pInputNode}, {"m_pEditBoxNode", &m_pEditBoxNode}},
+          {{"onClickConfirmBtn", &SeptChangeNotifyDialog::onClickConfirmBtn},
+           {"onClickCloseBtn", &SeptChangeNotifyDialog::onClickCloseBtn}}) {}
 
 bool SeptChangeNotifyDialog::initNotice() {
     createTextArea();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "LayoutOwner.h"
 #include "GUI/CCEditBox/CCEditBox.h"
-#include "LayoutFactory.h"
 #include "SeptBaseDialog.h"
 
 #include <string>
@@ -14,15 +14,13 @@ class CCLabelTTF;
 // Edits the clan notice: the text shows in a text area and is typed in a single-line box over it;
 // when editing starts the text moves into the box and the return key moves it back. Confirming
 // sends a notice of 1 to 50 characters with C2S_SetNotify.
-class SeptChangeNotifyDialog : public SeptBaseDialog, public engine::extension::CCEditBoxDelegate {
+class SeptChangeNotifyDialog : public LayoutOwner<SeptChangeNotifyDialog, SeptBaseDialog>,
+                               public engine::extension::CCEditBoxDelegate {
 public:
+    SeptChangeNotifyDialog();
     static const char* layoutFile() { return "ui_ccb/sept_notice_dialog.ccbi"; }
     static const int kMaxNoticeCharacters = 50;
 
-    // Null when the layout cannot be read or lacks the style label or the two input areas.
-    static SeptChangeNotifyDialog* createWithCCBI(const char* file) {
-        return LayoutFactory::create<SeptChangeNotifyDialog>(file);
-    }
     ~SeptChangeNotifyDialog() override;
 
     // Builds the text area and the edit box and shows the stored notice; true.
@@ -33,8 +31,6 @@ public:
     void editBoxTextChanged(engine::extension::CCEditBox*, const std::string&) override {}
     void editBoxEditingDidBegin(engine::extension::CCEditBox* editBox) override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-
     // The language text refusing the notice, or 0 when it may be sent.
     static unsigned noticeRefusal(const std::string& notice);
 
@@ -42,8 +38,6 @@ public:
     engine::extension::CCEditBox* getEditBox() const { return m_pEditBox; }
 
 private:
-    friend class LayoutFactory;
-    SeptChangeNotifyDialog();
     void createTextArea();
     void createEditBox();
     void onClickConfirmBtn(engine::CCObject* sender);

@@ -108,7 +108,14 @@ SeptBattleMainPage::SeptBattleMainPage()
                 {"m_pLabelCity2", &m_pLabelCityList[1]},
                 {"m_pLabelCity3", &m_pLabelCityList[2]},
                 {"m_pLabelCity4", &m_pLabelCityList[3]},
-                {"m_pLabelCity5", &m_pLabelCityList[4]}}) {}
+                {"m_pLabelCity5", &m_pLabelCityList[4]}},
+               CallbackTable<SeptBattleMainPage>({{"onClickBackBtn", &SeptBattleMainPage::onClickBackBtn},
+                                                  {"onClickHelpBtn", &SeptBattleMainPage::onClickHelpBtn},
+                                                  {"onClickInspireBtn", &SeptBattleMainPage::onClickInspireBtn},
+                                                  {"onClickPointBtn", &SeptBattleMainPage::onClickPointBtn},
+                                                  {"onClickRankBtn", &SeptBattleMainPage::onClickRankBtn},
+                                                  {"onClickCollectBtn", &SeptBattleMainPage::onClickCollectBtn},
+                                                  {"onClickJoinBtn", &SeptBattleMainPage::onClickJoinBtn}})) {}
 
 SeptBattleMainPage::~SeptBattleMainPage() {
     CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(SeptBattleMainPage::animateFlag),
@@ -146,18 +153,6 @@ void SeptBattleMainPage::onExit() {
     m_pLabelScore->stopAllActions();
     m_pLabelScore->setScale(1.0f);
     m_pLabelScore->setColor(kWhite);
-}
-
-SEL_MenuHandler SeptBattleMainPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptBattleMainPage> callbacks(
-        {{"onClickBackBtn", &SeptBattleMainPage::onClickBackBtn},
-         {"onClickHelpBtn", &SeptBattleMainPage::onClickHelpBtn},
-         {"onClickInspireBtn", &SeptBattleMainPage::onClickInspireBtn},
-         {"onClickPointBtn", &SeptBattleMainPage::onClickPointBtn},
-         {"onClickRankBtn", &SeptBattleMainPage::onClickRankBtn},
-         {"onClickCollectBtn", &SeptBattleMainPage::onClickCollectBtn},
-         {"onClickJoinBtn", &SeptBattleMainPage::onClickJoinBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void SeptBattleMainPage::onNotification(NotificationMsg* message) {

@@ -31,7 +31,6 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     void refresh();
     void refreshBuffs();

@@ -16,15 +16,13 @@ const char* kSuffixFrame = "beauty_rank_th.png";
 }  // namespace
 
 SeptBattleRankCell::SeptBattleRankCell()
-    : m_members("SeptBattleRankCell", {{"m_pLabelName", &m_pLabelName},
-                                       {"m_pLabelLevel", &m_pLabelLevel},
-                                       {"m_pLabelScore", &m_pLabelScore},
-                                       {"m_pSpriteRank", &m_pSpriteRank},
-                                       {"m_pSpriteBG", &m_pSpriteBG}}) {}
-
-bool SeptBattleRankCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
+    : LayoutOwner("SeptBattleRankCell",
+                  {{"m_pLabelName", &m_pLabelName},
+                   {"m_pLabelLevel", &m_pLabelLevel},
+                   {"m_pLabelScore", &m_pLabelScore},
+                   {"m_pSpriteRank", &m_pSpriteRank},
+                   {"m_pSpriteBG", &m_pSpriteBG}},
+                  {}) {}
 
 void SeptBattleRankCell::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);

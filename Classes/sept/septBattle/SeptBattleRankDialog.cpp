@@ -33,19 +33,15 @@ const char* kSuffixFrame = "sept_battle_rank_th.png";
 SeptBattleRankDialog::~SeptBattleRankDialog() { NotificationManager::getInstance()->removeObserver(this); }
 
 SeptBattleRankDialog::SeptBattleRankDialog()
-    : SeptBaseDialog("SeptBattleRankDialog", {{"m_pTableViewExt", &m_pTableViewExt},
-                                              {"m_pLabelName", &m_pLabelName},
-                                              {"m_pLabelLevel", &m_pLabelLevel},
-                                              {"m_pLabelScore", &m_pLabelScore},
-                                              {"m_pSpriteRank", &m_pSpriteRank},
-                                              {"m_pSpriteTitle", &m_pSpriteTitle}}) {
+    : LayoutOwner("SeptBattleRankDialog",
+                  {{"m_pTableViewExt", &m_pTableViewExt},
+                   {"m_pLabelName", &m_pLabelName},
+                   {"m_pLabelLevel", &m_pLabelLevel},
+                   {"m_pLabelScore", &m_pLabelScore},
+                   {"m_pSpriteRank", &m_pSpriteRank},
+                   {"m_pSpriteTitle", &m_pSpriteTitle}},
+                  {{"onClickCloseBtn", &SeptBattleRankDialog::onClickCloseBtn}}) {
     NotificationManager::getInstance()->addObserver(this, {kPointBattleRanking});
-}
-
-SEL_MenuHandler SeptBattleRankDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptBattleRankDialog> callbacks(
-        {{"onClickCloseBtn", &SeptBattleRankDialog::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void SeptBattleRankDialog::onClickCloseBtn(CCObject*) { close(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LayoutFactory.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -13,26 +13,22 @@ class CCSprite;
 
 // The point battle's clan ranking with the own clan's row below it: the current ranking while the
 // battle runs, the overall one otherwise.
-class SeptBattleRankDialog : public SeptBaseDialog, public CCTableViewExtDelegate, public ObserverProtocol {
+class SeptBattleRankDialog : public LayoutOwner<SeptBattleRankDialog, SeptBaseDialog>,
+                             public CCTableViewExtDelegate,
+                             public ObserverProtocol {
 public:
+    SeptBattleRankDialog();
     static const char* layoutFile() { return "ui_ccb/sept_battle_rank_dialog.ccbi"; }
 
-    // Null when the layout cannot be read or lacks one of its members.
-    static SeptBattleRankDialog* createWithCCBI(const char* file) {
-        return LayoutFactory::create<SeptBattleRankDialog>(file);
-    }
     ~SeptBattleRankDialog() override;
 
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     // 1 the overall ranking, 0 the current one; asks the server for it.
     void setAllFlag(int allFlag);
 
 private:
-    friend class LayoutFactory;
-    SeptBattleRankDialog();
     void showOwnSeptDefault();
     void showOwnRank(int rank);
     void onClickCloseBtn(engine::CCObject* sender);

@@ -30,21 +30,17 @@ SeptInspireDialog::~SeptInspireDialog() {
 }
 
 SeptInspireDialog::SeptInspireDialog()
-    : SeptBaseDialog("SeptInspireDialog", {{"m_pLabelDesc", &m_pLabelDesc},
-                                           {"m_pLabelPrice1", &m_pLabelPriceList[0]},
-                                           {"m_pLabelBuffDesc1", &m_pLabelBuffDescList[0]},
-                                           {"m_pLabelPrice2", &m_pLabelPriceList[1]},
-                                           {"m_pLabelBuffDesc2", &m_pLabelBuffDescList[1]},
-                                           {"m_pLabelPrice3", &m_pLabelPriceList[2]},
-                                           {"m_pLabelBuffDesc3", &m_pLabelBuffDescList[2]}}) {
+    : LayoutOwner("SeptInspireDialog",
+                  {{"m_pLabelDesc", &m_pLabelDesc},
+                   {"m_pLabelPrice1", &m_pLabelPriceList[0]},
+                   {"m_pLabelBuffDesc1", &m_pLabelBuffDescList[0]},
+                   {"m_pLabelPrice2", &m_pLabelPriceList[1]},
+                   {"m_pLabelBuffDesc2", &m_pLabelBuffDescList[1]},
+                   {"m_pLabelPrice3", &m_pLabelPriceList[2]},
+                   {"m_pLabelBuffDesc3", &m_pLabelBuffDescList[2]}},
+                  {{"onClickInspireBtn", &SeptInspireDialog::onClickInspireBtn},
+                   {"onClickCloseBtn", &SeptInspireDialog::onClickCloseBtn}}) {
     static_assert(kBuffs == 3, "one price and one description row for each buff");
-}
-
-SEL_MenuHandler SeptInspireDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptInspireDialog> callbacks(
-        {{"onClickInspireBtn", &SeptInspireDialog::onClickInspireBtn},
-         {"onClickCloseBtn", &SeptInspireDialog::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void SeptInspireDialog::onEnter() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LayoutFactory.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 
@@ -10,19 +10,15 @@ class CCLabelTTF;
 
 // The point battle's three buffs for gold: the player's attack and defence now, and each buff's
 // price and effect; a buff's button buys it, the server judging the gold and the limits.
-class SeptInspireDialog : public SeptBaseDialog, public ObserverProtocol {
+class SeptInspireDialog : public LayoutOwner<SeptInspireDialog, SeptBaseDialog>, public ObserverProtocol {
 public:
+    SeptInspireDialog();
     static const char* layoutFile() { return "ui_ccb/sept_battle_inspire_dialog.ccbi"; }
     static const int kBuffs = 3;
 
-    // Null when the layout cannot be read or lacks one of its labels.
-    static SeptInspireDialog* createWithCCBI(const char* file) {
-        return LayoutFactory::create<SeptInspireDialog>(file);
-    }
     ~SeptInspireDialog() override;
 
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onEnter() override;
     void onExit() override;
 
@@ -31,8 +27,6 @@ public:
     void refreshDesc();
 
 private:
-    friend class LayoutFactory;
-    SeptInspireDialog();
     void onClickInspireBtn(engine::CCObject* sender);
 
     engine::CCLabelTTF* m_pLabelDesc = nullptr;

@@ -41,21 +41,13 @@ SeptPointInfoCell::~SeptPointInfoCell() {
 }
 
 SeptPointInfoCell::SeptPointInfoCell()
-    : m_members("SeptPointInfoCell", {{"m_pLabelName", &m_pLabelName},
-                                      {"m_pLabelMasterName", &m_pLabelMasterName},
-                                      {"m_pLabelDefence", &m_pLabelDefence},
-                                      {"m_pAvatarHead", &m_pAvatarHead},
-                                      {"m_pConqureBtn", &m_pConqureBtn}}) {}
-
-bool SeptPointInfoCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_MenuHandler SeptPointInfoCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptPointInfoCell> callbacks(
-        {{"onClickBattleBtn", &SeptPointInfoCell::onClickBattleBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner("SeptPointInfoCell",
+                  {{"m_pLabelName", &m_pLabelName},
+                   {"m_pLabelMasterName", &m_pLabelMasterName},
+                   {"m_pLabelDefence", &m_pLabelDefence},
+                   {"m_pAvatarHead", &m_pAvatarHead},
+                   {"m_pConqureBtn", &m_pConqureBtn}},
+                  {{"onClickBattleBtn", &SeptPointInfoCell::onClickBattleBtn}}) {}
 
 void SeptPointInfoCell::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -15,20 +13,14 @@ class CCSprite;
 
 // One clan slot of a point battle city: the clan holding it (name, master, attack range, avatar)
 // or an empty slot, and the button that attacks it; the own clan's slot has none.
-class SeptPointInfoCell : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class SeptPointInfoCell : public LayoutOwner<SeptPointInfoCell, CCTableViewItem> {
 public:
+    SeptPointInfoCell();
     static const char* layoutFile() { return "ui_ccb/sept_point_list_item.ccbi"; }
 
-    // Null when the layout cannot be read or lacks one of its members.
-    static SeptPointInfoCell* createWithCCBI(const char* file) {
-        return LayoutFactory::create<SeptPointInfoCell>(file);
-    }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
     ~SeptPointInfoCell() override;
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void setPointIndex(int city) { m_nPointIndex = city; }
@@ -37,8 +29,6 @@ public:
     void setAvatar(int knightInfoId);
 
 private:
-    friend class LayoutFactory;
-    SeptPointInfoCell();
     void onClickBattleBtn(engine::CCObject* sender);
     void onConfirmAttack(engine::CCObject* sender);
     void attackPoint();
@@ -48,7 +38,6 @@ private:
     engine::CCLabelTTF* m_pLabelDefence = nullptr;
     engine::CCSprite* m_pAvatarHead = nullptr;
     engine::CCMenuItem* m_pConqureBtn = nullptr;
-    MemberTable m_members;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     // The slot's clan, kept by its id: the entries are replaced by each reply.
     unsigned m_nSeptId = 0;

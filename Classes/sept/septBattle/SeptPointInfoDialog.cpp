@@ -34,16 +34,11 @@ const unsigned kTakenText = 920569;
 SeptPointInfoDialog::~SeptPointInfoDialog() { NotificationManager::getInstance()->removeObserver(this); }
 
 SeptPointInfoDialog::SeptPointInfoDialog()
-    : SeptBaseDialog("SeptPointInfoDialog", {{"m_pTableViewExt", &m_pTableViewExt},
-                                             {"m_pSpriteTitle", &m_pSpriteTitle},
-                                             {"m_pLabelDesc", &m_pLabelDesc}}) {
+    : LayoutOwner(
+          "SeptPointInfoDialog",
+          {{"m_pTableViewExt", &m_pTableViewExt}, {"m_pSpriteTitle", &m_pSpriteTitle}, {"m_pLabelDesc", &m_pLabelDesc}},
+          {{"onClickCloseBtn", &SeptPointInfoDialog::onClickCloseBtn}}) {
     NotificationManager::getInstance()->addObserver(this, {kPointBattlePreviews, kEmptyPointTaken});
-}
-
-SEL_MenuHandler SeptPointInfoDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptPointInfoDialog> callbacks(
-        {{"onClickCloseBtn", &SeptPointInfoDialog::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void SeptPointInfoDialog::setPointIndex(int city) {

@@ -54,30 +54,22 @@ const SeptBossCfg* bossRow() {
 }  // namespace
 
 SeptBossBattleDialog::SeptBossBattleDialog()
-    : m_members("SeptBossBattleDialog", {{"m_pLabelDesc", &m_pLabelDesc},
-                                         {"m_pLabelBossName", &m_pLabelBossName},
-                                         {"m_pLabelOpenTime", &m_pLabelOpenTime},
-                                         {"m_pLabelFightDesc", &m_pLabelFightDesc},
-                                         {"m_pLabelBossState", &m_pLabelBossState},
-                                         {"m_pSpriteAvatar", &m_pSpriteAvatar},
-                                         {"m_pEffect", &m_pEffect},
-                                         {"m_pLabelState1", &m_pLabelState1},
-                                         {"m_pTimerLabelTTF", &m_pTimerLabelTTF},
-                                         {"m_pEffect1", &m_pEffect1},
-                                         {"m_pLabelTimeTitle", &m_pLabelTimeTitle}}) {}
-
-bool SeptBossBattleDialog::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_MenuHandler SeptBossBattleDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptBossBattleDialog> callbacks(
-        {{"onClickCloseBtn", &SeptBossBattleDialog::onClickCloseBtn},
-         {"onClickEnterBtn", &SeptBossBattleDialog::onClickEnterBtn},
-         {"onClickCallBtn", &SeptBossBattleDialog::onClickCallBtn},
-         {"onClickEnterSeptBattleBtn", &SeptBossBattleDialog::onClickEnterSeptBattleBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner("SeptBossBattleDialog",
+                  {{"m_pLabelDesc", &m_pLabelDesc},
+                   {"m_pLabelBossName", &m_pLabelBossName},
+                   {"m_pLabelOpenTime", &m_pLabelOpenTime},
+                   {"m_pLabelFightDesc", &m_pLabelFightDesc},
+                   {"m_pLabelBossState", &m_pLabelBossState},
+                   {"m_pSpriteAvatar", &m_pSpriteAvatar},
+                   {"m_pEffect", &m_pEffect},
+                   {"m_pLabelState1", &m_pLabelState1},
+                   {"m_pTimerLabelTTF", &m_pTimerLabelTTF},
+                   {"m_pEffect1", &m_pEffect1},
+                   {"m_pLabelTimeTitle", &m_pLabelTimeTitle}},
+                  {{"onClickCloseBtn", &SeptBossBattleDialog::onClickCloseBtn},
+                   {"onClickEnterBtn", &SeptBossBattleDialog::onClickEnterBtn},
+                   {"onClickCallBtn", &SeptBossBattleDialog::onClickCallBtn},
+                   {"onClickEnterSeptBattleBtn", &SeptBossBattleDialog::onClickEnterSeptBattleBtn}}) {}
 
 void SeptBossBattleDialog::onEnter() {
     CCDialog::onEnter();

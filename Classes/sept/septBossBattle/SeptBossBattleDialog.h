@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
@@ -15,31 +13,20 @@ class CCSprite;
 
 // The clan's battle hall: the clan boss with its state, its summons and the way to its battle page
 // above; the clan point battle, running or counting down to its opening, and the way to it below.
-class SeptBossBattleDialog : public CCDialog,
-                             public engine::extension::CCBMemberVariableAssigner,
-                             public ObserverProtocol {
+class SeptBossBattleDialog : public LayoutOwner<SeptBossBattleDialog, CCDialog>, public ObserverProtocol {
 public:
+    SeptBossBattleDialog();
     static const char* layoutFile() { return "ui_ccb/sept_boss_battle_info_dialog.ccbi"; }
-
-    // Null when the layout cannot be read or lacks one of its members.
-    static SeptBossBattleDialog* createWithCCBI(const char* file) {
-        return LayoutFactory::create<SeptBossBattleDialog>(file);
-    }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    virtual bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void onNotification(NotificationMsg* message) override;
 
     void showBossInfo();
     void showPointBattleInfo();
 
 private:
-    friend class LayoutFactory;
-    SeptBossBattleDialog();
     void showAvatar(int heroId);
     void onClickCloseBtn(engine::CCObject* sender);
     void onClickEnterBtn(engine::CCObject* sender);
@@ -59,5 +46,4 @@ private:
     engine::CCSprite* m_pEffect1 = nullptr;
     engine::CCLabelTTF* m_pLabelTimeTitle = nullptr;
     CCAsynImageLoader m_imageLoader;
-    MemberTable m_members;
 };

@@ -31,21 +31,14 @@ const unsigned kNoTasksText = 40039;
 }  // namespace
 
 SeptChapterItem::SeptChapterItem()
-    : m_members("SeptChapterItem", {{"m_pLabelTitle", &m_pLabelTitle},
-                                    {"m_pLabelDesc", &m_pLabelDesc},
-                                    {"m_pLabelLevel", &m_pLabelLevel},
-                                    {"m_pSpriteFinish", &m_pSpriteFinish},
-                                    {"m_pEnterBtn", &m_pEnterBtn},
-                                    {"m_pAvatarHead", &m_pAvatarHead}}) {}
-
-bool SeptChapterItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_MenuHandler SeptChapterItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptChapterItem> callbacks({{"onClickEnterBtn", &SeptChapterItem::onClickEnterBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner("SeptChapterItem",
+                  {{"m_pLabelTitle", &m_pLabelTitle},
+                   {"m_pLabelDesc", &m_pLabelDesc},
+                   {"m_pLabelLevel", &m_pLabelLevel},
+                   {"m_pSpriteFinish", &m_pSpriteFinish},
+                   {"m_pEnterBtn", &m_pEnterBtn},
+                   {"m_pAvatarHead", &m_pAvatarHead}},
+                  {{"onClickEnterBtn", &SeptChapterItem::onClickEnterBtn}}) {}
 
 void SeptChapterItem::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);

@@ -30,8 +30,9 @@ const CCSize kCellSize(622, 155);
 CCScene* SeptDevelopPage::scene() { return BasePage::scene<SeptDevelopPage>(kSceneName); }
 
 SeptDevelopPage::SeptDevelopPage()
-    : BasePage("SeptDevelopPage", layoutFile(),
-               {{"m_pTableViewExt", &m_pTableViewExt}, {"m_refeshBtn", &m_refeshBtn}}) {}
+    : BasePage("SeptDevelopPage", layoutFile(), {{"m_pTableViewExt", &m_pTableViewExt}, {"m_refeshBtn", &m_refeshBtn}},
+               CallbackTable<SeptDevelopPage>({{"onClickRefreshBtn", &SeptDevelopPage::onClickRefreshBtn},
+                                               {"onClickBackBtn", &SeptDevelopPage::onClickBackBtn}})) {}
 
 bool SeptDevelopPage::onLoaded() {
     m_pTableViewExt->m_pExtDelegate = this;
@@ -50,12 +51,6 @@ void SeptDevelopPage::onEnter() {
 void SeptDevelopPage::onExit() {
     BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-SEL_MenuHandler SeptDevelopPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptDevelopPage> callbacks({{"onClickRefreshBtn", &SeptDevelopPage::onClickRefreshBtn},
-                                                           {"onClickBackBtn", &SeptDevelopPage::onClickBackBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptDevelopPage::createTableViewItem(CCTableViewExt*, unsigned int) {

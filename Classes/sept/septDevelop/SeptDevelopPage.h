@@ -23,7 +23,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     void onNotification(NotificationMsg* message) override;
 

@@ -26,21 +26,11 @@ const int kAvatarTag = 1001;
 }  // namespace
 
 SeptCardListEquipCell::SeptCardListEquipCell()
-    : m_members(
+    : LayoutOwner(
           "SeptCardListEquipCell",
-          {{"m_pNameLevelLabel", &m_pNameLevelLabel}, {"m_pStarNode", &m_pStarNode}, {"m_pAvatarBtn", &m_pAvatarBtn}}) {
-}
-
-bool SeptCardListEquipCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_MenuHandler SeptCardListEquipCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptCardListEquipCell> callbacks(
-        {{"onClickEquipBtn", &SeptCardListEquipCell::onClickEquipBtn},
-         {"onClickAvatarBtn", &SeptCardListEquipCell::onClickAvatarBtn}});
-    return callbacks.menu(target, this, name);
-}
+          {{"m_pNameLevelLabel", &m_pNameLevelLabel}, {"m_pStarNode", &m_pStarNode}, {"m_pAvatarBtn", &m_pAvatarBtn}},
+          {{"onClickEquipBtn", &SeptCardListEquipCell::onClickEquipBtn},
+           {"onClickAvatarBtn", &SeptCardListEquipCell::onClickAvatarBtn}}) {}
 
 KnightInfo* SeptCardListEquipCell::knight() const {
     return m_nKnightId ? DataManager::getInstance()->findEquippedKnightById(m_nKnightId) : nullptr;

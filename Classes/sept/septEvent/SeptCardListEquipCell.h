@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -14,30 +12,21 @@ class CCMenuItem;
 
 // One knight of the player's line-up on the clan card list: name and level, stars and picture, a
 // button to look at the card and one to choose it for the clan slot.
-class SeptCardListEquipCell : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class SeptCardListEquipCell : public LayoutOwner<SeptCardListEquipCell, CCTableViewItem> {
 public:
+    SeptCardListEquipCell();
     static const char* layoutFile() { return "ui_ccb/sept_equip_list_page_cell.ccbi"; }
     static constexpr int kStars = 5;
-
-    // Null when the layout cannot be read or lacks one of its members.
-    static SeptCardListEquipCell* createWithCCBI(const char* file) {
-        return LayoutFactory::create<SeptCardListEquipCell>(file);
-    }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     // Not owned: the page's loader of hero pictures.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void setLineupType(int type) { m_nLineupType = type; }
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     void showKnight(const KnightInfo* knight);
     uint32_t getKnightId() const { return m_nKnightId; }
 
 private:
-    friend class LayoutFactory;
-    SeptCardListEquipCell();
     KnightInfo* knight() const;
     void onClickEquipBtn(engine::CCObject* sender);
     void onClickAvatarBtn(engine::CCObject* sender);
@@ -46,7 +35,6 @@ private:
     engine::CCLabelTTF* m_pNameLevelLabel = nullptr;
     engine::CCNode* m_pStarNode = nullptr;
     engine::CCMenuItem* m_pAvatarBtn = nullptr;
-    MemberTable m_members;
     uint32_t m_nKnightId = 0;
     int m_nLineupType = 0;
 };

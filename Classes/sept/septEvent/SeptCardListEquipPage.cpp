@@ -39,7 +39,8 @@ CCScene* SeptCardListEquipPage::scene() { return BasePage::scene<SeptCardListEqu
 
 SeptCardListEquipPage::SeptCardListEquipPage()
     : BasePage("SeptCardListEquipPage", layoutFile(),
-               {{"m_pTableViewExt", &m_pTableViewExt}, {"m_pTabBtn", &m_pTabBtn}}) {
+               {{"m_pTableViewExt", &m_pTableViewExt}, {"m_pTabBtn", &m_pTabBtn}},
+               CallbackTable<SeptCardListEquipPage>({{"onClickBackBtn", &SeptCardListEquipPage::onClickBackBtn}})) {
     NotificationManager::getInstance()->addObserver(this, {kSeptSlotEquipped, kSeptCardChosen, kSeptSlotUnequipped});
 }
 
@@ -55,12 +56,6 @@ bool SeptCardListEquipPage::onLoaded() {
     m_nSlotNumber = intOf(scenes->getSceneParam1(), m_nSlotNumber);
     m_nLineupType = intOf(scenes->getSceneParam2(), m_nLineupType);
     return true;
-}
-
-SEL_MenuHandler SeptCardListEquipPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptCardListEquipPage> callbacks(
-        {{"onClickBackBtn", &SeptCardListEquipPage::onClickBackBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptCardListEquipPage::createTableViewItem(CCTableViewExt*, unsigned int) {

@@ -24,7 +24,6 @@ public:
     ~SeptCardListEquipPage() override;
 
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
     // Sends the clan slot's equip with the player's line-up slot that holds the knight; nothing

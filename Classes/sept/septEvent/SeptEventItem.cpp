@@ -30,25 +30,18 @@ const int kRequestTimeout = 15;
 
 // Each of the two layouts binds its own members only.
 SeptEventItem::SeptEventItem()
-    : m_members("SeptEventItem", {PageMember::optional("m_pLabelType", &m_pLabelType),
-                                  PageMember::optional("m_pLabelTime", &m_pLabelTime),
-                                  PageMember::optional("m_pLabelDesc", &m_pLabelDesc),
-                                  PageMember::optional("m_pSpriteAvatar", &m_pSpriteAvatar),
-                                  PageMember::optional("m_pBtnRefresh", &m_pBtnRefresh)}) {}
-
-bool SeptEventItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_MenuHandler SeptEventItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptEventItem> callbacks({{"onClickWatchBtn", &SeptEventItem::onClickWatchBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner(
+          "SeptEventItem",
+          {PageMember::optional("m_pLabelType", &m_pLabelType), PageMember::optional("m_pLabelTime", &m_pLabelTime),
+           PageMember::optional("m_pLabelDesc", &m_pLabelDesc),
+           PageMember::optional("m_pSpriteAvatar", &m_pSpriteAvatar),
+           PageMember::optional("m_pBtnRefresh", &m_pBtnRefresh)},
+          {{"onClickWatchBtn", &SeptEventItem::onClickWatchBtn}}) {}
 
 void SeptEventItem::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);
     // A recycled row may change between the two layouts: the last one's members go first.
-    m_members.unbindAll();
+    members().unbindAll();
     if (index + 1 < table->m_uRowCount) {
         loadCCBI(eventLayout());
         setEventInfo(SeptEventDataManager::getInstance()->getEventAt(index));

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -16,19 +14,15 @@ class CCSprite;
 
 // A row of the clan's event log: the event's title, time, sentence and the hero of the member it
 // concerns; the last row of the list fetches the next page instead.
-class SeptEventItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class SeptEventItem : public LayoutOwner<SeptEventItem, CCTableViewItem> {
 public:
+    SeptEventItem();
     static const char* eventLayout() { return "ui_ccb/sept_event_item.ccbi"; }
     static const char* refreshLayout() { return "ui_ccb/common_refresh_item.ccbi"; }
-
-    // Null when the layout cannot be read.
-    static SeptEventItem* createWithCCBI(const char* file) { return LayoutFactory::create<SeptEventItem>(file); }
 
     // Not owned: the list's loader of hero pictures.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     // The event's labels and hero; a record without a row shows empty texts.
     void setEventInfo(const SeptEventInfo* event);
@@ -36,8 +30,6 @@ public:
     void onClickRefreshBtn(engine::CCObject* sender);
 
 private:
-    friend class LayoutFactory;
-    SeptEventItem();
     void onClickWatchBtn(engine::CCObject* sender);
 
     CCAsynImageLoader* m_pImageLoader = nullptr;
@@ -46,5 +38,4 @@ private:
     engine::CCHtmlTTF* m_pLabelDesc = nullptr;
     engine::CCSprite* m_pSpriteAvatar = nullptr;
     engine::CCMenuItem* m_pBtnRefresh = nullptr;
-    MemberTable m_members;
 };

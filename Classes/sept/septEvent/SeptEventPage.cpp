@@ -24,7 +24,9 @@ const char* kSceneName = "SeptEventPage";
 CCScene* SeptEventPage::scene() { return BasePage::scene<SeptEventPage>(kSceneName); }
 
 SeptEventPage::SeptEventPage()
-    : BasePage("SeptEventPage", layoutFile(), {{"m_pLineupBtn", &m_pLineupBtn}, {"m_pEventBtn", &m_pEventBtn}}) {
+    : BasePage("SeptEventPage", layoutFile(), {{"m_pLineupBtn", &m_pLineupBtn}, {"m_pEventBtn", &m_pEventBtn}},
+               CallbackTable<SeptEventPage>({{"onClickBackBtn", &SeptEventPage::onClickBackBtn},
+                                             {"onClickTabBtn", &SeptEventPage::onClickTabBtn}})) {
     NotificationManager::getInstance()->addObserver(this, {kNoSept});
 }
 
@@ -39,12 +41,6 @@ bool SeptEventPage::onLoaded() {
     m_pLineupBtn->selected();
     showTab(kLineupTab);
     return true;
-}
-
-SEL_MenuHandler SeptEventPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptEventPage> callbacks(
-        {{"onClickBackBtn", &SeptEventPage::onClickBackBtn}, {"onClickTabBtn", &SeptEventPage::onClickTabBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void SeptEventPage::onNotification(NotificationMsg* message) {

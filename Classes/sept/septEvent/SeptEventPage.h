@@ -23,7 +23,6 @@ public:
     ~SeptEventPage() override;
 
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     int getCurrentTab() const { return m_nCurrentTab; }
     SeptLineupPage* getLineupPage() const { return m_pLineupPage; }

@@ -60,22 +60,15 @@ void setFrame(CCSprite* sprite, const char* name) {
 }  // namespace
 
 SeptLineupCell::SeptLineupCell()
-    : m_members("SeptLineupCell", {{"m_pLabelName", &m_pLabelName},
-                                   {"m_pLabelPosition", &m_pLabelPosition},
-                                   {"m_pLabelAttack", &m_pLabelAttack},
-                                   {"m_pLabelDesc", &m_pLabelDesc},
-                                   {"m_pAvatarBtn", &m_pAvatarBtn},
-                                   {"m_pSpriteAttackIcon", &m_pSpriteAttackIcon},
-                                   {"m_pSpriteLock", &m_pSpriteLock}}) {}
-
-bool SeptLineupCell::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_MenuHandler SeptLineupCell::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptLineupCell> callbacks({{"onClickAvatarBtn", &SeptLineupCell::onClickAvatarBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner("SeptLineupCell",
+                  {{"m_pLabelName", &m_pLabelName},
+                   {"m_pLabelPosition", &m_pLabelPosition},
+                   {"m_pLabelAttack", &m_pLabelAttack},
+                   {"m_pLabelDesc", &m_pLabelDesc},
+                   {"m_pAvatarBtn", &m_pAvatarBtn},
+                   {"m_pSpriteAttackIcon", &m_pSpriteAttackIcon},
+                   {"m_pSpriteLock", &m_pSpriteLock}},
+                  {{"onClickAvatarBtn", &SeptLineupCell::onClickAvatarBtn}}) {}
 
 SeptSlotInfo* SeptLineupCell::slot() const {
     if (m_nRowState == kLocked) return nullptr;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -17,7 +15,7 @@ class CCSprite;
 // One slot of a clan line-up: its occupant, the position it is kept for and its attack or defence;
 // the player's own free place leads to the card choice, an occupied slot to its card. Below the
 // line-up's last slot, while more can come, the lock row says at which clan level.
-class SeptLineupCell : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class SeptLineupCell : public LayoutOwner<SeptLineupCell, CCTableViewItem> {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_line_up_cell.ccbi"; }
     enum State { kLocked = 1, kOwnFreePlace = 2, kOtherFreePlace = 3, kOccupied = 4 };
@@ -25,15 +23,9 @@ public:
     // the defence line-up.
     static constexpr int kAttackTableTag = 100;
 
-    // Null when the layout cannot be read or lacks one of its members.
-    static SeptLineupCell* createWithCCBI(const char* file) { return LayoutFactory::create<SeptLineupCell>(file); }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
-
     // Not owned: the page's loader of hero pictures.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     // The state of a row: a slot's, or the lock row's without one.
     static State stateOf(const SeptSlotInfo* slot, unsigned rowIndex, int playerPosition);
@@ -44,10 +36,11 @@ public:
     void onChangeCard(engine::CCObject* sender);
     void onRemoveCard(engine::CCObject* sender);
 
-private:
-    friend class LayoutFactory;
+public:
     SeptLineupCell();
     // The row's slot as the store holds it now; null on the lock row.
+
+private:
     SeptSlotInfo* slot() const;
     void showSlot(const SeptSlotInfo* slot);
     void showState(State state, const SeptSlotInfo* slot);
@@ -62,7 +55,6 @@ private:
     engine::CCSprite* m_pSpriteAttackIcon = nullptr;
     engine::CCSprite* m_pSpriteLock = nullptr;
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
-    MemberTable m_members;
     int m_nSlotNumber = 0;
     int m_nRowState = 0;
     int m_nLineupType = -1;

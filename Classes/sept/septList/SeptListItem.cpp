@@ -36,26 +36,19 @@ void showLoading() {
 
 // Each of the two layouts binds its own members only.
 SeptListItem::SeptListItem()
-    : m_members("SeptListItem", {PageMember::optional("m_pLabelName", &m_pLabelName),
-                                 PageMember::optional("m_pLabelMasterName", &m_pLabelMasterName),
-                                 PageMember::optional("m_pLabelMemberCount", &m_pLabelMemberCount),
-                                 PageMember::optional("m_pSpriteSeptIcon", &m_pSpriteSeptIcon),
-                                 PageMember::optional("m_pSpriteAvatar", &m_pSpriteAvatar),
-                                 PageMember::optional("m_pBtnRefresh", &m_pBtnRefresh)}) {}
-
-bool SeptListItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_MenuHandler SeptListItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptListItem> callbacks({{"onClickApplyBtn", &SeptListItem::onClickApplyBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner("SeptListItem",
+                  {PageMember::optional("m_pLabelName", &m_pLabelName),
+                   PageMember::optional("m_pLabelMasterName", &m_pLabelMasterName),
+                   PageMember::optional("m_pLabelMemberCount", &m_pLabelMemberCount),
+                   PageMember::optional("m_pSpriteSeptIcon", &m_pSpriteSeptIcon),
+                   PageMember::optional("m_pSpriteAvatar", &m_pSpriteAvatar),
+                   PageMember::optional("m_pBtnRefresh", &m_pBtnRefresh)},
+                  {{"onClickApplyBtn", &SeptListItem::onClickApplyBtn}}) {}
 
 void SeptListItem::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);
     // A reused row may switch layouts: the members of the last one go first.
-    m_members.unbindAll();
+    members().unbindAll();
     m_pSept = nullptr;
     if (index + 1 < table->m_uRowCount) {
         loadCCBI(clanLayout());

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -14,17 +12,14 @@ class CCSprite;
 
 // One row of the clan list: a clan with its level, master, members and leading hero and an apply
 // button; the last row of the list fetches the next ten clans instead.
-class SeptListItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class SeptListItem : public LayoutOwner<SeptListItem, CCTableViewItem> {
 public:
+    SeptListItem();
     static const char* clanLayout() { return "ui_ccb/sept_list_item.ccbi"; }
     static const char* refreshLayout() { return "ui_ccb/common_refresh_item.ccbi"; }
 
-    static SeptListItem* createWithCCBI(const char* file) { return LayoutFactory::create<SeptListItem>(file); }
-
     // The clan rows load the clan layout, the last row the refresh layout.
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     // Not owned: the page's loader of hero icons.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
@@ -37,9 +32,6 @@ public:
     void onClickRefreshBtn(engine::CCObject* sender);
 
 private:
-    friend class LayoutFactory;
-    SeptListItem();
-
     SeptSimpleInfo* m_pSept = nullptr;
     int m_nSeptId = 0;
     CCAsynImageLoader* m_pImageLoader = nullptr;
@@ -49,5 +41,4 @@ private:
     engine::CCSprite* m_pSpriteSeptIcon = nullptr;
     engine::CCSprite* m_pSpriteAvatar = nullptr;
     engine::CCMenuItem* m_pBtnRefresh = nullptr;
-    MemberTable m_members;
 };

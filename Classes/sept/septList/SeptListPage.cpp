@@ -40,7 +40,8 @@ SeptListPage::SeptListPage()
                {{"m_pTableView", &m_pTableView},
                 {"m_pTabBtn", &m_pTabBtn},
                 {"m_pLabelTimer", &m_pLabelTimer},
-                {"m_pLabelColdTimeTitle", &m_pLabelColdTimeTitle}}) {
+                {"m_pLabelColdTimeTitle", &m_pLabelColdTimeTitle}},
+               CallbackTable<SeptListPage>({{"onClickCreateSeptBtn", &SeptListPage::onClickCreateSeptBtn}})) {
     NotificationManager::getInstance()->addObserver(this,
                                                     {kSeptCreated, kSeptCreateCooldown, kSeptsListed, kSeptApplied});
 }
@@ -60,11 +61,6 @@ bool SeptListPage::onLoaded() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
     refreshColdTime();
     return true;
-}
-
-SEL_MenuHandler SeptListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptListPage> callbacks({{"onClickCreateSeptBtn", &SeptListPage::onClickCreateSeptBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptListPage::createTableViewItem(CCTableViewExt* table, unsigned int index) {

@@ -28,7 +28,6 @@ public:
     ~SeptListPage() override;
 
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
     CCTableViewExt* getTableView() const { return m_pTableView; }

@@ -46,7 +46,15 @@ SeptMainPage::SeptMainPage()
                 {"m_pLabelHonor", &m_pLabelHonor},
                 {"m_pChangeNotifyBtn", &m_pChangeNotifyBtn},
                 {"m_pSpriteBG", &m_pSpriteBG},
-                {"m_pLabelRank", &m_pLabelRank}}) {}
+                {"m_pLabelRank", &m_pLabelRank}},
+               CallbackTable<SeptMainPage>({{"onClickMemberBtn", &SeptMainPage::onClickMemberBtn},
+                                            {"onClickShopBtn", &SeptMainPage::onClickShopBtn},
+                                            {"onClickEventBtn", &SeptMainPage::onClickEventBtn},
+                                            {"onClickDevelopBtn", &SeptMainPage::onClickDevelopBtn},
+                                            {"onClickTechBtn", &SeptMainPage::onClickTechBtn},
+                                            {"onClickBattleBtn", &SeptMainPage::onClickBattleBtn},
+                                            {"onClickChangeNotifyBtn", &SeptMainPage::onClickChangeNotifyBtn},
+                                            {"onClickOperationBtn", &SeptMainPage::onClickOperationBtn}})) {}
 
 SeptMainPage::~SeptMainPage() {
     CCCustomUtils* utils = CCCustomUtils::sharedCustomUtils();
@@ -72,19 +80,6 @@ void SeptMainPage::onEnter() {
 void SeptMainPage::onExit() {
     BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-SEL_MenuHandler SeptMainPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptMainPage> callbacks(
-        {{"onClickMemberBtn", &SeptMainPage::onClickMemberBtn},
-         {"onClickShopBtn", &SeptMainPage::onClickShopBtn},
-         {"onClickEventBtn", &SeptMainPage::onClickEventBtn},
-         {"onClickDevelopBtn", &SeptMainPage::onClickDevelopBtn},
-         {"onClickTechBtn", &SeptMainPage::onClickTechBtn},
-         {"onClickBattleBtn", &SeptMainPage::onClickBattleBtn},
-         {"onClickChangeNotifyBtn", &SeptMainPage::onClickChangeNotifyBtn},
-         {"onClickOperationBtn", &SeptMainPage::onClickOperationBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void SeptMainPage::refresh() {

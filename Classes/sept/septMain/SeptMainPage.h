@@ -27,7 +27,6 @@ public:
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     // Every label from the clan record; nothing without one.
     void refresh();

@@ -12,16 +12,9 @@
 using namespace engine;
 
 SeptMemberItem::SeptMemberItem()
-    : m_members("SeptMemberItem", m_row.members(),
-                {{"m_pOperationBtn", &m_pOperationBtn}, {"m_pKickBtn", &m_pKickBtn}}) {}
-
-bool SeptMemberItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_MenuHandler SeptMemberItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptMemberItem> callbacks({{"onClickOperateBtn", &SeptMemberItem::onClickOperateBtn}});
-    return callbacks.menu(target, this, name);
+    : LayoutOwner("SeptMemberItem", {{"m_pOperationBtn", &m_pOperationBtn}, {"m_pKickBtn", &m_pKickBtn}},
+                  {{"onClickOperateBtn", &SeptMemberItem::onClickOperateBtn}}) {
+    members().add(m_row.members());
 }
 
 void SeptMemberItem::updateItem(CCTableViewExt* table, unsigned int index) {

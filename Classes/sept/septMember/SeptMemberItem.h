@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "SeptMemberRow.h"
 #include "tools/CCTableViewItem.h"
 
@@ -14,26 +12,19 @@ class CCMenuItem;
 
 // One member of the clan member list: office title and flag, hero avatar, name and level, attack
 // and defence, exploit and honour, and on every row but the player's own the operations button.
-class SeptMemberItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class SeptMemberItem : public LayoutOwner<SeptMemberItem, CCTableViewItem> {
 public:
+    SeptMemberItem();
     static const char* layoutFile() { return "ui_ccb/sept_member_list_item.ccbi"; }
-
-    // Null when the layout cannot be read or lacks one of its members.
-    static SeptMemberItem* createWithCCBI(const char* file) { return LayoutFactory::create<SeptMemberItem>(file); }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     // Not owned: the page's loader of hero icons.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     // Fills the row with the member at the index; a row beyond the list stays as it was.
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     engine::CCMenuItem* getOperationBtn() const { return m_pOperationBtn; }
 
 private:
-    friend class LayoutFactory;
-    SeptMemberItem();
     void showMember(const SeptMemberInfo& member);
     void onClickOperateBtn(engine::CCObject* sender);
 
@@ -42,5 +33,4 @@ private:
     SeptMemberRow m_row;
     engine::CCMenuItem* m_pOperationBtn = nullptr;
     engine::CCMenuItem* m_pKickBtn = nullptr;
-    MemberTable m_members;
 };

@@ -39,7 +39,9 @@ CCScene* SeptMemberPage::scene() { return BasePage::scene<SeptMemberPage>(kScene
 
 SeptMemberPage::SeptMemberPage()
     : BasePage("SeptMemberPage", layoutFile(),
-               {{"m_pTableViewExt", &m_pTableViewExt}, {"m_pLabelMemberNum", &m_pLabelMemberNum}}) {}
+               {{"m_pTableViewExt", &m_pTableViewExt}, {"m_pLabelMemberNum", &m_pLabelMemberNum}},
+               CallbackTable<SeptMemberPage>({{"onClickBackBtn", &SeptMemberPage::onClickBackBtn},
+                                              {"onClickRecruitBtn", &SeptMemberPage::onClickRecruitBtn}})) {}
 
 bool SeptMemberPage::onLoaded() {
     m_pTableViewExt->m_pExtDelegate = this;
@@ -58,12 +60,6 @@ void SeptMemberPage::onEnter() {
 void SeptMemberPage::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
     BasePage::onExit();
-}
-
-SEL_MenuHandler SeptMemberPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptMemberPage> callbacks({{"onClickBackBtn", &SeptMemberPage::onClickBackBtn},
-                                                          {"onClickRecruitBtn", &SeptMemberPage::onClickRecruitBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptMemberPage::createTableViewItem(CCTableViewExt*, unsigned int) {

@@ -17,16 +17,9 @@ const int kRequestTimeout = 15;
 
 }  // namespace
 
-AppointMemberItem::AppointMemberItem() : m_members("AppointMemberItem", m_row.members()) {}
-
-bool AppointMemberItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_MenuHandler AppointMemberItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<AppointMemberItem> callbacks(
-        {{"onClickAppointBtn", &AppointMemberItem::onClickAppointBtn}});
-    return callbacks.menu(target, this, name);
+AppointMemberItem::AppointMemberItem()
+    : LayoutOwner("AppointMemberItem", {}, {{"onClickAppointBtn", &AppointMemberItem::onClickAppointBtn}}) {
+    members().add(m_row.members());
 }
 
 void AppointMemberItem::updateItem(CCTableViewExt* table, unsigned int index) {

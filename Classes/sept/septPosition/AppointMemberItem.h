@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "SeptMemberRow.h"
 #include "tools/CCTableViewItem.h"
 
@@ -10,34 +8,24 @@ class CCAsynImageLoader;
 
 // One candidate of the candidate list, shown as a row of the member list, with the button that
 // gives the candidate the chosen post at once.
-class AppointMemberItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class AppointMemberItem : public LayoutOwner<AppointMemberItem, CCTableViewItem> {
 public:
+    AppointMemberItem();
     static const char* layoutFile() { return "ui_ccb/sept_appoint_list_item.ccbi"; }
-
-    // Null when the layout cannot be read or lacks one of its members.
-    static AppointMemberItem* createWithCCBI(const char* file) {
-        return LayoutFactory::create<AppointMemberItem>(file);
-    }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
 
     // Not owned: the page's loader of hero icons.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void setTargetPosition(int position) { m_nTargetPosition = position; }
     // Fills the row with the ordinary member at the index; a row beyond the list stays as it was.
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     unsigned getRoleId() const { return m_nRoleId; }
 
 private:
-    friend class LayoutFactory;
-    AppointMemberItem();
     void onClickAppointBtn(engine::CCObject* sender);
 
     SeptMemberRow m_row;
     unsigned m_nRoleId = 0;
     int m_nTargetPosition = 0;
     CCAsynImageLoader* m_pImageLoader = nullptr;
-    MemberTable m_members;
 };

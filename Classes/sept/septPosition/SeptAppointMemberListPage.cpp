@@ -34,7 +34,9 @@ void hideLoading() {
 CCScene* SeptAppointMemberListPage::scene() { return BasePage::scene<SeptAppointMemberListPage>(kSceneName); }
 
 SeptAppointMemberListPage::SeptAppointMemberListPage()
-    : BasePage("SeptAppointMemberListPage", layoutFile(), {{"m_pTableViewExt", &m_pTableViewExt}}) {}
+    : BasePage(
+          "SeptAppointMemberListPage", layoutFile(), {{"m_pTableViewExt", &m_pTableViewExt}},
+          CallbackTable<SeptAppointMemberListPage>({{"onClickBackBtn", &SeptAppointMemberListPage::onClickBackBtn}})) {}
 
 bool SeptAppointMemberListPage::onLoaded() {
     m_pTableViewExt->m_pExtDelegate = this;
@@ -54,12 +56,6 @@ void SeptAppointMemberListPage::onEnter() {
 void SeptAppointMemberListPage::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
     BasePage::onExit();
-}
-
-SEL_MenuHandler SeptAppointMemberListPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptAppointMemberListPage> callbacks(
-        {{"onClickBackBtn", &SeptAppointMemberListPage::onClickBackBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptAppointMemberListPage::createTableViewItem(CCTableViewExt*, unsigned int) {

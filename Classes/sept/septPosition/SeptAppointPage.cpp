@@ -74,7 +74,11 @@ SeptAppointPage::SeptAppointPage()
                 {"m_pCell5", &m_pCellList[4]},
                 {"m_pCell6", &m_pCellList[5]},
                 {"m_pCell7", &m_pCellList[6]},
-                {"m_pCell8", &m_pCellList[7]}}) {}
+                {"m_pCell8", &m_pCellList[7]}},
+               CallbackTable<SeptAppointPage>({{"onClickAppointBtn", &SeptAppointPage::onClickAppointBtn},
+                                               {"onClickOutgoingBtn", &SeptAppointPage::onClickOutgoingBtn},
+                                               {"onClickChangeMasterBtn", &SeptAppointPage::onClickChangeMasterBtn},
+                                               {"onClickBackBtn", &SeptAppointPage::onClickBackBtn}})) {}
 
 SeptAppointPage::~SeptAppointPage() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
 
@@ -94,15 +98,6 @@ void SeptAppointPage::onEnter() {
 void SeptAppointPage::onExit() {
     NotificationManager::getInstance()->removeObserver(this);
     BasePage::onExit();
-}
-
-SEL_MenuHandler SeptAppointPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptAppointPage> callbacks(
-        {{"onClickAppointBtn", &SeptAppointPage::onClickAppointBtn},
-         {"onClickOutgoingBtn", &SeptAppointPage::onClickOutgoingBtn},
-         {"onClickChangeMasterBtn", &SeptAppointPage::onClickChangeMasterBtn},
-         {"onClickBackBtn", &SeptAppointPage::onClickBackBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 CCNode* SeptAppointPage::getCell(int position) const {

@@ -31,7 +31,6 @@ public:
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     bool isMasterChangeMode() const { return m_bMasterChange; }
     engine::CCNode* getCell(int position) const;

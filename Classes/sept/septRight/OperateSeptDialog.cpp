@@ -82,23 +82,19 @@ std::vector<PageMember> operationMembers(CCMenuItem** buttons, CCSprite** icons)
 
 }  // namespace
 
-OperateSeptDialog::OperateSeptDialog() : SeptBaseDialog("OperateSeptDialog", operationMembers(m_buttons, m_icons)) {}
+OperateSeptDialog::OperateSeptDialog()
+    : LayoutOwner("OperateSeptDialog", operationMembers(m_buttons, m_icons),
+                  {{"onClickCloseBtn", &OperateSeptDialog::onClickCloseBtn},
+                   {"onClickLevelupBtn", &OperateSeptDialog::onClickLevelupBtn},
+                   {"onClickDonateBtn", &OperateSeptDialog::onClickDonateBtn},
+                   {"onClickGiveContributeBtn", &OperateSeptDialog::onClickGiveContributeBtn},
+                   {"onClickDismissBtn", &OperateSeptDialog::onClickDismissBtn},
+                   {"onClickRefreshTaskBtn", &OperateSeptDialog::onClickRefreshTaskBtn},
+                   {"onClickAdjustPositionBtn", &OperateSeptDialog::onClickAdjustPositionBtn},
+                   {"onClickChangeMasterBtn", &OperateSeptDialog::onClickChangeMasterBtn},
+                   {"onClickExitSeptBtn", &OperateSeptDialog::onClickExitSeptBtn}}) {}
 
 OperateSeptDialog::~OperateSeptDialog() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
-
-SEL_MenuHandler OperateSeptDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<OperateSeptDialog> callbacks(
-        {{"onClickCloseBtn", &OperateSeptDialog::onClickCloseBtn},
-         {"onClickLevelupBtn", &OperateSeptDialog::onClickLevelupBtn},
-         {"onClickDonateBtn", &OperateSeptDialog::onClickDonateBtn},
-         {"onClickGiveContributeBtn", &OperateSeptDialog::onClickGiveContributeBtn},
-         {"onClickDismissBtn", &OperateSeptDialog::onClickDismissBtn},
-         {"onClickRefreshTaskBtn", &OperateSeptDialog::onClickRefreshTaskBtn},
-         {"onClickAdjustPositionBtn", &OperateSeptDialog::onClickAdjustPositionBtn},
-         {"onClickChangeMasterBtn", &OperateSeptDialog::onClickChangeMasterBtn},
-         {"onClickExitSeptBtn", &OperateSeptDialog::onClickExitSeptBtn}});
-    return callbacks.menu(target, this, name);
-}
 
 void OperateSeptDialog::onEnter() {
     CCDialog::onEnter();

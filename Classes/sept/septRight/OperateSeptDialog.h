@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LayoutFactory.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 
@@ -12,19 +12,15 @@ class CCSprite;
 // The clan's administration panel: level-up, donation, contribution grant, disbanding, the task
 // reset, positions, the mastership and leaving. The six right-bound operations are enabled by the
 // rights of the player's position, read once on entry; donating and leaving are open to everyone.
-class OperateSeptDialog : public SeptBaseDialog, public ObserverProtocol {
+class OperateSeptDialog : public LayoutOwner<OperateSeptDialog, SeptBaseDialog>, public ObserverProtocol {
 public:
+    OperateSeptDialog();
     static const char* layoutFile() { return "ui_ccb/sept_right_operate_sept_dialog.ccbi"; }
 
-    // Null when the layout cannot be read or lacks a button or its icon.
-    static OperateSeptDialog* createWithCCBI(const char* file) {
-        return LayoutFactory::create<OperateSeptDialog>(file);
-    }
     ~OperateSeptDialog() override;
 
     void onEnter() override;
     void onNotification(NotificationMsg*) override {}
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     // Enables each right-bound button by its bit and gives its icon the matching frame.
     void refreshButtons();
@@ -38,8 +34,6 @@ private:
     enum Operation { kLevelup, kDonate, kGiveContribute, kDismiss, kRefresh, kAdjustPosition, kChangeMaster, kExit };
     static const int kOperations = 8;
 
-    friend class LayoutFactory;
-    OperateSeptDialog();
     void onClickLevelupBtn(engine::CCObject* sender);
     void onClickDonateBtn(engine::CCObject* sender);
     void onClickGiveContributeBtn(engine::CCObject* sender);

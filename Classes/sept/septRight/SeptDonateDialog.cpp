@@ -47,28 +47,24 @@ SeptDonateDialog* SeptDonateDialog::open() {
 }
 
 SeptDonateDialog::SeptDonateDialog()
-    : SeptBaseDialog("SeptDonateDialog", {{"m_pLabelName1", &m_pLabelName1},
-                                          {"m_pLabelDesc1", &m_pLabelDesc1},
-                                          {"m_pSpriteAvatar1", &m_pSpriteAvatar1},
-                                          {"m_pLabelTipNum1", &m_pLabelTipNum1},
-                                          {"m_pLabelName2", &m_pLabelName2},
-                                          {"m_pLabelDesc2", &m_pLabelDesc2},
-                                          {"m_pSpriteAvatar2", &m_pSpriteAvatar2},
-                                          {"m_pLabelTipNum2", &m_pLabelTipNum2},
-                                          {"m_pLabelLimitCount", &m_pLabelLimitCount},
-                                          {"m_pLabelPrice", &m_pLabelPrice},
-                                          {"m_pUseGoldBtn", &m_pUseGoldBtn},
-                                          {"m_pUseGoldBlockBtn", &m_pUseGoldBlockBtn}}) {}
-
-SEL_MenuHandler SeptDonateDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptDonateDialog> callbacks(
-        {{"onClickUseGoldBtn", &SeptDonateDialog::onClickUseGoldBtn},
-         {"onClickUseGoldBlockBtn", &SeptDonateDialog::onClickUseGoldBlockBtn},
-         {"onClickGetGoldBtn", &SeptDonateDialog::onClickGetGoldBtn},
-         {"onClickBuyGoldBlockBtn", &SeptDonateDialog::onClickBuyGoldBlockBtn},
-         {"onClickCloseBtn", &SeptDonateDialog::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner("SeptDonateDialog",
+                  {{"m_pLabelName1", &m_pLabelName1},
+                   {"m_pLabelDesc1", &m_pLabelDesc1},
+                   {"m_pSpriteAvatar1", &m_pSpriteAvatar1},
+                   {"m_pLabelTipNum1", &m_pLabelTipNum1},
+                   {"m_pLabelName2", &m_pLabelName2},
+                   {"m_pLabelDesc2", &m_pLabelDesc2},
+                   {"m_pSpriteAvatar2", &m_pSpriteAvatar2},
+                   {"m_pLabelTipNum2", &m_pLabelTipNum2},
+                   {"m_pLabelLimitCount", &m_pLabelLimitCount},
+                   {"m_pLabelPrice", &m_pLabelPrice},
+                   {"m_pUseGoldBtn", &m_pUseGoldBtn},
+                   {"m_pUseGoldBlockBtn", &m_pUseGoldBlockBtn}},
+                  {{"onClickUseGoldBtn", &SeptDonateDialog::onClickUseGoldBtn},
+                   {"onClickUseGoldBlockBtn", &SeptDonateDialog::onClickUseGoldBlockBtn},
+                   {"onClickGetGoldBtn", &SeptDonateDialog::onClickGetGoldBtn},
+                   {"onClickBuyGoldBlockBtn", &SeptDonateDialog::onClickBuyGoldBlockBtn},
+                   {"onClickCloseBtn", &SeptDonateDialog::onClickCloseBtn}}) {}
 
 void SeptDonateDialog::onEnter() {
     CCDialog::onEnter();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LayoutFactory.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 #include "tools/CCAsynImageLoader.h"
@@ -14,20 +14,18 @@ class CCSprite;
 // Donates one gold item (303) or one gold block (304) from the bag to the clan: each with its
 // name, icon, value and the number held; the gold block also with its price and today's uses
 // against its daily limit. The dialog stays open and follows the bag.
-class SeptDonateDialog : public SeptBaseDialog, public ObserverProtocol {
+class SeptDonateDialog : public LayoutOwner<SeptDonateDialog, SeptBaseDialog>, public ObserverProtocol {
 public:
+    SeptDonateDialog();
     static const char* layoutFile() { return "ui_ccb/sept_donate_dialog.ccbi"; }
     static const int kGoldItem = 303;
     static const int kGoldBlockItem = 304;
 
-    // Null when the layout cannot be read or lacks one of its members.
-    static SeptDonateDialog* createWithCCBI(const char* file) { return LayoutFactory::create<SeptDonateDialog>(file); }
     // The dialog from its layout, filled and shown; null when the layout cannot be read.
     static SeptDonateDialog* open();
 
     void onEnter() override;
     void onExit() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     // Fills the whole dialog; true.
     virtual bool refresh();
@@ -37,8 +35,6 @@ public:
     engine::CCMenuItem* getUseGoldBlockBtn() const { return m_pUseGoldBlockBtn; }
 
 private:
-    friend class LayoutFactory;
-    SeptDonateDialog();
     void refreshCounts();
     void donate(int itemInfoId);
     void onClickUseGoldBtn(engine::CCObject* sender);

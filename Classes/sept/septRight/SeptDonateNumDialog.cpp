@@ -26,20 +26,16 @@ const char* kInputFrame = "scale9sprite_input_bg.png";
 }  // namespace
 
 SeptDonateNumDialog::SeptDonateNumDialog()
-    : SeptBaseDialog("SeptDonateNumDialog", {{"m_pLabelPlaceHolder", &m_pLabelPlaceHolder},
-                                             {"m_pInputNode", &m_pInputNode},
-                                             {"m_pLabelDesc", &m_pLabelDesc},
-                                             {"m_pLabelValue", &m_pLabelValue}}) {}
-
-SEL_MenuHandler SeptDonateNumDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptDonateNumDialog> callbacks(
-        {{"onClickDonateBtn", &SeptDonateNumDialog::onClickDonateBtn},
-         {"onClickCloseBtn", &SeptDonateNumDialog::onClickCloseBtn},
-         {"onClickMaxBtn", &SeptDonateNumDialog::onClickMaxBtn},
-         {"onClickIncreaseBtn", &SeptDonateNumDialog::onClickIncreaseBtn},
-         {"onClickDecreaseBtn", &SeptDonateNumDialog::onClickDecreaseBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner("SeptDonateNumDialog",
+                  {{"m_pLabelPlaceHolder", &m_pLabelPlaceHolder},
+                   {"m_pInputNode", &m_pInputNode},
+                   {"m_pLabelDesc", &m_pLabelDesc},
+                   {"m_pLabelValue", &m_pLabelValue}},
+                  {{"onClickDonateBtn", &SeptDonateNumDialog::onClickDonateBtn},
+                   {"onClickCloseBtn", &SeptDonateNumDialog::onClickCloseBtn},
+                   {"onClickMaxBtn", &SeptDonateNumDialog::onClickMaxBtn},
+                   {"onClickIncreaseBtn", &SeptDonateNumDialog::onClickIncreaseBtn},
+                   {"onClickDecreaseBtn", &SeptDonateNumDialog::onClickDecreaseBtn}}) {}
 
 bool SeptDonateNumDialog::refresh() {
     m_pEditBox =

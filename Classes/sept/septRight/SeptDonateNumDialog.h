@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "LayoutOwner.h"
 #include "GUI/CCEditBox/CCEditBox.h"
-#include "LayoutFactory.h"
 #include "SeptBaseDialog.h"
 
 class ItemInfo;
@@ -14,16 +14,12 @@ class CCLabelTTF;
 
 // Donates a chosen number of one held item to the clan: the item named in two texts, a number
 // field with minus, plus and maximum, and the donate button that sends the number and closes.
-class SeptDonateNumDialog : public SeptBaseDialog, public engine::extension::CCEditBoxDelegate {
+class SeptDonateNumDialog : public LayoutOwner<SeptDonateNumDialog, SeptBaseDialog>,
+                            public engine::extension::CCEditBoxDelegate {
 public:
+    SeptDonateNumDialog();
     static const char* layoutFile() { return "ui_ccb/sept_donate_num_dialog.ccbi"; }
 
-    // Null when the layout cannot be read or lacks one of its members.
-    static SeptDonateNumDialog* createWithCCBI(const char* file) {
-        return LayoutFactory::create<SeptDonateNumDialog>(file);
-    }
-
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     // Builds the number field; true.
     virtual bool refresh();
     // However the editing ends: the return key, a touch beside the box or another field.
@@ -37,8 +33,6 @@ public:
     static int typedNumber(const std::string& text, int stackSize);
 
 private:
-    friend class LayoutFactory;
-    SeptDonateNumDialog();
     int stackSize() const;
     void showNumber();
     void onClickDonateBtn(engine::CCObject* sender);

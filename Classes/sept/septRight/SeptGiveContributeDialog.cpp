@@ -49,15 +49,11 @@ SeptGiveContributeDialog::~SeptGiveContributeDialog() {
 }
 
 SeptGiveContributeDialog::SeptGiveContributeDialog()
-    : SeptBaseDialog("SeptGiveContributeDialog", {{"m_pLabelTotalContribute", &m_pLabelTotalContribute},
-                                                  {"m_pLabelGiveContribute", &m_pLabelGiveContribute}}) {}
-
-SEL_MenuHandler SeptGiveContributeDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptGiveContributeDialog> callbacks(
-        {{"onClickGiveBtn", &SeptGiveContributeDialog::onClickGiveBtn},
-         {"onClickCloseBtn", &SeptGiveContributeDialog::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner(
+          "SeptGiveContributeDialog",
+          {{"m_pLabelTotalContribute", &m_pLabelTotalContribute}, {"m_pLabelGiveContribute", &m_pLabelGiveContribute}},
+          {{"onClickGiveBtn", &SeptGiveContributeDialog::onClickGiveBtn},
+           {"onClickCloseBtn", &SeptGiveContributeDialog::onClickCloseBtn}}) {}
 
 void SeptGiveContributeDialog::onEnter() {
     CCDialog::onEnter();

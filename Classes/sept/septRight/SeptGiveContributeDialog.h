@@ -1,7 +1,7 @@
 #pragma once
 
+#include "LayoutOwner.h"
 #include "GUI/CCEditBox/CCEditBox.h"
-#include "LayoutFactory.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 
@@ -12,24 +12,20 @@ class CCLabelTTF;
 // Hands out part of the clan's contribute by office tier: master, vice master, generals, captains
 // and members, an amount per member each. The totals must fit the grantable share of the clan's
 // contribute and the grant cool-down must be over before C2S_GrantContribute goes out.
-class SeptGiveContributeDialog : public SeptBaseDialog,
+class SeptGiveContributeDialog : public LayoutOwner<SeptGiveContributeDialog, SeptBaseDialog>,
                                  public ObserverProtocol,
                                  public engine::extension::CCEditBoxDelegate {
 public:
+    SeptGiveContributeDialog();
     static const char* layoutFile() { return "ui_ccb/sept_give_contribute.ccbi"; }
     static const int kTiers = 5;
 
-    // Null when the layout cannot be read, lacks its two labels or a tier cell with its children.
-    static SeptGiveContributeDialog* createWithCCBI(const char* file) {
-        return LayoutFactory::create<SeptGiveContributeDialog>(file);
-    }
     // The members bound and every tier cell found with its children.
-    bool layoutComplete(const char* file) { return SeptBaseDialog::layoutComplete(file) && findCells(); }
+    bool layoutComplete(const char* file) { return LayoutOwner::layoutComplete(file) && findCells(); }
     ~SeptGiveContributeDialog() override;
 
     void onEnter() override;
     void onExit() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     // Builds the amount fields and writes the tiers' counts and the clan's figures; true.
     virtual bool refresh();
@@ -57,8 +53,6 @@ private:
         engine::extension::CCEditBox* field = nullptr;
     };
 
-    friend class LayoutFactory;
-    SeptGiveContributeDialog();
     bool findCells();
     void onClickGiveBtn(engine::CCObject* sender);
 

@@ -48,22 +48,18 @@ void showLoading() {
 SeptRightDialog::~SeptRightDialog() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
 
 SeptRightDialog::SeptRightDialog()
-    : SeptBaseDialog("SeptRightDialog", {{"m_pAddFriendBtn", &m_pAddFriendBtn},
-                                         {"m_pSpriteAddFriend", &m_pSpriteAddFriend},
-                                         {"m_pChatBtn", &m_pChatBtn},
-                                         {"m_pSpriteChat", &m_pSpriteChat},
-                                         {"m_pKickMemberBtn", &m_pKickMemberBtn},
-                                         {"m_pSpriteKickMember", &m_pSpriteKickMember}}) {}
-
-SEL_MenuHandler SeptRightDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptRightDialog> callbacks(
-        {{"onClickCloseBtn", &SeptRightDialog::onClickCloseBtn},
-         {"onClickAddFriendBtn", &SeptRightDialog::onClickAddFriendBtn},
-         {"onClickChatBtn", &SeptRightDialog::onClickChatBtn},
-         {"onClickKickMemberBtn", &SeptRightDialog::onClickKickMemberBtn},
-         {"onClickLeaveBtn", &SeptRightDialog::onClickLeaveBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner("SeptRightDialog",
+                  {{"m_pAddFriendBtn", &m_pAddFriendBtn},
+                   {"m_pSpriteAddFriend", &m_pSpriteAddFriend},
+                   {"m_pChatBtn", &m_pChatBtn},
+                   {"m_pSpriteChat", &m_pSpriteChat},
+                   {"m_pKickMemberBtn", &m_pKickMemberBtn},
+                   {"m_pSpriteKickMember", &m_pSpriteKickMember}},
+                  {{"onClickCloseBtn", &SeptRightDialog::onClickCloseBtn},
+                   {"onClickAddFriendBtn", &SeptRightDialog::onClickAddFriendBtn},
+                   {"onClickChatBtn", &SeptRightDialog::onClickChatBtn},
+                   {"onClickKickMemberBtn", &SeptRightDialog::onClickKickMemberBtn},
+                   {"onClickLeaveBtn", &SeptRightDialog::onClickLeaveBtn}}) {}
 
 void SeptRightDialog::onEnter() {
     CCDialog::onEnter();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LayoutFactory.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 
@@ -13,13 +13,11 @@ class CCSprite;
 // The operations on one other member of the clan: a friend request, a private chat, a message left
 // for the member, and expelling the member, which needs the kick right and an office above the
 // member's.
-class SeptRightDialog : public SeptBaseDialog, public ObserverProtocol {
+class SeptRightDialog : public LayoutOwner<SeptRightDialog, SeptBaseDialog>, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_right_dialog.ccbi"; }
     static const int kKickRight = 0x80;
 
-    // Null when the layout cannot be read or lacks a button or its picture.
-    static SeptRightDialog* createWithCCBI(const char* file) { return LayoutFactory::create<SeptRightDialog>(file); }
     ~SeptRightDialog() override;
 
     // The member acted on, set before the dialog is shown. The dialog keeps the member's id and
@@ -30,15 +28,15 @@ public:
 
     void onEnter() override;
     void onNotification(NotificationMsg*) override {}
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     engine::CCMenuItem* getKickMemberBtn() const { return m_pKickMemberBtn; }
     void onConfirmKick(engine::CCObject* sender);
 
-private:
-    friend class LayoutFactory;
+public:
     SeptRightDialog();
     // Null once the member has left the store's list.
+
+private:
     SeptMemberInfo* member() const;
     void refreshButtons();
     void onClickAddFriendBtn(engine::CCObject* sender);

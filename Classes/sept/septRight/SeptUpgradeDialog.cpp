@@ -22,18 +22,13 @@ const unsigned kTooLittleContributeText = 40074;
 }  // namespace
 
 SeptUpgradeDialog::SeptUpgradeDialog()
-    : SeptBaseDialog("SeptUpgradeDialog",
-                     SeptLevelLabels::members(
-                         {"m_pLabelCurrentLevel", "m_pLabelNextLevel", "m_pLabelCurrentSize", "m_pLabelNextSize",
-                          "m_pLabelCurrentTask", "m_pLabelNextTask", "m_pLabelNeedContribute", "m_pLabelContribute"},
-                         m_labels)) {}
-
-SEL_MenuHandler SeptUpgradeDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptUpgradeDialog> callbacks(
-        {{"onClickLevelupBtn", &SeptUpgradeDialog::onClickLevelupBtn},
-         {"onClickCloseBtn", &SeptUpgradeDialog::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner("SeptUpgradeDialog",
+                  SeptLevelLabels::members(
+                      {"m_pLabelCurrentLevel", "m_pLabelNextLevel", "m_pLabelCurrentSize", "m_pLabelNextSize",
+                       "m_pLabelCurrentTask", "m_pLabelNextTask", "m_pLabelNeedContribute", "m_pLabelContribute"},
+                      m_labels),
+                  {{"onClickLevelupBtn", &SeptUpgradeDialog::onClickLevelupBtn},
+                   {"onClickCloseBtn", &SeptUpgradeDialog::onClickCloseBtn}}) {}
 
 void SeptUpgradeDialog::onEnter() {
     CCDialog::onEnter();

@@ -53,30 +53,22 @@ bool isChiefOrAdviser() {
 }  // namespace
 
 SeptTechnologyItem::SeptTechnologyItem()
-    : m_members("SeptTechnologyItem", {{"m_pLabelName", &m_pLabelName},
-                                       {"m_pLabelDesc", &m_pLabelDesc},
-                                       {"m_pLabelHonor", &m_pLabelHonor},
-                                       {"m_pLabelState", &m_pLabelState},
-                                       {"m_pLevelupBtn", &m_pLevelupBtn},
-                                       {"m_pReceiveBtn", &m_pReceiveBtn},
-                                       {"m_pCallBtn", &m_pCallBtn},
-                                       {"m_pActivityBtn", &m_pActivityBtn},
-                                       {"m_pSpriteHead", &m_pSpriteHead},
-                                       {"m_pSpriteGold", &m_pSpriteGold},
-                                       {"m_pLabelPrice", &m_pLabelPrice}}) {}
-
-bool SeptTechnologyItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-SEL_MenuHandler SeptTechnologyItem::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptTechnologyItem> callbacks(
-        {{"onClickLevelupBtn", &SeptTechnologyItem::onClickLevelupBtn},
-         {"onClickReceiveBtn", &SeptTechnologyItem::onClickReceiveBtn},
-         {"onClickCallBtn", &SeptTechnologyItem::onClickCallBtn},
-         {"onClickActivityBtn", &SeptTechnologyItem::onClickActivityBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner("SeptTechnologyItem",
+                  {{"m_pLabelName", &m_pLabelName},
+                   {"m_pLabelDesc", &m_pLabelDesc},
+                   {"m_pLabelHonor", &m_pLabelHonor},
+                   {"m_pLabelState", &m_pLabelState},
+                   {"m_pLevelupBtn", &m_pLevelupBtn},
+                   {"m_pReceiveBtn", &m_pReceiveBtn},
+                   {"m_pCallBtn", &m_pCallBtn},
+                   {"m_pActivityBtn", &m_pActivityBtn},
+                   {"m_pSpriteHead", &m_pSpriteHead},
+                   {"m_pSpriteGold", &m_pSpriteGold},
+                   {"m_pLabelPrice", &m_pLabelPrice}},
+                  {{"onClickLevelupBtn", &SeptTechnologyItem::onClickLevelupBtn},
+                   {"onClickReceiveBtn", &SeptTechnologyItem::onClickReceiveBtn},
+                   {"onClickCallBtn", &SeptTechnologyItem::onClickCallBtn},
+                   {"onClickActivityBtn", &SeptTechnologyItem::onClickActivityBtn}}) {}
 
 SeptTechnologyInfo* SeptTechnologyItem::technology() const {
     return SeptTechnologyDataManager::getInstance()->findByTechId(m_nTechId);

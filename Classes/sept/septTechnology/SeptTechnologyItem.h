@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCTableViewItem.h"
 
@@ -16,29 +14,22 @@ class CCSprite;
 
 // One clan technology: its name and level, effect, the honour its next level needs, its state and
 // the action its kind offers (calling the clan boss, collecting the income) beside the level-up.
-class SeptTechnologyItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class SeptTechnologyItem : public LayoutOwner<SeptTechnologyItem, CCTableViewItem> {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_technology_list_item.ccbi"; }
     static const int kHighestLevel = 10;
 
-    // Null when the layout cannot be read or lacks one of its members.
-    static SeptTechnologyItem* createWithCCBI(const char* file) {
-        return LayoutFactory::create<SeptTechnologyItem>(file);
-    }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
-
     // Not owned: the page's loader of technology icons.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
     void onConfirmCall(engine::CCObject* sender);
 
-private:
-    friend class LayoutFactory;
+public:
     SeptTechnologyItem();
     // The technology of the row in the store, or null once it is gone.
+
+private:
     SeptTechnologyInfo* technology() const;
     void updateState(const SeptTechnologyInfo& technology);
     void updateIcon(const SeptTechnologyInfo& technology);
@@ -62,5 +53,4 @@ private:
     engine::CCSprite* m_pSpriteHead = nullptr;
     engine::CCSprite* m_pSpriteGold = nullptr;
     engine::CCLabelTTF* m_pLabelPrice = nullptr;
-    MemberTable m_members;
 };

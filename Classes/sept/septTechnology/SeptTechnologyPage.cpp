@@ -30,7 +30,8 @@ const CCSize kCellSize(624, 190);
 CCScene* SeptTechnologyPage::scene() { return BasePage::scene<SeptTechnologyPage>(kSceneName); }
 
 SeptTechnologyPage::SeptTechnologyPage()
-    : BasePage("SeptTechnologyPage", layoutFile(), {{"m_pTableViewExt", &m_pTableViewExt}}) {}
+    : BasePage("SeptTechnologyPage", layoutFile(), {{"m_pTableViewExt", &m_pTableViewExt}},
+               CallbackTable<SeptTechnologyPage>({{"onClickBackBtn", &SeptTechnologyPage::onClickBackBtn}})) {}
 
 SeptTechnologyPage::~SeptTechnologyPage() {
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
@@ -53,11 +54,6 @@ void SeptTechnologyPage::onEnter() {
 void SeptTechnologyPage::onExit() {
     BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-SEL_MenuHandler SeptTechnologyPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptTechnologyPage> callbacks({{"onClickBackBtn", &SeptTechnologyPage::onClickBackBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* SeptTechnologyPage::createTableViewItem(CCTableViewExt*, unsigned int) {

@@ -31,18 +31,13 @@ int clanHonour() {
 }  // namespace
 
 SeptUpgradeTechnologyDialog::SeptUpgradeTechnologyDialog()
-    : SeptBaseDialog("SeptUpgradeTechnologyDialog",
-                     SeptLevelLabels::members(
-                         {"m_pLabelCurrentLevel", "m_pLabelNextLevel", "m_pLabelCurrentSize", "m_pLabelNextSize",
-                          "m_pLabelNeedContribute", "m_pLabelContribute", "m_pLabelBufffTitle"},
-                         m_labels)) {}
-
-SEL_MenuHandler SeptUpgradeTechnologyDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SeptUpgradeTechnologyDialog> callbacks(
-        {{"onClickLevelupBtn", &SeptUpgradeTechnologyDialog::onClickLevelupBtn},
-         {"onClickCloseBtn", &SeptUpgradeTechnologyDialog::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
-}
+    : LayoutOwner("SeptUpgradeTechnologyDialog",
+                  SeptLevelLabels::members(
+                      {"m_pLabelCurrentLevel", "m_pLabelNextLevel", "m_pLabelCurrentSize", "m_pLabelNextSize",
+                       "m_pLabelNeedContribute", "m_pLabelContribute", "m_pLabelBufffTitle"},
+                      m_labels),
+                  {{"onClickLevelupBtn", &SeptUpgradeTechnologyDialog::onClickLevelupBtn},
+                   {"onClickCloseBtn", &SeptUpgradeTechnologyDialog::onClickCloseBtn}}) {}
 
 void SeptUpgradeTechnologyDialog::onEnter() {
     CCDialog::onEnter();

@@ -75,7 +75,13 @@ ActivityWorldBossPage::ActivityWorldBossPage()
                         {"m_pLeftTime", &m_pLeftTime},
                         {"m_pLeftTime1", &m_pLeftTime1},
                         {"m_pSpriteTitle", &m_pSpriteTitle},
-                        {"m_pCDNode", &m_pCDNode}}) {}
+                        {"m_pCDNode", &m_pCDNode}},
+                       CallbackTable<ActivityWorldBossPage>(
+                           {{"onClickRankBtn", &ActivityWorldBossPage::onClickRankBtn},
+                            {"onClickEnterBtn", &ActivityWorldBossPage::onClickEnterBtn},
+                            {"onClickReceiveAwardBtn", &ActivityWorldBossPage::onClickReceiveAwardBtn},
+                            {"onClickHelpBtn", &ActivityWorldBossPage::onClickHelpBtn},
+                            {"onClickShopBtn", &ActivityWorldBossPage::onClickShopBtn}})) {}
 
 bool ActivityWorldBossPage::onLoaded() {
     const CCAsynImageLoader::SEL_ImageLoaded loaded =
@@ -83,16 +89,6 @@ bool ActivityWorldBossPage::onLoaded() {
     m_imageLoader.loadImage(kBackground, m_pSpriteBG, true, this, loaded);
     m_imageLoader.loadImage(kTitle, m_pSpriteTitle, true, this, loaded);
     return true;
-}
-
-SEL_MenuHandler ActivityWorldBossPage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ActivityWorldBossPage> callbacks(
-        {{"onClickRankBtn", &ActivityWorldBossPage::onClickRankBtn},
-         {"onClickEnterBtn", &ActivityWorldBossPage::onClickEnterBtn},
-         {"onClickReceiveAwardBtn", &ActivityWorldBossPage::onClickReceiveAwardBtn},
-         {"onClickHelpBtn", &ActivityWorldBossPage::onClickHelpBtn},
-         {"onClickShopBtn", &ActivityWorldBossPage::onClickShopBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void ActivityWorldBossPage::onEnterTransitionDidFinish() {

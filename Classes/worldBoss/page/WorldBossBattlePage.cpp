@@ -59,10 +59,13 @@ bool WorldBossBattlePage::canPayKill(int killType, int gold) {
 }
 
 WorldBossBattlePage::WorldBossBattlePage()
-    : SeptBossBattlePage(kSceneName, layoutFile(),
-                         {{"m_pFreeNode", &m_pFreeNode},
-                          {"m_pCDNode", &m_pCDNode},
-                          {"m_pSpriteTableView1BG", &m_pSpriteTableView1BG}}) {
+    : SeptBossBattlePage(
+          kSceneName, layoutFile(),
+          {{"m_pFreeNode", &m_pFreeNode}, {"m_pCDNode", &m_pCDNode}, {"m_pSpriteTableView1BG", &m_pSpriteTableView1BG}},
+          CallbackTable<WorldBossBattlePage>({{"onClickKillBtn1", &WorldBossBattlePage::onClickKillBtn1},
+                                              {"onClickKillBtn2", &WorldBossBattlePage::onClickKillBtn2},
+                                              {"onClickKillBossBtn", &SeptBossBattlePage::onClickKillBossBtn},
+                                              {"onClickBackBtn", &SeptBossBattlePage::onClickBackBtn}})) {
     NotificationManager::getInstance()->addObserver(this, {kWorldBossInfo, kWorldBossEnded});
 }
 
@@ -108,15 +111,6 @@ void WorldBossBattlePage::onExit() {
     BasePage::onExit();
     NotificationManager::getInstance()->removeObserver(this);
     scheduleAttackAnimation(false);
-}
-
-SEL_MenuHandler WorldBossBattlePage::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<WorldBossBattlePage> callbacks(
-        {{"onClickKillBtn1", &WorldBossBattlePage::onClickKillBtn1},
-         {"onClickKillBtn2", &WorldBossBattlePage::onClickKillBtn2},
-         {"onClickKillBossBtn", &SeptBossBattlePage::onClickKillBossBtn},
-         {"onClickBackBtn", &SeptBossBattlePage::onClickBackBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* WorldBossBattlePage::createTableViewItem(CCTableViewExt*, unsigned int) {

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "LayoutFactory.h"
 #include "SeptDamageRankDialog.h"
 #include "SeptDamageRankItem.h"
 
 // The final damage ranking of the last world boss battle: the clan boss's dialog over the world
 // boss store, with the world boss's award texts.
-class WorldBossDamageRankDialog : public SeptDamageRankDialog {
+class WorldBossDamageRankDialog : public LayoutSubclass<WorldBossDamageRankDialog, SeptDamageRankDialog> {
 public:
-    // Null when the layout cannot be read or lacks one of its members.
-    static WorldBossDamageRankDialog* createWithCCBI(const char* file) {
-        return LayoutFactory::create<WorldBossDamageRankDialog>(file);
-    }
+    WorldBossDamageRankDialog() = default;
 
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
@@ -21,24 +17,13 @@ protected:
     unsigned rankingCount() const override;
     const BossBattleSort* findOwnEntry(uint32_t roleId) const override;
     void showDescriptions() override;
-
-private:
-    friend class LayoutFactory;
-    WorldBossDamageRankDialog() = default;
 };
 
 // One line of the world boss's final damage ranking.
-class WorldBossDamageRankItem : public SeptDamageRankItem {
+class WorldBossDamageRankItem : public LayoutSubclass<WorldBossDamageRankItem, SeptDamageRankItem> {
 public:
-    // Null when the layout cannot be read or lacks one of its members.
-    static WorldBossDamageRankItem* createWithCCBI(const char* file) {
-        return LayoutFactory::create<WorldBossDamageRankItem>(file);
-    }
+    WorldBossDamageRankItem() = default;
 
 protected:
     const BossBattleSort* entryAt(unsigned int index) const override;
-
-private:
-    friend class LayoutFactory;
-    WorldBossDamageRankItem() = default;
 };
