@@ -199,6 +199,25 @@ TEST_P(PlatformSdkFormsTest, AClickElsewhereMovesTheFocusOrEndsEditingAndChanges
     EXPECT_EQ(requests(), sent);
 }
 
+// A click anywhere on a field's box gives it the keyboard: near each end and each edge, not only
+// where its hint is written.
+TEST_P(PlatformSdkFormsTest, AClickAnywhereOnAFieldsBoxGivesItTheKeyboard) {
+    const std::vector<UITextField*> fields = openForm();
+    ASSERT_FALSE(fields.empty()) << driver.lastError();
+    for (UITextField* field : fields) {
+        const CGRect box = testsupport::NativeViews::frameOnScreen(field);
+        const CGFloat left = box.origin.x + 3, right = box.origin.x + box.size.width - 3;
+        const CGFloat top = box.origin.y + 3, bottom = box.origin.y + box.size.height - 3;
+        const CGFloat middle = box.origin.y + box.size.height / 2;
+        for (CGPoint point : {CGPointMake(left, middle), CGPointMake(right, middle), CGPointMake(left, top),
+                              CGPointMake(right, bottom), CGPointMake((left + right) / 2, top)}) {
+            if (UIResponder* editing = UIResponder::firstResponder()) editing->resignFirstResponder();
+            ASSERT_TRUE(driver.clickPoint(point)) << driver.lastError();
+            EXPECT_TRUE(field->isFirstResponder()) << field->placeholder() << " at " << point.x << "," << point.y;
+        }
+    }
+}
+
 // The form's button pressed while a field still has the keyboard sends the form's request once.
 TEST_P(PlatformSdkFormsTest, TheButtonPressedWhileAFieldIsEditedSendsOnce) {
     const std::vector<UITextField*> fields = openForm();
