@@ -16,6 +16,7 @@
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UIResponder.h"
 #include "UIKit/UIScreen.h"
+#include "UIKit/UIScrollView.h"
 
 using namespace engine;
 
@@ -61,6 +62,29 @@ bool isPlatformView(const UIView* view) {
     return false;
 }
 
+// What one notch of the wheel moves a native page, in points: as far as it moves the game's lists.
+const CGFloat kNativeWheelStep = 30;
+
+// A view of the window's own (the GL view) or of a native view over it.
+bool isGameView(const UIView* view) {
+    while (view && view != EAGLView::sharedEGLView()) view = view->superview();
+    return view != nullptr;
+}
+
+// The native scroll view under the point whose content is longer or wider than its view: the
+// innermost one, as a drag there would move it. Null over the game's own view.
+UIScrollView* nativeScrollViewAt(const CGPoint& windowPoint) {
+    UIView* view = UIApplication::viewAt(windowPoint);
+    if (isGameView(view)) return nullptr;
+    for (; view; view = view->superview()) {
+        auto* scroll = dynamic_cast<UIScrollView*>(view);
+        if (!scroll || !scroll->isScrollEnabled()) continue;
+        const CGSize content = scroll->contentSize(), shown = scroll->bounds().size;
+        if (content.height > shown.height || content.width > shown.width) return scroll;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void DesktopInput::install() {
@@ -81,6 +105,12 @@ void DesktopInput::uninstall() {
 }
 
 void DesktopInput::wheelTurned(const CGPoint& windowPoint, float notchesX, float notchesY) {
+    if (UIScrollView* page = nativeScrollViewAt(windowPoint)) {
+        const CGPoint offset = page->contentOffset();
+        page->setContentOffset(
+            CGPointMake(offset.x + notchesX * kNativeWheelStep, offset.y - notchesY * kNativeWheelStep));
+        return;
+    }
     CCNode* root = topDialog();
     if (!root) root = CCDirector::sharedDirector()->getRunningScene();
     if (extension::CCScrollView* view = extension::CCScrollView::scrollViewAt(root, scenePoint(windowPoint)))
@@ -95,9 +125,7 @@ void DesktopInput::wheelTurned(const CGPoint& windowPoint, float notchesX, float
 void DesktopInput::escapePressed() {
     const CGRect screen = UIScreen::mainScreen()->bounds();
     const UIView* seen = UIApplication::viewAt(CGPointMake(screen.size.width / 2, screen.size.height / 2));
-    const UIView* game = seen;
-    while (game && game != EAGLView::sharedEGLView()) game = game->superview();
-    if ((seen && !game) || isPlatformView(seen)) {
+    if ((seen && !isGameView(seen)) || isPlatformView(seen)) {
         if (UIResponder* editing = UIResponder::firstResponder()) editing->resignFirstResponder();
         return;
     }

@@ -14,6 +14,8 @@
 #include "TulmWindowTouch.h"
 #include "UIKit/UIImageView.h"
 #include "UIKit/UIScreen.h"
+#include "UIKit/UITextField.h"
+#include "UIKit/UIWindowInput.h"
 #include "brel.pb.h"
 #include "platform/ios/CCEGLView.h"
 #include "platform/ios/EAGLView.h"
@@ -195,6 +197,47 @@ TEST_F(PlatformSdkRoadTest, BackingOutSaysNothingAndEachPaymentOpensAtTheTopOfTh
     ASSERT_NO_FATAL_FAILURE(buyOffer());
     EXPECT_EQ(payScroll()->contentOffset().y, 0) << "the page opens at its top";
     EXPECT_EQ(clientRecharges(), 0u);
+}
+
+// On a desk's keyboard nothing covers the card fields: a click on a card field leaves the pay page
+// where it is, so the next click, on the password field where it is drawn, types into that field,
+// and Return ends the editing there. The mouse wheel scrolls the page as a drag does.
+TEST_F(PlatformSdkRoadTest, TheCardFieldsTakeTheTypingWhereTheyAreDrawnAndTheWheelScrollsThePage) {
+    ASSERT_NO_FATAL_FAILURE(logInOnTheLoginView());
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    ASSERT_NO_FATAL_FAILURE(buyOffer());
+    ASSERT_NO_FATAL_FAILURE(chooseMethod(kPrepaidCard));
+    ASSERT_TRUE(driver.step(10));
+    UITextField* number = page()->cardNumField();
+    UITextField* password = page()->cardPwdField();
+    ASSERT_TRUE(scrollTo(payScroll(), password)) << driver.lastError();
+    const CGFloat offset = payScroll()->contentOffset().y;
+    const CGRect passwordDrawn = testsupport::NativeViews::frameOnScreen(password);
+    ASSERT_TRUE(driver.typeInto(number, "88004711")) << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    EXPECT_EQ(payScroll()->contentOffset().y, offset) << "the page stays while the card number is typed";
+    ASSERT_TRUE(driver.clickPoint(CGPointMake(passwordDrawn.origin.x + passwordDrawn.size.width / 2,
+                                              passwordDrawn.origin.y + passwordDrawn.size.height / 2)))
+        << driver.lastError();
+    ASSERT_TRUE(driver.typeOnWindow("card-pass-1")) << driver.lastError();
+    EXPECT_EQ(number->text(), "88004711");
+    EXPECT_EQ(password->text(), "card-pass-1");
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn) && driver.step(10)) << driver.lastError();
+    EXPECT_FALSE(password->isFirstResponder());
+    EXPECT_EQ(payScroll()->contentOffset().y, offset) << "Return leaves the page where it is";
+
+    // The wheel over the page: a notch towards the person shows what follows, one away comes back.
+    const CGFloat scale = UIScreen::mainScreen()->scale();
+    const CGRect visible = testsupport::NativeViews::frameOnScreen(payScroll());
+    const int x = int((visible.origin.x + visible.size.width / 2) * scale);
+    const int y = int((visible.origin.y + visible.size.height / 2) * scale);
+    ASSERT_TRUE(UIWindowInput::turnWheel(x, y, 0, 10) && driver.step(2));
+    EXPECT_EQ(payScroll()->contentOffset().y, 0) << "up to the top of the page";
+    ASSERT_TRUE(UIWindowInput::turnWheel(x, y, 0, -1) && driver.step(2));
+    EXPECT_GT(payScroll()->contentOffset().y, 0) << "one notch down";
+    ASSERT_TRUE(UIWindowInput::turnWheel(x, y, 0, -100) && driver.step(2));
+    const CGFloat end = payScroll()->contentSize().height - payScroll()->bounds().size.height;
+    EXPECT_EQ(payScroll()->contentOffset().y, end) << "held at the end of the page";
 }
 
 // The assistant's button rests in the top left corner, faint, over the header's first column; the
