@@ -1,6 +1,7 @@
 #include "DesktopInput.h"
 
 #include "CCDirector.h"
+#include "BasePage.h"
 #include "DialogLayer.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "cocoa/CCArray.h"
@@ -13,6 +14,7 @@
 #include "TulmBaseView.h"
 
 #include "UIKit/UIApplication.h"
+#include "UIKit/UIButton.h"
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UIResponder.h"
 #include "UIKit/UIScreen.h"
@@ -85,6 +87,49 @@ UIScrollView* nativeScrollViewAt(const CGPoint& windowPoint) {
     return nullptr;
 }
 
+// What the controls that lead back from a native view say: its Back, Close or Cancel.
+const char* const kBackWords[] = {"返回", "取消", "关闭", "Back", "Close", "Cancel"};
+
+bool saysBack(const UIView* view) {
+    std::string text = view->accessibilityLabel();
+    if (const auto* button = dynamic_cast<const UIButton*>(view); button && text.empty()) text = button->currentTitle();
+    for (const char* word : kBackWords)
+        if (text == word) return true;
+    return false;
+}
+
+// The view's middle on the screen, in points.
+CGPoint middleOnScreen(const UIView* view) {
+    const UIView* root = view;
+    while (root->superview()) root = root->superview();
+    const CGRect inRoot = root->convertRectFromView(view->bounds(), view);
+    const CGPoint origin = dynamic_cast<const UIWindow*>(root) ? root->frame().origin : CGPointMake(0, 0);
+    return CGPointMake(origin.x + inRoot.origin.x + inRoot.size.width / 2,
+                       origin.y + inRoot.origin.y + inRoot.size.height / 2);
+}
+
+// The shown, enabled Back, Close or Cancel under the view, front-most first, that a click at its
+// middle reaches: nothing stands over it.
+UIControl* backControlUnder(UIView* view) {
+    if (view->isHidden() || view->alpha() <= 0) return nullptr;
+    const std::vector<UIView*>& children = view->subviews();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (UIControl* found = backControlUnder(*child)) return found;
+    auto* control = dynamic_cast<UIControl*>(view);
+    if (!control || !control->isEnabled() || !saysBack(control)) return nullptr;
+    for (UIView* hit = UIApplication::viewAt(middleOnScreen(control)); hit; hit = hit->superview())
+        if (hit == control) return control;
+    return nullptr;
+}
+
+// The Back, Close or Cancel of the native views the player sees on top, or null.
+UIControl* topmostNativeBackControl() {
+    const std::vector<UIWindow*> windows = UIWindow::windowsByLevel();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+        if (UIControl* found = backControlUnder(*window)) return found;
+    return nullptr;
+}
+
 }  // namespace
 
 void DesktopInput::install() {
@@ -117,16 +162,20 @@ void DesktopInput::wheelTurned(const CGPoint& windowPoint, float notchesX, float
         view->scrollByWheel(notchesX, notchesY);
 }
 
-// Escape is the game's while the game is what the player sees: not while a view of the platform
-// (its pay page, its login views) or an alert covers the middle of the screen, where it only ends
-// the editing of a field, as a click beside the fields does. The dialogs of the stack stand over
-// the pages; a page's own layer is pressed when none is open. On a page without either, Escape ends
-// the editing of the field that has the keyboard.
+// Escape does what the Back, Close or Cancel the player sees on top does. While a view of the
+// platform (its pay page, its login views) or an alert covers the middle of the screen, it first
+// ends the editing of a field, as a click beside the fields does, and then presses the view's own
+// Back, Close or Cancel. With the game in sight, the dialogs of the stack stand over the pages; a
+// page's own layer is pressed when none is open, then the back control of the page on top. On a
+// page without any, Escape ends the editing of the field that has the keyboard.
 void DesktopInput::escapePressed() {
     const CGRect screen = UIScreen::mainScreen()->bounds();
     const UIView* seen = UIApplication::viewAt(CGPointMake(screen.size.width / 2, screen.size.height / 2));
     if ((seen && !isGameView(seen)) || isPlatformView(seen)) {
-        if (UIResponder* editing = UIResponder::firstResponder()) editing->resignFirstResponder();
+        if (UIResponder* editing = UIResponder::firstResponder())
+            editing->resignFirstResponder();
+        else if (UIControl* back = topmostNativeBackControl())
+            back->sendActionsForControlEvents(UIControlEventTouchUpInside);
         return;
     }
     CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
@@ -140,5 +189,9 @@ void DesktopInput::escapePressed() {
         layer->closeByKey();
         return;
     }
-    if (UIResponder* field = UIResponder::firstResponder()) field->resignFirstResponder();
+    if (UIResponder* field = UIResponder::firstResponder()) {
+        field->resignFirstResponder();
+        return;
+    }
+    if (BasePage* page = lastShownUnder<BasePage>(scene)) page->closeByKey();
 }

@@ -2,8 +2,10 @@
 
 #include "ListPageSupport.h"
 #include "NotificationManager.h"
+#include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "tools/CCBLoading.h"
+#include "tools/CCDialog.h"
 
 #include <utility>
 
@@ -48,5 +50,14 @@ bool BasePage::onAssignCCBMemberVariable(CCObject* target, const char* memberNam
 }
 
 SEL_MenuHandler BasePage::onResolveCCBCCMenuItemSelector(CCObject*, const char*) { return nullptr; }
+
+bool BasePage::closeByKey() {
+    const char* name = backSelector();
+    const SEL_MenuHandler selector = name ? onResolveCCBCCMenuItemSelector(this, name) : nullptr;
+    CCMenuItem* back = selector ? CCDialog::shownItemCalling(m_pRootNode, this, selector) : nullptr;
+    if (!back || !back->isRunning()) return false;
+    back->activate();
+    return true;
+}
 
 extension::SEL_CCControlHandler BasePage::onResolveCCBCCControlSelector(CCObject*, const char*) { return nullptr; }

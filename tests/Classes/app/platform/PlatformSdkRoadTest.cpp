@@ -133,17 +133,18 @@ TEST_F(PlatformSdkRoadTest, ThePlayerLogsInChangesThePasswordAndPaysThroughEvery
 }
 
 // Escape belongs to what the player sees: with the platform's pay page over the recharge dialog it
-// leaves the dialog under the page, which the page's back button comes back to.
-TEST_F(PlatformSdkRoadTest, EscapeOnThePayPageLeavesTheDialogUnderIt) {
+// does what the page's back button does, which leaves the dialog under the page; once the game is
+// in sight it closes the dialog.
+TEST_F(PlatformSdkRoadTest, EscapeOnThePayPageGoesBackToTheDialogUnderIt) {
     ASSERT_NO_FATAL_FAILURE(logInOnTheLoginView());
     ASSERT_NO_FATAL_FAILURE(openRecharge());
     ASSERT_NO_FATAL_FAILURE(buyOffer());
     ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return !page()->view()->window(); }, "the pay page gone")) << driver.lastError();
     ASSERT_TRUE(driver.step(30));
     EXPECT_NE(findInScene<RechargeDialog>(), nullptr) << "the dialog under the pay page";
-    ASSERT_TRUE(tapNative("返回")) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return !page()->view()->window(); }, "the pay page gone")) << driver.lastError();
-    EXPECT_NE(findInScene<RechargeDialog>(), nullptr);
+    EXPECT_FALSE(driver.stepUntil([&] { return driver.findByText(kFailed) != nullptr; }, "no failure", 90))
+        << "going back is no failure";
     ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([&] { return findInScene<RechargeDialog>() == nullptr; }, "the dialog closed"))
         << "once the game is in sight Escape closes its dialog";
