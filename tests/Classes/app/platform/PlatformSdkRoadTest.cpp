@@ -19,10 +19,16 @@
 #include "brel.pb.h"
 #include "platform/ios/CCEGLView.h"
 #include "platform/ios/EAGLView.h"
+#include "testsupport/EscapeCheck.h"
 #include "testsupport/NativeViews.h"
 #include "PlatformSdkTest.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -89,6 +95,39 @@ protected:
         EXPECT_FALSE(platformTakes("demo", "demo-pass")) << "the old password is refused now";
         EXPECT_TRUE(platformTakes("demo", "brandnew99"));
     }
+    // What the player sees: the native views' texts over the game's pages and dialogs.
+    std::string screen() { return testsupport::EscapeCheck::nativeScreen() + " | " + escape.gameScreen(); }
+    // Each view opened, then left with Escape and, opened again, with a click on the Back or Cancel
+    // it shows: both lead to the same screen.
+    void escapeEachAsItsBack(const std::vector<std::pair<const char*, std::function<bool()>>>& views) {
+        for (const auto& [name, open] : views) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(open() && driver.step(10)) << driver.lastError();
+            const std::string shown = screen();
+            ASSERT_NE(testsupport::EscapeCheck::nativeBackControl(), nullptr) << "a Back or Cancel on " << shown;
+            ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+            ASSERT_TRUE(driver.stepUntil([&] { return screen() != shown; }, "the screen Escape leads to") &&
+                        driver.step(10))
+                << "Escape left " << shown;
+            const std::string afterEscape = screen();
+            ASSERT_TRUE(open() && driver.step(10)) << driver.lastError();
+            ASSERT_EQ(screen(), shown);
+            ASSERT_TRUE(driver.tapNativeView(testsupport::EscapeCheck::nativeBackControl())) << driver.lastError();
+            ASSERT_TRUE(driver.stepUntil([&] { return screen() != shown; }, "the screen the click leads to") &&
+                        driver.step(10))
+                << driver.lastError();
+            EXPECT_EQ(afterEscape, screen()) << "Escape and the click lead to the same screen";
+        }
+    }
+    bool openRecoveryChooser() { return shows("手机找回") || (tapNative("点击这里找回") && awaitNative("手机找回")); }
+    bool openAssistantAccount() {
+        if (shows("绑定手机")) return true;
+        if (!shows("账号") && !tapNative("助手")) return false;
+        return tapNative("账号") && awaitNative("绑定手机");
+    }
+
+    testsupport::EscapeCheck escape{driver};
+
     UIScrollView* payScroll() { return static_cast<UIScrollView*>(driver.findNativeView("立即充值")->superview()); }
     // Goes back through the assistant's pages, which cover the game, to its floating button, and
     // folds the button's menu.
@@ -130,6 +169,42 @@ TEST_F(PlatformSdkRoadTest, ThePlayerLogsInChangesThePasswordAndPaysThroughEvery
             << method.name;
     }
     shoot("platform_recharge_credited.png");
+}
+
+// On each of the SDK's views that shows a Back or Cancel, before the login (the registration, the
+// chooser of the recovery ways, the phone recovery) and after it (the assistant's account page, its
+// phone binding, the pay page), Escape leaves the view as a click on that Back or Cancel does.
+TEST_F(PlatformSdkRoadTest, EscapeLeavesEachViewAsItsBackOrCancelDoes) {
+    TulmSdkImp::sharedInstance()->addUser("demo", "demo-pass");
+    ASSERT_NO_FATAL_FAILURE(launch());
+    ASSERT_TRUE(testsupport::awaitLoginPage(driver) && tapNative("切换账号") && awaitGone("切换账号") &&
+                awaitNative("一键登录"))
+        << driver.lastError();
+    ASSERT_NO_FATAL_FAILURE(escapeEachAsItsBack({
+        {"the registration", [this] { return tapNative("快速注册") && awaitNative("注册"); }},
+        {"the recovery chooser", [this] { return openRecoveryChooser(); }},
+        {"the phone recovery",
+         [this] { return openRecoveryChooser() && tapNative("手机找回") && awaitNative("获取验证码"); }},
+    }));
+
+    // Back from the recovery ways to the login view, then in.
+    if (shows("手机找回"))
+        ASSERT_TRUE(driver.tapNativeView(testsupport::EscapeCheck::nativeBackControl()) && awaitGone("手机找回"))
+            << driver.lastError();
+    TulmLoginView* panel = TulmSdkImp::sharedInstance()->currentLoginView();
+    ASSERT_TRUE(panel && retype(panel->password(), "demo-pass") && tapNative("一键登录") &&
+                enterAfterThePlatformLogin())
+        << driver.lastError();
+    ASSERT_NO_FATAL_FAILURE(escapeEachAsItsBack({
+        {"the assistant's account page", [this] { return openAssistantAccount(); }},
+        {"the phone binding",
+         [this] { return openAssistantAccount() && tapNative("绑定手机") && awaitNative("验证码"); }},
+    }));
+    ASSERT_NO_FATAL_FAILURE(closeTheAssistant());
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    ASSERT_NO_FATAL_FAILURE(escapeEachAsItsBack({
+        {"the pay page", [this] { return (buyOffer(), !HasFatalFailure()); }},
+    }));
 }
 
 // Escape belongs to what the player sees: with the platform's pay page over the recharge dialog it
