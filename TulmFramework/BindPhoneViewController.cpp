@@ -5,7 +5,6 @@
 #include "Foundation/NSTimer.h"
 #include "TulmButton.h"
 #include "TulmCommonApi.h"
-#include "TulmFormField.h"
 #include "TulmMessageFlash.h"
 #include "TulmPageChrome.h"
 #include "TulmReply.h"
@@ -48,12 +47,12 @@ void BindPhoneViewController::addSubview() {
     const CGFloat rowWidth = table->frame().size.width;
     const CGFloat x = TulmPageChrome::kCaptionWidth;
 
-    m_phoneNumberField = table->adoptSubview(makeTulmFormField(CGRectMake(x, 1, 156, 38), 13, UIReturnKeyNext, this));
+    m_phoneNumberField = TulmPageChrome::addRowField(table, 1, x + 156, 13, UIReturnKeyNext, this);
     m_phoneNumberField->setPlaceholder("请输入手机号码");
     m_verifyButton = table->adoptSubview(TulmPageChrome::button(
         CGRectMake(rowWidth - 65, 6, 60, 28), "验证码", UIColorFlat::rgb(15, 134, 230), UIColorFlat::rgb(8, 105, 185)));
     m_verifyButton->addTarget([this] { verifyPressed(); }, UIControlEventTouchUpInside);
-    m_verifyField = table->adoptSubview(makeTulmFormField(CGRectMake(x, 41, 226, 38), 13, UIReturnKeyDone, this));
+    m_verifyField = TulmPageChrome::addRowField(table, 41, x + 226, 13, UIReturnKeyDone, this);
 
     UIView* form = table->superview();
     const CGFloat y = table->frame().size.height + 20;

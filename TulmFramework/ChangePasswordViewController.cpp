@@ -8,7 +8,6 @@
 #include "Md5HexDigest.h"
 #include "TulmButton.h"
 #include "TulmCommonApi.h"
-#include "TulmFormField.h"
 #include "TulmMessageFlash.h"
 #include "TulmPageChrome.h"
 #include "TulmRequestWatch.h"
@@ -70,12 +69,10 @@ void ChangePasswordViewController::addSubview() {
     auto old = std::make_unique<UILabel>(CGRectMake(x, 1, 226, 38));
     old->setFont(UIFont::systemFontOfSize(kFontSize));
     m_oldPasswordValue = table->adoptSubview(std::move(old));
-    m_nowPasswordField =
-        table->adoptSubview(makeTulmFormField(CGRectMake(x, 41, 226, 38), kFontSize, UIReturnKeyNext, this));
+    m_nowPasswordField = TulmPageChrome::addRowField(table, 41, x + 226, kFontSize, UIReturnKeyNext, this);
     m_nowPasswordField->setPlaceholder("请输入6-16位数字或字母新密码");
     m_nowPasswordField->setSecureTextEntry(true);
-    m_nowConfirmPasswordField =
-        table->adoptSubview(makeTulmFormField(CGRectMake(x, 81, 226, 38), kFontSize, UIReturnKeyDone, this));
+    m_nowConfirmPasswordField = TulmPageChrome::addRowField(table, 81, x + 226, kFontSize, UIReturnKeyDone, this);
     m_nowConfirmPasswordField->setPlaceholder("请确认新密码");
     m_nowConfirmPasswordField->setSecureTextEntry(true);
 

@@ -20,6 +20,7 @@
 #include "UIKit/UIDrawing.h"
 #include "UIKit/UIFont.h"
 #include "UIKit/UIImage.h"
+#include "UIKit/UIKeyboard.h"
 #include "UIKit/UILabel.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIProgressHUD.h"
@@ -551,13 +552,17 @@ void PayViewController::dismissController() {
     dismissViewControllerAnimated(true);
 }
 
+// A keyboard that rises over the screen would cover the card fields: the page then lifts them to
+// its top while they are edited. A desk's keyboard covers nothing, and the page stays where the
+// player sees it.
 bool PayViewController::textFieldShouldBeginEditing(UITextField*) {
-    m_scrollView->setContentOffset(CGPointMake(0, m_cardContainer->frame().origin.y), true);
+    if (UIKeyboard::shared().height() > 0)
+        m_scrollView->setContentOffset(CGPointMake(0, m_cardContainer->frame().origin.y), true);
     return true;
 }
 
 bool PayViewController::textFieldShouldReturn(UITextField* textField) {
     textField->resignFirstResponder();
-    m_scrollView->setContentOffset(CGPointMake(0, 0), true);
+    if (UIKeyboard::shared().height() > 0) m_scrollView->setContentOffset(CGPointMake(0, 0), true);
     return true;
 }

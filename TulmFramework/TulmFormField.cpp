@@ -32,6 +32,8 @@ std::unique_ptr<UITextField> makeTulmIconField(const CGRect& frame, const char* 
     auto picture = std::make_unique<UIImageView>(CGRectMake(kIconMargin, 0, kIconWidth, frame.size.height));
     if (std::shared_ptr<UIImage> image = TulmResource::image(icon)) picture->setImage(image->CGImage());
     left->adoptSubview(std::move(picture));
+    // The icon is drawn on the field's box: a click on it goes to the field.
+    left->setUserInteractionEnabled(false);
     field->setLeftView(std::move(left));
     field->setLeftViewMode(UITextFieldViewModeAlways);
     return field;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "TulmButton.h"
+#include "TulmFormField.h"
 #include "TulmResource.h"
 #include "UIColorFlat.h"
 #include "UIImageFlat.h"
@@ -68,6 +69,17 @@ UIView* TulmPageChrome::addFormTable(UIView* view, CGFloat width, const std::vec
         }
     }
     return rows;
+}
+
+UITextField* TulmPageChrome::addRowField(UIView* table, CGFloat top, CGFloat right, CGFloat fontSize,
+                                         UIReturnKeyType returnKey, UITextFieldDelegate* delegate) {
+    auto field = makeTulmFormField(CGRectMake(0, top, right, kRowHeight - 2), fontSize, returnKey, delegate);
+    // The caption shows through the field's left part, which takes clicks for the field.
+    auto caption = std::make_unique<UIView>(CGRectMake(0, 0, kCaptionWidth, kRowHeight - 2));
+    caption->setUserInteractionEnabled(false);
+    field->setLeftView(std::move(caption));
+    field->setLeftViewMode(UITextFieldViewModeAlways);
+    return table->adoptSubview(std::move(field));
 }
 
 std::unique_ptr<TulmButton> TulmPageChrome::button(const CGRect& frame, const std::string& title, UIColorRGBA colour,

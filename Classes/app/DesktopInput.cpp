@@ -1,6 +1,7 @@
 #include "DesktopInput.h"
 
 #include "CCDirector.h"
+#include "BasePage.h"
 #include "DialogLayer.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "cocoa/CCArray.h"
@@ -13,9 +14,11 @@
 #include "TulmBaseView.h"
 
 #include "UIKit/UIApplication.h"
+#include "UIKit/UIButton.h"
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UIResponder.h"
 #include "UIKit/UIScreen.h"
+#include "UIKit/UIScrollView.h"
 
 using namespace engine;
 
@@ -61,6 +64,72 @@ bool isPlatformView(const UIView* view) {
     return false;
 }
 
+// What one notch of the wheel moves a native page, in points: as far as it moves the game's lists.
+const CGFloat kNativeWheelStep = 30;
+
+// A view of the window's own (the GL view) or of a native view over it.
+bool isGameView(const UIView* view) {
+    while (view && view != EAGLView::sharedEGLView()) view = view->superview();
+    return view != nullptr;
+}
+
+// The native scroll view under the point whose content is longer or wider than its view: the
+// innermost one, as a drag there would move it. Null over the game's own view.
+UIScrollView* nativeScrollViewAt(const CGPoint& windowPoint) {
+    UIView* view = UIApplication::viewAt(windowPoint);
+    if (isGameView(view)) return nullptr;
+    for (; view; view = view->superview()) {
+        auto* scroll = dynamic_cast<UIScrollView*>(view);
+        if (!scroll || !scroll->isScrollEnabled()) continue;
+        const CGSize content = scroll->contentSize(), shown = scroll->bounds().size;
+        if (content.height > shown.height || content.width > shown.width) return scroll;
+    }
+    return nullptr;
+}
+
+// What the controls that lead back from a native view say: its Back, Close or Cancel.
+const char* const kBackWords[] = {"返回", "取消", "关闭", "Back", "Close", "Cancel"};
+
+bool saysBack(const UIView* view) {
+    std::string text = view->accessibilityLabel();
+    if (const auto* button = dynamic_cast<const UIButton*>(view); button && text.empty()) text = button->currentTitle();
+    for (const char* word : kBackWords)
+        if (text == word) return true;
+    return false;
+}
+
+// The view's middle on the screen, in points.
+CGPoint middleOnScreen(const UIView* view) {
+    const UIView* root = view;
+    while (root->superview()) root = root->superview();
+    const CGRect inRoot = root->convertRectFromView(view->bounds(), view);
+    const CGPoint origin = dynamic_cast<const UIWindow*>(root) ? root->frame().origin : CGPointMake(0, 0);
+    return CGPointMake(origin.x + inRoot.origin.x + inRoot.size.width / 2,
+                       origin.y + inRoot.origin.y + inRoot.size.height / 2);
+}
+
+// The shown, enabled Back, Close or Cancel under the view, front-most first, that a click at its
+// middle reaches: nothing stands over it.
+UIControl* backControlUnder(UIView* view) {
+    if (view->isHidden() || view->alpha() <= 0) return nullptr;
+    const std::vector<UIView*>& children = view->subviews();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (UIControl* found = backControlUnder(*child)) return found;
+    auto* control = dynamic_cast<UIControl*>(view);
+    if (!control || !control->isEnabled() || !saysBack(control)) return nullptr;
+    for (UIView* hit = UIApplication::viewAt(middleOnScreen(control)); hit; hit = hit->superview())
+        if (hit == control) return control;
+    return nullptr;
+}
+
+// The Back, Close or Cancel of the native views the player sees on top, or null.
+UIControl* topmostNativeBackControl() {
+    const std::vector<UIWindow*> windows = UIWindow::windowsByLevel();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+        if (UIControl* found = backControlUnder(*window)) return found;
+    return nullptr;
+}
+
 }  // namespace
 
 void DesktopInput::install() {
@@ -81,24 +150,32 @@ void DesktopInput::uninstall() {
 }
 
 void DesktopInput::wheelTurned(const CGPoint& windowPoint, float notchesX, float notchesY) {
+    if (UIScrollView* page = nativeScrollViewAt(windowPoint)) {
+        const CGPoint offset = page->contentOffset();
+        page->setContentOffset(
+            CGPointMake(offset.x + notchesX * kNativeWheelStep, offset.y - notchesY * kNativeWheelStep));
+        return;
+    }
     CCNode* root = topDialog();
     if (!root) root = CCDirector::sharedDirector()->getRunningScene();
     if (extension::CCScrollView* view = extension::CCScrollView::scrollViewAt(root, scenePoint(windowPoint)))
         view->scrollByWheel(notchesX, notchesY);
 }
 
-// Escape is the game's while the game is what the player sees: not while a view of the platform
-// (its pay page, its login views) or an alert covers the middle of the screen, where it only ends
-// the editing of a field, as a click beside the fields does. The dialogs of the stack stand over
-// the pages; a page's own layer is pressed when none is open. On a page without either, Escape ends
-// the editing of the field that has the keyboard.
+// Escape does what the Back, Close or Cancel the player sees on top does. While a view of the
+// platform (its pay page, its login views) or an alert covers the middle of the screen, it first
+// ends the editing of a field, as a click beside the fields does, and then presses the view's own
+// Back, Close or Cancel. With the game in sight, the dialogs of the stack stand over the pages; a
+// page's own layer is pressed when none is open, then the back control of the page on top. On a
+// page without any, Escape ends the editing of the field that has the keyboard.
 void DesktopInput::escapePressed() {
     const CGRect screen = UIScreen::mainScreen()->bounds();
     const UIView* seen = UIApplication::viewAt(CGPointMake(screen.size.width / 2, screen.size.height / 2));
-    const UIView* game = seen;
-    while (game && game != EAGLView::sharedEGLView()) game = game->superview();
-    if ((seen && !game) || isPlatformView(seen)) {
-        if (UIResponder* editing = UIResponder::firstResponder()) editing->resignFirstResponder();
+    if ((seen && !isGameView(seen)) || isPlatformView(seen)) {
+        if (UIResponder* editing = UIResponder::firstResponder())
+            editing->resignFirstResponder();
+        else if (UIControl* back = topmostNativeBackControl())
+            back->sendActionsForControlEvents(UIControlEventTouchUpInside);
         return;
     }
     CCNode* scene = CCDirector::sharedDirector()->getRunningScene();
@@ -112,5 +189,9 @@ void DesktopInput::escapePressed() {
         layer->closeByKey();
         return;
     }
-    if (UIResponder* field = UIResponder::firstResponder()) field->resignFirstResponder();
+    if (UIResponder* field = UIResponder::firstResponder()) {
+        field->resignFirstResponder();
+        return;
+    }
+    if (BasePage* page = lastShownUnder<BasePage>(scene)) page->closeByKey();
 }

@@ -105,7 +105,11 @@ bool ChatDialog::initWithCCBI(const char* file) {
     const int priority = CCDialogStack::sharedDialogStack()->m_nBaseTouchPriority;
     m_pTableView->setTouchPriority(priority);
     for (CCEditBoxExt* edit : {m_pEditBox, m_pEditBoxSearch})
-        if (edit) edit->setTouchPriority(priority);
+        if (edit) {
+            edit->setTouchPriority(priority);
+            // A line and a name are refused from this length on: the field stops before it.
+            edit->setMaxLength(kMaxLength - 1);
+        }
 
     refreshSpeakerNum();
     selectFirstTab();

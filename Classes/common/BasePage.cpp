@@ -2,8 +2,10 @@
 
 #include "ListPageSupport.h"
 #include "NotificationManager.h"
+#include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "tools/CCBLoading.h"
+#include "tools/CCDialog.h"
 
 #include <utility>
 
@@ -57,4 +59,13 @@ extension::SEL_CCControlHandler BasePage::onResolveCCBCCControlSelector(CCObject
 
 SEL_CallFuncN BasePage::onResolveCCBCCCallFuncSelector(CCObject* target, const char* name) {
     return m_callbacks.timeline(target, this, name);
+}
+
+bool BasePage::closeByKey() {
+    const char* name = backSelector();
+    const SEL_MenuHandler selector = name ? onResolveCCBCCMenuItemSelector(this, name) : nullptr;
+    CCMenuItem* back = selector ? CCDialog::shownItemCalling(m_pRootNode, this, selector) : nullptr;
+    if (!back || !back->isRunning()) return false;
+    back->activate();
+    return true;
 }

@@ -41,6 +41,10 @@ public:
     void onEnter() override;
     void onExit() override;
     virtual void close();
+    // The Escape key of a desktop: the page's Back (the shown, enabled menu item of its layout bound
+    // to backSelector()) is activated as a tap activates it, so the page leaves its own way. False
+    // when the page has none to press.
+    virtual bool closeByKey();
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
@@ -60,6 +64,8 @@ protected:
     virtual engine::CCNode* readLayout(const char* layout);
     // What the page does once its members are bound; false refuses the page.
     virtual bool onLoaded() { return true; }
+    // The call-back name the page's Back is bound to in its layout; null when it has none.
+    virtual const char* backSelector() const { return nullptr; }
     // The z-order of the layout's root among the page's children.
     virtual int rootZOrder() const { return 0; }
     // The observer is added as the page enters the stage and removed as it leaves.

@@ -70,6 +70,7 @@ void LoadingPage::showWithMode(int mode, int seconds) {
 }
 
 void LoadingPage::onTick(float dt) {
+    if (m_nMode == kModeUntilOutcome) return;
     m_nRemainingTime = static_cast<int>(m_nRemainingTime - dt);
     if (m_nRemainingTime <= 0) hide();
 }

@@ -11,10 +11,12 @@ class CCBAnimationManager;
 
 // The overlay shown while a request is pending: over everything on the running scene, it takes
 // every touch that begins until the reply hides it or its time runs out. In the refresh mode the
-// completed state refresh hides it and tells the page that asked for it.
+// completed state refresh hides it and tells the page that asked for it; in the outcome mode it has
+// no time of its own and stands until its road tells the outcome (the login's next page, a tip or
+// the network-broken dialog), which every such road reaches.
 class LoadingPage : public engine::CCLayerColor, public ObserverProtocol {
 public:
-    enum Mode { kModePlain = 0, kModeLogin = 1, kModeRefresh = 2 };
+    enum Mode { kModePlain = 0, kModeLogin = 1, kModeRefresh = 2, kModeUntilOutcome = 3 };
     static constexpr int kTouchPriority = -130;
     static constexpr int kZOrder = 100;
 

@@ -34,6 +34,7 @@ private:
     int rootZOrder() const override { return kRootZOrder; }
 
     engine::extension::CCEditBox* makeBox(engine::extension::CCScale9Sprite* background, engine::CCLabelTTF* label);
+    const char* backSelector() const override { return "onClickBackBtn"; }
     void onClickBackBtn(engine::CCObject* sender);
     void onClickCreateAccountBtn(engine::CCObject* sender);
     void onClickLoginBtn(engine::CCObject* sender);

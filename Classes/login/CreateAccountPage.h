@@ -43,6 +43,7 @@ private:
 
     void makeBox(int index);
     std::string text(int index) const;
+    const char* backSelector() const override { return "onClickBack"; }
     void onClickBack(engine::CCObject* sender);
     void onClickCreate(engine::CCObject* sender);
 

@@ -62,7 +62,7 @@ void hideLoadingPage() {
 
 void showLoadingPage() {
     if (LoadingPage* loading = LoadingPage::getInstance())
-        loading->showWithMode(LoadingPage::kModeLogin, kLoadingSeconds);
+        loading->showWithMode(LoadingPage::kModeUntilOutcome, kLoadingSeconds);
 }
 
 void showWaitingHud() {

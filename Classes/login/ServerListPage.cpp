@@ -111,6 +111,11 @@ void ServerListPage::onExit() {
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
 }
 
+bool ServerListPage::closeByKey() {
+    close();
+    return true;
+}
+
 bool ServerListPage::outsideFrame(CCTouch* touch) const {
     return !m_frame.containsPoint(getRootNode()->convertTouchToNodeSpace(touch));
 }

@@ -59,6 +59,8 @@ private:
     void onClickServerBtn(engine::CCObject* sender);
     void chooseServer(int id);
     void close() override;
+    // Escape closes the panel without a change, as a tap outside it does.
+    bool closeByKey() override;
     bool outsideFrame(engine::CCTouch* touch) const;
 
     engine::CCRect m_frame;

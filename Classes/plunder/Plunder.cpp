@@ -68,7 +68,6 @@ const int kLoadingSeconds = 15;
 const int kShieldLevel = 5;
 const int kChallengeGuideStep = 47;
 const float kChallengeDelay = 1.5f;
-const float kLoadingDelay = 0.15f;
 const float kSlideTime = 0.12f;
 const float kSlideDelay = 0.05f;
 
@@ -191,7 +190,6 @@ void Plunder::onEnter() {
         return;
     }
     runLater(this, kChallengeDelay, callfunc_selector(Plunder::requestChallengeList));
-    runLater(this, kLoadingDelay, callfunc_selector(Plunder::showLoadingLater));
 }
 
 void Plunder::onEnterTransitionDidFinish() {
@@ -204,15 +202,16 @@ void Plunder::onExit() {
     LoadingPage::getInstance()->hide();
 }
 
-void Plunder::requestChallengeList() { PlunderData::getInstance()->requestChallengeList(); }
-
-void Plunder::showLoadingLater() { showLoading(); }
+// The waiting indicator stands from the request until its reply: while the proposed list waits its
+// turn the page is the player's.
+void Plunder::requestChallengeList() {
+    PlunderData::getInstance()->requestChallengeList();
+    showLoading();
+}
 
 void Plunder::requestList(int tab) {
-    if (tab == kChallengeTab)
-        runLater(this, kChallengeDelay, callfunc_selector(Plunder::requestChallengeList));
-    else
-        PlunderData::getInstance()->requestEnemyList();
+    if (tab == kChallengeTab) return runLater(this, kChallengeDelay, callfunc_selector(Plunder::requestChallengeList));
+    PlunderData::getInstance()->requestEnemyList();
     showLoading();
 }
 

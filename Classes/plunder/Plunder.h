@@ -66,7 +66,6 @@ private:
     void selectFirstTab();
     void requestList(int tab);
     void requestChallengeList();
-    void showLoadingLater();
     void refreshRoleList(int tab);
     void addRefreshCell(int tab);
     void showRoleTable();

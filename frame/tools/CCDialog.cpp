@@ -102,7 +102,7 @@ bool CCDialog::closeByKey() {
     if (!button) button = closeButtonByMember();
     if (!button && dismissSelector()) {
         const SEL_MenuHandler selector = onResolveCCBCCMenuItemSelector(this, dismissSelector());
-        if (selector) button = closeButton(m_pRootNode, selector);
+        if (selector) button = shownItemCalling(m_pRootNode, this, selector);
     }
     if (button) button->activate();
     return button != nullptr;
@@ -111,7 +111,7 @@ bool CCDialog::closeByKey() {
 CCMenuItem* CCDialog::closeButtonBySelector() {
     for (const char* name : kCloseSelectors) {
         const SEL_MenuHandler selector = onResolveCCBCCMenuItemSelector(this, name);
-        if (CCMenuItem* button = selector ? closeButton(m_pRootNode, selector) : nullptr) return button;
+        if (CCMenuItem* button = selector ? shownItemCalling(m_pRootNode, this, selector) : nullptr) return button;
     }
     return nullptr;
 }
@@ -124,13 +124,14 @@ CCMenuItem* CCDialog::closeButtonByMember() {
     return nullptr;
 }
 
-CCMenuItem* CCDialog::closeButton(CCNode* node, SEL_MenuHandler selector) {
+CCMenuItem* CCDialog::shownItemCalling(CCNode* node, CCObject* target, SEL_MenuHandler selector) {
     if (!node || !node->isVisible()) return nullptr;
     CCMenuItem* item = dynamic_cast<CCMenuItem*>(node);
-    if (item && item->isEnabled() && item->callsSelector(this, selector)) return item;
+    if (item && item->isEnabled() && item->callsSelector(target, selector)) return item;
     CCArray* children = node->getChildren();
     for (unsigned int i = 0; children && i < children->count(); ++i) {
-        if (CCMenuItem* found = closeButton(static_cast<CCNode*>(children->objectAtIndex(i)), selector)) return found;
+        if (CCMenuItem* found = shownItemCalling(static_cast<CCNode*>(children->objectAtIndex(i)), target, selector))
+            return found;
     }
     return nullptr;
 }

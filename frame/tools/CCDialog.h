@@ -42,6 +42,10 @@ public:
     // The call-back name of a button that only dismisses the dialog (an award's OK), which the
     // Escape key presses when the dialog has no close or back button; null when it has none.
     virtual const char* dismissSelector() const { return nullptr; }
+    // The shown, enabled menu item under the node, the node included, that calls the target's
+    // selector when activated; null when there is none.
+    static engine::CCMenuItem* shownItemCalling(engine::CCNode* node, engine::CCObject* target,
+                                                engine::SEL_MenuHandler selector);
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* target,
                                                                           const char* name) override;
@@ -57,7 +61,6 @@ public:
 
 private:
     void onCloseClicked(engine::CCObject* sender);
-    engine::CCMenuItem* closeButton(engine::CCNode* node, engine::SEL_MenuHandler selector);
     engine::CCMenuItem* closeButtonBySelector();
     engine::CCMenuItem* closeButtonByMember();
 

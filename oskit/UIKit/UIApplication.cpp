@@ -118,17 +118,16 @@ void UIApplication::deliver(const SDL_Event& event) {
             wheelTurned(event);
             break;
         case SDL_WINDOWEVENT:
+            // A desk's window that loses the keyboard to another window is still in sight and
+            // plays on; the app goes inactive and into the background only when it is minimised
+            // or hidden, and comes back when it is restored or shown.
             switch (event.window.event) {
-                case SDL_WINDOWEVENT_FOCUS_LOST:
-                    resignActive();
-                    break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    becomeActive();
-                    break;
                 case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_HIDDEN:
                     enterBackground();
                     break;
                 case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_SHOWN:
                     enterForeground();
                     break;
                 default:

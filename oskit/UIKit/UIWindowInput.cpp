@@ -93,6 +93,16 @@ bool UIWindowInput::typeText(const std::string& utf8) {
     return true;
 }
 
+bool UIWindowInput::changeWindow(UIWindowChange change) {
+    static const Uint8 kEvents[] = {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_MINIMIZED,
+                                    SDL_WINDOWEVENT_RESTORED,   SDL_WINDOWEVENT_HIDDEN,       SDL_WINDOWEVENT_SHOWN};
+    SDL_Event event = {};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = windowId();
+    event.window.event = kEvents[change];
+    return post(event);
+}
+
 bool UIWindowInput::askToQuit() {
     SDL_Event event = {};
     event.type = SDL_QUIT;

@@ -9,6 +9,16 @@ enum UIWindowKey {
     UIWindowKeyEscape,
 };
 
+// What the window system tells of the window itself.
+enum UIWindowChange {
+    UIWindowChangeFocusLost,
+    UIWindowChangeFocusGained,
+    UIWindowChangeMinimised,
+    UIWindowChangeRestored,
+    UIWindowChangeHidden,
+    UIWindowChangeShown,
+};
+
 // A person's mouse and keyboard as the window system queues them: each call puts events into the
 // queue that UIApplication::pumpEvents reads, at pixels of the window (top-left origin). Nothing
 // is delivered before the next pump. False when the window system is not up or the queue is full.
@@ -25,6 +35,8 @@ public:
     static bool turnWheel(int x, int y, int notchesX, int notchesY);
     // The text as typed, one character per event.
     static bool typeText(const std::string& utf8);
+    // The window lost or gained the keyboard, was minimised, restored, hidden or shown.
+    static bool changeWindow(UIWindowChange change);
     // The stop the window system asks for when the window's close button is pressed or the
     // process is interrupted or terminated.
     static bool askToQuit();

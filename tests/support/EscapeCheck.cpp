@@ -1,10 +1,21 @@
 #include "EscapeCheck.h"
 
+#include "BasePage.h"
+#include "DialogLayer.h"
 #include "GUI/CCControlExtension/CCControlButton.h"
+#include "NativeViews.h"
+#include "SceneManager.h"
 #include "UIDriver.h"
+#include "UIKit/UIApplication.h"
+#include "UIKit/UIButton.h"
+#include "UIKit/UILabel.h"
+#include "UIKit/UITextField.h"
 #include "cocoa/CCArray.h"
+#include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "tools/CCDialog.h"
+
+#include <typeinfo>
 
 #include <algorithm>
 #include <cctype>
@@ -20,6 +31,15 @@ namespace {
 const char* const kCloseWords[] = {"close", "back", "quit", "exit"};
 // Captions a person reads as a close or back button.
 const char* const kCloseCaptions[] = {"X", "x", "Close", "Back", "关闭", "返回"};
+// What the native views' Back, Close and Cancel say.
+const char* const kNativeBackCaptions[] = {"Close", "Back", "Cancel", "关闭", "返回", "取消"};
+
+template <size_t N>
+bool isOneOf(const std::string& text, const char* const (&captions)[N]) {
+    for (const char* caption : captions)
+        if (text == caption) return true;
+    return false;
+}
 
 std::string lowered(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -41,16 +61,75 @@ bool isEnabledButton(CCNode* node) {
 
 // Whether a label under the node reads as one of the close captions.
 bool captionedClosing(CCNode* node) {
-    const std::string text = UIDriver::labelText(node);
-    for (const char* caption : kCloseCaptions)
-        if (text == caption) return true;
+    if (isOneOf(UIDriver::labelText(node), kCloseCaptions)) return true;
     CCArray* children = node->getChildren();
     for (unsigned i = 0; children && i < children->count(); ++i)
         if (captionedClosing(static_cast<CCNode*>(children->objectAtIndex(i)))) return true;
     return false;
 }
 
+// What a native view says to a person: its label, title, text or hint.
+std::string nativeText(const UIView* view) {
+    if (!view->accessibilityLabel().empty()) return view->accessibilityLabel();
+    if (const auto* button = dynamic_cast<const UIButton*>(view)) return button->currentTitle();
+    if (const auto* label = dynamic_cast<const UILabel*>(view)) return label->text();
+    if (const auto* field = dynamic_cast<const UITextField*>(view))
+        return field->text().empty() ? field->placeholder() : field->text();
+    return "";
+}
+
+void collectGameScreen(CCNode* node, std::string& screen) {
+    if (!node || !node->isVisible()) return;
+    if (dynamic_cast<BasePage*>(node) || dynamic_cast<CCDialog*>(node) || dynamic_cast<DialogLayer*>(node))
+        screen += std::string(" ") + typeid(*node).name();
+    node->sortAllChildren();
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        collectGameScreen(static_cast<CCNode*>(children->objectAtIndex(i)), screen);
+}
+
+UIView* nativeBackUnder(UIView* view) {
+    if (view->isHidden() || view->alpha() <= 0) return nullptr;
+    const std::vector<UIView*>& children = view->subviews();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if (UIView* found = nativeBackUnder(*child)) return found;
+    auto* control = dynamic_cast<UIControl*>(view);
+    if (!control || !control->isEnabled() || !isOneOf(nativeText(control), kNativeBackCaptions)) return nullptr;
+    const CGRect frame = NativeViews::frameOnScreen(control);
+    const CGPoint middle = CGPointMake(frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2);
+    for (UIView* hit = UIApplication::viewAt(middle); hit; hit = hit->superview())
+        if (hit == control) return control;
+    return nullptr;
+}
+
+void collectNativeScreen(UIView* view, std::string& screen) {
+    if (view->isHidden() || view->alpha() <= 0) return;
+    const std::string text = nativeText(view);
+    if (!text.empty()) screen += "[" + text + "]";
+    for (UIView* child : view->subviews()) collectNativeScreen(child, screen);
+}
+
 }  // namespace
+
+std::string EscapeCheck::gameScreen() const {
+    std::string screen = SceneManager::getInstance()->getCurrentSceneName() + ":";
+    collectGameScreen(m_driver.runningScene(), screen);
+    return screen;
+}
+
+UIView* EscapeCheck::nativeBackControl() {
+    const std::vector<UIWindow*> windows = UIWindow::windowsByLevel();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+        if (UIView* found = nativeBackUnder(*window)) return found;
+    return nullptr;
+}
+
+std::string EscapeCheck::nativeScreen() {
+    std::string screen;
+    const std::vector<UIWindow*> windows = UIWindow::windowsByLevel();
+    for (auto window = windows.rbegin(); window != windows.rend(); ++window) collectNativeScreen(*window, screen);
+    return screen;
+}
 
 CCNode* EscapeCheck::closeControl(CCDialog* dialog) const { return dialog ? findUnder(dialog) : nullptr; }
 

@@ -148,6 +148,8 @@ public:
     UIView* findNativeViewByTag(int tag) const;
     // A click on the middle of the view, which must be what the mouse there touches.
     bool tapNativeView(UIView* view);
+    // A click through the window at a point of the screen, in points from the top left.
+    bool clickPoint(CGPoint screenPoint);
     // The mouse pressed on the view, moved by the offset (in points) and let go.
     bool dragNativeView(UIView* view, CGPoint offset);
     // A click on the field, which must then be editing, and the text typed.
@@ -189,8 +191,6 @@ private:
     // Where a design point is on the window now, in points: the GL view may have moved.
     CGPoint pointOnWindow(const engine::CCPoint& designPoint) const;
     bool clickPixel(int x, int y);
-    // A click at a point of the screen, in points from the top left.
-    bool clickPoint(CGPoint screenPoint);
     bool dragPixels(CGPoint from, CGPoint to);
 
     ClientLauncher m_launcher;

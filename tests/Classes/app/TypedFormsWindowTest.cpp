@@ -452,6 +452,27 @@ TEST_P(TypedFormsWindowTest, AClickElsewhereMovesTheFocusOrEndsEditingAndChanges
     EXPECT_EQ(GetParam().actions(player), actions) << "nothing was sent";
 }
 
+// A click anywhere on a field's box gives it the keyboard: near each end and each edge, not only
+// where its hint is written.
+TEST_P(TypedFormsWindowTest, AClickAnywhereOnAFieldsBoxGivesItTheKeyboard) {
+    const std::vector<CCEditBox*> fields = open();
+    ASSERT_FALSE(fields.empty()) << driver.lastError();
+    for (CCEditBox* box : fields) {
+        const CCRect frame = box->boundingBox();
+        const CCPoint low = box->getParent()->convertToWorldSpace(CCPoint(frame.getMinX(), frame.getMinY()));
+        const CCPoint high = box->getParent()->convertToWorldSpace(CCPoint(frame.getMaxX(), frame.getMaxY()));
+        const float left = low.x + 6, right = high.x - 6, bottom = low.y + 6, top = high.y - 6;
+        const float middle = (low.y + high.y) / 2;
+        for (const CCPoint& point : {CCPoint(left, middle), CCPoint(right, middle), CCPoint(left, top),
+                                     CCPoint(right, bottom), CCPoint((left + right) / 2, bottom)}) {
+            if (UIResponder* editing = UIResponder::firstResponder()) editing->resignFirstResponder();
+            ASSERT_TRUE(driver.step(2) && driver.tapOnWindowAt(point)) << driver.lastError();
+            EXPECT_EQ(UIResponder::firstResponder(), nativeField(box))
+                << box->getPlaceHolder() << " at " << point.x << "," << point.y;
+        }
+    }
+}
+
 // The form's button pressed while the last field still has the keyboard does the form's action,
 // once.
 TEST_P(TypedFormsWindowTest, TheButtonPressedWhileAFieldIsEditedDoesItsActionOnce) {

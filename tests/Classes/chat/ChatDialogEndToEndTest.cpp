@@ -484,3 +484,24 @@ TEST_F(ChatDialogEndToEndTest, SendWhileTypingSendsAtOnceAndEscapeClosesTheChat)
     EXPECT_TRUE(driver.stepUntil([] { return !ChatDialogManager::getInstance()->isChatShowing(); }, "the chat closed"))
         << driver.lastError();
 }
+
+namespace {
+
+// A line typed past the length the chat takes stops in the field at that length, so Send sends
+// what the field shows instead of refusing it.
+TEST_F(ChatDialogEndToEndTest, TheLineFieldStopsAtTheLengthALineMayHave) {
+    ChatDialog* chat = openChat();
+    ASSERT_NE(chat, nullptr) << driver.lastError();
+    ASSERT_TRUE(driver.tapOnWindow(chat->getEditBox())) << driver.lastError();
+    ASSERT_TRUE(driver.clearFocusedField()) << driver.lastError();
+    const std::string longest(ChatDialog::kMaxLength - 1, 'a');
+    ASSERT_TRUE(driver.typeOnWindow(longest + "bcdefghij")) << driver.lastError();
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
+    EXPECT_EQ(longest, std::string(chat->getEditBox()->getText()));
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMemberUnder(chat, "m_pSendBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return sentLines().size() == 1; }, "the line sent")) << driver.lastError();
+    EXPECT_EQ(sentLines().front().content().rfind(longest + " [", 0), 0u);
+    EXPECT_EQ(driver.findByText("A line has fewer than 50 characters"), nullptr);
+}
+
+}  // namespace

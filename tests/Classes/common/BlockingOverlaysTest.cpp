@@ -177,6 +177,16 @@ TEST_F(BlockingOverlaysTest, ShowingTheLoadingPageAgainRestartsItsCount) {
     EXPECT_FALSE(page->isShown());
 }
 
+// The outcome mode has no time-out: it stands until its road hides it.
+TEST_F(BlockingOverlaysTest, TheOutcomeModeStandsUntilItIsHidden) {
+    LoadingPage* page = LoadingPage::getInstance();
+    showFor(LoadingPage::kModeUntilOutcome, 15);
+    for (int i = 0; i < 120; ++i) tick(1.04f);
+    EXPECT_TRUE(page->isShown());
+    page->hide();
+    EXPECT_FALSE(page->isShown());
+}
+
 TEST_F(BlockingOverlaysTest, TouchesOnTheLoadingPageReachNothingBelow) {
     CountingLayer* below = CountingLayer::create(0);
     CountingLayer* dialog = CountingLayer::create(DialogLayer::kTouchPriority);

@@ -181,10 +181,22 @@ TEST_F(SilentServerTest, AnUnansweredLoginEndsInTheDialogWhoseButtonTriesAgain) 
     ASSERT_TRUE(driver.stepUntil([&] { return sentCount(brel::ID_C2S_Login) == 1; }, "the login"))
         << driver.lastError();
     const unsigned sentAt = driver.framesDrawn();
-    ASSERT_TRUE(
-        driver.stepUntil([&] { return brokenDialogShown(); }, "the network-broken dialog", kFramesOf15Seconds + 30))
+    // The waiting indicator stands from the request until the dialog tells the outcome, and a click
+    // on Enter meanwhile goes to it, not to a new login.
+    int framesWithoutIndicator = 0;
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            if (driver.framesDrawn() - sentAt == kFramesOf15Seconds / 2)
+                EXPECT_TRUE(driver.tapOnWindow(driver.findByMember("m_pEnterGameBtn"))) << driver.lastError();
+            const bool shown = brokenDialogShown();
+            framesWithoutIndicator += !shown && !LoadingPage::getInstance()->isShown();
+            return shown;
+        },
+        "the network-broken dialog", kFramesOf15Seconds + 90))
         << driver.lastError();
     EXPECT_GE(int(driver.framesDrawn() - sentAt), kFramesOf15Seconds - 30) << "not before a keep-alive interval";
+    EXPECT_EQ(framesWithoutIndicator, 0) << "frames of a login page that looked ready before the outcome";
+    EXPECT_EQ(sentCount(brel::ID_C2S_Login), 1) << "Enter under the indicator sends nothing";
     EXPECT_FALSE(LoadingPage::getInstance()->isShown());
 
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pLeftBtn"))) << driver.lastError();

@@ -170,10 +170,13 @@ TEST(UIApplicationTest, WindowSystemEventsBecomeTouchesTextAndLifeCycle) {
     SDL_PushEvent(&e);
     e = {};
     e.type = SDL_WINDOWEVENT;
-    e.window.event = SDL_WINDOWEVENT_MINIMIZED;
-    SDL_PushEvent(&e);
-    e.window.event = SDL_WINDOWEVENT_RESTORED;
-    SDL_PushEvent(&e);
+    // The keyboard going to another window and back leaves the app active.
+    for (Uint8 window :
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED,
+          SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}) {
+        e.window.event = window;
+        SDL_PushEvent(&e);
+    }
 
     UIApplication::sharedApplication().pumpEvents();
     view.resignFirstResponder();
@@ -185,7 +188,7 @@ TEST(UIApplicationTest, WindowSystemEventsBecomeTouchesTextAndLifeCycle) {
     EXPECT_EQ(view.points[0].y, 30);
     EXPECT_EQ(view.points[1].y, 32);
     EXPECT_EQ(view.text, "[ni]\xE4\xBD\xA0<bs>\n");
-    EXPECT_EQ(delegate.log, "resign background foreground active ");
+    EXPECT_EQ(delegate.log, "resign background foreground active resign background foreground active ");
 }
 
 }  // namespace

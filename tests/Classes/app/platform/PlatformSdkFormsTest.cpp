@@ -13,6 +13,7 @@
 #include "TulmSdkImp.h"
 #include "TulmSettingViewController.h"
 #include "TulmWindowTouch.h"
+#include "UIKit/UILabel.h"
 #include "UIKit/UIResponder.h"
 #include "UIKit/UITextField.h"
 #include "PlatformSdkTest.h"
@@ -52,6 +53,8 @@ struct SdkForm {
     const char* second;
     // Whether Return in the last field sends the request too, as the login's does.
     bool lastReturnSends;
+    // The captions of the form table's rows that hold the first two fields, where the form has one.
+    const char* rowCaptions[2] = {nullptr, nullptr};
 };
 
 // The form of the class on the SDK's views that show the text.
@@ -66,8 +69,15 @@ const SdkForm kSdkForms[] = {
     {"Login", SdkRoad::kLogin, "一键登录", "oauth2/login", "player01", "secret-99", true},
     {"Registration", SdkRoad::kRegistration, "注册", "oauth2/register", "player01", "secret-99", false},
     {"Recovery", SdkRoad::kRecovery, "获取验证码", "user/cp_phone", "player01", "secret-99", false},
-    {"Binding", SdkRoad::kBinding, "确定", "user/active_phone", "13800138000", "1234", false},
-    {"PasswordChange", SdkRoad::kPasswordChange, "确定", "user/change_password", "brandnew99", "brandnew99", false},
+    {"Binding", SdkRoad::kBinding, "确定", "user/active_phone", "13800138000", "1234", false, {"手机号码", "验证码"}},
+    {"PasswordChange",
+     SdkRoad::kPasswordChange,
+     "确定",
+     "user/change_password",
+     "brandnew99",
+     "brandnew99",
+     false,
+     {"新的密码", "确认密码"}},
 };
 
 class PlatformSdkFormsTest : public testsupport::PlatformSdkTest, public ::testing::WithParamInterface<SdkForm> {
@@ -197,6 +207,37 @@ TEST_P(PlatformSdkFormsTest, AClickElsewhereMovesTheFocusOrEndsEditingAndChanges
     EXPECT_EQ(texts(fields), before) << "no field took the focus";
     EXPECT_TRUE(testsupport::NativeViews::isShown(fields.front())) << "the form stays";
     EXPECT_EQ(requests(), sent);
+}
+
+// A click anywhere on a field's box gives it the keyboard: near each end and each edge, not only
+// where its hint is written.
+TEST_P(PlatformSdkFormsTest, AClickAnywhereOnAFieldsBoxGivesItTheKeyboard) {
+    const std::vector<UITextField*> fields = openForm();
+    ASSERT_FALSE(fields.empty()) << driver.lastError();
+    for (UITextField* field : fields) {
+        const CGRect box = testsupport::NativeViews::frameOnScreen(field);
+        const CGFloat left = box.origin.x + 3, right = box.origin.x + box.size.width - 3;
+        const CGFloat top = box.origin.y + 3, bottom = box.origin.y + box.size.height - 3;
+        const CGFloat middle = box.origin.y + box.size.height / 2;
+        for (CGPoint point : {CGPointMake(left, middle), CGPointMake(right, middle), CGPointMake(left, top),
+                              CGPointMake(right, bottom), CGPointMake((left + right) / 2, top)}) {
+            if (UIResponder* editing = UIResponder::firstResponder()) editing->resignFirstResponder();
+            ASSERT_TRUE(driver.clickPoint(point)) << driver.lastError();
+            EXPECT_TRUE(field->isFirstResponder()) << field->placeholder() << " at " << point.x << "," << point.y;
+        }
+    }
+    // A form table's row is the field's box: a click on its caption gives the field the keyboard.
+    for (size_t row = 0; row < 2 && GetParam().rowCaptions[row]; ++row) {
+        if (UIResponder* editing = UIResponder::firstResponder()) editing->resignFirstResponder();
+        UIView* caption = nullptr;
+        for (UIView* view : driver.nativeViews().findAll(GetParam().rowCaptions[row]))
+            if (dynamic_cast<UILabel*>(view)) caption = view;
+        ASSERT_NE(caption, nullptr) << GetParam().rowCaptions[row];
+        const CGRect at = testsupport::NativeViews::frameOnScreen(caption);
+        ASSERT_TRUE(driver.clickPoint(CGPointMake(at.origin.x + at.size.width / 2, at.origin.y + at.size.height / 2)))
+            << driver.lastError();
+        EXPECT_TRUE(fields[row]->isFirstResponder()) << "a click on " << GetParam().rowCaptions[row];
+    }
 }
 
 // The form's button pressed while a field still has the keyboard sends the form's request once.

@@ -14,14 +14,22 @@
 #include "TulmWindowTouch.h"
 #include "UIKit/UIImageView.h"
 #include "UIKit/UIScreen.h"
+#include "UIKit/UITextField.h"
+#include "UIKit/UIWindowInput.h"
 #include "brel.pb.h"
 #include "platform/ios/CCEGLView.h"
 #include "platform/ios/EAGLView.h"
+#include "testsupport/EscapeCheck.h"
 #include "testsupport/NativeViews.h"
 #include "testsupport/WorldRecords.h"
 #include "PlatformSdkTest.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -88,6 +96,39 @@ protected:
         EXPECT_FALSE(platformTakes("demo", "demo-pass")) << "the old password is refused now";
         EXPECT_TRUE(platformTakes("demo", "brandnew99"));
     }
+    // What the player sees: the native views' texts over the game's pages and dialogs.
+    std::string screen() { return testsupport::EscapeCheck::nativeScreen() + " | " + escape.gameScreen(); }
+    // Each view opened, then left with Escape and, opened again, with a click on the Back or Cancel
+    // it shows: both lead to the same screen.
+    void escapeEachAsItsBack(const std::vector<std::pair<const char*, std::function<bool()>>>& views) {
+        for (const auto& [name, open] : views) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(open() && driver.step(10)) << driver.lastError();
+            const std::string shown = screen();
+            ASSERT_NE(testsupport::EscapeCheck::nativeBackControl(), nullptr) << "a Back or Cancel on " << shown;
+            ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+            ASSERT_TRUE(driver.stepUntil([&] { return screen() != shown; }, "the screen Escape leads to") &&
+                        driver.step(10))
+                << "Escape left " << shown;
+            const std::string afterEscape = screen();
+            ASSERT_TRUE(open() && driver.step(10)) << driver.lastError();
+            ASSERT_EQ(screen(), shown);
+            ASSERT_TRUE(driver.tapNativeView(testsupport::EscapeCheck::nativeBackControl())) << driver.lastError();
+            ASSERT_TRUE(driver.stepUntil([&] { return screen() != shown; }, "the screen the click leads to") &&
+                        driver.step(10))
+                << driver.lastError();
+            EXPECT_EQ(afterEscape, screen()) << "Escape and the click lead to the same screen";
+        }
+    }
+    bool openRecoveryChooser() { return shows("手机找回") || (tapNative("点击这里找回") && awaitNative("手机找回")); }
+    bool openAssistantAccount() {
+        if (shows("绑定手机")) return true;
+        if (!shows("账号") && !tapNative("助手")) return false;
+        return tapNative("账号") && awaitNative("绑定手机");
+    }
+
+    testsupport::EscapeCheck escape{driver};
+
     UIScrollView* payScroll() { return static_cast<UIScrollView*>(driver.findNativeView("立即充值")->superview()); }
     // Goes back through the assistant's pages, which cover the game, to its floating button, and
     // folds the button's menu.
@@ -131,18 +172,55 @@ TEST_F(PlatformSdkRoadTest, ThePlayerLogsInChangesThePasswordAndPaysThroughEvery
     shoot("platform_recharge_credited.png");
 }
 
+// On each of the SDK's views that shows a Back or Cancel, before the login (the registration, the
+// chooser of the recovery ways, the phone recovery) and after it (the assistant's account page, its
+// phone binding, the pay page), Escape leaves the view as a click on that Back or Cancel does.
+TEST_F(PlatformSdkRoadTest, EscapeLeavesEachViewAsItsBackOrCancelDoes) {
+    TulmSdkImp::sharedInstance()->addUser("demo", "demo-pass");
+    ASSERT_NO_FATAL_FAILURE(launch());
+    ASSERT_TRUE(testsupport::awaitLoginPage(driver) && tapNative("切换账号") && awaitGone("切换账号") &&
+                awaitNative("一键登录"))
+        << driver.lastError();
+    ASSERT_NO_FATAL_FAILURE(escapeEachAsItsBack({
+        {"the registration", [this] { return tapNative("快速注册") && awaitNative("注册"); }},
+        {"the recovery chooser", [this] { return openRecoveryChooser(); }},
+        {"the phone recovery",
+         [this] { return openRecoveryChooser() && tapNative("手机找回") && awaitNative("获取验证码"); }},
+    }));
+
+    // Back from the recovery ways to the login view, then in.
+    if (shows("手机找回"))
+        ASSERT_TRUE(driver.tapNativeView(testsupport::EscapeCheck::nativeBackControl()) && awaitGone("手机找回"))
+            << driver.lastError();
+    TulmLoginView* panel = TulmSdkImp::sharedInstance()->currentLoginView();
+    ASSERT_TRUE(panel && retype(panel->password(), "demo-pass") && tapNative("一键登录") &&
+                enterAfterThePlatformLogin())
+        << driver.lastError();
+    ASSERT_NO_FATAL_FAILURE(escapeEachAsItsBack({
+        {"the assistant's account page", [this] { return openAssistantAccount(); }},
+        {"the phone binding",
+         [this] { return openAssistantAccount() && tapNative("绑定手机") && awaitNative("验证码"); }},
+    }));
+    ASSERT_NO_FATAL_FAILURE(closeTheAssistant());
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    ASSERT_NO_FATAL_FAILURE(escapeEachAsItsBack({
+        {"the pay page", [this] { return (buyOffer(), !HasFatalFailure()); }},
+    }));
+}
+
 // Escape belongs to what the player sees: with the platform's pay page over the recharge dialog it
-// leaves the dialog under the page, which the page's back button comes back to.
-TEST_F(PlatformSdkRoadTest, EscapeOnThePayPageLeavesTheDialogUnderIt) {
+// does what the page's back button does, which leaves the dialog under the page; once the game is
+// in sight it closes the dialog.
+TEST_F(PlatformSdkRoadTest, EscapeOnThePayPageGoesBackToTheDialogUnderIt) {
     ASSERT_NO_FATAL_FAILURE(logInOnTheLoginView());
     ASSERT_NO_FATAL_FAILURE(openRecharge());
     ASSERT_NO_FATAL_FAILURE(buyOffer());
     ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return !page()->view()->window(); }, "the pay page gone")) << driver.lastError();
     ASSERT_TRUE(driver.step(30));
     EXPECT_NE(findInScene<RechargeDialog>(), nullptr) << "the dialog under the pay page";
-    ASSERT_TRUE(tapNative("返回")) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return !page()->view()->window(); }, "the pay page gone")) << driver.lastError();
-    EXPECT_NE(findInScene<RechargeDialog>(), nullptr);
+    EXPECT_FALSE(driver.stepUntil([&] { return driver.findByText(kFailed) != nullptr; }, "no failure", 90))
+        << "going back is no failure";
     ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([&] { return findInScene<RechargeDialog>() == nullptr; }, "the dialog closed"))
         << "once the game is in sight Escape closes its dialog";
@@ -231,6 +309,47 @@ TEST_F(PlatformSdkRoadTest, BackingOutSaysNothingAndEachPaymentOpensAtTheTopOfTh
     ASSERT_NO_FATAL_FAILURE(buyOffer());
     EXPECT_EQ(payScroll()->contentOffset().y, 0) << "the page opens at its top";
     EXPECT_EQ(clientRecharges(), 0u);
+}
+
+// On a desk's keyboard nothing covers the card fields: a click on a card field leaves the pay page
+// where it is, so the next click, on the password field where it is drawn, types into that field,
+// and Return ends the editing there. The mouse wheel scrolls the page as a drag does.
+TEST_F(PlatformSdkRoadTest, TheCardFieldsTakeTheTypingWhereTheyAreDrawnAndTheWheelScrollsThePage) {
+    ASSERT_NO_FATAL_FAILURE(logInOnTheLoginView());
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    ASSERT_NO_FATAL_FAILURE(buyOffer());
+    ASSERT_NO_FATAL_FAILURE(chooseMethod(kPrepaidCard));
+    ASSERT_TRUE(driver.step(10));
+    UITextField* number = page()->cardNumField();
+    UITextField* password = page()->cardPwdField();
+    ASSERT_TRUE(scrollTo(payScroll(), password)) << driver.lastError();
+    const CGFloat offset = payScroll()->contentOffset().y;
+    const CGRect passwordDrawn = testsupport::NativeViews::frameOnScreen(password);
+    ASSERT_TRUE(driver.typeInto(number, "88004711")) << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    EXPECT_EQ(payScroll()->contentOffset().y, offset) << "the page stays while the card number is typed";
+    ASSERT_TRUE(driver.clickPoint(CGPointMake(passwordDrawn.origin.x + passwordDrawn.size.width / 2,
+                                              passwordDrawn.origin.y + passwordDrawn.size.height / 2)))
+        << driver.lastError();
+    ASSERT_TRUE(driver.typeOnWindow("card-pass-1")) << driver.lastError();
+    EXPECT_EQ(number->text(), "88004711");
+    EXPECT_EQ(password->text(), "card-pass-1");
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn) && driver.step(10)) << driver.lastError();
+    EXPECT_FALSE(password->isFirstResponder());
+    EXPECT_EQ(payScroll()->contentOffset().y, offset) << "Return leaves the page where it is";
+
+    // The wheel over the page: a notch towards the person shows what follows, one away comes back.
+    const CGFloat scale = UIScreen::mainScreen()->scale();
+    const CGRect visible = testsupport::NativeViews::frameOnScreen(payScroll());
+    const int x = int((visible.origin.x + visible.size.width / 2) * scale);
+    const int y = int((visible.origin.y + visible.size.height / 2) * scale);
+    ASSERT_TRUE(UIWindowInput::turnWheel(x, y, 0, 10) && driver.step(2));
+    EXPECT_EQ(payScroll()->contentOffset().y, 0) << "up to the top of the page";
+    ASSERT_TRUE(UIWindowInput::turnWheel(x, y, 0, -1) && driver.step(2));
+    EXPECT_GT(payScroll()->contentOffset().y, 0) << "one notch down";
+    ASSERT_TRUE(UIWindowInput::turnWheel(x, y, 0, -100) && driver.step(2));
+    const CGFloat end = payScroll()->contentSize().height - payScroll()->bounds().size.height;
+    EXPECT_EQ(payScroll()->contentOffset().y, end) << "held at the end of the page";
 }
 
 // The assistant's button rests in the top left corner, faint, over the header's first column; the

@@ -283,3 +283,37 @@ TEST_F(PlunderPageEndToEndTest, OnceTheListIsInTheWaitingIndicatorLeavesThePageT
         ASSERT_TRUE(driver.stepUntil([&] { return scene() == "homepage"; }, "home")) << driver.lastError();
     }
 }
+
+namespace {
+
+// After a tab switch the first click goes to the page as soon as no request is under way: at once
+// while the proposed list waits its turn to be asked for, and once the enemies' list, asked for at
+// once, is shown. The search box takes the click and the typing, and the list comes in with the
+// typed text left in the box and no waiting indicator left over.
+TEST_F(PlunderPageEndToEndTest, TheFirstClickAfterATabSwitchReachesThePage) {
+    Plunder* page = openPlunder();
+    ASSERT_TRUE(page) << driver.lastError();
+    ASSERT_TRUE(awaitRows(page, 4)) << driver.lastError();
+    const struct {
+        int tab;
+        unsigned rows;
+        bool clickOnceShown;
+        const char* typed;
+    } switches[] = {{Plunder::kEnemyTab, 3, true, "Bre"}, {Plunder::kChallengeTab, 4, false, "Jor"}};
+    for (const auto& to : switches) {
+        SCOPED_TRACE(to.tab);
+        auto listShown = [&] { return page->getRows()->count() == to.rows; };
+        ASSERT_TRUE(driver.tapOnWindow(tab(page, to.tab))) << driver.lastError();
+        if (to.clickOnceShown) ASSERT_TRUE(driver.stepUntil(listShown, "the tab's list")) << driver.lastError();
+        ASSERT_TRUE(driver.tapOnWindow(page->getEditBox())) << driver.lastError();
+        ASSERT_TRUE(page->getEditBox()->getImpl()->isEditing()) << "the click reached the search box";
+        ASSERT_TRUE(driver.clearFocusedField() && driver.typeOnWindow(to.typed)) << driver.lastError();
+        ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
+        EXPECT_EQ(std::string(page->getEditBox()->getText()), to.typed);
+        ASSERT_TRUE(driver.stepUntil(listShown, "the tab's list")) << driver.lastError();
+        EXPECT_FALSE(LoadingPage::getInstance()->isShown()) << "the reply is shown";
+        EXPECT_EQ(std::string(page->getEditBox()->getText()), to.typed);
+    }
+}
+
+}  // namespace
