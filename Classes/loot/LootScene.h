@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBSelectorResolver.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 

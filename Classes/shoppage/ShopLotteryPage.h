@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "base_nodes/CCNode.h"
 
