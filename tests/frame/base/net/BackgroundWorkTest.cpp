@@ -160,4 +160,20 @@ TEST(BackgroundPauseTest, AWaitForTheWorkWakesAPausedWorker) {
     BackgroundWork::removeProbe(probe);
 }
 
+// Work a test leaves under way for good costs one wait its patience; the waits after it still wait
+// for all other work as long as it takes, however slowly the machine runs it: here a worker that is
+// done only after many looks, more than a short wait has time for.
+TEST(BackgroundStuckTest, WorkLeftUnderWayForGoodDoesNotCutTheNextWaitsShort) {
+    const int stuck = BackgroundWork::addProbe("work under way for good", [] { return true; });
+    EXPECT_FALSE(BackgroundWork::waitUntilSettled(0.05));
+    std::atomic<int> looks{0};
+    const int kLooksUntilDone = 4000;
+    const int slow = BackgroundWork::addProbe("slow work", [&] { return ++looks < kLooksUntilDone; });
+    BackgroundWork::waitUntilSettled(60);
+    EXPECT_GE(looks.load(), kLooksUntilDone) << "the wait ended before the slow work was done";
+    BackgroundWork::removeProbe(slow);
+    BackgroundWork::removeProbe(stuck);
+    EXPECT_TRUE(BackgroundWork::waitUntilSettled());
+}
+
 }  // namespace
