@@ -6,15 +6,16 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace {
 
-// How long a wait lasts after an earlier one ran out, until one settles again.
-constexpr double kShortPatience = 0.05;
 constexpr auto kPollPause = std::chrono::microseconds(200);
+const char* const kWebRequests = "web requests";
 
 struct Registry {
     std::mutex mutex;
@@ -22,7 +23,8 @@ struct Registry {
     int nextId = 1;
     std::atomic<int> requestsOut{0};
     std::atomic<int> answersHeld{0};
-    bool ranOut = false;
+    // The kinds of work still under way when a wait ran out, until each is seen at rest.
+    std::set<std::string> stuck;
     // The workers' pauses, apart from the probes' lock: a probe takes its worker's own lock.
     std::mutex pauseMutex;
     std::condition_variable pauseEnded;
@@ -59,22 +61,27 @@ void BackgroundWork::webAnswerReleased() { --registry().answersHeld; }
 // one side to the other: a frame the client wrote may be in the server when the client is asked and
 // back in the client when the server is. Two rounds see it on one side or the other, unless it
 // came all the way through, which is what is waited for.
-bool BackgroundWork::settled(std::vector<std::string>* busy) { return quietRound(busy) && quietRound(busy); }
+bool BackgroundWork::settled(std::vector<std::string>* busy) {
+    std::vector<std::string> names;
+    const bool quiet = quietRound(names) && quietRound(names) && names.empty();
+    if (busy) busy->insert(busy->end(), names.begin(), names.end());
+    return quiet;
+}
 
-bool BackgroundWork::quietRound(std::vector<std::string>* busy) {
+bool BackgroundWork::settledButTheStuck(std::vector<std::string>& busy) { return quietRound(busy) && quietRound(busy); }
+
+bool BackgroundWork::quietRound(std::vector<std::string>& busy) {
     Registry& r = registry();
-    bool quiet = true;
-    if (r.requestsOut.load() > r.answersHeld.load()) {
-        quiet = false;
-        if (busy) busy->push_back("web requests");
-    }
+    std::vector<std::string> now;
+    if (r.requestsOut.load() > r.answersHeld.load()) now.push_back(kWebRequests);
     std::lock_guard<std::mutex> lock(r.mutex);
-    for (auto& [id, probe] : r.probes) {
-        if (!probe.second()) continue;
-        quiet = false;
-        if (!busy) return false;
-        busy->push_back(probe.first);
-    }
+    for (auto& [id, probe] : r.probes)
+        if (probe.second()) now.push_back(probe.first);
+    bool quiet = true;
+    for (const std::string& name : now) quiet = quiet && r.stuck.count(name);
+    for (auto it = r.stuck.begin(); it != r.stuck.end();)
+        it = std::find(now.begin(), now.end(), *it) == now.end() ? r.stuck.erase(it) : std::next(it);
+    busy.insert(busy.end(), now.begin(), now.end());
     return quiet;
 }
 
@@ -96,24 +103,21 @@ void BackgroundWork::wakePausedWorkers() {
 
 bool BackgroundWork::waitUntilSettled(double maxSeconds) {
     Registry& r = registry();
-    const double patience = r.ranOut ? std::min(maxSeconds, kShortPatience) : maxSeconds;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(patience);
-    while (!settled()) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+    std::vector<std::string> busy;
+    while (!settledButTheStuck(busy)) {
         wakePausedWorkers();
-        if (std::chrono::steady_clock::now() < end) {
-            std::this_thread::sleep_for(kPollPause);
-            continue;
-        }
-        if (!r.ranOut) {
-            std::vector<std::string> busy;
-            settled(&busy);
-            std::string names;
-            for (const std::string& name : busy) names += (names.empty() ? "" : ", ") + name;
-            std::fprintf(stderr, "background work still under way after %.1f s: %s\n", patience, names.c_str());
-        }
-        r.ranOut = true;
-        return false;
+        if (std::chrono::steady_clock::now() >= end) break;
+        std::this_thread::sleep_for(kPollPause);
+        busy.clear();
     }
-    r.ranOut = false;
-    return true;
+    std::string names;
+    {
+        std::lock_guard<std::mutex> lock(r.mutex);
+        for (const std::string& name : busy)
+            if (r.stuck.insert(name).second) names += (names.empty() ? "" : ", ") + name;
+    }
+    if (names.empty()) return busy.empty();
+    std::fprintf(stderr, "background work still under way after %.1f s: %s\n", maxSeconds, names.c_str());
+    return false;
 }

@@ -31,8 +31,9 @@ public:
     static bool settled(std::vector<std::string>* busy = nullptr);
     // Waits until settled, at most the given wall-clock seconds (a guard against a hang, not a
     // timing): false, with a line naming what was still under way on stderr, when that ran out.
-    // After one wait ran out, the next ones are short until one settles, so a test that leaves
-    // something running for good only loses time once.
+    // What was still under way then is stuck (a test left it running for good): the next waits
+    // do not wait for it until it has been seen at rest, so it costs the time once, and they wait
+    // as long as ever for all the rest, however slowly the machine runs it.
     static bool waitUntilSettled(double maxSeconds = kPatience);
 
     static constexpr double kPatience = 10.0;
@@ -44,6 +45,9 @@ public:
     static void pause(std::chrono::milliseconds duration);
 
 private:
-    static bool quietRound(std::vector<std::string>* busy);
+    // One look at every kind of work: whether none but the stuck is under way; the names of what
+    // is, the stuck among them, in `busy`. A stuck kind seen at rest is stuck no more.
+    static bool quietRound(std::vector<std::string>& busy);
+    static bool settledButTheStuck(std::vector<std::string>& busy);
     static void wakePausedWorkers();
 };

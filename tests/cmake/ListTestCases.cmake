@@ -41,10 +41,16 @@ if(ENVIRONMENT)
   string(APPEND case_properties " ENVIRONMENT [==[${ENVIRONMENT}]==]")
 endif()
 
+# A case of an end-to-end suite (one that plays the assembled client against the development server)
+# is labelled e2e: `ctest -L e2e` runs them with the crawler's walks (scripts/test-under-load).
 set(each "")
 foreach(case IN LISTS cases)
+  set(labels "")
+  if(case MATCHES "EndToEnd[^.]*\\.")
+    set(labels " LABELS e2e")
+  endif()
   string(APPEND each "  add_test([==[${case}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${case}]==])\n"
-                     "  set_tests_properties([==[${case}]==] PROPERTIES ${case_properties})\n")
+                     "  set_tests_properties([==[${case}]==] PROPERTIES ${case_properties}${labels})\n")
 endforeach()
 
 file(MAKE_DIRECTORY ${TREE}/cases)

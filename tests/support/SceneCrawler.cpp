@@ -894,8 +894,10 @@ const QuietControl* SceneCrawler::quiet(const std::string& page, const std::stri
     return nullptr;
 }
 
+// Each line names the frame it was told at: two walks of one region tell the same lines at the
+// same frames, however loaded the machine.
 void SceneCrawler::say(const std::string& line) const {
-    if (m_settings.log) m_settings.log(line);
+    if (m_settings.log) m_settings.log("at frame " + std::to_string(framesStepped()) + ": " + line);
 }
 
 std::string SceneCrawler::report() const {

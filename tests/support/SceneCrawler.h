@@ -31,7 +31,9 @@ struct QuietControl {
 struct SceneCrawlSettings {
     // Where each page's screenshot (<page>.png) and the report go; nothing is saved when empty.
     std::string outputDir;
-    // How many requests the game server has received so far.
+    // How many requests a player's taps may have asked the game server so far: what the client
+    // sends by itself on a timer (its keep-alive) is none of a tap's, and counted as one it would
+    // make the tap it falls in ask the server, wherever the timer's frames fall in the walk.
     std::function<size_t()> requestsSent;
     // Whether the game server has a request not answered yet, or an answer not sent; a tap that asked
     // it something is judged by what shows once it answered. Never busy when unset.

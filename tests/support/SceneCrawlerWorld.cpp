@@ -9,8 +9,11 @@
 #include "UIDriver.h"
 #include "testsupport/ClientScenes.h"
 #include "base/net/NetManager.h"
+#include "brel.pb.h"
 #include "devserver/GameServer.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+
+#include <algorithm>
 
 namespace testsupport {
 
@@ -212,11 +215,18 @@ bool startAtDemoHome(UIDriver& driver, DevServerFixture& world, ClientOptions op
     return startAtHomePage(driver, options, player);
 }
 
+size_t requestsOfTaps(DevServerFixture& world) {
+    const std::vector<devserver::Frame> received = world.server().game().received();
+    return size_t(std::count_if(received.begin(), received.end(), [](const devserver::Frame& frame) {
+        return frame.command != brel::ID_C2S_KeepAlive && frame.command != brel::ID_C2S_GetTime;
+    }));
+}
+
 SceneCrawlSettings demoWorldCrawl(UIDriver& driver, DevServerFixture& world, const ClientOptions& options,
                                   const std::string& outputDir, const PlayerAccount& player) {
     SceneCrawlSettings settings;
     settings.outputDir = outputDir;
-    settings.requestsSent = [&world] { return world.server().game().received().size(); };
+    settings.requestsSent = [&world] { return requestsOfTaps(world); };
     settings.serverBusy = [&world] { return world.server().game().busy(); };
     settings.restartAtHome = [&driver, &world, options, player] {
         return startAtDemoHome(driver, world, options, player);

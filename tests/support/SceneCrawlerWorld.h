@@ -62,6 +62,9 @@ std::map<std::string, std::string> roadsTakenOnceIn(const CrawlRegion& region);
 // The settings of the walk: screenshots and report into the directory, requests counted on the
 // world, the client started again on it (as the account's player) as the last way back, both lists
 // of quiet controls.
+// The requests the world's game server has received that a tap may have asked: all but the
+// client's own on a timer (the keep-alive, the clock's sync).
+size_t requestsOfTaps(DevServerFixture& world);
 SceneCrawlSettings demoWorldCrawl(UIDriver& driver, DevServerFixture& world, const ClientOptions& options,
                                   const std::string& outputDir, const PlayerAccount& player = demoAccount());
 

@@ -6,6 +6,7 @@
 #include "Foundation/BackgroundWork.h"
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSUserDefaults.h"
+#include "ServerTime.h"
 #include "GLES/EAGLContext.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIResponder.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <deque>
 
 using namespace engine;
@@ -48,9 +50,14 @@ void keepGLDriverLoaded() {
     (void)keeper;
 }
 
+// The driver whose clock the client's device time follows while its client runs.
+const UIDriver* g_timekeeper = nullptr;
+
 }  // namespace
 
-UIDriver::UIDriver() : m_clock(1000.0) {}
+UIDriver::UIDriver() : m_clock(1000.0), m_deviceTimeOrigin(double(std::time(nullptr)) - m_clock.now()) {}
+
+time_t UIDriver::deviceTime() { return time_t(g_timekeeper->m_deviceTimeOrigin + g_timekeeper->m_clock.now()); }
 
 UIDriver::~UIDriver() { stop(); }
 
@@ -60,6 +67,8 @@ bool UIDriver::start(const ClientOptions& options) {
     // Each start is as the process's first: nothing an earlier client left counts.
     resetProcessState();
     NSRunLoop::mainRunLoop().setClock(&m_clock);
+    g_timekeeper = this;
+    ServerTime::setDeviceClock(&UIDriver::deviceTime);
     extension::CCBReader::setMemberBindingObserver(this);
     if (!m_launcher.launch(options)) {
         stop();
@@ -87,6 +96,10 @@ void UIDriver::stop() {
     for (auto& control : m_selectors) control.first->release();
     m_selectors.clear();
     NSRunLoop::mainRunLoop().setClock(nullptr);
+    if (g_timekeeper == this) {
+        ServerTime::setDeviceClock(nullptr);
+        g_timekeeper = nullptr;
+    }
 }
 
 void UIDriver::onMemberBound(CCNode* node, const std::string& memberName) {

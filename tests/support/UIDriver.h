@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -180,6 +181,10 @@ public:
     bool isSelectorResolved(engine::CCNode* control) const;
 
 private:
+    // The device's time of day while the client runs: the time of day the driver was made at,
+    // moved on by the manual clock, so that the server's time the client reckons from it (every
+    // countdown and cool-down it shows) moves with the frames stepped, not with how long they took.
+    static time_t deviceTime();
     void publishTime();
     bool seeFrame();
     bool drawWholeFrame();
@@ -196,6 +201,7 @@ private:
     ClientLauncher m_launcher;
     NativeViews m_native;
     NSManualClock m_clock;
+    double m_deviceTimeOrigin;
     // The manual clock's time in milliseconds as of the frame being stepped, for the socket
     // thread's reconnection pauses: it reads this, never the clock the main thread moves.
     std::shared_ptr<std::atomic<uint64_t>> m_socketTime = std::make_shared<std::atomic<uint64_t>>(0);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -210,8 +211,12 @@ bool GameServer::busy() {
     for (const Client& client : m_clients) {
         if (client.state == State::Dropped) continue;
         int unread = 0;
+        // An answer written out may not have reached the client's end yet: on a loaded machine the
+        // kernel delivers it later, when neither end shows it.
+        int undelivered = 0;
         if (!client.output.empty() ||
-            (client.state == State::Open && ioctl(client.fd, FIONREAD, &unread) == 0 && unread > 0))
+            (client.state == State::Open && ioctl(client.fd, FIONREAD, &unread) == 0 && unread > 0) ||
+            (ioctl(client.fd, SIOCOUTQ, &undelivered) == 0 && undelivered > 0))
             return true;
     }
     return false;

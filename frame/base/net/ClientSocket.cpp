@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <linux/sockios.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/select.h>
 #include <sys/socket.h>
 
@@ -102,6 +104,11 @@ bool ClientSocket::hasUnsent() {
     const char* frame = nullptr;
     uint32_t length = 0;
     return m_queue.get(kSendChannel, &frame, &length, 0) == 0;
+}
+
+bool ClientSocket::hasUndelivered() const {
+    int queued = 0;
+    return m_fd >= 0 && ::ioctl(m_fd, SIOCOUTQ, &queued) == 0 && queued > 0;
 }
 
 bool ClientSocket::hasUnread() const {

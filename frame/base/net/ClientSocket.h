@@ -38,6 +38,10 @@ public:
     bool hasBacklog() const { return m_backlog; }
     // Whether a queued frame is not written out yet.
     bool hasUnsent();
+    // Whether bytes written out have not reached the peer yet (the kernel holds them until the
+    // peer's end acknowledges them): on a loaded machine a frame written to 127.0.0.1 may be
+    // neither here nor readable there for a while.
+    bool hasUndelivered() const;
     // Whether the connection has bytes or its end waiting to be read.
     bool hasUnread() const;
 

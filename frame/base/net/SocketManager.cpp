@@ -207,7 +207,7 @@ bool SocketManager::busy() {
         const int fd = socket->descriptor();
         if (socket->isConnecting()) return true;
         if (fd < 0 || fd >= FD_SETSIZE || !FD_ISSET(fd, &m_read)) continue;
-        if (socket->isConnected() && socket->hasUnsent()) return true;
+        if (socket->isConnected() && (socket->hasUnsent() || socket->hasUndelivered())) return true;
         // Frames held back wait for the main thread to make room.
         if (!socket->hasBacklog() && socket->hasUnread()) return true;
     }

@@ -1,13 +1,12 @@
 #include "SenderWrapper.h"
 
-#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "Foundation/BackgroundWork.h"
 #include "MessageDispatcher.h"
 #include "base/net/NetManager.h"
 #include "brel.pb.h"
@@ -16,6 +15,8 @@
 namespace {
 
 const char* kKey = "{8E2B4D61-0A9C-4F37-B5E1-7C3D9A2F6B04}";
+// Frames the connection and the login are given, far more than they take.
+const int kMostFrames = 600;
 const uint32_t kServerId = 33;
 
 struct LocalServer : IGameServerDirectory {
@@ -68,10 +69,11 @@ TEST(LoginRoadTest, LoginGoesOutAndItsReplyComesBackThroughThePump) {
     dispatcher->setFrameKey(kKey);
     ASSERT_TRUE(dispatcher->connectToDefaultServer());
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (g_loginBody.empty() && std::chrono::steady_clock::now() < deadline) {
+    // Each frame once the socket thread and the server have done what is on its way: the login
+    // takes the same frames however slowly the machine runs them.
+    for (int frame = 0; g_loginBody.empty() && frame < kMostFrames; ++frame) {
+        BackgroundWork::waitUntilSettled();
         engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f / 30);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     EXPECT_TRUE(login.connected);

@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <string>
@@ -158,6 +163,55 @@ TEST(BackgroundPauseTest, AWaitForTheWorkWakesAPausedWorker) {
     EXPECT_TRUE(done.load());
     worker.join();
     BackgroundWork::removeProbe(probe);
+}
+
+// Work a test leaves under way for good costs one wait its patience; the waits after it still wait
+// for all other work as long as it takes, however slowly the machine runs it: here a worker that is
+// done only after many looks, more than a short wait has time for.
+TEST(BackgroundStuckTest, WorkLeftUnderWayForGoodDoesNotCutTheNextWaitsShort) {
+    const int stuck = BackgroundWork::addProbe("work under way for good", [] { return true; });
+    EXPECT_FALSE(BackgroundWork::waitUntilSettled(0.05));
+    std::atomic<int> looks{0};
+    const int kLooksUntilDone = 4000;
+    const int slow = BackgroundWork::addProbe("slow work", [&] { return ++looks < kLooksUntilDone; });
+    BackgroundWork::waitUntilSettled(60);
+    EXPECT_GE(looks.load(), kLooksUntilDone) << "the wait ended before the slow work was done";
+    BackgroundWork::removeProbe(slow);
+    BackgroundWork::removeProbe(stuck);
+    EXPECT_TRUE(BackgroundWork::waitUntilSettled());
+}
+
+// An answer the server has written out is under way until the client's end holds it: a client
+// whose receive buffer is full holds back in the server's kernel what it was sent, as a loaded
+// machine holds back what it has not delivered yet.
+TEST(BackgroundDeliveryTest, AnAnswerWrittenOutIsUnderWayUntilTheClientsEndHoldsIt) {
+    GameServer server(kKey);
+    ASSERT_TRUE(server.start());
+    const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(client, 0);
+    // The least receive buffer the kernel gives, set before the connection takes its window.
+    const int least = 1;
+    ASSERT_EQ(setsockopt(client, SOL_SOCKET, SO_RCVBUF, &least, sizeof least), 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(server.port());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_TRUE(BackgroundWork::waitUntilSettled());
+    ASSERT_TRUE(server.sendFrame({kId, 0, 1, std::string(8192, 'x')}));
+    // All of it left the server for the kernel, and the client's end holds only its first bytes.
+    ASSERT_EQ(server.bufferedBytes(), 0u);
+    EXPECT_TRUE(server.busy()) << "the answer counts as delivered";
+    const size_t frameBytes = GameServer::encode({kId, 0, 1, std::string(8192, 'x')}, kKey).size();
+    std::string received(frameBytes, '\0');
+    for (size_t got = 0; got < frameBytes;) {
+        const ssize_t n = ::recv(client, &received[got], frameBytes - got, 0);
+        ASSERT_GT(n, 0);
+        got += size_t(n);
+    }
+    EXPECT_TRUE(BackgroundWork::waitUntilSettled());
+    ::close(client);
+    server.stop();
 }
 
 }  // namespace

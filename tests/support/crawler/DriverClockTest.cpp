@@ -1,0 +1,27 @@
+// The client the driver steps reads its device time from the driver's manual clock: the server's
+// time it reckons from it (every countdown and cool-down it shows) moves with the frames stepped,
+// not with how long the machine took to step them.
+#include "ServerTime.h"
+#include "testsupport/HomePageTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+// Frames of a second of the manual clock: the app draws thirty a second.
+const int kFramesPerSecond = 30;
+// Far more seconds than the frames take on any machine, and fewer than on a loaded one.
+const int kSeconds = 30;
+
+class DriverClockTest : public testsupport::HomePageTest {};
+
+TEST_F(DriverClockTest, TheServerTimeTheClientReckonsMovesWithTheFramesStepped) {
+    ASSERT_TRUE(ServerTime::isServerTimeSynced());
+    const uint32_t before = ServerTime::getInstance()->getCurrentTime();
+    ASSERT_TRUE(driver.step(kSeconds * kFramesPerSecond)) << driver.lastError();
+    EXPECT_EQ(ServerTime::getInstance()->getCurrentTime() - before, uint32_t(kSeconds));
+}
+
+}  // namespace
