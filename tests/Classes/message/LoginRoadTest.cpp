@@ -1,13 +1,12 @@
 #include "SenderWrapper.h"
 
-#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
+#include "Foundation/BackgroundWork.h"
 #include "MessageDispatcher.h"
 #include "base/net/NetManager.h"
 #include "brel.pb.h"
@@ -68,10 +67,11 @@ TEST(LoginRoadTest, LoginGoesOutAndItsReplyComesBackThroughThePump) {
     dispatcher->setFrameKey(kKey);
     ASSERT_TRUE(dispatcher->connectToDefaultServer());
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (g_loginBody.empty() && std::chrono::steady_clock::now() < deadline) {
+    // Frames stepped once the connection and the server brought what they have on their way, up to
+    // a bound far beyond the login's few exchanges.
+    for (int frame = 0; frame < 3000 && g_loginBody.empty(); ++frame) {
+        BackgroundWork::waitUntilSettled();
         engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f / 30);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 
     EXPECT_TRUE(login.connected);

@@ -1,5 +1,6 @@
 #include "MessageDispatcher.h"
 
+#include "Foundation/BackgroundWork.h"
 #include "base/net/IGameConnection.h"
 #include "base/net/SocketManager.h"
 #include "brel.pb.h"
@@ -9,11 +10,9 @@
 
 #include <arpa/inet.h>
 #include <atomic>
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <map>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -62,15 +61,17 @@ public:
         }
     }
 
-    // Pumps until `done` holds, at most 5 s.
+    // Pumps until `done` holds, waiting for the connections and the server to bring what they have
+    // on their way whenever nothing is waiting: a bound in rounds, far beyond any exchange here,
+    // instead of a time.
     bool pumpUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            if (!pump()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int round = 0; round < kMaxRounds; ++round) {
+            if (done()) return true;
+            if (!pump()) BackgroundWork::waitUntilSettled();
         }
-        return true;
+        return done();
     }
+    static constexpr int kMaxRounds = 100000;
 
     // The socket manager's clock, moved by the tests.
     void advanceClock(uint64_t ms) { m_milliseconds += ms; }
