@@ -31,10 +31,11 @@ struct WorldSwitches {
     int slowMs = 0;                // every answer, web and game, comes this much later
     bool silent = false;           // the game server accepts connections and never answers
     size_t dropAfter = 0;          // the game server drops a connection at its n-th request
-    uint32_t garbledAnswersTo = 0;  // the answers to requests of this command go out garbled so:
-    GameServer::Garble garble = GameServer::Garble::None;
     uint16_t gamePort = 0;         // the game server's port; 0: a free one
     uint16_t webPort = 0;          // the web endpoints' port; 0: a free one
+    // The answers to requests of this command go out garbled so (none: as they are).
+    uint32_t garbledAnswersTo = 0;
+    GameServer::Garble garble = GameServer::Garble::None;
 };
 
 // One account of the publisher's account service; the game server knows its roles.

@@ -263,14 +263,14 @@ TEST_P(UnreadableReplyTest, TheLoginPageTellsItAndEnterLogsInAgain) {
     EXPECT_EQ(LoginHandler::getInstance()->getSelectedRoleId(), 10001);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WrongKeyAndUnknownCommand, UnreadableReplyTest,
-    ::testing::Values(Garbling{"LoginUnderAWrongKey", brel::ID_C2S_Login, devserver::GameServer::Garble::WrongKey},
-                      Garbling{"LoginWithAnUnknownCommand", brel::ID_C2S_Login,
-                               devserver::GameServer::Garble::UnknownCommand},
-                      Garbling{"SelectionUnderAWrongKey", brel::ID_C2S_Select,
-                               devserver::GameServer::Garble::WrongKey}),
-    [](const ::testing::TestParamInfo<Garbling>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(WrongKeyAndUnknownCommand, UnreadableReplyTest,
+                         ::testing::Values(Garbling{"LoginUnderAWrongKey", brel::ID_C2S_Login,
+                                                    devserver::GameServer::Garble::WrongKey},
+                                           Garbling{"LoginWithAnUnknownCommand", brel::ID_C2S_Login,
+                                                    devserver::GameServer::Garble::UnknownCommand},
+                                           Garbling{"SelectionUnderAWrongKey", brel::ID_C2S_Select,
+                                                    devserver::GameServer::Garble::WrongKey}),
+                         [](const ::testing::TestParamInfo<Garbling>& info) { return std::string(info.param.name); });
 
 struct Refusal {
     const char* name;
