@@ -69,6 +69,10 @@ public:
     void onConnected() override;
     void onConnectFailed(uint32_t connectionId) override;
     void onDisconnected(uint32_t connectionId) override { onConnectionClosed(connectionId); }
+    // A reply the login, the role's selection or its creation awaits that cannot be read ends the
+    // wait at once: the player is told on the login page, whose enter button logs in again. After the
+    // login the dispatcher's log line and count are all.
+    void onUnreadableReply(uint32_t commandId, UnreadableReply cause) override;
     void onConnectionClosed(uint32_t connectionId);
 
     void setKeepAlive(bool on);
@@ -106,6 +110,8 @@ private:
     void awaitLoginReply(bool on);
     void onRoleLess();
     void onReloginRefused(int ret);
+    // Reports a reply the handler cannot decode to the dispatcher, which tells it back.
+    void undecodable(uint32_t commandId) const;
     void reportRole(int roleId, const std::string& roleName, bool created);
     bool networkAvailable() const;
     std::string currentSceneName() const;
@@ -129,6 +135,8 @@ private:
     int m_nServerListRetries = 0;
     // The result of a login refused after a reconnect in the game, for the next login page; 0: none.
     int m_nRefusedLogin = 0;
+    // A language text for the next login page, told as it registers; 0: none.
+    int m_nTextForLoginPage = 0;
     bool m_bLoginReplyAwaited = false;
     LoginServices m_services;
 };

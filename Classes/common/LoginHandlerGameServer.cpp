@@ -29,6 +29,7 @@ using namespace engine;
 namespace {
 
 const int kGivenUpText = 43097;
+const int kUnreadableReplyText = 921200;
 const int kMaxConnectFailures = 3;
 
 template <class Message>
@@ -81,7 +82,6 @@ void LoginHandler::awaitLoginReply(bool on) {
                                     static_cast<float>(m_nKeepAliveInterval), 0, 0, false);
 }
 
-// An unreadable reply is dropped like none at all, so both end here.
 void LoginHandler::onLoginReplyOverdue(float) {
     m_bLoginReplyAwaited = false;
     onConnectionClosed(MessageDispatcher::getInstance()->currentServerId());
@@ -113,13 +113,17 @@ void LoginHandler::forgetSession() {
     m_nConnectFailCount = 0;
     m_nServerListRetries = 0;
     m_nRefusedLogin = 0;
+    m_nTextForLoginPage = 0;
 }
 
 void LoginHandler::recvKeepAlive(const char*, int) { m_fKeepAliveElapsed = 0; }
 
 void LoginHandler::recvLogin(const char* body, int length) {
     brel::S2C_Login reply;
-    if (!parse(body, length, reply)) return;
+    if (!parse(body, length, reply)) {
+        undecodable(brel::ID_S2C_Login);
+        return;
+    }
     awaitLoginReply(false);
     if (reply.ret() != 0) {
         CCLogNotice("the game server refused the login (result %d)", static_cast<int>(reply.ret()));
@@ -163,8 +167,30 @@ void LoginHandler::onReloginRefused(int ret) {
     SceneManager::getInstance()->relogin(true);
 }
 
+void LoginHandler::undecodable(uint32_t commandId) const {
+    MessageDispatcher::getInstance()->reportUnreadable(commandId, UnreadableReply::UndecodableBody);
+}
+
+// The server's answer cannot be read: the session's login, selection or creation ended in nothing,
+// so the player goes back to the login page (or stays on it) and is told there.
+void LoginHandler::onUnreadableReply(uint32_t, UnreadableReply) {
+    if (!m_bLoginReplyAwaited) return;
+    stopKeepAlive();
+    hideLoadingPage();
+    if (m_pLoginDelegate) {
+        if (m_services.showConfirm) m_services.showConfirm(kUnreadableReplyText);
+        return;
+    }
+    m_nTextForLoginPage = kUnreadableReplyText;
+    SceneManager::getInstance()->relogin(true);
+}
+
 void LoginHandler::setLoginDelegate(ILoginOperatorDelegate* delegate) {
     m_pLoginDelegate = delegate;
+    if (delegate && m_nTextForLoginPage != 0) {
+        if (m_services.showConfirm) m_services.showConfirm(m_nTextForLoginPage);
+        m_nTextForLoginPage = 0;
+    }
     if (!delegate || m_nRefusedLogin == 0) return;
     const int ret = m_nRefusedLogin;
     m_nRefusedLogin = 0;
@@ -184,7 +210,10 @@ void LoginHandler::onRoleLess() {
 
 void LoginHandler::recvSelect(const char* body, int length) {
     brel::S2C_Select reply;
-    if (!parse(body, length, reply)) return;
+    if (!parse(body, length, reply)) {
+        undecodable(brel::ID_S2C_Select);
+        return;
+    }
     awaitLoginReply(false);
     if (reply.ret() != 0) {
         LocalSetting::setBool(LocalSetting::kHasHero, false);
@@ -201,7 +230,10 @@ void LoginHandler::recvSelect(const char* body, int length) {
 
 void LoginHandler::recvCreate(const char* body, int length) {
     brel::S2C_Create reply;
-    if (!parse(body, length, reply)) return;
+    if (!parse(body, length, reply)) {
+        undecodable(brel::ID_S2C_Create);
+        return;
+    }
     awaitLoginReply(false);
     if (reply.ret() != 0) {
         LocalSetting::setBool(LocalSetting::kHasHero, false);

@@ -25,6 +25,18 @@ uint32_t getWord(const char* at) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | uint32_t(p[3]);
 }
 
+const char* causeText(UnreadableReply cause) {
+    switch (cause) {
+        case UnreadableReply::WrongKey:
+            return "its body does not decipher under the frame key";
+        case UnreadableReply::UnknownCommand:
+            return "its command id is no server message";
+        case UnreadableReply::UndecodableBody:
+            return "its body cannot be decoded";
+    }
+    return "unknown cause";
+}
+
 // Lives until the process ends: the network thread may still split a frame through it while the
 // exit handlers run.
 MessageDispatcher* g_instance = nullptr;
@@ -45,6 +57,7 @@ MessageDispatcher::MessageDispatcher()
       m_bodyBufferSize(0),
       m_initialised(false),
       m_currentServerId(0),
+      m_unreadableCount(0),
       m_connection(nullptr),
       m_directory(nullptr),
       m_connectionObserver(nullptr) {}
@@ -153,15 +166,29 @@ void MessageDispatcher::onMessage(uint32_t socketId, const char* frame, int leng
     const uint32_t capacity = xteaDecryptCapacity(bodyLength);
     if (m_receivedBody.size() < capacity) m_receivedBody.resize(capacity);
     int n = xteaDecrypt(frame + kHeaderSize, bodyLength, m_receivedBody.data(), capacity, m_frameKey.c_str());
-    if (n <= 0) return;
+    if (n <= 0) {
+        reportUnreadable(commandId, UnreadableReply::WrongKey);
+        return;
+    }
     dispatch(commandId, m_receivedBody.data(), n);
 }
 
 void MessageDispatcher::dispatch(uint32_t commandId, const char* body, int length) {
+    if (!isServerMessageId(commandId)) {
+        reportUnreadable(commandId, UnreadableReply::UnknownCommand);
+        return;
+    }
     m_repeatedRequests.beginReply(commandId);
     auto found = m_receivers.find(commandId);
     if (found != m_receivers.end()) found->second(body, length);
     m_repeatedRequests.endReply();
+}
+
+void MessageDispatcher::reportUnreadable(uint32_t commandId, UnreadableReply cause) {
+    ++m_unreadableCount;
+    engine::CCLogError("MessageDispatcher: a frame of command %u from server %u cannot be read: %s", commandId,
+                       m_currentServerId, causeText(cause));
+    if (m_connectionObserver) m_connectionObserver->onUnreadableReply(commandId, cause);
 }
 
 bool MessageDispatcher::registerReceiver(uint32_t commandId, MessageReceiver receiver) {

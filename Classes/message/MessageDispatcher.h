@@ -49,6 +49,12 @@ public:
     // A feature's receivers at once; false when any was refused.
     bool registerReceivers(std::initializer_list<std::pair<uint32_t, MessageReceiver>> receivers);
     MessageReceiver receiverOf(uint32_t commandId) const;
+    // A frame of the current server that cannot be read: logged at error level with its cause,
+    // counted and told to the connection observer. The dispatcher reports the frames it cannot
+    // decipher or whose command id it does not know; a receiver, the bodies it cannot decode.
+    void reportUnreadable(uint32_t commandId, UnreadableReply cause);
+    // The frames reported unreadable since the process started.
+    unsigned unreadableCount() const { return m_unreadableCount; }
     // Empties the table as a run of the app ends; the next run's start-up fills it again.
     void forgetReceivers() { m_receivers.clear(); }
 
@@ -85,6 +91,7 @@ private:
     uint32_t m_bodyBufferSize;
     bool m_initialised;
     uint32_t m_currentServerId;
+    unsigned m_unreadableCount;
 
     IGameConnection* m_connection;
     IGameServerDirectory* m_directory;

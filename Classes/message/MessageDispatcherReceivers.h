@@ -8,12 +8,21 @@
 // (length 0 for a frame without body). The body belongs to the dispatcher.
 using MessageReceiver = void (*)(const char* body, int length);
 
+// Why a frame of the game server could not be read.
+enum class UnreadableReply {
+    WrongKey,         // its body does not decipher under the frame key
+    UnknownCommand,   // its command id is no server message
+    UndecodableBody,  // its receiver cannot decode the deciphered body
+};
+
 // What the dispatcher tells the login side about the game-server connection.
 class IConnectionObserver {
 public:
     virtual void onConnected() = 0;
     virtual void onConnectFailed(uint32_t serverId) = 0;
     virtual void onDisconnected(uint32_t serverId) = 0;
+    // A frame of the current server that could not be read, after its log line; nothing by default.
+    virtual void onUnreadableReply(uint32_t, UnreadableReply) {}
 
 protected:
     ~IConnectionObserver() {}

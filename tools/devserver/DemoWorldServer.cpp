@@ -40,6 +40,7 @@ bool DemoWorldServer::start(const std::string& worldDirectory, const WorldSwitch
     m_game->setResponder([this](const Frame& request) { return m_world.answer(request); });
     m_game->setReplyDelay(switches.slowMs);
     m_game->setDropAfter(switches.dropAfter);
+    m_game->setGarbledAnswers(switches.garbledAnswersTo, switches.garble);
     if (!m_game->start(switches.silent ? GameServer::Mode::Silent : GameServer::Mode::Answer, switches.gamePort)) {
         error = "the game server cannot listen on 127.0.0.1" + portText(switches.gamePort);
         return false;

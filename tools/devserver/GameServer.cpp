@@ -134,6 +134,12 @@ void GameServer::setReplyDelay(int milliseconds) {
     m_replyDelayMs = milliseconds > 0 ? milliseconds : 0;
 }
 
+void GameServer::setGarbledAnswers(uint32_t requestCommand, Garble garble) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_garbledCommand = requestCommand;
+    m_garble = garble;
+}
+
 void GameServer::setDropAfter(size_t frames) {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_dropAfter = frames;
@@ -384,13 +390,23 @@ void GameServer::answer(const Request& request) {
         const Client* client = findClient(request.fd);
         if (m_mode != Mode::Answer || !client || client->state == State::Dropped) return;
         auto range = m_script.equal_range(request.frame.command);
-        for (auto reply = range.first; reply != range.second; ++reply) queue(request.fd, framed(reply->second));
+        for (auto reply = range.first; reply != range.second; ++reply)
+            queue(request.fd, encodeAnswer(request.frame.command, reply->second));
         if (range.first != range.second || !m_responder) return;
         responder = m_responder;
     }
     const std::vector<Frame> replies = responder(request.frame);
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (const Frame& reply : replies) queue(request.fd, framed(reply));
+    for (const Frame& reply : replies) queue(request.fd, encodeAnswer(request.frame.command, reply));
+}
+
+std::string GameServer::encodeAnswer(uint32_t requestCommand, Frame reply) const {
+    if (m_garble == Garble::None || requestCommand != m_garbledCommand) return framed(reply);
+    if (m_garble == Garble::UnknownCommand) {
+        reply.command = kUnknownCommand;
+        return framed(reply);
+    }
+    return encode(reply, std::string(m_key.rbegin(), m_key.rend()));
 }
 
 void GameServer::queue(int fd, const std::string& bytes) {

@@ -44,6 +44,11 @@ public:
         Refuse,         // hold the port without listening: connections are refused
     };
 
+    // How the answers to one kind of request may go out wrong: under another key, or with a command
+    // id that is no message of the protocol.
+    enum class Garble { None, WrongKey, UnknownCommand };
+    static constexpr uint32_t kUnknownCommand = 0x7fffffff;
+
     explicit GameServer(std::string frameKey);
     ~GameServer();
     GameServer(const GameServer&) = delete;
@@ -60,6 +65,8 @@ public:
     void setResponder(Responder responder);
     // Every answer goes out this long after its request came in.
     void setReplyDelay(int milliseconds);
+    // The answers to requests of that command go out garbled so; Garble::None: as they are.
+    void setGarbledAnswers(uint32_t requestCommand, Garble garble);
     // A client is disconnected when its n-th frame arrives, before it is answered; 0: never.
     void setDropAfter(size_t frames);
     // Writes to every connected client now (what a socket does not take waits in its client's output).
@@ -131,6 +138,7 @@ private:
     bool takeFrames(Client& client, std::vector<Request>& requests);
     void record(const Frame& frame);
     void answer(const Request& request);
+    std::string encodeAnswer(uint32_t requestCommand, Frame reply) const;
     void queue(int fd, const std::string& bytes);
     // Writes what is due; the milliseconds until the next answer is due, or -1.
     int flushDue();
@@ -155,6 +163,8 @@ private:
     Responder m_responder;
     int m_replyDelayMs = 0;
     size_t m_dropAfter = 0;
+    uint32_t m_garbledCommand = 0;
+    Garble m_garble = Garble::None;
     std::string m_greeting;
     std::vector<Outgoing> m_outgoing;
     std::deque<Frame> m_received;

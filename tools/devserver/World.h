@@ -33,6 +33,9 @@ struct WorldSwitches {
     size_t dropAfter = 0;          // the game server drops a connection at its n-th request
     uint16_t gamePort = 0;         // the game server's port; 0: a free one
     uint16_t webPort = 0;          // the web endpoints' port; 0: a free one
+    // The answers to requests of this command go out garbled so (none: as they are).
+    uint32_t garbledAnswersTo = 0;
+    GameServer::Garble garble = GameServer::Garble::None;
 };
 
 // One account of the publisher's account service; the game server knows its roles.

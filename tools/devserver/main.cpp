@@ -3,6 +3,7 @@
 #include "devserver/DemoWorldServer.h"
 #include "devserver/PlatformKeys.h"
 #include "devserver/SourceDirectories.h"
+#include "brel.pb.h"
 #include "utilities/CommandLine.h"
 
 #include <csignal>
@@ -35,6 +36,8 @@ const char kUsage[] =
     "  --silent              the game server accepts connections and never answers\n"
     "  --drop-after N        the game server drops a connection at its N-th request\n"
     "  --slow MS             every answer comes MS milliseconds late\n"
+    "  --login-wrong-key     the answers to the login go out under another key\n"
+    "  --login-unknown-command  the answers to the login go out with a command id of no message\n"
     "  -h, --help            print this help and exit\n"
     "  --version             print the version and exit\n";
 
@@ -52,7 +55,9 @@ enum Option {
     kSilent,
     kDropAfter,
     kSlow,
-    kStateDir
+    kStateDir,
+    kLoginWrongKey,
+    kLoginUnknownCommand
 };
 
 const option kOptions[] = {
@@ -70,6 +75,8 @@ const option kOptions[] = {
     {"drop-after", required_argument, nullptr, kDropAfter},
     {"slow", required_argument, nullptr, kSlow},
     {"state-dir", required_argument, nullptr, kStateDir},
+    {"login-wrong-key", no_argument, nullptr, kLoginWrongKey},
+    {"login-unknown-command", no_argument, nullptr, kLoginUnknownCommand},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, CommandLine::kVersionOption},
     {nullptr, 0, nullptr, 0},
@@ -150,6 +157,12 @@ std::optional<int> parse(int argc, char** argv, const CommandLine& line, Options
                 if (!number(optarg, &count))
                     return line.refuse(std::string("--slow needs milliseconds, not ") + optarg);
                 options.switches.slowMs = int(count);
+                break;
+            case kLoginWrongKey:
+            case kLoginUnknownCommand:
+                options.switches.garbledAnswersTo = brel::ID_C2S_Login;
+                options.switches.garble = code == kLoginWrongKey ? devserver::GameServer::Garble::WrongKey
+                                                                 : devserver::GameServer::Garble::UnknownCommand;
                 break;
             default:
                 return line.answerCommon(code, argv);

@@ -229,6 +229,7 @@ void SocketManager::run() {
         bool idle = m_active.empty();
         lock.unlock();
         if (idle) {
+            closePass();  // a connection that failed before it became active goes too
             sleepMs(kIdleSleepMs);
             continue;
         }

@@ -1,14 +1,13 @@
 #include "PackageConfig.h"
 
 #include "CCScheduler.h"
+#include "Foundation/BackgroundWork.h"
 
 #include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
-#include <thread>
 
 namespace {
 
@@ -59,15 +58,14 @@ protected:
         resolver->release();
     }
 
-    // Ticks the collector until the receiver heard `count` answers.
+    // Ticks the collector, each tick once the lookups brought what they have on their way, until
+    // the receiver heard `count` answers; a bound in ticks far beyond a few lookups.
     bool answered(size_t count) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-        while (receiver.codes.size() < count) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+        for (int tick = 0; tick < 3000 && receiver.codes.size() < count; ++tick) {
+            BackgroundWork::waitUntilSettled();
             scheduler.update(0.1f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return true;
+        return receiver.codes.size() >= count;
     }
 
     TempDirectory directory;

@@ -2,12 +2,11 @@
 // the retries of failed steps, and when the start-up notice shows.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "CCDirector.h"
+#include "Foundation/BackgroundWork.h"
 #include "CCScheduler.h"
 #include "LoadingScene.h"
 #include "LoginHandler.h"
@@ -92,21 +91,17 @@ protected:
         director->mainLoop();
         return static_cast<LoadingScene*>(scene->getChildByTag(SceneManager::kMainLayerTag));
     }
-    // Frames of 1/30 s; the image loader's thread gets a moment between them.
+    // Frames of 1/30 s, each once the image loader's thread brought what it has on its way: a frame
+    // sees the same whatever the machine's speed.
     void step(int frames) {
         for (int i = 0; i < frames; ++i) {
+            BackgroundWork::waitUntilSettled();
             director->getScheduler()->update(1.0f / 30);
-            std::this_thread::yield();
         }
     }
+    // A bound in frames far beyond the loading scene's steps.
     bool stepUntilLoginPage(LoadingScene* scene) {
-        // The images load on a worker thread: on a busy machine that takes many frames, so the
-        // wait is bounded by time rather than by frames, and each frame leaves the worker a moment.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
-        while (!scene->getLoginPage() && std::chrono::steady_clock::now() < deadline) {
-            step(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        for (int frame = 0; frame < 3000 && !scene->getLoginPage(); ++frame) step(1);
         return scene->getLoginPage() != nullptr;
     }
     static void post(int id, CCObject* first = nullptr, CCObject* second = nullptr) {

@@ -108,39 +108,22 @@ TEST_F(GameServerLoginTest, SilentServerIsDeclaredLostOnTheSecondTick) {
     MessageDispatcher::getInstance()->setFrameKey(m_server.frameKey());
 }
 
-// A server that takes the login and never answers it, or answers it with a reply that cannot be
-// read, is lost like a silent one: the network-broken dialog after a keep-alive interval, whose
-// retry logs in again with the token kept.
-struct UnansweredLogin {
-    const char* name;
-    bool garbled;  // the server answers C2S_Login with a body that does not parse
-};
-
-class UnansweredLoginTest : public GameServerLoginTest, public ::testing::WithParamInterface<UnansweredLogin> {
+// A server that takes the login and never answers it is lost like a silent one: the network-broken
+// dialog after a keep-alive interval, whose retry logs in again with the token kept.
+class UnansweredLoginTest : public GameServerLoginTest {
 protected:
-    static devserver::WorldSwitches switches(bool garbled) {
+    static devserver::WorldSwitches switches() {
         devserver::WorldSwitches s;
-        s.silent = !garbled;
+        s.silent = true;
         return s;
     }
-    UnansweredLoginTest() : GameServerLoginTest(switches(GetParam().garbled)) {}
+    UnansweredLoginTest() : GameServerLoginTest(switches()) {}
 };
 
-TEST_P(UnansweredLoginTest, TheLoginIsGivenUpAfterAKeepAliveInterval) {
-    if (GetParam().garbled)
-        m_server.server().game().setResponder([](const devserver::Frame& request) {
-            std::vector<devserver::Frame> replies;
-            if (request.command == brel::ID_C2S_Login) {
-                devserver::Frame reply;
-                reply.command = brel::ID_S2C_Login;
-                reply.body = "\xff\xff\xff\xff";
-                replies.push_back(reply);
-            }
-            return replies;
-        });
+TEST_F(UnansweredLoginTest, TheLoginIsGivenUpAfterAKeepAliveInterval) {
     logIn();
     ASSERT_TRUE(stepUntil([this] { return sent(m_server.server(), brel::ID_C2S_Login); }));
-    pump(10);  // the garbled reply, when there is one, comes in and is dropped
+    pump(10);
     step(14.0f);
     EXPECT_TRUE(m_shown.networkBroken.empty()) << "not before a keep-alive interval";
     step(1.5f);
@@ -152,11 +135,61 @@ TEST_P(UnansweredLoginTest, TheLoginIsGivenUpAfterAKeepAliveInterval) {
     EXPECT_EQ(m_shown.networkBroken.size(), 1u) << "one loss, one dialog";
 }
 
-INSTANTIATE_TEST_SUITE_P(SilentAndGarbled, UnansweredLoginTest,
-                         ::testing::Values(UnansweredLogin{"Silent", false}, UnansweredLogin{"Garbled", true}),
-                         [](const ::testing::TestParamInfo<UnansweredLogin>& info) {
-                             return std::string(info.param.name);
-                         });
+// A server that answers the login with a body that does not decode: the wait ends at once with the
+// words that say so, on the login page or, from a login without it, on the next one; never the
+// network-broken dialog.
+class UndecodableLoginTest : public GameServerLoginTest {
+protected:
+    static const int kUnreadableText = 921200;
+    void SetUp() override {
+        GameServerLoginTest::SetUp();
+        m_server.server().game().setResponder([](const devserver::Frame& request) {
+            std::vector<devserver::Frame> replies;
+            if (request.command == brel::ID_C2S_Login) {
+                devserver::Frame reply;
+                reply.command = brel::ID_S2C_Login;
+                reply.body = "\xff\xff\xff\xff";
+                replies.push_back(reply);
+            }
+            return replies;
+        });
+    }
+    // Logs in and steps until the reply was reported; false when it was not.
+    bool logInToTheUndecodableReply() {
+        const unsigned before = MessageDispatcher::getInstance()->unreadableCount();
+        logIn();
+        return stepUntil([&] { return MessageDispatcher::getInstance()->unreadableCount() > before; });
+    }
+    void expectTheWaitEnded() {
+        EXPECT_FALSE(handler()->isLoggedIn());
+        EXPECT_FALSE(handler()->isKeepAliveScheduled());
+        step(16.0f);
+        EXPECT_TRUE(m_shown.networkBroken.empty()) << "the wait ended with the words, not with a loss";
+    }
+};
+
+TEST_F(UndecodableLoginTest, TheLoginPageTellsItAtOnce) {
+    LoginPage page;
+    handler()->setLoginDelegate(&page);
+    ASSERT_TRUE(logInToTheUndecodableReply());
+    EXPECT_EQ(m_shown.confirms, std::vector<int>{kUnreadableText});
+    EXPECT_GE(m_ui.loadingPageHidden, 1);
+    expectTheWaitEnded();
+    handler()->setLoginDelegate(nullptr);
+}
+
+TEST_F(UndecodableLoginTest, ALoginWithoutTheLoginPageIsToldOnTheNextOne) {
+    ASSERT_TRUE(logInToTheUndecodableReply());
+    EXPECT_TRUE(m_shown.confirms.empty());
+    expectTheWaitEnded();
+    LoginPage page;
+    handler()->setLoginDelegate(&page);
+    EXPECT_EQ(m_shown.confirms, std::vector<int>{kUnreadableText});
+    handler()->setLoginDelegate(nullptr);
+    handler()->setLoginDelegate(&page);
+    EXPECT_EQ(m_shown.confirms.size(), 1u) << "told once";
+    handler()->setLoginDelegate(nullptr);
+}
 
 // A server that answers the login and then every request with a valid reply of another command
 // (here the keep-alive's, which keeps the connection looking alive): the role's selection is

@@ -223,6 +223,67 @@ TEST_F(LoginTroubleRoadTest, AFailedTokenRequestIsToldOnTheLoginPage) {
     EXPECT_EQ(sentCount(brel::ID_C2S_Login), 0);
 }
 
+struct Garbling {
+    const char* name;
+    uint32_t request;  // the request whose answers go out garbled
+    devserver::GameServer::Garble garble;
+};
+
+devserver::WorldSwitches garbling(const Garbling& garbling) {
+    devserver::WorldSwitches switches;
+    switches.garbledAnswersTo = garbling.request;
+    switches.garble = garbling.garble;
+    return switches;
+}
+
+// The server answers the login or the role's selection with a frame the client cannot read: the
+// wait ends at once on the login page with the words that say so, and Enter logs in again.
+class UnreadableReplyTest : public LoginTroubleRoadTest, public ::testing::WithParamInterface<Garbling> {
+protected:
+    UnreadableReplyTest() : LoginTroubleRoadTest(garbling(GetParam())) {}
+};
+
+TEST_P(UnreadableReplyTest, TheLoginPageTellsItAndEnterLogsInAgain) {
+    const unsigned kUnreadableText = 921200;
+    const std::string text = QorvLanguage::getInstance()->getText(kUnreadableText);
+    ASSERT_FALSE(text.empty());
+    const unsigned unreadableBefore = MessageDispatcher::getInstance()->unreadableCount();
+    ASSERT_TRUE(enter()) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return sentCount(GetParam().request) == 1; }, "the garbled request"))
+        << driver.lastError();
+    const unsigned sentAt = driver.framesDrawn();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText(text) != nullptr || brokenDialogShown(); }, text,
+                                 kFramesOf15Seconds + 90))
+        << driver.lastError();
+    EXPECT_LT(int(driver.framesDrawn() - sentAt), kFramesOf15Seconds / 2) << "at once, not at the keep-alive's loss";
+    ASSERT_NE(driver.findByText(text), nullptr) << "the network-broken dialog came in its place";
+    EXPECT_GT(MessageDispatcher::getInstance()->unreadableCount(), unreadableBefore);
+    EXPECT_FALSE(LoadingPage::getInstance()->isShown());
+    EXPECT_FALSE(LoginHandler::getInstance()->isLoggedIn());
+    EXPECT_FALSE(LoginHandler::getInstance()->isKeepAliveScheduled());
+    ASSERT_TRUE(driver.step(10));  // the dialog's opening
+    ASSERT_TRUE(driver.saveFrame(std::string("screenshots/unreadable_reply_") + GetParam().name + ".png"))
+        << driver.lastError();
+
+    // The server answers readably again; the dialog closes and Enter takes the player into the game.
+    world.server().game().setGarbledAnswers(0, devserver::GameServer::Garble::None);
+    ASSERT_TRUE(driver.tapOnWindow(driver.findByMember("m_pLeftBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText(text) == nullptr; }, "the dialog closed"))
+        << driver.lastError();
+    EXPECT_FALSE(brokenDialogShown());
+    ASSERT_TRUE(enterTheGame()) << driver.lastError();
+    EXPECT_EQ(LoginHandler::getInstance()->getSelectedRoleId(), 10001);
+}
+
+INSTANTIATE_TEST_SUITE_P(WrongKeyAndUnknownCommand, UnreadableReplyTest,
+                         ::testing::Values(Garbling{"LoginUnderAWrongKey", brel::ID_C2S_Login,
+                                                    devserver::GameServer::Garble::WrongKey},
+                                           Garbling{"LoginWithAnUnknownCommand", brel::ID_C2S_Login,
+                                                    devserver::GameServer::Garble::UnknownCommand},
+                                           Garbling{"SelectionUnderAWrongKey", brel::ID_C2S_Select,
+                                                    devserver::GameServer::Garble::WrongKey}),
+                         [](const ::testing::TestParamInfo<Garbling>& info) { return std::string(info.param.name); });
+
 struct Refusal {
     const char* name;
     uint32_t result;

@@ -1,5 +1,6 @@
 #include "MessageDispatcher.h"
 
+#include "Foundation/BackgroundWork.h"
 #include "base/net/IGameConnection.h"
 #include "base/net/SocketManager.h"
 #include "brel.pb.h"
@@ -9,11 +10,9 @@
 
 #include <arpa/inet.h>
 #include <atomic>
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <map>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -62,15 +61,17 @@ public:
         }
     }
 
-    // Pumps until `done` holds, at most 5 s.
+    // Pumps until `done` holds, waiting for the connections and the server to bring what they have
+    // on their way whenever nothing is waiting: a bound in rounds, far beyond any exchange here,
+    // instead of a time.
     bool pumpUntil(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            if (!pump()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int round = 0; round < kMaxRounds; ++round) {
+            if (done()) return true;
+            if (!pump()) BackgroundWork::waitUntilSettled();
         }
-        return true;
+        return done();
     }
+    static constexpr int kMaxRounds = 100000;
 
     // The socket manager's clock, moved by the tests.
     void advanceClock(uint64_t ms) { m_milliseconds += ms; }
@@ -117,6 +118,9 @@ public:
     void onConnected() override { events.push_back("connected"); }
     void onConnectFailed(uint32_t id) override { events.push_back("failed " + std::to_string(id)); }
     void onDisconnected(uint32_t id) override { events.push_back("closed " + std::to_string(id)); }
+    void onUnreadableReply(uint32_t id, UnreadableReply cause) override {
+        events.push_back("unreadable " + std::to_string(id) + " " + std::to_string(int(cause)));
+    }
 
     std::vector<std::string> events;
 };
@@ -266,32 +270,47 @@ TEST_F(MessageDispatcherTest, ReceivedFramesReachTheirReceivers) {
     EXPECT_EQ(5001u, parsed.role_id(0));
 }
 
-TEST_F(MessageDispatcherTest, FramesWithoutReceiverOrDamagedAreDropped) {
+// A frame that reaches no receiver is dropped; one of the current server that cannot be read is
+// also counted and told to the observer with its cause.
+TEST_F(MessageDispatcherTest, FramesWithoutReceiverOrDamagedAreDroppedAndTheUnreadableOnesTold) {
     connect();
     const std::string good = GameServer::encode({brel::ID_S2C_Flush, 0, 1, "ok"}, kKey);
     const std::string foreignKey =
         GameServer::encode({brel::ID_S2C_Flush, 0, 1, "x"}, "{00000000-1111-2222-3333-444444444444}");
     std::string longWord = good;
     longWord.replace(0, 4, word(good.size() + 8));
+    const std::string wrongKey = "unreadable 90010 " + std::to_string(int(UnreadableReply::WrongKey));
+    const std::string unknownClient = "unreadable 90009 " + std::to_string(int(UnreadableReply::UnknownCommand));
+    const std::string unknown999 = "unreadable 999 " + std::to_string(int(UnreadableReply::UnknownCommand));
     struct Case {
         uint32_t socketId;
         std::string frame;
         const char* what;
+        std::string told;  // empty: nothing told
     };
     const Case cases[] = {
-        {kServerId, GameServer::encode({brel::ID_S2C_SeptBattleEnd, 0, 1, "ignored"}, kKey), "id without receiver"},
-        {kServerId, GameServer::encode({brel::ID_C2S_Flush, 0, 1, "x"}, kKey), "client-to-server id"},
-        {kServerId, GameServer::encode({999, 0, 1, "x"}, kKey), "id outside the enum"},
-        {kServerId, foreignKey, "another key"},
-        {kServerId, longWord, "length word 8 more than the record"},
-        {kServerId, good.substr(0, 15), "shorter than a header"},
-        {kServerId + 1, good, "another connection"},
+        {kServerId, GameServer::encode({brel::ID_S2C_SeptBattleEnd, 0, 1, "ignored"}, kKey), "id without receiver", ""},
+        {kServerId, GameServer::encode({brel::ID_C2S_Flush, 0, 1, "x"}, kKey), "client-to-server id", unknownClient},
+        {kServerId, GameServer::encode({999, 0, 1, "x"}, kKey), "id outside the enum", unknown999},
+        {kServerId, foreignKey, "another key", wrongKey},
+        {kServerId, longWord, "length word 8 more than the record", ""},
+        {kServerId, good.substr(0, 15), "shorter than a header", ""},
+        {kServerId + 1, good, "another connection", ""},
     };
-    for (const Case& c : cases) dispatcher->onMessage(c.socketId, c.frame.data(), int(c.frame.size()));
+    unsigned unreadable = dispatcher->unreadableCount();
+    for (const Case& c : cases) {
+        receivers.events.clear();
+        dispatcher->onMessage(c.socketId, c.frame.data(), int(c.frame.size()));
+        EXPECT_EQ(c.told.empty() ? std::vector<std::string>() : std::vector<std::string>{c.told}, receivers.events)
+            << c.what;
+        unreadable += !c.told.empty();
+        EXPECT_EQ(unreadable, dispatcher->unreadableCount()) << c.what;
+    }
     EXPECT_TRUE(g_calls.empty());
     dispatcher->onMessage(kServerId, good.data(), int(good.size()));
     ASSERT_EQ(1u, g_calls.size());
     EXPECT_EQ("90010:ok", g_calls[0]);
+    EXPECT_EQ(unreadable, dispatcher->unreadableCount());
 }
 
 TEST_F(MessageDispatcherTest, SplitterAcceptsOnlyFrameLengths) {

@@ -11,11 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <thread>
 
 namespace {
 
@@ -70,15 +68,18 @@ protected:
                "</group></files>";
     }
 
+    // Steps the main loop until done, each step once the updater's downloads and unpacking have
+    // brought what they have on their way: the bound is in steps, far beyond what any check or
+    // update here takes, so the machine's speed decides nothing.
     bool runUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
+        for (int step = 0; step < kMaxSteps; ++step) {
+            if (done()) return true;
+            BackgroundWork::waitUntilSettled();
             engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f / 30);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        return true;
+        return done();
     }
+    static constexpr int kMaxSteps = 30000;
 
     // The updater takes files from the test server's host only.
     AssetsUpdater* trusted(AssetsUpdater* updater) {

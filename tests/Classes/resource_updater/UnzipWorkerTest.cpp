@@ -27,20 +27,20 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(home); }
 
-    // The final statuses of `count` jobs, in the order they finished.
+    // The final statuses of `count` jobs, in the order they finished. Each round takes what the
+    // worker has brought once it has something or nothing left: a bound in rounds, far beyond the
+    // statuses of any job here, instead of a time.
     std::vector<UnzipWorker::Status> finalStatuses(UnzipWorker& worker, size_t count) {
         std::vector<UnzipWorker::Status> finals;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (finals.size() < count && std::chrono::steady_clock::now() < deadline) {
+        for (int round = 0; finals.size() < count && round < kMaxRounds; ++round) {
+            BackgroundWork::waitUntilSettled();
             UnzipWorker::Status status;
-            if (!worker.takeStatus(&status)) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                continue;
-            }
-            if (status.code != UnzipWorker::kRunning) finals.push_back(status);
+            while (worker.takeStatus(&status))
+                if (status.code != UnzipWorker::kRunning) finals.push_back(status);
         }
         return finals;
     }
+    static constexpr int kMaxRounds = 100000;
 
     std::string home, storage;
 };

@@ -1,5 +1,6 @@
 #include "base/net/SocketManager.h"
 
+#include "Foundation/BackgroundWork.h"
 #include "LengthSplitter.h"
 #include "base/net/xtea.h"
 #include "devserver/GameServer.h"
@@ -211,6 +212,16 @@ TEST_F(SocketManagerTest, ReconnectMakesOneAttempt) {
     char buffer[16];
     manager.poll(buffer, sizeof buffer, &id, &status);
     EXPECT_EQ(-1, status);
+}
+
+// A connection refused while no other is open leaves nothing under way once its failure is told: a
+// stepped test waits for no socket that is already gone.
+TEST_F(SocketManagerTest, ARefusedConnectionAloneLeavesNothingUnderWay) {
+    GameServer refusing(kKey);
+    ASSERT_TRUE(refusing.start(Mode::Refuse));
+    ASSERT_EQ(1, manager.connect(4, "127.0.0.1", refusing.port()));
+    expectEvent(4, net::SOCKET_STATUS_CONNECT_FAILED);
+    EXPECT_TRUE(BackgroundWork::waitUntilSettled());
 }
 
 TEST_F(SocketManagerTest, CloseFromTheMainThreadLeavesOthersRunning) {
