@@ -31,9 +31,8 @@ public:
     // A handler of a base of the observer.
     template <class Base, class = std::enable_if_t<std::is_base_of_v<Base, Owner> && !std::is_same_v<Base, Owner>>>
     NotificationHandler(const NotificationHandler<Base>& handler)
-        : m_id(handler.id()), m_call([call = handler.call()](Owner& owner, const NotificationMsg& message) {
-              call(owner, message);
-          }) {}
+        : m_id(handler.id()),
+          m_call([call = handler.call()](Owner& owner, const NotificationMsg& message) { call(owner, message); }) {}
 
     int id() const { return m_id; }
     const Call& call() const { return m_call; }
@@ -76,9 +75,9 @@ struct Columns {
     using Row = Notification::Payload<Id>;
     template <class Column>
     using Kept = std::conditional_t<std::is_void_v<Column>, std::tuple<>, std::tuple<Column>>;
-    using Types = decltype(std::tuple_cat(std::declval<Kept<typename Row::First>>(),
-                                          std::declval<Kept<typename Row::Second>>(),
-                                          std::declval<Kept<typename Row::Data>>()));
+    using Types =
+        decltype(std::tuple_cat(std::declval<Kept<typename Row::First>>(), std::declval<Kept<typename Row::Second>>(),
+                                std::declval<Kept<typename Row::Data>>()));
 };
 
 // An object of its column's type, or null.
@@ -130,15 +129,14 @@ template <class Handler>
 struct HandlerParameters<Handler, false> : Parameters<decltype(&Handler::operator())> {};
 
 template <int Id, class Handler, class Taken, std::size_t... Places>
-NotificationHandler<typename HandlerParameters<Handler>::Owner> make(Handler handler,
-                                                                      std::index_sequence<Places...>) {
+NotificationHandler<typename HandlerParameters<Handler>::Owner> make(Handler handler, std::index_sequence<Places...>) {
     using Owner = typename HandlerParameters<Handler>::Owner;
     using Kept = typename Columns<Id>::Types;
     static_assert(sizeof...(Places) <= std::tuple_size_v<Kept>,
                   "the handler takes more than the notification table gives the id");
-    static_assert((std::is_convertible_v<std::tuple_element_t<Places, Kept>*, std::tuple_element_t<Places, Taken>> &&
-                   ...),
-                  "a parameter of the handler is not of the type the notification table gives");
+    static_assert(
+        (std::is_convertible_v<std::tuple_element_t<Places, Kept>*, std::tuple_element_t<Places, Taken>> && ...),
+        "a parameter of the handler is not of the type the notification table gives");
     return NotificationHandler<Owner>(Id, [handler](Owner& owner, const NotificationMsg& message) {
         std::invoke(handler, owner, columnOf<Id, Places>(message)...);
     });

@@ -1,6 +1,7 @@
 #include "GuardGodnessPage.h"
 
 #include "CCBReader/CCBAnimationManager.h"
+#include "NotificationHandlers.h"
 #include "CallbackTable.h"
 #include "CardAttributeUnit.h"
 #include "ChildSprite.h"
@@ -239,7 +240,12 @@ SEL_MenuHandler GuardGodnessPage::onResolveCCBCCMenuItemSelector(CCObject* targe
 std::vector<int> GuardGodnessPage::observedNotifications() const { return {kGuardGoddessInfo}; }
 
 void GuardGodnessPage::onNotification(NotificationMsg* message) {
-    if (message->id != kGuardGoddessInfo) return;
+    static const NotificationHandlers<GuardGodnessPage> handlers{
+        on<kGuardGoddessInfo>(&GuardGodnessPage::onGuardGoddessInfo)};
+    handlers.deliver(*this, *message);
+}
+
+void GuardGodnessPage::onGuardGoddessInfo() {
     m_bInfoReceived = true;
     if (m_bBackgroundLoaded) hideLoading();
     if (!m_bNeedsRefresh) refresh();

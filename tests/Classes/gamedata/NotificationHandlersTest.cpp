@@ -71,8 +71,8 @@ TEST(NotificationHandlersTest, CallsEachIdsHandlerWithTheColumnsItTakesInTheirOr
     EXPECT_TRUE(deliver(hearer, kMailReplyReady, mail));
     EXPECT_TRUE(deliver(hearer, kInSept));
     EXPECT_TRUE(deliver(hearer, kMessageLeft, nullptr, CCInteger::create(2), CCInteger::create(9)));
-    EXPECT_EQ(hearer.m_heard, (std::vector<std::string>{"role", "copy 4", "chat 7 hi", "equip 0 reply handler",
-                                                        "mail", "base", "left 2"}));
+    EXPECT_EQ(hearer.m_heard, (std::vector<std::string>{"role", "copy 4", "chat 7 hi", "equip 0 reply handler", "mail",
+                                                        "base", "left 2"}));
 }
 
 TEST(NotificationHandlersTest, HandsAnEmptyColumnOrAnObjectOfAnotherTypeAsNull) {
