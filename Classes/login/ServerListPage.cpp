@@ -92,8 +92,8 @@ void ServerListPage::onNotification(NotificationMsg* message) {
     handlers.deliver(*this, *message);
 }
 
-void ServerListPage::onServerChosen(engine::CCInteger* first) {
-    if (CCInteger* id = first) chooseServer(id->getValue());
+void ServerListPage::onServerChosen(engine::CCInteger* id) {
+    if (id) chooseServer(id->getValue());
 }
 
 void ServerListPage::chooseServer(int id) {

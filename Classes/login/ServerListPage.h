@@ -53,7 +53,7 @@ public:
 
 private:
     // Hears kServerChosen.
-    void onServerChosen(engine::CCInteger* first);
+    void onServerChosen(engine::CCInteger* id);
     friend class ListPageSupport;
     ServerListPage();
 

@@ -1,6 +1,7 @@
 #include "LootScene.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "LootPlayerDetailLayer.h"
 #include "LootbookDetailLayer.h"
 #include "Notification.h"
@@ -85,9 +86,14 @@ void LootScene::showPlayers(CCObject* piece) {
 }
 
 void LootScene::onNotification(NotificationMsg* message) {
-    if (message->id == kPieceChosen) showPlayers(message->first);
-    if (message->id == kBackToLootBooks) showBooks();
+    static const NotificationHandlers<LootScene> handlers{on<kPieceChosen>(&LootScene::onPieceChosen),
+                                                          on<kBackToLootBooks>(&LootScene::onBackToLootBooks)};
+    handlers.deliver(*this, *message);
 }
+
+void LootScene::onPieceChosen(engine::CCInteger* first) { showPlayers(first); }
+
+void LootScene::onBackToLootBooks() { showBooks(); }
 
 SEL_MenuHandler LootScene::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
     static const CallbackTable<LootScene> callbacks(

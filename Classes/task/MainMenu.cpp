@@ -157,8 +157,8 @@ void MainMenu::onNotification(NotificationMsg* message) {
     handlers.deliver(*this, *message);
 }
 
-void MainMenu::onFreePicksChanged(engine::CCInteger* first) {
-    if (CCInteger* count = first) m_pTipNum->setNumber(count->getValue());
+void MainMenu::onFreePicksChanged(engine::CCInteger* count) {
+    if (count) m_pTipNum->setNumber(count->getValue());
 }
 
 template <int Id, class First>

@@ -44,7 +44,7 @@ public:
 
 private:
     // Hears kFreePicksChanged.
-    void onFreePicksChanged(engine::CCInteger* first);
+    void onFreePicksChanged(engine::CCInteger* count);
     friend class ListPageSupport;
     MainMenu();
 
