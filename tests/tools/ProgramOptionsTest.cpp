@@ -301,10 +301,10 @@ TEST(NotificationCheckTest, RefusesHandReadMessagesBeyondTheAllowListAndOnlyLets
     const std::string script = TestPaths::sourceDir() + "/scripts/check-notifications";
     const Outcome checked = run(script, {"--root", tree.path()});
     EXPECT_EQ(checked.status, 1) << checked.err;
-    for (const char* line : {"Classes/a/ByHand.cpp:2: switches on the message's id",
-                             "Classes/a/ByHand.cpp:4: reads a message's field by hand",
-                             "Classes/a/ByHand.cpp:6: compares the message's id",
-                             "Classes/a/Shrunk.cpp: has 0 places, lower its number"})
+    for (const char* line :
+         {"Classes/a/ByHand.cpp:2: switches on the message's id",
+          "Classes/a/ByHand.cpp:4: reads a message's field by hand",
+          "Classes/a/ByHand.cpp:6: compares the message's id", "Classes/a/Shrunk.cpp: has 0 places, lower its number"})
         EXPECT_NE(checked.out.find(line), std::string::npos) << line << " in\n" << checked.out;
     EXPECT_EQ(lineCount(checked.out), "4") << checked.out;
     tree.write("scripts/notification-allowlist", "Classes/a/Allowed.cpp 1\nClasses/a/ByHand.cpp 3\n");
