@@ -2,6 +2,7 @@
 
 #include "CallbackTable.h"
 #include "NotificationHandlers.h"
+#include "cocoa/CCInteger.h"
 #include "LootPlayerDetailLayer.h"
 #include "LootbookDetailLayer.h"
 #include "Notification.h"

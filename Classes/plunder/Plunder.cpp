@@ -2,6 +2,7 @@
 
 #include "CallbackTable.h"
 #include "NotificationHandlers.h"
+#include "cocoa/CCInteger.h"
 #include "DataManager.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GameServices.h"
