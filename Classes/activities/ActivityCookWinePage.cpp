@@ -1,6 +1,7 @@
 #include "ActivityCookWinePage.h"
 
 #include "ActivityConfigTable.h"
+#include "NotificationHandlers.h"
 #include "ActivityDataInfo.h"
 #include "ActivityDataManager.h"
 #include "CallbackTable.h"
@@ -85,9 +86,15 @@ std::vector<int> ActivityCookWinePage::observedNotifications() const {
 
 void ActivityCookWinePage::onNotification(NotificationMsg* message) {
     if (!message) return;
-    if (message->id == kActivityStatesChanged) refreshSigns();
-    if (message->id != kActivityFinished) return;
-    CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
+    static const NotificationHandlers<ActivityCookWinePage> handlers{
+        on<kActivityStatesChanged>(&ActivityCookWinePage::onActivityStatesChanged),
+        on<kActivityFinished>(&ActivityCookWinePage::onActivityFinished)};
+    handlers.deliver(*this, *message);
+}
+
+void ActivityCookWinePage::onActivityStatesChanged() { refreshSigns(); }
+
+void ActivityCookWinePage::onActivityFinished(engine::CCInteger* ret) {
     if (ret && ret->getValue() == 0) tip(kDrunkText);
 }
 

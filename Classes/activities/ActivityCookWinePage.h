@@ -2,6 +2,10 @@
 
 #include "BaseActivityPage.h"
 
+namespace engine {
+class CCInteger;
+}
+
 struct ActivityCfgData;
 
 // The hub's page of the daily drinking windows: one sign per window (open, drunk already, or
@@ -26,6 +30,10 @@ public:
     const ActivityCfgData* getOpenActivity() const { return m_pOpenActivity; }
 
 private:
+    // Hears kActivityStatesChanged.
+    void onActivityStatesChanged();
+    // Hears kActivityFinished.
+    void onActivityFinished(engine::CCInteger* ret);
     friend class ListPageSupport;
     ActivityCookWinePage();
 

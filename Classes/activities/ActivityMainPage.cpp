@@ -1,6 +1,7 @@
 #include "ActivityMainPage.h"
 
 #include "ActivityConfigTable.h"
+#include "NotificationHandlers.h"
 #include "ActivityContentRegistry.h"
 #include "ActivityDataManager.h"
 #include "ActivityMenuEntries.h"
@@ -108,38 +109,38 @@ void ActivityMainPage::onExit() {
 
 void ActivityMainPage::onNotification(NotificationMsg* message) {
     if (!message) return;
-    switch (message->id) {
-        case kActivityStatesCounted:
-        case kActivityStatesChanged:
-        case kMoneyTreeWatered:
-            updateActivityBadges();
-            break;
-        case kActivitiesListed:
-            if (LoadingPage* page = loading()) page->hide();
-            // The server's activities are in now: an entry of theirs finds its tab.
-            if (!m_bTabGiven) m_nTab = ActivityMenuEntries::tabListing(m_nPreselectedTag);
-            buildActivityMenus();
-            if (m_nSelectedTag <= 0) selectFirstActivity();
-            reloadMenuTable();
-            updateActivityBadges();
-            showActivity(m_nSelectedType, false);
-            updateGuardGodnessBadge();
-            updateWorldBossBadge();
-            updateSevenDayBadge();
-            break;
-        case kSevenGiftsListed:
-            updateSevenDayBadge();
-            break;
-        case kGuardGoddessInfo:
-            updateGuardGodnessBadge();
-            break;
-        case kWorldBossInfo:
-            updateWorldBossBadge();
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<ActivityMainPage> handlers{
+        on<kActivityStatesCounted>(&ActivityMainPage::onActivityStatesCounted),
+        on<kActivityStatesChanged>(&ActivityMainPage::onActivityStatesCounted),
+        on<kMoneyTreeWatered>(&ActivityMainPage::onActivityStatesCounted),
+        on<kActivitiesListed>(&ActivityMainPage::onActivitiesListed),
+        on<kSevenGiftsListed>(&ActivityMainPage::onSevenGiftsListed),
+        on<kGuardGoddessInfo>(&ActivityMainPage::onGuardGoddessInfo),
+        on<kWorldBossInfo>(&ActivityMainPage::onWorldBossInfo)};
+    handlers.deliver(*this, *message);
 }
+
+void ActivityMainPage::onActivityStatesCounted() { updateActivityBadges(); }
+
+void ActivityMainPage::onActivitiesListed() {
+    if (LoadingPage* page = loading()) page->hide();
+    // The server's activities are in now: an entry of theirs finds its tab.
+    if (!m_bTabGiven) m_nTab = ActivityMenuEntries::tabListing(m_nPreselectedTag);
+    buildActivityMenus();
+    if (m_nSelectedTag <= 0) selectFirstActivity();
+    reloadMenuTable();
+    updateActivityBadges();
+    showActivity(m_nSelectedType, false);
+    updateGuardGodnessBadge();
+    updateWorldBossBadge();
+    updateSevenDayBadge();
+}
+
+void ActivityMainPage::onSevenGiftsListed() { updateSevenDayBadge(); }
+
+void ActivityMainPage::onGuardGoddessInfo() { updateGuardGodnessBadge(); }
+
+void ActivityMainPage::onWorldBossInfo() { updateWorldBossBadge(); }
 
 void ActivityMainPage::buildActivityMenus() {
     CC_SAFE_RELEASE(m_pMenuArray);

@@ -39,6 +39,16 @@ public:
     int getTab() const { return m_nTab; }
 
 private:
+    // Hears kActivityStatesCounted, kActivityStatesChanged, kMoneyTreeWatered.
+    void onActivityStatesCounted();
+    // Hears kActivitiesListed.
+    void onActivitiesListed();
+    // Hears kSevenGiftsListed.
+    void onSevenGiftsListed();
+    // Hears kGuardGoddessInfo.
+    void onGuardGoddessInfo();
+    // Hears kWorldBossInfo.
+    void onWorldBossInfo();
     friend class ListPageSupport;
     ActivityMainPage();
 

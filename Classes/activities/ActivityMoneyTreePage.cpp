@@ -1,6 +1,7 @@
 #include "ActivityMoneyTreePage.h"
 
 #include "ActivityWaterEffect.h"
+#include "NotificationHandlers.h"
 #include "BuddyDataManager.h"
 #include "BuddyInfo.h"
 #include "CallbackTable.h"
@@ -186,22 +187,26 @@ std::vector<int> ActivityMoneyTreePage::observedNotifications() const {
 
 void ActivityMoneyTreePage::onNotification(NotificationMsg* message) {
     if (!message) return;
-    switch (message->id) {
-        case kMoneyTreesReported:
-            refreshTree();
-            refreshFriends();
-            break;
-        case kActivityFinished:
-            onPickGoldResult(message->first);
-            RoleMoneyTreeDataManager::getInstance()->requestMoneyTreeInfos();
-            break;
-        case kMoneyTreeWatered:
-            onWaterResult(message->first);
-            RoleMoneyTreeDataManager::getInstance()->requestMoneyTreeInfos();
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<ActivityMoneyTreePage> handlers{
+        on<kMoneyTreesReported>(&ActivityMoneyTreePage::onMoneyTreesReported),
+        on<kActivityFinished>(&ActivityMoneyTreePage::onActivityFinished),
+        on<kMoneyTreeWatered>(&ActivityMoneyTreePage::onMoneyTreeWatered)};
+    handlers.deliver(*this, *message);
+}
+
+void ActivityMoneyTreePage::onMoneyTreesReported() {
+    refreshTree();
+    refreshFriends();
+}
+
+void ActivityMoneyTreePage::onActivityFinished(engine::CCInteger* first) {
+    onPickGoldResult(first);
+    RoleMoneyTreeDataManager::getInstance()->requestMoneyTreeInfos();
+}
+
+void ActivityMoneyTreePage::onMoneyTreeWatered(engine::CCDictionary* first) {
+    onWaterResult(first);
+    RoleMoneyTreeDataManager::getInstance()->requestMoneyTreeInfos();
 }
 
 void ActivityMoneyTreePage::refreshTree() {

@@ -11,6 +11,8 @@ class CCTableViewExt;
 class CCTimerLabelTTF;
 class RoleMoneyTreeInfo;
 namespace engine {
+class CCDictionary;
+class CCInteger;
 class CCHtmlTTF;
 class CCLabelTTF;
 class CCLabelTTFEx;
@@ -51,6 +53,12 @@ public:
     engine::CCLabelTTF* getTreeName() const { return m_pLabelTreeName; }
 
 private:
+    // Hears kMoneyTreesReported.
+    void onMoneyTreesReported();
+    // Hears kActivityFinished.
+    void onActivityFinished(engine::CCInteger* first);
+    // Hears kMoneyTreeWatered.
+    void onMoneyTreeWatered(engine::CCDictionary* first);
     friend class ListPageSupport;
     ActivityMoneyTreePage();
 

@@ -7,6 +7,7 @@
 #include "ComPurchaseDialog.h"
 #include "DataManager.h"
 #include "MessageTips.h"
+#include "NotificationHandlers.h"
 #include "NotificationIds.h"
 #include "NotificationMsg.h"
 #include "QorvLanguage.h"
@@ -97,9 +98,11 @@ std::vector<int> ActivityTreasureBoxPage::observedNotifications() const {
 
 void ActivityTreasureBoxPage::onNotification(NotificationMsg* message) {
     if (!message) return;
-    if (message->id == kActivityFinished) onOpenResult(message);
-    if (message->id == kActivityStatesChanged) refresh();
-    if (message->id == kOpenNextBox) openBox(nullptr);
+    static const NotificationHandlers<ActivityTreasureBoxPage> handlers{
+        on<kActivityFinished>(&ActivityTreasureBoxPage::onOpenResult),
+        on<kActivityStatesChanged>(&ActivityTreasureBoxPage::refresh),
+        on<kOpenNextBox>([](ActivityTreasureBoxPage& page) { page.openBox(nullptr); })};
+    handlers.deliver(*this, *message);
 }
 
 void ActivityTreasureBoxPage::refresh() {
@@ -161,14 +164,12 @@ void ActivityTreasureBoxPage::openBox(CCObject*) {
     m_pGoldBtn->setEnabled(false);
 }
 
-void ActivityTreasureBoxPage::onOpenResult(NotificationMsg* message) {
-    CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
+void ActivityTreasureBoxPage::onOpenResult(CCInteger* ret, CCDictionary* result) {
     if (ret && ret->getValue() != 0) {
         m_pGoldBtn->setEnabled(true);
         return;
     }
     playOpenEffect();
-    CCDictionary* result = dynamic_cast<CCDictionary*>(message->second);
     CC_SAFE_RETAIN(result);
     CC_SAFE_RELEASE(m_pOpenResult);
     m_pOpenResult = result;

@@ -7,6 +7,7 @@ class CCLabelAtlasExt;
 class CCTimerLabelTTF;
 namespace engine {
 class CCDictionary;
+class CCInteger;
 class CCLabelTTFEx;
 class CCMenuItem;
 class CCParticleSystemQuad;
@@ -46,7 +47,8 @@ private:
     void refresh();
     void showRewardNumber(const std::string& text);
     void showLeftTime(uint64_t endTime);
-    void onOpenResult(NotificationMsg* message);
+    // Hears kActivityFinished: the open's result and what it gave.
+    void onOpenResult(engine::CCInteger* ret, engine::CCDictionary* result);
     void playOpenEffect();
     void onEffectFinished();
     void playBoxBounce();

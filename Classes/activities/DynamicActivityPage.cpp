@@ -1,6 +1,7 @@
 #include "DynamicActivityPage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "DynamicActivityCell.h"
 #include "DynamicActivityInfo.h"
 #include "DynamicActivityModel.h"
@@ -52,25 +53,26 @@ std::vector<int> DynamicActivityPage::observedNotifications() const {
 
 void DynamicActivityPage::onNotification(NotificationMsg* message) {
     if (!message) return;
-    CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
-    switch (message->id) {
-        case kActivityDetailed:
-            if (ret && ret->getValue() == 0)
-                DynamicActivityModel::getInstance()->requestActivityState(m_nActivityId);
-            else
-                hideLoading();
-            break;
-        case kActivityStated:
-            hideLoading();
-            showActivityInfo(DynamicActivityModel::getInstance()->getActivityInfo(m_nActivityId));
-            break;
-        case kActivityRewarded:
-            hideLoading();
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<DynamicActivityPage> handlers{
+        on<kActivityDetailed>(&DynamicActivityPage::onActivityDetailed),
+        on<kActivityStated>(&DynamicActivityPage::onActivityStated),
+        on<kActivityRewarded>(&DynamicActivityPage::onActivityRewarded)};
+    handlers.deliver(*this, *message);
 }
+
+void DynamicActivityPage::onActivityDetailed(engine::CCInteger* ret) {
+    if (ret && ret->getValue() == 0)
+        DynamicActivityModel::getInstance()->requestActivityState(m_nActivityId);
+    else
+        hideLoading();
+}
+
+void DynamicActivityPage::onActivityStated() {
+    hideLoading();
+    showActivityInfo(DynamicActivityModel::getInstance()->getActivityInfo(m_nActivityId));
+}
+
+void DynamicActivityPage::onActivityRewarded() { hideLoading(); }
 
 void DynamicActivityPage::onGainAwardClicked(CCObject* sender) {
     CCMenuItem* item = dynamic_cast<CCMenuItem*>(sender);

@@ -2,6 +2,10 @@
 
 #include "ActivityColumnPage.h"
 
+namespace engine {
+class CCInteger;
+}
+
 class DynamicActivityInfo;
 
 // The hub's page of one dynamic activity: its title block and one row per branch with the
@@ -19,6 +23,12 @@ public:
     void showActivityInfo(const DynamicActivityInfo* info);
 
 private:
+    // Hears kActivityDetailed.
+    void onActivityDetailed(engine::CCInteger* ret);
+    // Hears kActivityStated.
+    void onActivityStated();
+    // Hears kActivityRewarded.
+    void onActivityRewarded();
     friend class ListPageSupport;
     DynamicActivityPage();
 };

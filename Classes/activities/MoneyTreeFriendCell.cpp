@@ -1,6 +1,7 @@
 #include "MoneyTreeFriendCell.h"
 
 #include "BuddyDataManager.h"
+#include "NotificationHandlers.h"
 #include "BuddyInfo.h"
 #include "CardAttributeUnit.h"
 #include "ChildSprite.h"
@@ -70,8 +71,13 @@ void MoneyTreeFriendCell::setBuddy(const BuddyInfo* buddy) {
 }
 
 void MoneyTreeFriendCell::onNotification(NotificationMsg* message) {
-    if (message && message->id == kMoneyTreesReported) refreshSign();
+    if (!message) return;
+    static const NotificationHandlers<MoneyTreeFriendCell> handlers{
+        on<kMoneyTreesReported>(&MoneyTreeFriendCell::onMoneyTreesReported)};
+    handlers.deliver(*this, *message);
 }
+
+void MoneyTreeFriendCell::onMoneyTreesReported() { refreshSign(); }
 
 void MoneyTreeFriendCell::showAvatar(int heroId) {
     CCSprite* holder = childSpriteOf(m_pAvatarBtn, kHolderTag, true);

@@ -36,6 +36,8 @@ public:
     static bool showsSign(const RoleMoneyTreeInfo& tree, uint32_t playerId);
 
 private:
+    // Hears kMoneyTreesReported.
+    void onMoneyTreesReported();
     void showAvatar(int heroId);
     void refreshSign();
 

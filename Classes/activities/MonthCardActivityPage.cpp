@@ -1,6 +1,7 @@
 #include "MonthCardActivityPage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "ComPurchaseDialog.h"
 #include "DataManager.h"
 #include "DynamicActivityTitle.h"
@@ -42,10 +43,7 @@ const MonthCardCfg* offerOf(CCObject* sender) {
     return item ? MonthCardModel::getInstance()->getMonthCardCfg(uint32_t(item->getTag())) : nullptr;
 }
 
-bool succeeded(NotificationMsg* message) {
-    CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
-    return ret && ret->getValue() == 0;
-}
+bool succeeded(CCInteger* ret) { return ret && ret->getValue() == 0; }
 
 }  // namespace
 
@@ -67,31 +65,31 @@ std::vector<int> MonthCardActivityPage::observedNotifications() const {
 
 void MonthCardActivityPage::onNotification(NotificationMsg* message) {
     if (!message) return;
-    switch (message->id) {
-        case kMonthCardListed:
-            refresh();
-            break;
-        case kMonthCardBought:
-            hideLoading();
-            if (!succeeded(message)) break;
-            refresh();
-            tip(kBoughtText);
-            break;
-        case kMonthCardAwardTaken: {
-            hideLoading();
-            if (!succeeded(message)) break;
-            refresh();
-            CCDictionary* gains = dynamic_cast<CCDictionary*>(message->second);
-            CCInteger* gold = gains ? dynamic_cast<CCInteger*>(gains->objectForKey("gold")) : nullptr;
-            QorvLanguage* language = QorvLanguage::getInstance();
-            showMessageTips((gold ? language->getTextWithNumbers(kAwardedText, 1, {gold->getValue()})
-                                  : language->getText(kAwardedText))
-                                .c_str());
-            break;
-        }
-        default:
-            break;
-    }
+    static const NotificationHandlers<MonthCardActivityPage> handlers{
+        on<kMonthCardListed>(&MonthCardActivityPage::onMonthCardListed),
+        on<kMonthCardBought>(&MonthCardActivityPage::onMonthCardBought),
+        on<kMonthCardAwardTaken>(&MonthCardActivityPage::onMonthCardAwardTaken)};
+    handlers.deliver(*this, *message);
+}
+
+void MonthCardActivityPage::onMonthCardListed() { refresh(); }
+
+void MonthCardActivityPage::onMonthCardBought(engine::CCInteger* first) {
+    hideLoading();
+    if (!succeeded(first)) return;
+    refresh();
+    tip(kBoughtText);
+}
+
+void MonthCardActivityPage::onMonthCardAwardTaken(engine::CCInteger* first, engine::CCDictionary* gains) {
+    hideLoading();
+    if (!succeeded(first)) return;
+    refresh();
+    CCInteger* gold = gains ? dynamic_cast<CCInteger*>(gains->objectForKey("gold")) : nullptr;
+    QorvLanguage* language = QorvLanguage::getInstance();
+    showMessageTips(
+        (gold ? language->getTextWithNumbers(kAwardedText, 1, {gold->getValue()}) : language->getText(kAwardedText))
+            .c_str());
 }
 
 void MonthCardActivityPage::onBuyClicked(CCObject* sender) {

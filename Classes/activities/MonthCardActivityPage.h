@@ -2,6 +2,11 @@
 
 #include "ActivityColumnPage.h"
 
+namespace engine {
+class CCDictionary;
+class CCInteger;
+}  // namespace engine
+
 // The hub's month-card page: the month-card title block with the countdown to the end of the
 // offers' period, and one row per offer with its price, its daily gold, and the buttons to buy it
 // and to take today's gold. It rebuilds on the offers' list, a purchase and an award.
@@ -18,6 +23,12 @@ public:
     void refresh();
 
 private:
+    // Hears kMonthCardListed.
+    void onMonthCardListed();
+    // Hears kMonthCardBought.
+    void onMonthCardBought(engine::CCInteger* first);
+    // Hears kMonthCardAwardTaken.
+    void onMonthCardAwardTaken(engine::CCInteger* first, engine::CCDictionary* gains);
     friend class ListPageSupport;
     MonthCardActivityPage();
     // The offers are shown at once.

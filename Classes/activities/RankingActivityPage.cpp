@@ -4,6 +4,7 @@
 #include "DynamicActivityCell.h"
 #include "DynamicActivityTitle.h"
 #include "LoadingPage.h"
+#include "NotificationHandlers.h"
 #include "NotificationIds.h"
 #include "NotificationMsg.h"
 #include "RankingActivityCell.h"
@@ -41,9 +42,12 @@ std::vector<int> RankingActivityPage::observedNotifications() const {
 
 void RankingActivityPage::onNotification(NotificationMsg* message) {
     if (!message) return;
-    if (message->id == kRankActivitiesListed) setActivityId(m_nActivityId);
-    if (message->id == kRankActivityAwardReceived)
-        if (LoadingPage* page = LoadingPage::getInstance()) page->hide();
+    static const NotificationHandlers<RankingActivityPage> handlers{
+        on<kRankActivitiesListed>([](RankingActivityPage& page) { page.setActivityId(page.m_nActivityId); }),
+        on<kRankActivityAwardReceived>([](RankingActivityPage&) {
+            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+        })};
+    handlers.deliver(*this, *message);
 }
 
 void RankingActivityPage::onGainAwardClicked(CCObject* sender) {

@@ -1,6 +1,7 @@
 #include "NoticePadDialog.h"
 
 #include "GameServices.h"
+#include "NotificationHandlers.h"
 #include "IGuideSteps.h"
 #include "NoticePadImageInfo.h"
 #include "NoticePadItemCell.h"
@@ -165,9 +166,14 @@ void NoticePadDialog::onExit() {
 }
 
 void NoticePadDialog::onNotification(NotificationMsg* message) {
-    if (message->id != kPictureDownloaded) return;
-    CCInteger* status = dynamic_cast<CCInteger*>(message->first);
-    CCString* path = dynamic_cast<CCString*>(message->second);
+    static const NotificationHandlers<NoticePadDialog> handlers{
+        on<kPictureDownloaded>(&NoticePadDialog::onPictureDownloaded)};
+    handlers.deliver(*this, *message);
+}
+
+void NoticePadDialog::onPictureDownloaded(engine::CCInteger* first, engine::CCString* second) {
+    CCInteger* status = first;
+    CCString* path = second;
     if (!status || status->getValue() != 0 || !path) return;
     CCInteger* index = dynamic_cast<CCInteger*>(m_pPageByPath->objectForKey(path->getCString()));
     if (index && index->getValue() >= 0 && unsigned(index->getValue()) < m_pPages->count())

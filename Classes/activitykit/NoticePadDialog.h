@@ -9,6 +9,11 @@
 #include "tools/CCHtmlEventDelegate.h"
 
 namespace engine {
+class CCString;
+class CCInteger;
+}  // namespace engine
+
+namespace engine {
 class CCArray;
 class CCDictionary;
 class CCSprite;
@@ -46,6 +51,8 @@ public:
     engine::CCNode* getNoticeContainer();
 
 private:
+    // Hears kPictureDownloaded.
+    void onPictureDownloaded(engine::CCInteger* first, engine::CCString* second);
     bool buildNoticeList();
     void setupAdPages();
     void loadPage(unsigned index, const std::string& path);

@@ -1,6 +1,7 @@
 #include "SevenDayAwardDialog.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "ConfirmDialog.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
@@ -104,17 +105,20 @@ void SevenDayAwardDialog::onClickCloseBtn(CCObject*) { close(); }
 
 void SevenDayAwardDialog::onNotification(NotificationMsg* message) {
     if (!message) return;
-    if (message->id == kSevenGiftReceived) {
-        CCInteger* id = dynamic_cast<CCInteger*>(message->first);
-        const SevenGiftInfo* gift =
-            id ? SevenGiftDataManager::getInstance()->findGiftById(uint32_t(id->getValue())) : nullptr;
-        if (gift && gift->getConfig())
-            ConfirmDialog::show(0, gift->getConfig()->speech.c_str(), this, nullptr, nullptr);
-        refresh();
-    } else if (message->id == kSevenGiftsListed) {
-        refresh();
-    }
+    static const NotificationHandlers<SevenDayAwardDialog> handlers{
+        on<kSevenGiftReceived>(&SevenDayAwardDialog::onSevenGiftReceived),
+        on<kSevenGiftsListed>(&SevenDayAwardDialog::onSevenGiftsListed)};
+    handlers.deliver(*this, *message);
 }
+
+void SevenDayAwardDialog::onSevenGiftReceived(engine::CCInteger* id) {
+    const SevenGiftInfo* gift =
+        id ? SevenGiftDataManager::getInstance()->findGiftById(uint32_t(id->getValue())) : nullptr;
+    if (gift && gift->getConfig()) ConfirmDialog::show(0, gift->getConfig()->speech.c_str(), this, nullptr, nullptr);
+    refresh();
+}
+
+void SevenDayAwardDialog::onSevenGiftsListed() { refresh(); }
 
 void SevenDayAwardDialog::refresh() {
     SevenGiftDataManager* gifts = SevenGiftDataManager::getInstance();

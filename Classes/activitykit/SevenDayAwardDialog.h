@@ -4,6 +4,10 @@
 #include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
 
+namespace engine {
+class CCInteger;
+}
+
 // The seven-day gifts side by side: each day receivable, overdue, received or not open yet, and
 // the claim of a receivable gift by the receive button (the first one in the list) or by touching
 // its day. Days 1 to 6 hold a day cell; the seventh day's button is the layout's own.
@@ -34,6 +38,10 @@ public:
     engine::CCNode* getDayButton(int day);
 
 private:
+    // Hears kSevenGiftReceived.
+    void onSevenGiftReceived(engine::CCInteger* id);
+    // Hears kSevenGiftsListed.
+    void onSevenGiftsListed();
     friend class LayoutFactory;
     SevenDayAwardDialog() = default;
     void refresh();

@@ -1,6 +1,7 @@
 #include "ArenaMain.h"
 
 #include "ArenaArrow.h"
+#include "NotificationHandlers.h"
 #include "ArenaAwardDialog.h"
 #include "ArenaAwardInfo.h"
 #include "ArenaAwardRuleDialog.h"
@@ -234,39 +235,42 @@ void ArenaMain::onClickCoolDownBtn(CCObject*) {
 void ArenaMain::resetCooldown(CCObject*) { ArenaSenders::sendResetArenaCooldown(); }
 
 void ArenaMain::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kOpponentsChanged:
-            showOpponents();
-            break;
-        case kArenaChanged:
-            refreshArenaInfo(*ArenaDataManager::getInstance()->getArenaInfo());
-            break;
-        case kArenaAwardState:
-            hideLoading();
-            if (CCInteger* id = dynamic_cast<CCInteger*>(message->first)) showAwardWaiting(id->getValue() != 0);
-            break;
-        case kArenaAwardDuration:
-            if (CCInteger* seconds = dynamic_cast<CCInteger*>(message->first))
-                m_pLabelRewardTime->setCountdown(seconds->getValue());
-            break;
-        case kItemUsed: {
-            const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(kChallengeItem);
-            const std::string name = item ? item->name : "";
-            showMessageTips(QorvLanguage::getInstance()->getTextWithStrings(kItemUsedText, {name.c_str()}).c_str());
-            hideLoading();
-            break;
-        }
-        case kArenaCooldownReset:
-            m_pSpriteCoolDown->setVisible(false);
-            break;
-        case kArenaAwardReceived:
-            if (ArenaAwardInfo* award = dynamic_cast<ArenaAwardInfo*>(message->first)) {
-                if (ArenaAwardDialog* dialog = ArenaAwardDialog::createWithCCBI(ArenaAwardDialog::layoutFile()))
-                    dialog->showWithAward(award);
-            }
-            showAwardWaiting(false);
-            break;
-        default:
-            break;
+    static const NotificationHandlers<ArenaMain> handlers{on<kOpponentsChanged>(&ArenaMain::onOpponentsChanged),
+                                                          on<kArenaChanged>(&ArenaMain::onArenaChanged),
+                                                          on<kArenaAwardState>(&ArenaMain::onArenaAwardState),
+                                                          on<kArenaAwardDuration>(&ArenaMain::onArenaAwardDuration),
+                                                          on<kItemUsed>(&ArenaMain::onItemUsed),
+                                                          on<kArenaCooldownReset>(&ArenaMain::onArenaCooldownReset),
+                                                          on<kArenaAwardReceived>(&ArenaMain::onArenaAwardReceived)};
+    handlers.deliver(*this, *message);
+}
+
+void ArenaMain::onOpponentsChanged() { showOpponents(); }
+
+void ArenaMain::onArenaChanged() { refreshArenaInfo(*ArenaDataManager::getInstance()->getArenaInfo()); }
+
+void ArenaMain::onArenaAwardState(engine::CCInteger* id) {
+    hideLoading();
+    if (id) showAwardWaiting(id->getValue() != 0);
+}
+
+void ArenaMain::onArenaAwardDuration(engine::CCInteger* seconds) {
+    if (seconds) m_pLabelRewardTime->setCountdown(seconds->getValue());
+}
+
+void ArenaMain::onItemUsed() {
+    const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(kChallengeItem);
+    const std::string name = item ? item->name : "";
+    showMessageTips(QorvLanguage::getInstance()->getTextWithStrings(kItemUsedText, {name.c_str()}).c_str());
+    hideLoading();
+}
+
+void ArenaMain::onArenaCooldownReset() { m_pSpriteCoolDown->setVisible(false); }
+
+void ArenaMain::onArenaAwardReceived(ArenaAwardInfo* award) {
+    if (award) {
+        if (ArenaAwardDialog* dialog = ArenaAwardDialog::createWithCCBI(ArenaAwardDialog::layoutFile()))
+            dialog->showWithAward(award);
     }
+    showAwardWaiting(false);
 }

@@ -5,12 +5,15 @@
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
+class ArenaAwardInfo;
+
 class ArenaInfo;
 class CCBOwner;
 class CCTableViewExt;
 class CCTimerLabelTTF;
 class UserInfo;
 namespace engine {
+class CCInteger;
 class CCLabelTTF;
 class CCMenuItem;
 class CCMenuItemImage;
@@ -42,6 +45,20 @@ public:
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
 
 private:
+    // Hears kOpponentsChanged.
+    void onOpponentsChanged();
+    // Hears kArenaChanged.
+    void onArenaChanged();
+    // Hears kArenaAwardState.
+    void onArenaAwardState(engine::CCInteger* id);
+    // Hears kArenaAwardDuration.
+    void onArenaAwardDuration(engine::CCInteger* seconds);
+    // Hears kItemUsed.
+    void onItemUsed();
+    // Hears kArenaCooldownReset.
+    void onArenaCooldownReset();
+    // Hears kArenaAwardReceived.
+    void onArenaAwardReceived(ArenaAwardInfo* award);
     friend class ListPageSupport;
     ArenaMain();
 

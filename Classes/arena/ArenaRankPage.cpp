@@ -1,6 +1,7 @@
 #include "ArenaRankPage.h"
 
 #include "ArenaArrow.h"
+#include "NotificationHandlers.h"
 #include "ArenaDataManager.h"
 #include "ArenaRankItem.h"
 #include "CallbackTable.h"
@@ -72,7 +73,13 @@ CCTableViewItem* ArenaRankPage::createTableViewItem(CCTableViewExt*, unsigned in
 }
 
 void ArenaRankPage::onNotification(NotificationMsg* message) {
-    if (message->id != kArenaRankingChanged || !m_pTableView) return;
+    static const NotificationHandlers<ArenaRankPage> handlers{
+        on<kArenaRankingChanged>(&ArenaRankPage::onArenaRankingChanged)};
+    handlers.deliver(*this, *message);
+}
+
+void ArenaRankPage::onArenaRankingChanged() {
+    if (!m_pTableView) return;
     m_pTableView->m_uRowCount = unsigned(ArenaDataManager::getInstance()->getRankingList()->size());
     m_pTableView->reloadData();
     hideLoading();

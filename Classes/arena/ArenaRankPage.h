@@ -33,6 +33,8 @@ public:
     CCTableViewExt* getTableView() const { return m_pTableView; }
 
 private:
+    // Hears kArenaRankingChanged.
+    void onArenaRankingChanged();
     friend class ListPageSupport;
     ArenaRankPage();
 

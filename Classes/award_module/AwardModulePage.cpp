@@ -1,6 +1,7 @@
 #include "AwardModulePage.h"
 
 #include "AwardInfo.h"
+#include "NotificationHandlers.h"
 #include "AwardModel.h"
 #include "AwardModuleCell.h"
 #include "CallbackTable.h"
@@ -140,13 +141,20 @@ CCTableViewItem* AwardModulePage::createTableViewItem(CCTableViewExt*, unsigned 
 
 void AwardModulePage::onNotification(NotificationMsg* message) {
     if (!message) return;
-    if (message->id == kAwardModulesListed) {
-        loadAwardList(m_nCurrentTab);
-        reloadTable();
-    } else if (message->id == kAwardModuleAwardReceived) {
-        if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-        showReceiveResult(message->first, message->second);
-    }
+    static const NotificationHandlers<AwardModulePage> handlers{
+        on<kAwardModulesListed>(&AwardModulePage::onAwardModulesListed),
+        on<kAwardModuleAwardReceived>(&AwardModulePage::onAwardModuleAwardReceived)};
+    handlers.deliver(*this, *message);
+}
+
+void AwardModulePage::onAwardModulesListed() {
+    loadAwardList(m_nCurrentTab);
+    reloadTable();
+}
+
+void AwardModulePage::onAwardModuleAwardReceived(engine::CCInteger* first, engine::CCDictionary* second) {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    showReceiveResult(first, second);
 }
 
 void AwardModulePage::showReceiveResult(CCObject* first, CCObject* second) {

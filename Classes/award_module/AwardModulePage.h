@@ -10,6 +10,8 @@ class AwardInfo;
 class CCTableViewExt;
 class TipsNum;
 namespace engine {
+class CCDictionary;
+class CCInteger;
 class CCArray;
 class CCMenuItem;
 class CCScene;
@@ -44,6 +46,10 @@ public:
     static unsigned goalTypeOfTab(int tab);
 
 private:
+    // Hears kAwardModulesListed.
+    void onAwardModulesListed();
+    // Hears kAwardModuleAwardReceived.
+    void onAwardModuleAwardReceived(engine::CCInteger* first, engine::CCDictionary* second);
     friend class ListPageSupport;
     AwardModulePage();
 

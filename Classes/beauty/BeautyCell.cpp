@@ -17,6 +17,7 @@
 #include "ItemInfo.h"
 #include "MessageTips.h"
 #include "Notification.h"
+#include "NotificationHandlers.h"
 #include "NotificationIds.h"
 #include "QorvLanguage.h"
 #include "NotificationManager.h"
@@ -246,41 +247,34 @@ void BeautyCell::refreshBadges() {
 }
 
 void BeautyCell::onNotification(NotificationMsg* message) {
-    CCInteger* nameId = dynamic_cast<CCInteger*>(message->first);
-    const bool mine = nameId && nameId->getValue() == m_nameId;
-    switch (message->id) {
-        case kRoleChanged:
-        case kBeautyNiceUsed:
-            refreshBadges();
-            break;
-        case kItemsChanged:
+    static const NotificationHandlers<BeautyCell> handlers{
+        on<kRoleChanged>(&BeautyCell::refreshBadges),
+        on<kBeautyNiceUsed>(&BeautyCell::refreshBadges),
+        on<kItemsChanged>([](BeautyCell& cell) {
             LoadingPage::getInstance()->hide();
-            refreshItemCounts();
-            break;
-        case kBeautyPlayed:
+            cell.refreshItemCounts();
+        }),
+        on<kBeautyPlayed>([](BeautyCell& cell) {
             LoadingPage::getInstance()->hide();
-            refreshItemCounts();
-            refreshBadges();
-            if (m_open && getParent()) playEffect();
-            break;
-        case kBeautyOpened:
-        case kBeautyLevelledUp:
-            if (!mine) break;
-            if (BeautyInfo* beauty = BeautyDataManager::getInstance()->findBeautyByNameId(m_nameId))
-                showOpenBeauty(beauty);
-            if (message->id == kBeautyLevelledUp) levelupEffect();
-            refreshBadges();
-            break;
-        case kBeautyLoved:
-            loveReaction();
-            refreshBadges();
-            break;
-        case kBeautyShownAgain:
-            m_pBeautyNode->setVisible(true);
-            break;
-        default:
-            break;
-    }
+            cell.refreshItemCounts();
+            cell.refreshBadges();
+            if (cell.m_open && cell.getParent()) cell.playEffect();
+        }),
+        on<kBeautyOpened>([](BeautyCell& cell, CCInteger* nameId) { cell.showOpened(nameId, false); }),
+        on<kBeautyLevelledUp>([](BeautyCell& cell, CCInteger* nameId) { cell.showOpened(nameId, true); }),
+        on<kBeautyLoved>([](BeautyCell& cell) {
+            cell.loveReaction();
+            cell.refreshBadges();
+        }),
+        on<kBeautyShownAgain>([](BeautyCell& cell) { cell.m_pBeautyNode->setVisible(true); })};
+    handlers.deliver(*this, *message);
+}
+
+void BeautyCell::showOpened(CCInteger* nameId, bool levelledUp) {
+    if (!nameId || nameId->getValue() != m_nameId) return;
+    if (BeautyInfo* beauty = BeautyDataManager::getInstance()->findBeautyByNameId(m_nameId)) showOpenBeauty(beauty);
+    if (levelledUp) levelupEffect();
+    refreshBadges();
 }
 
 void BeautyCell::playBeautySound() {

@@ -9,6 +9,7 @@ class BeautyInfo;
 class TipsNum;
 struct BeautyCfg;
 namespace engine {
+class CCInteger;
 class CCLabelTTF;
 class CCMenuItem;
 class CCParticleSystemQuad;
@@ -49,6 +50,9 @@ public:
     engine::CCMenuItem* getLevelupButton() const { return m_pLevelupBtn; }
 
 private:
+    // Hears kBeautyOpened and kBeautyLevelledUp: this cell's beauty shown opened, with the level-up's
+    // effect after a level-up; another beauty's leaves it.
+    void showOpened(engine::CCInteger* nameId, bool levelledUp);
     void makeBadges();
     void showOpenBeauty(BeautyInfo* beauty);
     void showLockedBeauty(BeautyCfg* row);

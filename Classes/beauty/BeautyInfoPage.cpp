@@ -12,6 +12,7 @@
 #include "DataManager.h"
 #include "MessageTips.h"
 #include "Notification.h"
+#include "NotificationHandlers.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -57,10 +58,7 @@ void flash(CCSprite* sprite) {
     sprite->runAction(CCSequence::create(CCFadeOut::create(1.0f), CCFadeIn::create(1.0f), CCHide::create(), nullptr));
 }
 
-int nameIdOf(NotificationMsg* message) {
-    CCInteger* nameId = dynamic_cast<CCInteger*>(message->first);
-    return nameId ? nameId->getValue() : 0;
-}
+int nameIdOf(CCInteger* nameId) { return nameId ? nameId->getValue() : 0; }
 
 }  // namespace
 
@@ -103,8 +101,10 @@ void BeautyInfoPage::onExit() {
 }
 
 void BeautyInfoPage::onNotification(NotificationMsg* message) {
-    if (message->id == kBeautyLevelledUp) showLevelupTip(nameIdOf(message));
-    if (message->id == kBeautyLoved) showLoveTip(nameIdOf(message));
+    static const NotificationHandlers<BeautyInfoPage> handlers{
+        on<kBeautyLevelledUp>([](BeautyInfoPage& page, CCInteger* nameId) { page.showLevelupTip(nameIdOf(nameId)); }),
+        on<kBeautyLoved>([](BeautyInfoPage& page, CCInteger* nameId) { page.showLoveTip(nameIdOf(nameId)); })};
+    handlers.deliver(*this, *message);
 }
 
 bool BeautyInfoPage::isStarShown(int tag, int star) {

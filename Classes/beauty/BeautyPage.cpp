@@ -1,6 +1,7 @@
 #include "BeautyPage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include <string>
 
 #include "BeautyCell.h"
@@ -145,48 +146,59 @@ void BeautyPage::showBeauties() {
 }
 
 void BeautyPage::onNotification(NotificationMsg* message) {
-    const int nameId = integerOf(message->first);
-    switch (message->id) {
-        case kBeautiesChanged:
-            if (DataManager::getInstance()->getRoleInfo().level >= kListLevel) showBeauties();
-            break;
-        case kBeautyPlayed:
-            m_pInfoPage->showTalk(true);
-            break;
-        case kBeautyOpened:
-            m_pInfoPage->showBeauty(nameId);
-            break;
-        case kBeautyNotYetOpen:
-            offerOpen(nameId);
-            break;
-        case kBeautyPageChanged:
-            m_currentPage = nameId;
-            m_pInfoPage->showBeauty(nameId);
-            break;
-        case kBeautyLoved:
-            m_pInfoPage->showBeauty(nameId);
-            m_imageLoader.loadImage(kLoveBackground, m_SpriteBG, false, nullptr, nullptr);
-            loveEffect();
-            if (const BeautyInfo* beauty = BeautyDataManager::getInstance()->findBeautyByNameId(nameId))
-                m_pInfoPage->flashStar(int(beauty->getStar()));
-            break;
-        case kBeautyLevelledUp:
-            m_pInfoPage->showBeauty(nameId);
-            m_pInfoPage->flashLevel();
-            m_pInfoPage->showTalk(false);
-            break;
-        case kItemPurchased:
-            onPurchaseResult(message);
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<BeautyPage> handlers{on<kBeautiesChanged>(&BeautyPage::onBeautiesChanged),
+                                                           on<kBeautyPlayed>(&BeautyPage::onBeautyPlayed),
+                                                           on<kBeautyOpened>(&BeautyPage::onBeautyOpened),
+                                                           on<kBeautyNotYetOpen>(&BeautyPage::onBeautyNotYetOpen),
+                                                           on<kBeautyPageChanged>(&BeautyPage::onBeautyPageChanged),
+                                                           on<kBeautyLoved>(&BeautyPage::onBeautyLoved),
+                                                           on<kBeautyLevelledUp>(&BeautyPage::onBeautyLevelledUp),
+                                                           on<kItemPurchased>(&BeautyPage::onPurchaseResult)};
+    handlers.deliver(*this, *message);
 }
 
-void BeautyPage::onPurchaseResult(NotificationMsg* message) {
+void BeautyPage::onBeautiesChanged() {
+    if (DataManager::getInstance()->getRoleInfo().level >= kListLevel) showBeauties();
+}
+
+void BeautyPage::onBeautyPlayed() { m_pInfoPage->showTalk(true); }
+
+void BeautyPage::onBeautyOpened(engine::CCInteger* first) {
+    const int nameId = integerOf(first);
+    m_pInfoPage->showBeauty(nameId);
+}
+
+void BeautyPage::onBeautyNotYetOpen(engine::CCInteger* first) {
+    const int nameId = integerOf(first);
+    offerOpen(nameId);
+}
+
+void BeautyPage::onBeautyPageChanged(engine::CCInteger* first) {
+    const int nameId = integerOf(first);
+    m_currentPage = nameId;
+    m_pInfoPage->showBeauty(nameId);
+}
+
+void BeautyPage::onBeautyLoved(engine::CCInteger* first) {
+    const int nameId = integerOf(first);
+    m_pInfoPage->showBeauty(nameId);
+    m_imageLoader.loadImage(kLoveBackground, m_SpriteBG, false, nullptr, nullptr);
+    loveEffect();
+    if (const BeautyInfo* beauty = BeautyDataManager::getInstance()->findBeautyByNameId(nameId))
+        m_pInfoPage->flashStar(int(beauty->getStar()));
+}
+
+void BeautyPage::onBeautyLevelledUp(engine::CCInteger* first) {
+    const int nameId = integerOf(first);
+    m_pInfoPage->showBeauty(nameId);
+    m_pInfoPage->flashLevel();
+    m_pInfoPage->showTalk(false);
+}
+
+void BeautyPage::onPurchaseResult(CCInteger* result, CCInteger* itemId) {
     LoadingPage::getInstance()->hide();
-    if (!dynamic_cast<CCInteger*>(message->first) || integerOf(message->first) != 0) return;
-    const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(integerOf(message->second));
+    if (!result || integerOf(result) != 0) return;
+    const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(integerOf(itemId));
     if (item)
         showMessageTips(QorvLanguage::getInstance()->getTextWithStrings(kPurchasedText, {item->name.c_str()}).c_str());
 }

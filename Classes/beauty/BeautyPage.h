@@ -8,6 +8,7 @@
 class BeautyInfoPage;
 class BeautyTableView;
 namespace engine {
+class CCInteger;
 class CCMenuItem;
 class CCScene;
 class CCSprite;
@@ -38,6 +39,20 @@ public:
     engine::CCSprite* getBackground() const { return m_SpriteBG; }
 
 private:
+    // Hears kBeautiesChanged.
+    void onBeautiesChanged();
+    // Hears kBeautyPlayed.
+    void onBeautyPlayed();
+    // Hears kBeautyOpened.
+    void onBeautyOpened(engine::CCInteger* first);
+    // Hears kBeautyNotYetOpen.
+    void onBeautyNotYetOpen(engine::CCInteger* first);
+    // Hears kBeautyPageChanged.
+    void onBeautyPageChanged(engine::CCInteger* first);
+    // Hears kBeautyLoved.
+    void onBeautyLoved(engine::CCInteger* first);
+    // Hears kBeautyLevelledUp.
+    void onBeautyLevelledUp(engine::CCInteger* first);
     friend class ListPageSupport;
     BeautyPage();
 
@@ -52,7 +67,8 @@ private:
     void confirmOpen(engine::CCObject* sender);
     void loveEffect();
     void endLoveEffect();
-    void onPurchaseResult(NotificationMsg* message);
+    // Hears kItemPurchased.
+    void onPurchaseResult(engine::CCInteger* result, engine::CCInteger* itemId);
 
     void onClickLeftBtn(engine::CCObject* sender);
     void onClickRightBtn(engine::CCObject* sender);

@@ -1,6 +1,7 @@
 #include "BeautyRankPage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 
 #include "BeautyDataManager.h"
 #include "BeautyRankItem.h"
@@ -70,7 +71,12 @@ CCTableViewItem* BeautyRankPage::createTableViewItem(CCTableViewExt*, unsigned i
 }
 
 void BeautyRankPage::onNotification(NotificationMsg* message) {
-    if (message->id != kBeautyRankingChanged) return;
+    static const NotificationHandlers<BeautyRankPage> handlers{
+        on<kBeautyRankingChanged>(&BeautyRankPage::onBeautyRankingChanged)};
+    handlers.deliver(*this, *message);
+}
+
+void BeautyRankPage::onBeautyRankingChanged() {
     m_pTableViewExt->m_uRowCount = unsigned(BeautyDataManager::getInstance()->getRankRoleInfoList().size());
     m_pTableViewExt->reloadData();
 }

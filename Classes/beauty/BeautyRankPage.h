@@ -31,6 +31,8 @@ public:
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
 
 private:
+    // Hears kBeautyRankingChanged.
+    void onBeautyRankingChanged();
     void onClickCloseBtn(engine::CCObject* sender);
 
     CCTableViewExt* m_pTableViewExt = nullptr;

@@ -1,6 +1,7 @@
 #include "BloodBattleBufferPage.h"
 
 #include "BloodBattleBuffConfig.h"
+#include "NotificationHandlers.h"
 #include "BloodBattleDataManager.h"
 #include "BloodBattleInfo.h"
 #include "BloodBattleParts.h"
@@ -148,7 +149,12 @@ void BloodBattleBufferPage::showBuffTip() {
 }
 
 void BloodBattleBufferPage::onNotification(NotificationMsg* message) {
-    if (message->id != kBloodBattleBuffChosen) return;
+    static const NotificationHandlers<BloodBattleBufferPage> handlers{
+        on<kBloodBattleBuffChosen>(&BloodBattleBufferPage::onBloodBattleBuffChosen)};
+    handlers.deliver(*this, *message);
+}
+
+void BloodBattleBufferPage::onBloodBattleBuffChosen() {
     runAction(CCSequence::create(CCDelayTime::create(kMonsterPageDelay),
                                  CCCallFunc::create(this, callfunc_selector(BloodBattleBufferPage::openMonsterPage)),
                                  nullptr));

@@ -36,6 +36,8 @@ public:
     engine::CCMenuItem* getBuyButton(int offer) const { return m_pExchangeBtns[offer]; }
 
 private:
+    // Hears kBloodBattleBuffChosen.
+    void onBloodBattleBuffChosen();
     friend class ListPageSupport;
     BloodBattleBufferPage();
 

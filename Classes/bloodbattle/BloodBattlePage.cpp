@@ -1,6 +1,7 @@
 #include "BloodBattlePage.h"
 
 #include "BloodBattleDataManager.h"
+#include "NotificationHandlers.h"
 #include "BloodBattleInfo.h"
 #include "BloodBattleParts.h"
 #include "CallbackTable.h"
@@ -178,20 +179,23 @@ void BloodBattlePage::onClickTabBtn(CCObject* sender) {
 }
 
 void BloodBattlePage::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kBloodBattleRecordExChanged:
-            if (m_nMode == kFirstMode) refreshRecord();
-            break;
-        case kBloodBattleRecordChanged:
-            if (m_nMode != kFirstMode) refreshRecord();
-            break;
-        case kBraveTokenUsed: {
-            const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(braveTokenItem(m_nMode));
-            const std::string name = item ? item->name : "";
-            showMessageTips(QorvLanguage::getInstance()->getTextWithStrings(kItemUsedText, {name.c_str()}).c_str());
-            break;
-        }
-        default:
-            break;
-    }
+    static const NotificationHandlers<BloodBattlePage> handlers{
+        on<kBloodBattleRecordExChanged>(&BloodBattlePage::onBloodBattleRecordExChanged),
+        on<kBloodBattleRecordChanged>(&BloodBattlePage::onBloodBattleRecordChanged),
+        on<kBraveTokenUsed>(&BloodBattlePage::onBraveTokenUsed)};
+    handlers.deliver(*this, *message);
+}
+
+void BloodBattlePage::onBloodBattleRecordExChanged() {
+    if (m_nMode == kFirstMode) refreshRecord();
+}
+
+void BloodBattlePage::onBloodBattleRecordChanged() {
+    if (m_nMode != kFirstMode) refreshRecord();
+}
+
+void BloodBattlePage::onBraveTokenUsed() {
+    const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(braveTokenItem(m_nMode));
+    const std::string name = item ? item->name : "";
+    showMessageTips(QorvLanguage::getInstance()->getTextWithStrings(kItemUsedText, {name.c_str()}).c_str());
 }

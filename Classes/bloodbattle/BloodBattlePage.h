@@ -34,6 +34,12 @@ public:
     int getMode() const { return m_nMode; }
 
 private:
+    // Hears kBloodBattleRecordExChanged.
+    void onBloodBattleRecordExChanged();
+    // Hears kBloodBattleRecordChanged.
+    void onBloodBattleRecordChanged();
+    // Hears kBraveTokenUsed.
+    void onBraveTokenUsed();
     friend class ListPageSupport;
     BloodBattlePage();
 

@@ -1,6 +1,7 @@
 #include "BloodBattleRankPage.h"
 
 #include "BloodBattleDataManager.h"
+#include "NotificationHandlers.h"
 #include "BloodBattleRankItem.h"
 #include "CallbackTable.h"
 #include "NotificationIds.h"
@@ -60,7 +61,12 @@ void BloodBattleRankPage::onExit() {
 }
 
 void BloodBattleRankPage::onNotification(NotificationMsg* message) {
-    if (message->id != kBloodBattleRankingChanged) return;
+    static const NotificationHandlers<BloodBattleRankPage> handlers{
+        on<kBloodBattleRankingChanged>(&BloodBattleRankPage::onBloodBattleRankingChanged)};
+    handlers.deliver(*this, *message);
+}
+
+void BloodBattleRankPage::onBloodBattleRankingChanged() {
     m_pTableViewExt->m_uRowCount = unsigned(BloodBattleDataManager::getInstance()->getRankRoleInfoList()->size());
     m_pTableViewExt->reloadData();
 }

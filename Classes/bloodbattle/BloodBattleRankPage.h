@@ -35,6 +35,8 @@ public:
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
 
 private:
+    // Hears kBloodBattleRankingChanged.
+    void onBloodBattleRankingChanged();
     void onClickCloseBtn(engine::CCObject* sender);
 
     CCTableViewExt* m_pTableViewExt = nullptr;

@@ -1,6 +1,7 @@
 #include "SeptBossBattlePage.h"
 
 #include "BossDamageFriendCell.h"
+#include "NotificationHandlers.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "CallbackTable.h"
@@ -179,27 +180,27 @@ CCTableViewItem* SeptBossBattlePage::createTableViewItem(CCTableViewExt*, unsign
 }
 
 void SeptBossBattlePage::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kSeptBossInfo:
-            refreshBattleInfo();
-            break;
-        case kSeptBossCooldown:
-            m_pTimerLabelTTF->setCountdown(int(info()->getBattleCd()));
-            break;
-        case kSeptBossEnded:
-            scheduleAttackAnimation(false);
-            m_pTimerLabelTTF->setCountdown(0);
-            m_pRemainTimerLabel->setVisible(false);
-            onClickRankBtn(nullptr);
-            updateReceiveAwardBtn();
-            break;
-        case kSeptBossAwarded:
-            updateReceiveAwardBtn();
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<SeptBossBattlePage> handlers{
+        on<kSeptBossInfo>(&SeptBossBattlePage::onSeptBossInfo),
+        on<kSeptBossCooldown>(&SeptBossBattlePage::onSeptBossCooldown),
+        on<kSeptBossEnded>(&SeptBossBattlePage::onSeptBossEnded),
+        on<kSeptBossAwarded>(&SeptBossBattlePage::onSeptBossAwarded)};
+    handlers.deliver(*this, *message);
 }
+
+void SeptBossBattlePage::onSeptBossInfo() { refreshBattleInfo(); }
+
+void SeptBossBattlePage::onSeptBossCooldown() { m_pTimerLabelTTF->setCountdown(int(info()->getBattleCd())); }
+
+void SeptBossBattlePage::onSeptBossEnded() {
+    scheduleAttackAnimation(false);
+    m_pTimerLabelTTF->setCountdown(0);
+    m_pRemainTimerLabel->setVisible(false);
+    onClickRankBtn(nullptr);
+    updateReceiveAwardBtn();
+}
+
+void SeptBossBattlePage::onSeptBossAwarded() { updateReceiveAwardBtn(); }
 
 void SeptBossBattlePage::onClickRankBtn(CCObject*) {
     if (running()) return showMessageTips(text(kBattleRunningText).c_str());

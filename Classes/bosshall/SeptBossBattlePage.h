@@ -92,6 +92,14 @@ protected:
     std::unique_ptr<ScrollTextArea> m_pTextArea;
 
 private:
+    // Hears kSeptBossInfo.
+    void onSeptBossInfo();
+    // Hears kSeptBossCooldown.
+    void onSeptBossCooldown();
+    // Hears kSeptBossEnded.
+    void onSeptBossEnded();
+    // Hears kSeptBossAwarded.
+    void onSeptBossAwarded();
     bool m_bAttackAnimationOn = false;
     bool m_bFirstEnter = true;
 };

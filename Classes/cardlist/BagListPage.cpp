@@ -1,6 +1,7 @@
 #include "BagListPage.h"
 
 #include "BagListTableViewCell.h"
+#include "NotificationHandlers.h"
 #include "CallbackTable.h"
 #include "CardInfo.h"
 #include "CardInfoOpeners.h"
@@ -227,21 +228,21 @@ void BagListPage::reincarnate(CCObject* sender, bool god) {
 }
 
 void BagListPage::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kOpenStrengthenAnimation:
-        case kRefreshShown:
-            loadCardList(m_nCurrentTab);
-            m_pTableView->reloadData();
-            break;
-        case kFragmentsExchanged: {
-            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-            CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
-            if (!ret || ret->getValue() != 0) return;
-            loadCardList(m_nCurrentTab);
-            CCTableViewExt::reloadDataKeepingOffset(m_pTableView, false);
-            break;
-        }
-        default:
-            break;
-    }
+    static const NotificationHandlers<BagListPage> handlers{
+        on<kOpenStrengthenAnimation>(&BagListPage::onOpenStrengthenAnimation),
+        on<kRefreshShown>(&BagListPage::onOpenStrengthenAnimation),
+        on<kFragmentsExchanged>(&BagListPage::onFragmentsExchanged)};
+    handlers.deliver(*this, *message);
+}
+
+void BagListPage::onOpenStrengthenAnimation() {
+    loadCardList(m_nCurrentTab);
+    m_pTableView->reloadData();
+}
+
+void BagListPage::onFragmentsExchanged(engine::CCInteger* ret) {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    if (!ret || ret->getValue() != 0) return;
+    loadCardList(m_nCurrentTab);
+    CCTableViewExt::reloadDataKeepingOffset(m_pTableView, false);
 }

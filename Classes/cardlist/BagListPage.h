@@ -10,6 +10,7 @@ class CCTableViewMenu;
 class BagListTableViewCell;
 class CardInfo;
 namespace engine {
+class CCInteger;
 class CCArray;
 class CCLabelTTF;
 class CCMenuItem;
@@ -68,6 +69,10 @@ protected:
     engine::CCMenuItem* m_pArrowForwardBtn = nullptr;
 
 private:
+    // Hears kOpenStrengthenAnimation, kRefreshShown.
+    void onOpenStrengthenAnimation();
+    // Hears kFragmentsExchanged.
+    void onFragmentsExchanged(engine::CCInteger* ret);
     void onTabItemClick(engine::CCObject* sender);
     void onCellAvatarClick(engine::CCObject* sender);
     void onStrengthenButtonClick(engine::CCObject* sender);

@@ -1,6 +1,7 @@
 #include "CardListEquipPage.h"
 
 #include <vector>
+#include "NotificationHandlers.h"
 
 #include "CallbackTable.h"
 #include "CardInfoOpeners.h"
@@ -262,21 +263,24 @@ void CardListEquipPage::onForwardClick(CCObject*) {
 }
 
 void CardListEquipPage::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kFragmentsExchanged:
-            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-            if (intOf(message->first) != 0) return;
-            refreshCardList(m_nSlotType);
-            if (m_pTableView) CCTableViewExt::reloadDataKeepingOffset(m_pTableView, false);
-            break;
-        case kRefreshShown:
-            refreshCardList(m_nSlotType);
-            if (m_pTableView) m_pTableView->reloadData();
-            break;
-        case kCardEquipped:
-            if (intOf(message->first) == 0) Notification::post<kCloseCardChooser>();
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<CardListEquipPage> handlers{
+        on<kFragmentsExchanged>(&CardListEquipPage::onFragmentsExchanged),
+        on<kRefreshShown>(&CardListEquipPage::onRefreshShown), on<kCardEquipped>(&CardListEquipPage::onCardEquipped)};
+    handlers.deliver(*this, *message);
+}
+
+void CardListEquipPage::onFragmentsExchanged(engine::CCInteger* first) {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    if (intOf(first) != 0) return;
+    refreshCardList(m_nSlotType);
+    if (m_pTableView) CCTableViewExt::reloadDataKeepingOffset(m_pTableView, false);
+}
+
+void CardListEquipPage::onRefreshShown() {
+    refreshCardList(m_nSlotType);
+    if (m_pTableView) m_pTableView->reloadData();
+}
+
+void CardListEquipPage::onCardEquipped(engine::CCInteger* first) {
+    if (intOf(first) == 0) Notification::post<kCloseCardChooser>();
 }

@@ -12,6 +12,7 @@ class CCAsynImageLoader;
 class CardInfo;
 class EquipCardListTableViewCell;
 namespace engine {
+class CCInteger;
 class CCArray;
 class CCLabelTTF;
 class CCMenu;
@@ -79,6 +80,12 @@ protected:
     CCAsynImageLoader* m_pImageLoader = nullptr;
 
 private:
+    // Hears kFragmentsExchanged.
+    void onFragmentsExchanged(engine::CCInteger* first);
+    // Hears kRefreshShown.
+    void onRefreshShown();
+    // Hears kCardEquipped.
+    void onCardEquipped(engine::CCInteger* first);
     void onTabItemClick(engine::CCObject* sender);
     void onBackItemClick(engine::CCObject* sender);
     void onCellAvatarClick(engine::CCObject* sender);

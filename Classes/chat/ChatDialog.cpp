@@ -1,6 +1,7 @@
 #include "ChatDialog.h"
 
 #include "ChatConfig.h"
+#include "NotificationHandlers.h"
 #include "ChatDialogParts.h"
 #include "ChatInfo.h"
 #include "ChatModel.h"
@@ -291,42 +292,42 @@ void ChatDialog::onClickCloseBtn(CCObject*) {
 }
 
 void ChatDialog::onNotification(NotificationMsg* message) {
-    CCInteger* first = dynamic_cast<CCInteger*>(message->first);
-    switch (message->id) {
-        case kChatArrived:
-            reloadChatList();
-            if (first && first->getValue() == ChatModel::kPrivate &&
-                !(m_pWindows && m_pWindows->isPrivateChatShowing()))
-                setNewPrivateVisible(true);
-            ChatModel::getInstance()->has_new_message = false;
-            if (m_nCurrentTab == kPrivateTab) showNoConversation();
-            break;
-        case kChatAnswered: {
-            refreshSpeakerNum();
-            // A line the server took needs no tip: it comes back as a line.
-            const int ret = first ? first->getValue() : 0;
-            if (ret == 2)
-                showRefusal(kTooSoonText);
-            else if (ret == 1 && m_nCurrentTab == kPrivateTab)
-                showRefusal(kNameRefusedText);
-            else if (ret != 0 && ret != 1)
-                showErrorTips(ret);
-            break;
-        }
-        case kConversationDeleted:
-            reloadChatList();
-            break;
-        case kPrivateChatOpened:
-            setNewPrivateVisible(false);
-            break;
-        case kItemPurchased:
-            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-            refreshSpeakerNum();
-            break;
-        case kItemsChanged:
-            refreshSpeakerNum();
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<ChatDialog> handlers{on<kChatArrived>(&ChatDialog::onChatArrived),
+                                                           on<kChatAnswered>(&ChatDialog::onChatAnswered),
+                                                           on<kConversationDeleted>(&ChatDialog::onConversationDeleted),
+                                                           on<kPrivateChatOpened>(&ChatDialog::onPrivateChatOpened),
+                                                           on<kItemPurchased>(&ChatDialog::onItemPurchased),
+                                                           on<kItemsChanged>(&ChatDialog::onItemsChanged)};
+    handlers.deliver(*this, *message);
 }
+
+void ChatDialog::onChatArrived(engine::CCInteger* first) {
+    reloadChatList();
+    if (first && first->getValue() == ChatModel::kPrivate && !(m_pWindows && m_pWindows->isPrivateChatShowing()))
+        setNewPrivateVisible(true);
+    ChatModel::getInstance()->has_new_message = false;
+    if (m_nCurrentTab == kPrivateTab) showNoConversation();
+}
+
+void ChatDialog::onChatAnswered(engine::CCInteger* first) {
+    refreshSpeakerNum();
+    // A line the server took needs no tip: it comes back as a line.
+    const int ret = first ? first->getValue() : 0;
+    if (ret == 2)
+        showRefusal(kTooSoonText);
+    else if (ret == 1 && m_nCurrentTab == kPrivateTab)
+        showRefusal(kNameRefusedText);
+    else if (ret != 0 && ret != 1)
+        showErrorTips(ret);
+}
+
+void ChatDialog::onConversationDeleted() { reloadChatList(); }
+
+void ChatDialog::onPrivateChatOpened() { setNewPrivateVisible(false); }
+
+void ChatDialog::onItemPurchased() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    refreshSpeakerNum();
+}
+
+void ChatDialog::onItemsChanged() { refreshSpeakerNum(); }

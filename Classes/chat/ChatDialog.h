@@ -14,6 +14,7 @@ class CCEditBoxExt;
 class IChatWindows;
 class CCTableViewExt;
 namespace engine {
+class CCInteger;
 class CCArray;
 class CCLabelTTF;
 class CCMenuItem;
@@ -60,6 +61,18 @@ public:
     CCEditBoxExt* getEditBox() const { return m_pEditBox; }
 
 private:
+    // Hears kChatArrived.
+    void onChatArrived(engine::CCInteger* first);
+    // Hears kChatAnswered.
+    void onChatAnswered(engine::CCInteger* first);
+    // Hears kConversationDeleted.
+    void onConversationDeleted();
+    // Hears kPrivateChatOpened.
+    void onPrivateChatOpened();
+    // Hears kItemPurchased.
+    void onItemPurchased();
+    // Hears kItemsChanged.
+    void onItemsChanged();
     engine::CCArray* linesOfTab() const;
     void selectFirstTab();
     void refreshSpeakerNum();

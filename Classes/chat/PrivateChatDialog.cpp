@@ -1,6 +1,7 @@
 #include "PrivateChatDialog.h"
 
 #include "ChatDialogParts.h"
+#include "NotificationHandlers.h"
 #include "ChatInfo.h"
 #include "ChatModel.h"
 #include "IChatWindows.h"
@@ -150,32 +151,32 @@ void PrivateChatDialog::onClickDeleteBtn(CCObject*) {
 }
 
 void PrivateChatDialog::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kChatArrived:
-            reloadChatList();
-            markRead();
-            break;
-        case kChatAnswered: {
-            refreshSpeakerNum();
-            CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
-            const int code = ret ? ret->getValue() : 0;
-            // A line the server took needs no tip: it comes back as a line.
-            if (code == 2)
-                showRefusal(kTooSoonText);
-            else if (code == 1)
-                showRefusal(kNameRefusedText);
-            else if (code != 0)
-                showErrorTips(code);
-            break;
-        }
-        case kItemPurchased:
-            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-            refreshSpeakerNum();
-            break;
-        case kItemsChanged:
-            refreshSpeakerNum();
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<PrivateChatDialog> handlers{
+        on<kChatArrived>(&PrivateChatDialog::onChatArrived), on<kChatAnswered>(&PrivateChatDialog::onChatAnswered),
+        on<kItemPurchased>(&PrivateChatDialog::onItemPurchased), on<kItemsChanged>(&PrivateChatDialog::onItemsChanged)};
+    handlers.deliver(*this, *message);
 }
+
+void PrivateChatDialog::onChatArrived() {
+    reloadChatList();
+    markRead();
+}
+
+void PrivateChatDialog::onChatAnswered(engine::CCInteger* ret) {
+    refreshSpeakerNum();
+    const int code = ret ? ret->getValue() : 0;
+    // A line the server took needs no tip: it comes back as a line.
+    if (code == 2)
+        showRefusal(kTooSoonText);
+    else if (code == 1)
+        showRefusal(kNameRefusedText);
+    else if (code != 0)
+        showErrorTips(code);
+}
+
+void PrivateChatDialog::onItemPurchased() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    refreshSpeakerNum();
+}
+
+void PrivateChatDialog::onItemsChanged() { refreshSpeakerNum(); }

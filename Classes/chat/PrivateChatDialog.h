@@ -13,6 +13,7 @@ class CCEditBoxExt;
 class IChatWindows;
 class CCTableViewExt;
 namespace engine {
+class CCInteger;
 class CCArray;
 class CCLabelTTF;
 class CCMenuItem;
@@ -55,6 +56,14 @@ public:
     CCEditBoxExt* getEditBox() const { return m_pEditBox; }
 
 private:
+    // Hears kChatArrived.
+    void onChatArrived();
+    // Hears kChatAnswered.
+    void onChatAnswered(engine::CCInteger* ret);
+    // Hears kItemPurchased.
+    void onItemPurchased();
+    // Hears kItemsChanged.
+    void onItemsChanged();
     engine::CCArray* conversation() const;
     void markRead();
     void refreshSpeakerNum();

@@ -4,6 +4,7 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "Notification.h"
+#include "NotificationHandlers.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -76,9 +77,12 @@ void LoadingPage::onTick(float dt) {
 }
 
 void LoadingPage::onNotification(NotificationMsg* message) {
-    if (m_nMode != kModeRefresh || message->id != kFullRefreshDone) return;
-    hide();
-    Notification::post<kRefreshShown>();
+    static const NotificationHandlers<LoadingPage> handlers{on<kFullRefreshDone>([](LoadingPage& page) {
+        if (page.m_nMode != kModeRefresh) return;
+        page.hide();
+        Notification::post<kRefreshShown>();
+    })};
+    handlers.deliver(*this, *message);
 }
 
 void LoadingPage::hide() {

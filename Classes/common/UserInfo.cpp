@@ -3,6 +3,7 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "IRoleBonuses.h"
+#include "NotificationHandlers.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -78,8 +79,11 @@ UserInfo::UserInfo()
            PageMember::optional("soul", &soulTTF), PageMember::optional("score", &scoreTTF)},
           {}) {}
 
-void UserInfo::refresh() {
-    const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
+void UserInfo::refresh() { draw(&DataManager::getInstance()->getRoleInfo()); }
+
+void UserInfo::draw(const RoleInfo* posted) {
+    if (!posted) return;
+    const RoleInfo& role = *posted;
     const RoleCfg* row = role.role_cfg;
     if (nameTTF) nameTTF->setString(role.name.c_str());
     setNumber(lvTTF, role.level);
@@ -148,15 +152,9 @@ void UserInfo::ccTouchEnded(CCTouch* touch, CCEvent*) {
 
 void UserInfo::onNotification(NotificationMsg* message) {
     if (m_bIgnoreUpdates) return;
-    switch (message->id) {
-        case kInSept:
-        case kRoleChanged:
-        case kBeautiesChanged:
-        case kBeautyLoved:
-        case kBeautyLevelledUp:
-            refresh();
-            break;
-        default:
-            break;
-    }
+    // The role's own post carries its figures; the clan's and the beauties' redraw from the store.
+    static const NotificationHandlers<UserInfo> handlers{
+        on<kRoleChanged>(&UserInfo::draw), on<kInSept>(&UserInfo::refresh), on<kBeautiesChanged>(&UserInfo::refresh),
+        on<kBeautyLoved>(&UserInfo::refresh), on<kBeautyLevelledUp>(&UserInfo::refresh)};
+    handlers.deliver(*this, *message);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class CCProgress;
+class RoleInfo;
 namespace engine {
 class CCLabelTTF;
 }
@@ -51,6 +52,8 @@ public:
 private:
     UserInfo();
     bool contains(engine::CCTouch* touch);
+    // Draws the role's figures; a post of no role changes nothing.
+    void draw(const RoleInfo* role);
 
     CCProgress* exp_Progress = nullptr;
     CCProgress* energy_Progress = nullptr;

@@ -1,6 +1,7 @@
 #include "DailyLiveDialog.h"
 
 #include "DailyLiveAwardBox.h"
+#include "NotificationHandlers.h"
 #include "DailyLiveDataManager.h"
 #include "DailyLiveElement.h"
 #include "LoadingPage.h"
@@ -79,13 +80,19 @@ CCTableViewItem* DailyLiveDialog::createTableViewItem(CCTableViewExt*, unsigned 
 
 void DailyLiveDialog::onNotification(NotificationMsg* message) {
     if (!message) return;
-    if (message->id == kDailyLiveChanged) return refreshPoints();
-    if (message->id != kDailyLiveAwardClaimed) return;
+    static const NotificationHandlers<DailyLiveDialog> handlers{
+        on<kDailyLiveChanged>(&DailyLiveDialog::onDailyLiveChanged),
+        on<kDailyLiveAwardClaimed>(&DailyLiveDialog::onDailyLiveAwardClaimed)};
+    handlers.deliver(*this, *message);
+}
+
+void DailyLiveDialog::onDailyLiveChanged() { refreshPoints(); }
+
+void DailyLiveDialog::onDailyLiveAwardClaimed(engine::CCInteger* ret, engine::CCString* gains) {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-    CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
     if (!ret) return;
     if (ret->getValue() != 0) return showErrorTips(ret->getValue());
-    if (CCString* gains = dynamic_cast<CCString*>(message->second)) showMessageTips(gains->getCString());
+    if (gains) showMessageTips(gains->getCString());
     refreshAwardBoxes();
 }
 

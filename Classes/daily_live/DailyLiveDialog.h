@@ -6,8 +6,10 @@
 #include "tools/CCTableViewExtDelegate.h"
 
 namespace engine {
+class CCString;
+class CCInteger;
 class CCMenuItem;
-}
+}  // namespace engine
 
 // The daily activity: the day's actions with their points and progress, the point total on a bar
 // with a mark at every award threshold, and one award box per threshold that takes its award.
@@ -33,6 +35,10 @@ public:
     static float boxX(unsigned k, unsigned n, float boxWidth, float rowWidth);
 
 private:
+    // Hears kDailyLiveChanged.
+    void onDailyLiveChanged();
+    // Hears kDailyLiveAwardClaimed.
+    void onDailyLiveAwardClaimed(engine::CCInteger* ret, engine::CCString* gains);
     friend class LayoutFactory;
     DailyLiveDialog() = default;
     void onCloseClicked(engine::CCObject* sender);

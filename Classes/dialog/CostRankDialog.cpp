@@ -1,6 +1,7 @@
 #include "CostRankDialog.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "CostRankDataManager.h"
 #include "CostRankItem.h"
 #include "NotificationIds.h"
@@ -48,7 +49,13 @@ void CostRankDialog::onExit() {
 }
 
 void CostRankDialog::onNotification(NotificationMsg* message) {
-    if (message->id != kCostRankingChanged || !m_pTableViewExt) return;
+    static const NotificationHandlers<CostRankDialog> handlers{
+        on<kCostRankingChanged>(&CostRankDialog::onCostRankingChanged)};
+    handlers.deliver(*this, *message);
+}
+
+void CostRankDialog::onCostRankingChanged() {
+    if (!m_pTableViewExt) return;
     m_pTableViewExt->m_uRowCount = unsigned(CostRankDataManager::getInstance()->getCount());
     m_pTableViewExt->reloadData();
 }

@@ -27,6 +27,8 @@ public:
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
 
 private:
+    // Hears kCostRankingChanged.
+    void onCostRankingChanged();
     void onClickCloseBtn(engine::CCObject* sender);
 
     CCTableViewExt* m_pTableViewExt = nullptr;

@@ -1,6 +1,7 @@
 #include "FriendLineupDialog.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "BuddyRoleInfo.h"
 #include "BuddySlotInfo.h"
 #include "CardAttributeUnit.h"
@@ -130,9 +131,15 @@ void FriendLineupDialog::onExit() {
 }
 
 void FriendLineupDialog::onNotification(NotificationMsg* message) {
-    if (message->id != kFriendRoleArrived && message->id != kArenaRoleLineUp) return;
+    static const NotificationHandlers<FriendLineupDialog> handlers{
+        on<kFriendRoleArrived>(&FriendLineupDialog::onFriendRoleArrived),
+        on<kArenaRoleLineUp>(&FriendLineupDialog::onFriendRoleArrived)};
+    handlers.deliver(*this, *message);
+}
+
+void FriendLineupDialog::onFriendRoleArrived(BuddyRoleInfo* role) {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-    if (BuddyRoleInfo* role = dynamic_cast<BuddyRoleInfo*>(message->first)) showRole(role);
+    if (role) showRole(role);
 }
 
 void FriendLineupDialog::showRole(BuddyRoleInfo* role) {

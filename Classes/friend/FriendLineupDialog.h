@@ -60,6 +60,8 @@ public:
     ZintTableView* getHeroList() const { return m_pHeroList; }
 
 private:
+    // Hears kFriendRoleArrived, kArenaRoleLineUp.
+    void onFriendRoleArrived(BuddyRoleInfo* role);
     void createHeroList();
     // One head cell of the list: a slot's knight, an empty slot, or the lock cell at the end.
     void createHeroCell(int tag, const engine::CCSize& listSize, KnightInfo* knight, bool locked);

@@ -1,6 +1,7 @@
 #include "FriendListLayer.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "BuddyDataManager.h"
 #include "FriendInfoDialog.h"
 #include "FriendTableViewCell.h"
@@ -106,7 +107,13 @@ void FriendListLayer::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
 void FriendListLayer::onClickAddFriendBtn(CCObject*) { Notification::post<kOpenFriendSearch>(); }
 
 void FriendListLayer::onNotification(NotificationMsg* message) {
-    if (message->id != kFriendsChanged || !m_pTableView) return;
+    static const NotificationHandlers<FriendListLayer> handlers{
+        on<kFriendsChanged>(&FriendListLayer::onFriendsChanged)};
+    handlers.deliver(*this, *message);
+}
+
+void FriendListLayer::onFriendsChanged() {
+    if (!m_pTableView) return;
     refreshRows();
 }
 

@@ -41,6 +41,8 @@ public:
     engine::extension::CCTableView* getTableView() const { return m_pTableView; }
 
 private:
+    // Hears kFriendsChanged.
+    void onFriendsChanged();
     friend class ListPageSupport;
     FriendListLayer();
 

@@ -1,6 +1,7 @@
 #include "FriendTableViewCell.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "BuddyDataManager.h"
 #include "BuddyInfo.h"
 #include "FriendInfoDialog.h"
@@ -67,5 +68,9 @@ void FriendTableViewCell::onClickLeaveMessageBtn(CCObject*) {
 }
 
 void FriendTableViewCell::onNotification(NotificationMsg* message) {
-    if (message->id == kLeaveMessageClosed) m_buttonTouched = false;
+    static const NotificationHandlers<FriendTableViewCell> handlers{
+        on<kLeaveMessageClosed>(&FriendTableViewCell::onLeaveMessageClosed)};
+    handlers.deliver(*this, *message);
 }
+
+void FriendTableViewCell::onLeaveMessageClosed() { m_buttonTouched = false; }

@@ -37,6 +37,8 @@ public:
     uint32_t getFriendId() const { return m_friendId; }
 
 private:
+    // Hears kLeaveMessageClosed.
+    void onLeaveMessageClosed();
     FriendTableViewCell();
 
     void onClickLeaveMessageBtn(engine::CCObject* sender);

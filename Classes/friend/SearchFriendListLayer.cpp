@@ -1,6 +1,7 @@
 #include "SearchFriendListLayer.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "BuddyDataManager.h"
 #include "BuddyInfo.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
@@ -148,20 +149,20 @@ void SearchFriendListLayer::onClickAddAllFriendBtn(CCObject*) {
 }
 
 void SearchFriendListLayer::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kFriendRequestAnswered:
-        case kFriendSuggestions:
-            refreshTable();
-            break;
-        case kFriendSearchAnswered:
-            if (BuddyDataManager::getInstance()->getSearchFriendList().empty())
-                showMessageTips(text(kNobodyFoundText).c_str());
-            else
-                refreshTable();
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<SearchFriendListLayer> handlers{
+        on<kFriendRequestAnswered>(&SearchFriendListLayer::onFriendRequestAnswered),
+        on<kFriendSuggestions>(&SearchFriendListLayer::onFriendRequestAnswered),
+        on<kFriendSearchAnswered>(&SearchFriendListLayer::onFriendSearchAnswered)};
+    handlers.deliver(*this, *message);
+}
+
+void SearchFriendListLayer::onFriendRequestAnswered() { refreshTable(); }
+
+void SearchFriendListLayer::onFriendSearchAnswered() {
+    if (BuddyDataManager::getInstance()->getSearchFriendList().empty())
+        showMessageTips(text(kNobodyFoundText).c_str());
+    else
+        refreshTable();
 }
 
 void SearchFriendListLayer::refreshTable() {

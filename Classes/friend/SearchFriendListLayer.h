@@ -46,6 +46,10 @@ public:
     engine::extension::CCEditBox* getEditBox() const { return m_pEditBox; }
 
 private:
+    // Hears kFriendRequestAnswered, kFriendSuggestions.
+    void onFriendRequestAnswered();
+    // Hears kFriendSearchAnswered.
+    void onFriendSearchAnswered();
     friend class ListPageSupport;
     SearchFriendListLayer();
 

@@ -20,6 +20,7 @@ class Instance;
 class ArenaAwardInfo;
 class BuddyRoleInfo;
 class MapData;
+class RoleInfo;
 class SDKProtocolParam;
 class TaskAwardData;
 // Of the features that post and read them: the card draw's offer, strengthen's old card.

@@ -24,7 +24,7 @@
     N(kOpenActivityPage, 1119, void, engine::CCInteger, engine::CCInteger)                    \
     N(kOpenCardDrawPage, 1120, void, void, engine::CCFloat)                                   \
     N(kOpenCardDrawOffer, 1121, void, DrawCardInfo, engine::CCFloat)                          \
-    N(kRoleChanged, 1122, void, void, void)                                                   \
+    N(kRoleChanged, 1122, RoleInfo, void, void)                                               \
     N(kOpenBattleScene, 1123, void, void, void)                                               \
     N(kPushBattleScene, 1124, void, void, void)                                               \
     N(kLeaveBattleScene, 1125, void, void, void)                                              \

@@ -1,6 +1,7 @@
 #include "GuideManager.h"
 
 #include "AssistantGuideLayer.h"
+#include "NotificationHandlers.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "DataManager.h"
@@ -45,10 +46,7 @@ bool isDelayedScene(const std::string& scene) {
     return std::find(std::begin(kScenes), std::end(kScenes), scene) != std::end(kScenes);
 }
 
-int groupOf(NotificationMsg* message) {
-    CCInteger* group = dynamic_cast<CCInteger*>(message->first);
-    return group ? group->getValue() : 0;
-}
+int groupOf(CCInteger* group) { return group ? group->getValue() : 0; }
 
 int roleLevel() { return DataManager::getInstance()->getRoleInfo().level; }
 
@@ -191,23 +189,20 @@ void GuideManager::onMaskDelayOver(float) {
 }
 
 void GuideManager::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kGuideStepConfirmed:
-            onStepConfirmed();
-            break;
-        case kGuideProgress:
-            onGuideAction(groupOf(message));
-            break;
-        case kReshowGuide:
-            onReshowGuide();
-            break;
-        case kStartWeakGuide:
-            startWeakGuide(groupOf(message));
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<GuideManager> handlers{
+        on<kGuideStepConfirmed>(&GuideManager::onGuideStepConfirmed),
+        on<kGuideProgress>(&GuideManager::onGuideProgress), on<kReshowGuide>(&GuideManager::hearReshowGuide),
+        on<kStartWeakGuide>(&GuideManager::onStartWeakGuide)};
+    handlers.deliver(*this, *message);
 }
+
+void GuideManager::onGuideStepConfirmed() { onStepConfirmed(); }
+
+void GuideManager::onGuideProgress(engine::CCInteger* first) { onGuideAction(groupOf(first)); }
+
+void GuideManager::hearReshowGuide() { onReshowGuide(); }
+
+void GuideManager::onStartWeakGuide(engine::CCInteger* first) { startWeakGuide(groupOf(first)); }
 
 void GuideManager::advanceStep() {
     ++m_nStep;

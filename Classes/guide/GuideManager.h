@@ -7,6 +7,10 @@
 #include "ObserverProtocol.h"
 #include "cocoa/CCObject.h"
 
+namespace engine {
+class CCInteger;
+}
+
 class AssistantGuideLayer;
 class GuideLayer;
 struct GuideCfg;
@@ -46,6 +50,14 @@ public:
     void onNotification(NotificationMsg* message) override;
 
 private:
+    // Hears kGuideStepConfirmed.
+    void onGuideStepConfirmed();
+    // Hears kGuideProgress.
+    void onGuideProgress(engine::CCInteger* first);
+    // Hears kReshowGuide.
+    void hearReshowGuide();
+    // Hears kStartWeakGuide.
+    void onStartWeakGuide(engine::CCInteger* first);
     GuideManager();
     ~GuideManager() override;
 

@@ -1,6 +1,7 @@
 #include "ActivityStateTip.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "DataManager.h"
 #include "GameServices.h"
 #include "ICommonUi.h"
@@ -79,8 +80,12 @@ void ActivityStateTip::onExit() {
 }
 
 void ActivityStateTip::onNotification(NotificationMsg* message) {
-    if (message->id == kActivityNotice) updateState(dynamic_cast<CCDictionary*>(message->first));
+    static const NotificationHandlers<ActivityStateTip> handlers{
+        on<kActivityNotice>(&ActivityStateTip::onActivityNotice)};
+    handlers.deliver(*this, *message);
 }
+
+void ActivityStateTip::onActivityNotice(engine::CCDictionary* first) { updateState(first); }
 
 void ActivityStateTip::updateState(CCDictionary* state) {
     int type = 0;

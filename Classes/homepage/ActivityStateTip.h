@@ -37,6 +37,8 @@ public:
     void onClickBtn(engine::CCObject* sender);
 
 private:
+    // Hears kActivityNotice.
+    void onActivityNotice(engine::CCDictionary* first);
     ActivityStateTip();
     void onCountdownEnd(engine::CCNode* label);
 

@@ -1,6 +1,7 @@
 #include "ChatBubble.h"
 
 #include "CCBReader/CCBAnimationManager.h"
+#include "NotificationHandlers.h"
 #include "ChatDialogManager.h"
 #include "ChatModel.h"
 #include "Notification.h"
@@ -88,9 +89,13 @@ void ChatBubble::hideMark() {
 }
 
 void ChatBubble::onNotification(NotificationMsg* message) {
-    if (message->id == kChatArrived) {
-        if (!ChatDialogManager::getInstance()->isChatShowing()) playNewcome();
-    } else if (message->id == kPrivateChatOpened) {
-        hideMark();
-    }
+    static const NotificationHandlers<ChatBubble> handlers{on<kChatArrived>(&ChatBubble::onChatArrived),
+                                                           on<kPrivateChatOpened>(&ChatBubble::onPrivateChatOpened)};
+    handlers.deliver(*this, *message);
 }
+
+void ChatBubble::onChatArrived() {
+    if (!ChatDialogManager::getInstance()->isChatShowing()) playNewcome();
+}
+
+void ChatBubble::onPrivateChatOpened() { hideMark(); }

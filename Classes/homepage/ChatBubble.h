@@ -34,6 +34,10 @@ public:
     engine::extension::CCBAnimationManager* getAnimationManager() const { return m_pAnimationManager; }
 
 private:
+    // Hears kChatArrived.
+    void onChatArrived();
+    // Hears kPrivateChatOpened.
+    void onPrivateChatOpened();
     ChatBubble() = default;
     void playNewcome();
     void hideAllChildren();

@@ -1,6 +1,8 @@
 #include "DoubleExpRuleDialog.h"
 
 #include "ActivityCountdown.h"
+#include "NotificationHandlers.h"
+#include "cocoa/CCBool.h"
 #include "CallbackTable.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -36,8 +38,13 @@ void DoubleExpRuleDialog::onExit() {
 
 // The open flag of the status is not shown; only the time left.
 void DoubleExpRuleDialog::onNotification(NotificationMsg* message) {
-    if (!message || message->id != kExtraServerStatus) return;
-    CCInteger* seconds = dynamic_cast<CCInteger*>(message->second);
+    if (!message) return;
+    static const NotificationHandlers<DoubleExpRuleDialog> handlers{
+        on<kExtraServerStatus>(&DoubleExpRuleDialog::onExtraServerStatus)};
+    handlers.deliver(*this, *message);
+}
+
+void DoubleExpRuleDialog::onExtraServerStatus(engine::CCBool*, engine::CCInteger* seconds) {
     ActivityCountdown::start(m_pLabelTimer, seconds ? seconds->getValue() : 0);
 }
 

@@ -4,6 +4,11 @@
 #include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
 
+namespace engine {
+class CCInteger;
+class CCBool;
+}  // namespace engine
+
 class CCTimerLabelTTF;
 
 // The rules of the double-experience event (the layout's own text) and the time it still runs,
@@ -21,5 +26,7 @@ public:
     CCTimerLabelTTF* getTimer() const { return m_pLabelTimer; }
 
 private:
+    // Hears kExtraServerStatus.
+    void onExtraServerStatus(engine::CCBool*, engine::CCInteger* seconds);
     CCTimerLabelTTF* m_pLabelTimer = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "HomePage.h"
 
 #include "ActivityConfigTable.h"
+#include "NotificationHandlers.h"
 #include "ActivityDataManager.h"
 #include "ActivityStateTip.h"
 #include "AwardModel.h"
@@ -591,47 +592,49 @@ void HomePage::onExit() {
 }
 
 void HomePage::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kSynthesesChanged:
-            setSynthesisTipsCount(LootDataManager::getInstance()->countFinishedSyntheses());
-            break;
-        case kCardEquipped:
-        case kSlotsListed:
-            buildLineupHeads();
-            break;
-        // The count told is of the tab the refresh was asked for (all tabs, or an activity's type
-        // when one was taken): the welfare button's badge counts the home tab's.
-        case kActivityStatesCounted:
-            if (message->first)
-                setActivityTipsCount(ActivityDataManager::getInstance()->claimableForTag(kHomeTab) + bossCalls());
-            break;
-        case kGuardGoddessInfo:
-        case kWorldBossInfo:
-            setActivityTipsCount(ActivityDataManager::getInstance()->countClaimableForTag(kHomeTab) + bossCalls());
-            break;
-        case kMailChanged:
-        case kMailCountChanged:
-            setMailTipsCount(countUnhandledMails());
-            break;
-        case kAwardModulesListed:
-            setAwardTipsCount(AwardModel::getInstance()->getTipsCount());
-            break;
-        case kExtraServerStatus:
-            if (CCBool* shown = dynamic_cast<CCBool*>(message->first)) m_pDoubleExpBtn->setVisible(shown->getValue());
-            break;
-        case kSevenGiftsListed:
-        case kActivitiesListed:
-        case kMonthCardListed:
-        case kRankActivitiesListed:
-            updateActivityButtons();
-            break;
-        case kActivityWindows:
-            updateHappyTable(HappyTableManager::getInstance()->isOpen());
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<HomePage> handlers{on<kSynthesesChanged>(&HomePage::onSynthesesChanged),
+                                                         on<kCardEquipped>(&HomePage::onCardEquipped),
+                                                         on<kSlotsListed>(&HomePage::onCardEquipped),
+                                                         on<kActivityStatesCounted>(&HomePage::onActivityStatesCounted),
+                                                         on<kGuardGoddessInfo>(&HomePage::onGuardGoddessInfo),
+                                                         on<kWorldBossInfo>(&HomePage::onGuardGoddessInfo),
+                                                         on<kMailChanged>(&HomePage::onMailChanged),
+                                                         on<kMailCountChanged>(&HomePage::onMailChanged),
+                                                         on<kAwardModulesListed>(&HomePage::onAwardModulesListed),
+                                                         on<kExtraServerStatus>(&HomePage::onExtraServerStatus),
+                                                         on<kSevenGiftsListed>(&HomePage::onSevenGiftsListed),
+                                                         on<kActivitiesListed>(&HomePage::onSevenGiftsListed),
+                                                         on<kMonthCardListed>(&HomePage::onSevenGiftsListed),
+                                                         on<kRankActivitiesListed>(&HomePage::onSevenGiftsListed),
+                                                         on<kActivityWindows>(&HomePage::onActivityWindows)};
+    handlers.deliver(*this, *message);
 }
+
+void HomePage::onSynthesesChanged() { setSynthesisTipsCount(LootDataManager::getInstance()->countFinishedSyntheses()); }
+
+void HomePage::onCardEquipped() { buildLineupHeads(); }
+
+void HomePage::onActivityStatesCounted(engine::CCInteger* first) {
+    // The count told is of the tab the refresh was asked for (all tabs, or an activity's type
+    // when one was taken): the welfare button's badge counts the home tab's.
+    if (first) setActivityTipsCount(ActivityDataManager::getInstance()->claimableForTag(kHomeTab) + bossCalls());
+}
+
+void HomePage::onGuardGoddessInfo() {
+    setActivityTipsCount(ActivityDataManager::getInstance()->countClaimableForTag(kHomeTab) + bossCalls());
+}
+
+void HomePage::onMailChanged() { setMailTipsCount(countUnhandledMails()); }
+
+void HomePage::onAwardModulesListed() { setAwardTipsCount(AwardModel::getInstance()->getTipsCount()); }
+
+void HomePage::onExtraServerStatus(engine::CCBool* shown) {
+    if (shown) m_pDoubleExpBtn->setVisible(shown->getValue());
+}
+
+void HomePage::onSevenGiftsListed() { updateActivityButtons(); }
+
+void HomePage::onActivityWindows() { updateHappyTable(HappyTableManager::getInstance()->isOpen()); }
 
 // The function strip.
 

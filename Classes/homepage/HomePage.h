@@ -11,6 +11,8 @@ class CCAsynImageLoader;
 class KnightInfo;
 class TipsNum;
 namespace engine {
+class CCBool;
+class CCInteger;
 class CCArray;
 class CCLabelTTF;
 class CCMenuItem;
@@ -84,6 +86,24 @@ public:
     engine::CCNode* getGuideHint() const { return m_pGuideHint; }
 
 private:
+    // Hears kSynthesesChanged.
+    void onSynthesesChanged();
+    // Hears kCardEquipped, kSlotsListed.
+    void onCardEquipped();
+    // Hears kActivityStatesCounted.
+    void onActivityStatesCounted(engine::CCInteger* first);
+    // Hears kGuardGoddessInfo, kWorldBossInfo.
+    void onGuardGoddessInfo();
+    // Hears kMailChanged, kMailCountChanged.
+    void onMailChanged();
+    // Hears kAwardModulesListed.
+    void onAwardModulesListed();
+    // Hears kExtraServerStatus.
+    void onExtraServerStatus(engine::CCBool* shown);
+    // Hears kSevenGiftsListed, kActivitiesListed, kMonthCardListed, kRankActivitiesListed.
+    void onSevenGiftsListed();
+    // Hears kActivityWindows.
+    void onActivityWindows();
     friend class ListPageSupport;
     HomePage();
 

@@ -1,6 +1,7 @@
 #include "OnlineAward.h"
 
 #include "ActivityConfigTable.h"
+#include "NotificationHandlers.h"
 #include "ActivityDataInfo.h"
 #include "ActivityDataManager.h"
 #include "CallbackTable.h"
@@ -65,11 +66,16 @@ void OnlineAward::onExit() {
 
 void OnlineAward::onNotification(NotificationMsg* message) {
     if (!message) return;
-    if (message->id == kActivityStatesChanged) return refreshState();
-    if (message->id != kActivityFinished) return;
+    static const NotificationHandlers<OnlineAward> handlers{
+        on<kActivityStatesChanged>(&OnlineAward::onActivityStatesChanged),
+        on<kActivityFinished>(&OnlineAward::onActivityFinished)};
+    handlers.deliver(*this, *message);
+}
+
+void OnlineAward::onActivityStatesChanged() { refreshState(); }
+
+void OnlineAward::onActivityFinished(engine::CCInteger* ret, engine::CCDictionary* reply) {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-    CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
-    CCDictionary* reply = dynamic_cast<CCDictionary*>(message->second);
     CCInteger* id = reply ? dynamic_cast<CCInteger*>(reply->objectForKey("activity_info_id")) : nullptr;
     if (ret && ret->getValue() == 0 && id && m_pPendingGift && id->getValue() == m_pPendingGift->id)
         showMessageTips(m_pPendingGift->comment2.c_str());

@@ -11,6 +11,8 @@
 class CCTimerLabelTTF;
 struct ActivityCfgData;
 namespace engine {
+class CCDictionary;
+class CCInteger;
 class CCMenuItem;
 class CCSprite;
 }  // namespace engine
@@ -43,6 +45,10 @@ public:
     const ActivityCfgData* getNextGift() const { return m_pNextGift; }
 
 private:
+    // Hears kActivityStatesChanged.
+    void onActivityStatesChanged();
+    // Hears kActivityFinished.
+    void onActivityFinished(engine::CCInteger* ret, engine::CCDictionary* reply);
     OnlineAward();
     void onCountdownFinished(engine::CCNode* sender);
     void showReady(bool ready);

@@ -1,6 +1,7 @@
 #include "LineUpPage.h"
 
 #include "AudioManager.h"
+#include "NotificationHandlers.h"
 #include "CallbackTable.h"
 #include "CardInfoDialog.h"
 #include "CardInfoOpeners.h"
@@ -176,22 +177,22 @@ void LineUpPage::takeOff(const CardInfo* card) {
 }
 
 void LineUpPage::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kCardEquipped:
-        case kCardUnequipped:
-            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-            onPlaceChanged(message->first, message->second);
-            break;
-        case kCardPicked:
-            onCardPicked(message->first, message->second);
-            break;
-        case kRefreshShown:
-            m_rowOfSlot.clear();
-            if (m_pTableView) m_pTableView->reloadData();
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<LineUpPage> handlers{
+        on<kCardEquipped>(&LineUpPage::onCardEquipped), on<kCardUnequipped>(&LineUpPage::onCardEquipped),
+        on<kCardPicked>(&LineUpPage::hearCardPicked), on<kRefreshShown>(&LineUpPage::onRefreshShown)};
+    handlers.deliver(*this, *message);
+}
+
+void LineUpPage::onCardEquipped(engine::CCInteger* first, engine::CCDictionary* second) {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    onPlaceChanged(first, second);
+}
+
+void LineUpPage::hearCardPicked(engine::CCInteger* first, engine::CCInteger* second) { onCardPicked(first, second); }
+
+void LineUpPage::onRefreshShown() {
+    m_rowOfSlot.clear();
+    if (m_pTableView) m_pTableView->reloadData();
 }
 
 void LineUpPage::onCardPicked(CCObject* cardIdObject, CCObject* slotTypeObject) {

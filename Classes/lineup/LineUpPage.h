@@ -13,8 +13,10 @@ class CCAsynImageLoader;
 class CardInfo;
 class SlotInfo;
 namespace engine {
+class CCDictionary;
+class CCInteger;
 class CCScene;
-}
+}  // namespace engine
 
 // The line-up: one row per slot and a locked row telling how the next slot is won. A filled place
 // opens its card's information with its actions, an empty place the chooser; the chooser's pick is sent as an equip
@@ -43,6 +45,12 @@ public:
     int getCurrentSlot() const { return m_nCurrentSlot; }
 
 private:
+    // Hears kCardEquipped, kCardUnequipped.
+    void onCardEquipped(engine::CCInteger* first, engine::CCDictionary* second);
+    // Hears kCardPicked.
+    void hearCardPicked(engine::CCInteger* first, engine::CCInteger* second);
+    // Hears kRefreshShown.
+    void onRefreshShown();
     friend class ListPageSupport;
     LineUpPage();
 

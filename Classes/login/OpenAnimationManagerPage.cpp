@@ -1,6 +1,7 @@
 #include "OpenAnimationManagerPage.h"
 
 #include "CCDirector.h"
+#include "NotificationHandlers.h"
 #include "ListPageSupport.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -62,8 +63,13 @@ void OpenAnimationManagerPage::addPage(BaseOpenAnimationPage* page, float y, int
 }
 
 void OpenAnimationManagerPage::onNotification(NotificationMsg* message) {
-    if (message->id != kOpeningNextPage) return;
-    CCInteger* number = dynamic_cast<CCInteger*>(message->first);
+    static const NotificationHandlers<OpenAnimationManagerPage> handlers{
+        on<kOpeningNextPage>(&OpenAnimationManagerPage::onOpeningNextPage)};
+    handlers.deliver(*this, *message);
+}
+
+void OpenAnimationManagerPage::onOpeningNextPage(engine::CCInteger* first) {
+    CCInteger* number = first;
     if (!number) return;
     const float height = CCDirector::sharedDirector()->getWinSize().height;
     switch (number->getValue()) {

@@ -3,6 +3,10 @@
 #include "ObserverProtocol.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 
+namespace engine {
+class CCInteger;
+}
+
 class BaseOpenAnimationPage;
 
 // The root of the opening animation's scene: holds the shared letterbox and creates the pages one
@@ -19,6 +23,8 @@ public:
     void onNotification(NotificationMsg* message) override;
 
 private:
+    // Hears kOpeningNextPage.
+    void onOpeningNextPage(engine::CCInteger* first);
     friend class ListPageSupport;
     OpenAnimationManagerPage() = default;
     void addPage(BaseOpenAnimationPage* page, float y, int zOrder);

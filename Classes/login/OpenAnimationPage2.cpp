@@ -1,6 +1,7 @@
 #include "OpenAnimationPage2.h"
 
 #include "CCDirector.h"
+#include "NotificationHandlers.h"
 #include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -68,8 +69,12 @@ void OpenAnimationPage2::startPulse() {
 std::vector<int> OpenAnimationPage2::observedNotifications() const { return {kOpeningRiseStarted}; }
 
 void OpenAnimationPage2::onNotification(NotificationMsg* message) {
-    if (message->id == kOpeningRiseStarted) schedule(schedule_selector(OpenAnimationPage2::onRise));
+    static const NotificationHandlers<OpenAnimationPage2> handlers{
+        on<kOpeningRiseStarted>(&OpenAnimationPage2::onOpeningRiseStarted)};
+    handlers.deliver(*this, *message);
 }
+
+void OpenAnimationPage2::onOpeningRiseStarted() { schedule(schedule_selector(OpenAnimationPage2::onRise)); }
 
 void OpenAnimationPage2::onRise(float) {
     const float y = getPositionY() + m_fSpeed;

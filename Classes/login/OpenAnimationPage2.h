@@ -19,6 +19,8 @@ public:
     void finishPage() override;
 
 private:
+    // Hears kOpeningRiseStarted.
+    void onOpeningRiseStarted();
     void startPulse();
     void onRise(float dt);
     void onTextShown();

@@ -1,6 +1,7 @@
 #include "OpenAnimationPage4.h"
 
 #include "CCDirector.h"
+#include "NotificationHandlers.h"
 #include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -39,8 +40,12 @@ void OpenAnimationPage4::runFloatAction() {
 std::vector<int> OpenAnimationPage4::observedNotifications() const { return {kOpeningDialogueEnded}; }
 
 void OpenAnimationPage4::onNotification(NotificationMsg* message) {
-    if (message->id == kOpeningDialogueEnded) schedule(schedule_selector(OpenAnimationPage4::onDescend));
+    static const NotificationHandlers<OpenAnimationPage4> handlers{
+        on<kOpeningDialogueEnded>(&OpenAnimationPage4::onOpeningDialogueEnded)};
+    handlers.deliver(*this, *message);
 }
+
+void OpenAnimationPage4::onOpeningDialogueEnded() { schedule(schedule_selector(OpenAnimationPage4::onDescend)); }
 
 void OpenAnimationPage4::onDescend(float) {
     const float y = getPositionY() - m_nSpeed;

@@ -15,6 +15,8 @@ public:
     void runFloatAction();
 
 private:
+    // Hears kOpeningDialogueEnded.
+    void onOpeningDialogueEnded();
     void onDescend(float dt);
     void onRested();
     void onRise(float dt);

@@ -1,6 +1,7 @@
 #include "OpenAnimationPage5.h"
 
 #include "Notification.h"
+#include "NotificationHandlers.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -42,8 +43,12 @@ void OpenAnimationPage5::onEnter() {
 std::vector<int> OpenAnimationPage5::observedNotifications() const { return {kOpeningPage4Leaving}; }
 
 void OpenAnimationPage5::onNotification(NotificationMsg* message) {
-    if (message->id == kOpeningPage4Leaving) schedule(schedule_selector(OpenAnimationPage5::onRise));
+    static const NotificationHandlers<OpenAnimationPage5> handlers{
+        on<kOpeningPage4Leaving>(&OpenAnimationPage5::onOpeningPage4Leaving)};
+    handlers.deliver(*this, *message);
 }
+
+void OpenAnimationPage5::onOpeningPage4Leaving() { schedule(schedule_selector(OpenAnimationPage5::onRise)); }
 
 void OpenAnimationPage5::onRise(float) {
     const float y = getPositionY() + m_nSpeed;

@@ -13,6 +13,8 @@ public:
     void finishPage() override;
 
 private:
+    // Hears kOpeningPage4Leaving.
+    void onOpeningPage4Leaving();
     void onRise(float dt);
     void onLineShown();
 

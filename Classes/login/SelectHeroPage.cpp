@@ -1,6 +1,7 @@
 #include "SelectHeroPage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "AudioManager.h"
 #include "BlackWords.h"
 #include "CCDirector.h"
@@ -289,12 +290,14 @@ void SelectHeroPage::onClickConfirmSelectBtn(CCObject*) {
 }
 
 void SelectHeroPage::onNotification(NotificationMsg* message) {
-    if (message->id == kRoleCreated) {
-        onRoleCreated(message->first);
-    } else if (message->id == kOpenRoleCreation) {
-        LoadingPage::getInstance()->hide();
-    }
+    static const NotificationHandlers<SelectHeroPage> handlers{
+        on<kRoleCreated>(&SelectHeroPage::hearRoleCreated), on<kOpenRoleCreation>(&SelectHeroPage::onOpenRoleCreation)};
+    handlers.deliver(*this, *message);
 }
+
+void SelectHeroPage::hearRoleCreated(engine::CCInteger* first) { onRoleCreated(first); }
+
+void SelectHeroPage::onOpenRoleCreation() { LoadingPage::getInstance()->hide(); }
 
 // Accepted: the hero's picture and background are preloaded before the animation scene opens.
 void SelectHeroPage::onRoleCreated(CCObject* result) {

@@ -10,6 +10,7 @@
 struct HeroCfg;
 
 namespace engine {
+class CCInteger;
 class CCAction;
 class CCLabelTTF;
 class CCMenuItem;
@@ -53,6 +54,10 @@ public:
     engine::CCNode* getShownFrame() const { return m_pShownFrame; }
 
 private:
+    // Hears kRoleCreated.
+    void hearRoleCreated(engine::CCInteger* first);
+    // Hears kOpenRoleCreation.
+    void onOpenRoleCreation();
     friend class ListPageSupport;
     SelectHeroPage();
 

@@ -1,6 +1,7 @@
 #include "ServerListPage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "CCDirector.h"
 #include "GameConfig.h"
 #include "ILoginPanelHost.h"
@@ -87,8 +88,12 @@ void ServerListPage::onClickServerBtn(CCObject* sender) {
 }
 
 void ServerListPage::onNotification(NotificationMsg* message) {
-    if (message->id != kServerChosen) return;
-    if (CCInteger* id = dynamic_cast<CCInteger*>(message->first)) chooseServer(id->getValue());
+    static const NotificationHandlers<ServerListPage> handlers{on<kServerChosen>(&ServerListPage::onServerChosen)};
+    handlers.deliver(*this, *message);
+}
+
+void ServerListPage::onServerChosen(engine::CCInteger* id) {
+    if (id) chooseServer(id->getValue());
 }
 
 void ServerListPage::chooseServer(int id) {

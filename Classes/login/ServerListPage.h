@@ -9,6 +9,7 @@ class CCTableViewExt;
 struct ServerCfgData;
 
 namespace engine {
+class CCInteger;
 class CCLabelTTF;
 class CCMenuItem;
 class CCSprite;
@@ -51,6 +52,8 @@ public:
     }
 
 private:
+    // Hears kServerChosen.
+    void onServerChosen(engine::CCInteger* id);
     friend class ListPageSupport;
     ServerListPage();
 

@@ -1,6 +1,7 @@
 #include "CompoundStartBookDialog.h"
 
 #include "BuyItemPage.h"
+#include "NotificationHandlers.h"
 #include "CallbackTable.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
@@ -79,14 +80,20 @@ void CompoundStartBookDialog::onExit() {
 }
 
 void CompoundStartBookDialog::onNotification(NotificationMsg* message) {
-    if (message->id == kRemainingDurations) {
-        m_pLabelFreewarTime->setCountdown(FreewarControls::peaceSecondsOf(message));
-    } else if (message->id == kItemPurchased) {
-        CCInteger* result = dynamic_cast<CCInteger*>(message->first);
-        DataManager::Item bought = DataManager::getInstance()->findItemByInfoId(kBoughtItem);
-        if (result && result->getValue() == 0 && bought) showHeld(bought.get());
-        LoadingPage::getInstance()->hide();
-    }
+    static const NotificationHandlers<CompoundStartBookDialog> handlers{
+        on<kRemainingDurations>(&CompoundStartBookDialog::onRemainingDurations),
+        on<kItemPurchased>(&CompoundStartBookDialog::onItemPurchased)};
+    handlers.deliver(*this, *message);
+}
+
+void CompoundStartBookDialog::onRemainingDurations(engine::CCDictionary* first) {
+    m_pLabelFreewarTime->setCountdown(FreewarControls::peaceSecondsOf(first));
+}
+
+void CompoundStartBookDialog::onItemPurchased(engine::CCInteger* result) {
+    DataManager::Item bought = DataManager::getInstance()->findItemByInfoId(kBoughtItem);
+    if (result && result->getValue() == 0 && bought) showHeld(bought.get());
+    LoadingPage::getInstance()->hide();
 }
 
 void CompoundStartBookDialog::onClickUseBtn(CCObject*) {

@@ -8,6 +8,8 @@
 class CCTimerLabelTTF;
 class ItemInfo;
 namespace engine {
+class CCInteger;
+class CCDictionary;
 class CCLabelTTF;
 class CCMenuItem;
 class CCSprite;
@@ -36,6 +38,10 @@ public:
     const ItemInfo* getShownItem() const { return m_pItem; }
 
 private:
+    // Hears kRemainingDurations.
+    void onRemainingDurations(engine::CCDictionary* first);
+    // Hears kItemPurchased.
+    void onItemPurchased(engine::CCInteger* result);
     void showHeld(const ItemInfo* item);
 
     engine::CCLabelTTF* m_pLabelDesc1 = nullptr;

@@ -1,6 +1,7 @@
 #include "LootPlayerDetailLayer.h"
 
 #include "ComPurchaseDialog.h"
+#include "NotificationHandlers.h"
 #include "DataManager.h"
 #include "GameServices.h"
 #include "IBattleStarter.h"
@@ -115,29 +116,29 @@ void LootPlayerDetailLayer::onExit() {
 void LootPlayerDetailLayer::onReturn(CCObject*) { Notification::post<kBackToLootBooks>(); }
 
 void LootPlayerDetailLayer::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kLootRolesChanged: {
-            CCTableViewExt* table = getTableView();
-            table->m_uRowCount = unsigned(LootDataManager::getInstance()->getLootRoles().size()) + 1;
-            table->reloadData();
-            LoadingPage::getInstance()->hide();
-            if (table->getContainer() && table->getContainer()->getChildrenCount() > 0)
-                table->runAction(CCTableViewAction::create(kSlideTime, kSlideDelay, CCTableViewAction::kFromRight));
-            break;
-        }
-        case kNoPoster1:
-        case kNoPoster2:
-            Notification::post<kBackToLootBooks>();
-            break;
-        case kFightAgain:
-            PreviewResult::showForPreviewRole();
-            break;
-        case kPhysicalTooLow:
-            if (ComPurchaseDialog* shortage = ComPurchaseDialog::create(kPhysicalShortage)) shortage->show();
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<LootPlayerDetailLayer> handlers{
+        on<kLootRolesChanged>(&LootPlayerDetailLayer::onLootRolesChanged),
+        on<kNoPoster1>(&LootPlayerDetailLayer::onNoPoster1), on<kNoPoster2>(&LootPlayerDetailLayer::onNoPoster1),
+        on<kFightAgain>(&LootPlayerDetailLayer::onFightAgain),
+        on<kPhysicalTooLow>(&LootPlayerDetailLayer::onPhysicalTooLow)};
+    handlers.deliver(*this, *message);
+}
+
+void LootPlayerDetailLayer::onLootRolesChanged() {
+    CCTableViewExt* table = getTableView();
+    table->m_uRowCount = unsigned(LootDataManager::getInstance()->getLootRoles().size()) + 1;
+    table->reloadData();
+    LoadingPage::getInstance()->hide();
+    if (table->getContainer() && table->getContainer()->getChildrenCount() > 0)
+        table->runAction(CCTableViewAction::create(kSlideTime, kSlideDelay, CCTableViewAction::kFromRight));
+}
+
+void LootPlayerDetailLayer::onNoPoster1() { Notification::post<kBackToLootBooks>(); }
+
+void LootPlayerDetailLayer::onFightAgain() { PreviewResult::showForPreviewRole(); }
+
+void LootPlayerDetailLayer::onPhysicalTooLow() {
+    if (ComPurchaseDialog* shortage = ComPurchaseDialog::create(kPhysicalShortage)) shortage->show();
 }
 
 CCTableViewItem* LootPlayerDetailLayer::createTableViewItem(CCTableViewExt* table, unsigned int index) {

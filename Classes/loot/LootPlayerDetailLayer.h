@@ -42,6 +42,14 @@ public:
     CCTableViewExt* getTableView() const;
 
 private:
+    // Hears kLootRolesChanged.
+    void onLootRolesChanged();
+    // Hears kNoPoster1, kNoPoster2.
+    void onNoPoster1();
+    // Hears kFightAgain.
+    void onFightAgain();
+    // Hears kPhysicalTooLow.
+    void onPhysicalTooLow();
     friend class ListPageSupport;
     LootPlayerDetailLayer();
 

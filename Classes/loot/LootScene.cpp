@@ -1,6 +1,8 @@
 #include "LootScene.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
+#include "cocoa/CCInteger.h"
 #include "LootPlayerDetailLayer.h"
 #include "LootbookDetailLayer.h"
 #include "Notification.h"
@@ -85,13 +87,18 @@ void LootScene::showPlayers(CCObject* piece) {
 }
 
 void LootScene::onNotification(NotificationMsg* message) {
-    if (message->id == kPieceChosen) showPlayers(message->first);
-    if (message->id == kBackToLootBooks) showBooks();
+    static const NotificationHandlers<LootScene> handlers{on<kPieceChosen>(&LootScene::onPieceChosen),
+                                                          on<kBackToLootBooks>(&LootScene::onBackToLootBooks)};
+    handlers.deliver(*this, *message);
 }
 
 LootScene::LootScene()
     : LayoutOwner("LootScene", {},
                   {{"onReturnClick", &LootScene::onReturnClick}, {"onBackHomeClick", &LootScene::onBackHomeClick}}) {}
+
+void LootScene::onPieceChosen(engine::CCInteger* first) { showPlayers(first); }
+
+void LootScene::onBackToLootBooks() { showBooks(); }
 
 void LootScene::onReturnClick(CCObject*) { showBooks(); }
 

@@ -7,8 +7,9 @@
 class LootPlayerDetailLayer;
 class LootbookDetailLayer;
 namespace engine {
+class CCInteger;
 class CCScene;
-}
+}  // namespace engine
 
 // The loot mode's shell: it shows the book list or, once a piece was chosen (1167), the players
 // who hold it, and brings the book list back on 1295 or its return selector. Exactly one of the two
@@ -32,6 +33,10 @@ public:
     LootPlayerDetailLayer* getPlayerList() const { return m_pPlayerList; }
 
 private:
+    // Hears kPieceChosen.
+    void onPieceChosen(engine::CCInteger* first);
+    // Hears kBackToLootBooks.
+    void onBackToLootBooks();
     LootScene();
     void showBooks();
     void showPlayers(engine::CCObject* piece);

@@ -1,6 +1,7 @@
 #include "LootbookDetailLayer.h"
 
 #include "BattleDataModel.h"
+#include "NotificationHandlers.h"
 #include "CallbackTable.h"
 #include "CompoundStartBookDialog.h"
 #include "ConfigDataManager.h"
@@ -170,27 +171,30 @@ void LootbookDetailLayer::onBackHomeClick(CCObject*) { Notification::post<kOpenH
 void LootbookDetailLayer::onShieldTimerEnd(CCNode*) { m_shield.showEnded(); }
 
 void LootbookDetailLayer::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kSynthesisStarted: {
-            IGuideSteps* guide = GameServices::guide();
-            if (guide && guide->getCurrentGuideId() == kNoCompoundDialogGuideStep) break;
-            if (CompoundStartBookDialog* dialog = CompoundStartBookDialog::createWithCCBI(kCompoundDialogLayout))
-                dialog->showWithItem(FreewarControls::findFreewarItem());
-            break;
-        }
-        case kSynthesisEnded:
-            CCTableViewExt::reloadDataKeepingOffset(m_pTableView, false);
-            break;
-        case kFightAgain:
-            if (getParent()) PreviewResult::showForPreviewRole();
-            break;
-        case kRemainingDurations:
-            m_shield.showSeconds(FreewarControls::peaceSecondsOf(message), true);
-            break;
-        case kItemUsed:
-            m_shield.showItemUsed(message);
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<LootbookDetailLayer> handlers{
+        on<kSynthesisStarted>(&LootbookDetailLayer::onSynthesisStarted),
+        on<kSynthesisEnded>(&LootbookDetailLayer::onSynthesisEnded),
+        on<kFightAgain>(&LootbookDetailLayer::onFightAgain),
+        on<kRemainingDurations>(&LootbookDetailLayer::onRemainingDurations),
+        on<kItemUsed>(&LootbookDetailLayer::onItemUsed)};
+    handlers.deliver(*this, *message);
 }
+
+void LootbookDetailLayer::onSynthesisStarted() {
+    IGuideSteps* guide = GameServices::guide();
+    if (guide && guide->getCurrentGuideId() == kNoCompoundDialogGuideStep) return;
+    if (CompoundStartBookDialog* dialog = CompoundStartBookDialog::createWithCCBI(kCompoundDialogLayout))
+        dialog->showWithItem(FreewarControls::findFreewarItem());
+}
+
+void LootbookDetailLayer::onSynthesisEnded() { CCTableViewExt::reloadDataKeepingOffset(m_pTableView, false); }
+
+void LootbookDetailLayer::onFightAgain() {
+    if (getParent()) PreviewResult::showForPreviewRole();
+}
+
+void LootbookDetailLayer::onRemainingDurations(engine::CCDictionary* first) {
+    m_shield.showSeconds(FreewarControls::peaceSecondsOf(first), true);
+}
+
+void LootbookDetailLayer::onItemUsed(engine::CCInteger*, engine::CCInteger* second) { m_shield.showItemUsed(second); }

@@ -12,8 +12,10 @@ class CCTableViewMenu;
 class CCTimerLabelTTF;
 class LootbookTableViewCell;
 namespace engine {
+class CCInteger;
+class CCDictionary;
 class CCMenuItem;
-}
+}  // namespace engine
 
 // The loot scene's book list: every loot book with its pieces and compound state, and the
 // war-free shield controls. A piece slot opens the piece's information; choosing to loot it
@@ -54,6 +56,16 @@ public:
     LootbookTableViewCell* rowAt(unsigned index) const;
 
 private:
+    // Hears kSynthesisStarted.
+    void onSynthesisStarted();
+    // Hears kSynthesisEnded.
+    void onSynthesisEnded();
+    // Hears kFightAgain.
+    void onFightAgain();
+    // Hears kRemainingDurations.
+    void onRemainingDurations(engine::CCDictionary* first);
+    // Hears kItemUsed.
+    void onItemUsed(engine::CCInteger*, engine::CCInteger* second);
     friend class ListPageSupport;
     LootbookDetailLayer();
 

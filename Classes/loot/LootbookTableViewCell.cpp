@@ -1,6 +1,7 @@
 #include "LootbookTableViewCell.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "CardAttributeUnit.h"
 #include "ConfigDataManager.h"
 #include "ConfirmDialog.h"
@@ -257,9 +258,16 @@ void LootbookTableViewCell::onQuickReceiveConfirmed(CCObject*) {
 }
 
 void LootbookTableViewCell::onNotification(NotificationMsg* message) {
-    if (message->id == kSynthesesChanged) return refreshCompoundState();
-    if (message->id != kSynthesisStarted || !m_pBook || !m_pCompositeBtn) return;
-    CCInteger* book = dynamic_cast<CCInteger*>(message->first);
+    static const NotificationHandlers<LootbookTableViewCell> handlers{
+        on<kSynthesesChanged>(&LootbookTableViewCell::onSynthesesChanged),
+        on<kSynthesisStarted>(&LootbookTableViewCell::onSynthesisStarted)};
+    handlers.deliver(*this, *message);
+}
+
+void LootbookTableViewCell::onSynthesesChanged() { refreshCompoundState(); }
+
+void LootbookTableViewCell::onSynthesisStarted(engine::CCInteger* book) {
+    if (!m_pBook || !m_pCompositeBtn) return;
     if (!book || book->getValue() != m_pBook->id) return;
     m_pCompositeBtn->setVisible(false);
     m_pQuickReceiveBtn->setVisible(true);

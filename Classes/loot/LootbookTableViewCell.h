@@ -15,6 +15,7 @@ class ConfirmDialog;
 class GameItemCfg;
 struct EquipmentCfg;
 namespace engine {
+class CCInteger;
 class CCLabelTTF;
 class CCMenuItem;
 class CCSprite;
@@ -69,6 +70,10 @@ public:
     CCTimerLabelTTF* getTimer() const { return m_pTimerLabelTTF; }
 
 private:
+    // Hears kSynthesesChanged.
+    void onSynthesesChanged();
+    // Hears kSynthesisStarted.
+    void onSynthesisStarted(engine::CCInteger* book);
     LootbookTableViewCell();
     void showFinished();
     void sendEndSynthesis(bool rapid);

@@ -1,6 +1,7 @@
 #include "MailCell.h"
 
 #include "CardAttributeUnit.h"
+#include "NotificationHandlers.h"
 #include "ChildSprite.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
@@ -91,7 +92,11 @@ void MailCell::onDealBtnClick(CCObject* sender) {
 }
 
 void MailCell::onNotification(NotificationMsg* message) {
-    if (message->id != kMailProcessed) return;
-    CCInteger* id = dynamic_cast<CCInteger*>(message->first);
+    static const NotificationHandlers<MailCell> handlers{on<kMailProcessed>(&MailCell::onMailProcessed)};
+    handlers.deliver(*this, *message);
+}
+
+void MailCell::onMailProcessed(engine::CCInteger* first) {
+    CCInteger* id = first;
     if (id && uint32_t(id->getValue()) == m_mailId) m_pStatus->setVisible(true);
 }

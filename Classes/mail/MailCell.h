@@ -9,6 +9,7 @@
 class CCAsynImageLoader;
 class MailInfo;
 namespace engine {
+class CCInteger;
 class CCHtmlTTF;
 class CCLabelTTF;
 class CCMenuItem;
@@ -42,6 +43,8 @@ public:
     engine::CCMenuItem* getDealButton() const { return m_pDealBtn; }
 
 private:
+    // Hears kMailProcessed.
+    void onMailProcessed(engine::CCInteger* first);
     void onDealBtnClick(engine::CCObject* sender);
 
     engine::CCLabelTTF* m_pLabelType = nullptr;

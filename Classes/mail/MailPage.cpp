@@ -1,6 +1,7 @@
 #include "MailPage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "ConfirmDialog.h"
 #include "DataManager.h"
 #include "GameServices.h"
@@ -167,24 +168,24 @@ void MailPage::updateTabCounters() {
 }
 
 void MailPage::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kMailsChanged:
-            showTab(m_nCurrentTab);
-            updateTabCounters();
-            break;
-        case kMailProcessed:
-            updateTabCounters();
-            break;
-        case kMailDealPressed:
-            if (CCInteger* row = dynamic_cast<CCInteger*>(message->first)) onMailSelected(row->getValue());
-            break;
-        case kMailReplyReady:
-            sendReply(static_cast<CCObject*>(message->data));  // posted as a CCObject
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<MailPage> handlers{
+        on<kMailsChanged>(&MailPage::onMailsChanged), on<kMailProcessed>(&MailPage::onMailProcessed),
+        on<kMailDealPressed>(&MailPage::onMailDealPressed), on<kMailReplyReady>(&MailPage::onMailReplyReady)};
+    handlers.deliver(*this, *message);
 }
+
+void MailPage::onMailsChanged() {
+    showTab(m_nCurrentTab);
+    updateTabCounters();
+}
+
+void MailPage::onMailProcessed() { updateTabCounters(); }
+
+void MailPage::onMailDealPressed(engine::CCInteger* row) {
+    if (row) onMailSelected(row->getValue());
+}
+
+void MailPage::onMailReplyReady(engine::CCObject* data) { sendReply(data); }
 
 void MailPage::onMailSelected(int row) {
     const std::vector<MailDataManager::Entry>& mails = MailDataManager::getInstance()->getFilteredMails();

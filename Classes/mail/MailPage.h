@@ -11,6 +11,7 @@ class CCTableViewExt;
 class MailInfo;
 class TipsNum;
 namespace engine {
+class CCInteger;
 class CCMenuItem;
 class CCScene;
 }  // namespace engine
@@ -46,6 +47,14 @@ public:
     TipsNum* getTabCounter(int tab) const { return m_pTipNums[tab]; }
 
 private:
+    // Hears kMailsChanged.
+    void onMailsChanged();
+    // Hears kMailProcessed.
+    void onMailProcessed();
+    // Hears kMailDealPressed.
+    void onMailDealPressed(engine::CCInteger* row);
+    // Hears kMailReplyReady.
+    void onMailReplyReady(engine::CCObject* data);
     friend class ListPageSupport;
     MailPage();
 

@@ -1,6 +1,8 @@
 #include "Plunder.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
+#include "cocoa/CCInteger.h"
 #include "DataManager.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "GameServices.h"
@@ -244,32 +246,37 @@ void Plunder::onClickFreewarStateBtn(CCObject*) { FreewarControls::showShieldRun
 void Plunder::onShieldTimerEnd(CCNode*) { m_shield.showEnded(); }
 
 void Plunder::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kFightAgain:
-            PreviewResult::showForPreviewRole();
-            break;
-        case kRemainingDurations:
-            m_shield.showSeconds(FreewarControls::peaceSecondsOf(message), offerAllowed());
-            break;
-        case kItemUsed:
-            m_shield.showItemUsed(message);
-            break;
-        case kChallengeListChanged:
-            refreshRoleList(kChallengeTab);
-            LoadingPage::getInstance()->hide();
-            break;
-        case kEnemyListChanged:
-            refreshRoleList(kEnemyTab);
-            LoadingPage::getInstance()->hide();
-            break;
-        case kSearchResultChanged:
-            refreshRoleList(kChallengeTab);
-            if (m_nCurrentTab != kChallengeTab) selectFirstTab();
-            LoadingPage::getInstance()->hide();
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<Plunder> handlers{on<kFightAgain>(&Plunder::onFightAgain),
+                                                        on<kRemainingDurations>(&Plunder::onRemainingDurations),
+                                                        on<kItemUsed>(&Plunder::onItemUsed),
+                                                        on<kChallengeListChanged>(&Plunder::onChallengeListChanged),
+                                                        on<kEnemyListChanged>(&Plunder::onEnemyListChanged),
+                                                        on<kSearchResultChanged>(&Plunder::onSearchResultChanged)};
+    handlers.deliver(*this, *message);
+}
+
+void Plunder::onFightAgain() { PreviewResult::showForPreviewRole(); }
+
+void Plunder::onRemainingDurations(engine::CCDictionary* first) {
+    m_shield.showSeconds(FreewarControls::peaceSecondsOf(first), offerAllowed());
+}
+
+void Plunder::onItemUsed(engine::CCInteger*, engine::CCInteger* second) { m_shield.showItemUsed(second); }
+
+void Plunder::onChallengeListChanged() {
+    refreshRoleList(kChallengeTab);
+    LoadingPage::getInstance()->hide();
+}
+
+void Plunder::onEnemyListChanged() {
+    refreshRoleList(kEnemyTab);
+    LoadingPage::getInstance()->hide();
+}
+
+void Plunder::onSearchResultChanged() {
+    refreshRoleList(kChallengeTab);
+    if (m_nCurrentTab != kChallengeTab) selectFirstTab();
+    LoadingPage::getInstance()->hide();
 }
 
 void Plunder::refreshRoleList(int tab) {

@@ -11,6 +11,8 @@ class CCTimerLabelTTF;
 class UserInfo;
 class ZintTableView;
 namespace engine {
+class CCInteger;
+class CCDictionary;
 class CCArray;
 class CCLabelTTF;
 class CCMenuItem;
@@ -56,6 +58,18 @@ public:
     engine::CCMenuItemImage* getRefreshItem() const { return m_pRefreshItem; }
 
 private:
+    // Hears kFightAgain.
+    void onFightAgain();
+    // Hears kRemainingDurations.
+    void onRemainingDurations(engine::CCDictionary* first);
+    // Hears kItemUsed.
+    void onItemUsed(engine::CCInteger*, engine::CCInteger* second);
+    // Hears kChallengeListChanged.
+    void onChallengeListChanged();
+    // Hears kEnemyListChanged.
+    void onEnemyListChanged();
+    // Hears kSearchResultChanged.
+    void onSearchResultChanged();
     friend class ListPageSupport;
     Plunder();
 

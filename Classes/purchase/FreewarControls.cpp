@@ -6,7 +6,6 @@
 #include "DataManager.h"
 #include "FreewarDialog.h"
 #include "MessageTips.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
@@ -47,8 +46,7 @@ void FreewarControls::showSeconds(int seconds, bool offerAllowed) {
     m_pTimer->setVisible(false);
 }
 
-bool FreewarControls::showItemUsed(NotificationMsg* message) {
-    CCInteger* used = dynamic_cast<CCInteger*>(message->second);
+bool FreewarControls::showItemUsed(CCInteger* used) {
     if (!m_pTimer || !used) return false;
     const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(used->getValue());
     showRunning(item ? item->value : 0);
@@ -62,8 +60,7 @@ void FreewarControls::showEnded() {
     m_pStateButton->setVisible(false);
 }
 
-int FreewarControls::peaceSecondsOf(NotificationMsg* message) {
-    CCDictionary* durations = dynamic_cast<CCDictionary*>(message->first);
+int FreewarControls::peaceSecondsOf(CCDictionary* durations) {
     CCInteger* seconds = durations ? dynamic_cast<CCInteger*>(durations->objectForKey("peace_duration")) : nullptr;
     return seconds ? seconds->getValue() : 0;
 }

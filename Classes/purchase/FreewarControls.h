@@ -4,10 +4,11 @@
 
 class CCTimerLabelTTF;
 class ItemInfo;
-struct NotificationMsg;
 namespace engine {
+class CCDictionary;
+class CCInteger;
 class CCMenuItem;
-}
+}  // namespace engine
 
 // The war-free shield controls a page carries: the button that offers a shield, the button that
 // marks a running one and the count-down. The page owns the nodes; the controls switch them
@@ -23,14 +24,15 @@ public:
     // From the reported seconds: a running shield counts them down; none offers a shield (only when
     // the page allows the offer).
     void showSeconds(int seconds, bool offerAllowed);
-    // After a successful item use (1213 with the used item's configuration id): the shield runs for
-    // that item's value; false for a failed use, which changes nothing.
-    bool showItemUsed(NotificationMsg* message);
+    // After a successful item use (the used item's configuration id, as a use's notification
+    // carries it second): the shield runs for that item's value; false for a failed use (none),
+    // which changes nothing.
+    bool showItemUsed(engine::CCInteger* used);
     // The count-down has ended: the offer comes back.
     void showEnded();
 
-    // The "peace_duration" seconds of a 1189 payload; 0 when it carries none.
-    static int peaceSecondsOf(NotificationMsg* message);
+    // The "peace_duration" seconds of the remaining durations; 0 when they carry none.
+    static int peaceSecondsOf(engine::CCDictionary* durations);
     // The first held shield item of the ids 110, 111, 112 in this order; null when none is held.
     static const ItemInfo* findFreewarItem();
     // The shield dialog for the held shield item, or the shortage dialog of the shield item.

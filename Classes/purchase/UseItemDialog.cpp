@@ -1,6 +1,7 @@
 #include "UseItemDialog.h"
 
 #include <algorithm>
+#include "NotificationHandlers.h"
 #include <string>
 
 #include "CallbackTable.h"
@@ -163,7 +164,12 @@ void UseItemDialog::onClickBuyBtn(CCObject*) {
 }
 
 void UseItemDialog::onNotification(NotificationMsg* message) {
-    if (!message || message->id != kItemsChanged) return;
+    if (!message) return;
+    static const NotificationHandlers<UseItemDialog> handlers{on<kItemsChanged>(&UseItemDialog::onItemsChanged)};
+    handlers.deliver(*this, *message);
+}
+
+void UseItemDialog::onItemsChanged() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
     showAmount();
 }

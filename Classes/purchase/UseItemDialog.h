@@ -49,6 +49,8 @@ public:
     engine::CCLabelTTF* getRestLabel() const { return m_pLabelRestCount; }
 
 private:
+    // Hears kItemsChanged.
+    void onItemsChanged();
     friend class LayoutFactory;
     UseItemDialog();
     void showPicture();

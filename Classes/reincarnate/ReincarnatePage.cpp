@@ -1,6 +1,7 @@
 #include "ReincarnatePage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -486,22 +487,22 @@ void ReincarnatePage::onChangeClicked(CCObject*) {
 }
 
 void ReincarnatePage::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kReincarnated:
-        case kCardsCompounded:
-            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-            onReincarnateReply(message->first, message->second);
-            break;
-        case kRefreshShown: {
-            CC_SAFE_RELEASE_NULL(m_pTarget);
-            CardInfo* card = findCard(m_nType, m_nCardId);
-            if (card && card->cfg && card->level < card->cfg->max_level) card = nullptr;
-            setCard(card, false);
-            break;
-        }
-        default:
-            break;
-    }
+    static const NotificationHandlers<ReincarnatePage> handlers{on<kReincarnated>(&ReincarnatePage::onReincarnated),
+                                                                on<kCardsCompounded>(&ReincarnatePage::onReincarnated),
+                                                                on<kRefreshShown>(&ReincarnatePage::onRefreshShown)};
+    handlers.deliver(*this, *message);
+}
+
+void ReincarnatePage::onReincarnated(engine::CCInteger* first, engine::CCDictionary* second) {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    onReincarnateReply(first, second);
+}
+
+void ReincarnatePage::onRefreshShown() {
+    CC_SAFE_RELEASE_NULL(m_pTarget);
+    CardInfo* card = findCard(m_nType, m_nCardId);
+    if (card && card->cfg && card->level < card->cfg->max_level) card = nullptr;
+    setCard(card, false);
 }
 
 void ReincarnatePage::onReincarnateReply(CCObject* result, CCObject* reply) {

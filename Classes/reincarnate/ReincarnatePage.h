@@ -11,6 +11,7 @@ class GameItemCfg;
 struct CardCfg;
 struct SkillCfg;
 namespace engine {
+class CCInteger;
 class CCDictionary;
 class CCLabelTTF;
 class CCMenu;
@@ -64,6 +65,10 @@ public:
     engine::CCNode* cardPicture(bool after) const;
 
 private:
+    // Hears kReincarnated, kCardsCompounded.
+    void onReincarnated(engine::CCInteger* first, engine::CCDictionary* second);
+    // Hears kRefreshShown.
+    void onRefreshShown();
     friend class ListPageSupport;
     ReincarnatePage();
 

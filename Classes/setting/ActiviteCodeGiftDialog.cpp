@@ -1,6 +1,7 @@
 #include "ActiviteCodeGiftDialog.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -65,8 +66,12 @@ void ActiviteCodeGiftDialog::onClickExchangeGiftBtn(CCObject*) {
 void ActiviteCodeGiftDialog::onClickCloseBtn(CCObject*) { hideLoadingAndClose(); }
 
 void ActiviteCodeGiftDialog::onNotification(NotificationMsg* message) {
-    if (message->id == kGiftCodeAccepted) hideLoadingAndClose();
+    static const NotificationHandlers<ActiviteCodeGiftDialog> handlers{
+        on<kGiftCodeAccepted>(&ActiviteCodeGiftDialog::onGiftCodeAccepted)};
+    handlers.deliver(*this, *message);
 }
+
+void ActiviteCodeGiftDialog::onGiftCodeAccepted() { hideLoadingAndClose(); }
 
 void ActiviteCodeGiftDialog::hideLoadingAndClose() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();

@@ -31,6 +31,8 @@ public:
     // The input over the layout's input node, in the style of its template label.
 
 private:
+    // Hears kGiftCodeAccepted.
+    void onGiftCodeAccepted();
     void createEditBox();
 
     void onClickExchangeGiftBtn(engine::CCObject* sender);

@@ -1,6 +1,7 @@
 #include "SocialShareDialog.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "ISharePlatform.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -52,7 +53,12 @@ void SocialShareDialog::onExit() {
 }
 
 void SocialShareDialog::onNotification(NotificationMsg* message) {
-    if (message->id != kPicturesReady) return;
+    static const NotificationHandlers<SocialShareDialog> handlers{
+        on<kPicturesReady>(&SocialShareDialog::onPicturesReady)};
+    handlers.deliver(*this, *message);
+}
+
+void SocialShareDialog::onPicturesReady() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
     updateShareImage();
 }

@@ -34,6 +34,8 @@ public:
     void updateShareImage();
 
 private:
+    // Hears kPicturesReady.
+    void onPicturesReady();
     void onClickedShareBtn(engine::CCObject* sender);
     void onClickedCloseBtn(engine::CCObject* sender);
 

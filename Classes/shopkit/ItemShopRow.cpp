@@ -1,6 +1,7 @@
 #include "ItemShopRow.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "BuyItemPage.h"
 #include "CardAttributeUnit.h"
 #include "ChangeNameDialog.h"
@@ -133,10 +134,16 @@ SEL_MenuHandler ItemShopRow::onResolveCCBCCMenuItemSelector(CCObject* target, co
 
 void ItemShopRow::onNotification(NotificationMsg* message) {
     if (!message || !m_pItem) return;
-    if (message->id == kCardExchanged) return showButtons();
-    if (message->id != kItemPurchased && message->id != kItemUsed) return;
-    if (integerOf(message->first, -1) == 0 && !isSale(*m_pItem) && integerOf(message->second, 0) == m_pItem->id)
-        showButtons();
+    static const NotificationHandlers<ItemShopRow> handlers{on<kCardExchanged>(&ItemShopRow::onCardExchanged),
+                                                            on<kItemPurchased>(&ItemShopRow::onItemPurchased),
+                                                            on<kItemUsed>(&ItemShopRow::onItemPurchased)};
+    handlers.deliver(*this, *message);
+}
+
+void ItemShopRow::onCardExchanged() { showButtons(); }
+
+void ItemShopRow::onItemPurchased(engine::CCInteger* first, engine::CCInteger* second) {
+    if (integerOf(first, -1) == 0 && !isSale(*m_pItem) && integerOf(second, 0) == m_pItem->id) showButtons();
 }
 
 int ItemShopRow::exchangeNeed(const ItemCfg& item) {

@@ -15,6 +15,7 @@ class CCAsynImageLoader;
 class ItemCfg;
 class ItemInfo;
 namespace engine {
+class CCInteger;
 class CCLabelTTF;
 class CCMenuItem;
 class CCSprite;
@@ -91,6 +92,10 @@ protected:
     virtual int beautyLevel() const { return 0; }
 
 private:
+    // Hears kCardExchanged.
+    void onCardExchanged();
+    // Hears kItemPurchased, kItemUsed.
+    void onItemPurchased(engine::CCInteger* first, engine::CCInteger* second);
     // The kind's member rows: the price icon and the clan level only where the kind shows them.
     std::vector<PageMember> memberRows();
     int heldCount() const;

@@ -1,6 +1,7 @@
 #include "ShopLotteryPage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "ActivityCountdown.h"
 #include "NotificationIds.h"
 
@@ -129,13 +130,19 @@ ShopLotteryPage::ShopLotteryPage()
 CCNode* ShopLotteryPage::getSlot(int k) const { return m_pRoot ? m_pRoot->getChildByTag(k) : nullptr; }
 
 void ShopLotteryPage::onNotification(NotificationMsg* message) {
-    if (message->id == kLoginRewarded) {
-        hideRequestLoading();
-        onLoginRewardResult(message->first, dynamic_cast<CCDictionary*>(message->second));
-    } else if (message->id == kLoginDrawn) {
-        hideRequestLoading();
-        onLoginRewardBranchResult(message->first, dynamic_cast<CCDictionary*>(message->second));
-    }
+    static const NotificationHandlers<ShopLotteryPage> handlers{on<kLoginRewarded>(&ShopLotteryPage::onLoginRewarded),
+                                                                on<kLoginDrawn>(&ShopLotteryPage::onLoginDrawn)};
+    handlers.deliver(*this, *message);
+}
+
+void ShopLotteryPage::onLoginRewarded(engine::CCInteger* first, engine::CCDictionary* second) {
+    hideRequestLoading();
+    onLoginRewardResult(first, second);
+}
+
+void ShopLotteryPage::onLoginDrawn(engine::CCInteger* first, engine::CCDictionary* second) {
+    hideRequestLoading();
+    onLoginRewardBranchResult(first, second);
 }
 
 void ShopLotteryPage::onLoginRewardResult(CCObject* ret, CCDictionary* reward) {

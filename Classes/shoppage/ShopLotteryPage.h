@@ -7,8 +7,9 @@
 #include "base_nodes/CCNode.h"
 
 namespace engine {
+class CCInteger;
 class CCDictionary;
-}
+}  // namespace engine
 
 // The shop's lottery tab: three draw slots, each free when its cool-down has run out or else paid
 // in gold, with a countdown to the next free draw. The slots' state is fetched whenever the panel
@@ -36,6 +37,10 @@ public:
     void onClickBackToGame(engine::CCObject* sender);
 
 private:
+    // Hears kLoginRewarded.
+    void onLoginRewarded(engine::CCInteger* first, engine::CCDictionary* second);
+    // Hears kLoginDrawn.
+    void onLoginDrawn(engine::CCInteger* first, engine::CCDictionary* second);
     ShopLotteryPage();
     void onLoginRewardResult(engine::CCObject* ret, engine::CCDictionary* reward);
     void onLoginRewardBranchResult(engine::CCObject* ret, engine::CCDictionary* award);

@@ -1,6 +1,7 @@
 #include "Statistic.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "BeautyDataManager.h"
 #include "CharactorCountDownData.h"
 #include "CoreTableRecords.h"
@@ -94,8 +95,11 @@ void Statistic::onEnter() {
 }
 
 void Statistic::onNotification(NotificationMsg* message) {
-    if (message->id == kRoleChanged) refresh();
+    static const NotificationHandlers<Statistic> handlers{on<kRoleChanged>(&Statistic::onRoleChanged)};
+    handlers.deliver(*this, *message);
 }
+
+void Statistic::onRoleChanged() { refresh(); }
 
 void Statistic::refresh() {
     const RoleInfo& role = DataManager::getInstance()->getRoleInfo();

@@ -69,6 +69,8 @@ public:
     // The layout's names of the content view, the VIP reference, every label and every timer.
 
 private:
+    // Hears kRoleChanged.
+    void onRoleChanged();
     std::vector<PageMember> memberRows();
     void showVip(unsigned vip);
     void onQuitChicked(engine::CCObject* sender);

@@ -1,6 +1,7 @@
 #include "HandbookPage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include <algorithm>
 #include <string>
 
@@ -163,5 +164,8 @@ void HandbookPage::onClickFilterTab(CCObject* sender) {
 void HandbookPage::onClickBackBtn(CCObject*) { Notification::post<kOpenStrategyPage>(); }
 
 void HandbookPage::onNotification(NotificationMsg* message) {
-    if (message->id == kHandbookChanged) m_pTableViewExt->reloadData();
+    static const NotificationHandlers<HandbookPage> handlers{on<kHandbookChanged>(&HandbookPage::onHandbookChanged)};
+    handlers.deliver(*this, *message);
 }
+
+void HandbookPage::onHandbookChanged() { m_pTableViewExt->reloadData(); }

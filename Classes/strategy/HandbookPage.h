@@ -43,6 +43,8 @@ public:
     engine::CCMenu* getFilterMenu(int tab) const;
 
 private:
+    // Hears kHandbookChanged.
+    void onHandbookChanged();
     friend class ListPageSupport;
     HandbookPage();
 

@@ -1,6 +1,7 @@
 #include "StrengthenPage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -468,21 +469,24 @@ void StrengthenPage::onForwardClick(CCObject*) {
 }
 
 void StrengthenPage::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kCardStrengthened:
-            onStrengthenCardReply(message->first, message->second);
-            break;
-        case kSaleItemPurchased:
-        case kItemPurchased:
-            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-            refreshMaterialList();
-            m_pTableView->reloadData();
-            break;
-        case kRefreshShown:
-            refreshMaterialList();
-            m_pTableView->reloadData();
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<StrengthenPage> handlers{
+        on<kCardStrengthened>(&StrengthenPage::onCardStrengthened),
+        on<kSaleItemPurchased>(&StrengthenPage::onSaleItemPurchased),
+        on<kItemPurchased>(&StrengthenPage::onSaleItemPurchased), on<kRefreshShown>(&StrengthenPage::onRefreshShown)};
+    handlers.deliver(*this, *message);
+}
+
+void StrengthenPage::onCardStrengthened(engine::CCString* first, engine::CCDictionary* second) {
+    onStrengthenCardReply(first, second);
+}
+
+void StrengthenPage::onSaleItemPurchased() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    refreshMaterialList();
+    m_pTableView->reloadData();
+}
+
+void StrengthenPage::onRefreshShown() {
+    refreshMaterialList();
+    m_pTableView->reloadData();
 }

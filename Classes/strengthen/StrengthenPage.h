@@ -15,6 +15,8 @@ class CardInfo;
 class OldCardInfo;
 class StrengthenTableViewCell;
 namespace engine {
+class CCDictionary;
+class CCString;
 class CCArray;
 class CCLabelTTF;
 class CCMenuItem;
@@ -58,6 +60,12 @@ public:
     engine::CCLabelTTF* infoLabel(int node, int label) const;
 
 private:
+    // Hears kCardStrengthened.
+    void onCardStrengthened(engine::CCString* first, engine::CCDictionary* second);
+    // Hears kSaleItemPurchased, kItemPurchased.
+    void onSaleItemPurchased();
+    // Hears kRefreshShown.
+    void onRefreshShown();
     friend class ListPageSupport;
     StrengthenPage();
 

@@ -1,6 +1,7 @@
 #include "MainMenu.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "FreePickCardModel.h"
 #include "NodeCentre.h"
 #include "NoticePage.h"
@@ -152,8 +153,12 @@ void MainMenu::setFreeDrawBadge(int count) {
 void MainMenu::setMenuEnabled(bool enabled) { m_pMenu->setTouchEnabled(enabled); }
 
 void MainMenu::onNotification(NotificationMsg* message) {
-    if (message->id != kFreePicksChanged) return;
-    if (CCInteger* count = dynamic_cast<CCInteger*>(message->first)) m_pTipNum->setNumber(count->getValue());
+    static const NotificationHandlers<MainMenu> handlers{on<kFreePicksChanged>(&MainMenu::onFreePicksChanged)};
+    handlers.deliver(*this, *message);
+}
+
+void MainMenu::onFreePicksChanged(engine::CCInteger* count) {
+    if (count) m_pTipNum->setNumber(count->getValue());
 }
 
 template <int Id, class First>

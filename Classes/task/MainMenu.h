@@ -8,6 +8,7 @@
 
 class TipsNum;
 namespace engine {
+class CCInteger;
 class CCMenu;
 class CCMenuItem;
 class CCSprite;
@@ -42,6 +43,8 @@ public:
     engine::CCSprite* getHighlight() const { return m_pHighlight; }
 
 private:
+    // Hears kFreePicksChanged.
+    void onFreePicksChanged(engine::CCInteger* count);
     friend class ListPageSupport;
     MainMenu();
 

@@ -1,6 +1,7 @@
 #include "NoticePage.h"
 
 #include "DataManager.h"
+#include "NotificationHandlers.h"
 #include "NoticeDataManager.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -88,7 +89,11 @@ void NoticePage::updateScroll(float) {
 }
 
 void NoticePage::onNotification(NotificationMsg* message) {
-    if (message->id != kLevelUpGone) return;
+    static const NotificationHandlers<NoticePage> handlers{on<kLevelUpGone>(&NoticePage::onLevelUpGone)};
+    handlers.deliver(*this, *message);
+}
+
+void NoticePage::onLevelUpGone() {
     const int level = int(DataManager::getInstance()->getRoleInfo().level);
     const OpenFunctionCfg* row = OpenFunctionConfig::getInstance()->getOpenFunctionCfg(level);
     if (!row || level == kMilestoneLevel) return;

@@ -29,6 +29,8 @@ public:
     engine::CCHtmlTTF* getLabel() const { return m_pLabel; }
 
 private:
+    // Hears kLevelUpGone.
+    void onLevelUpGone();
     friend class ListPageSupport;
     NoticePage();
     static NoticePage* create() { return BasePage::create<NoticePage>(); }

@@ -1,6 +1,7 @@
 #include "TaskPage.h"
 
 #include "BossTips.h"
+#include "NotificationHandlers.h"
 #include "CallbackTable.h"
 #include "Notification.h"
 #include "NotificationIds.h"
@@ -786,54 +787,66 @@ void TaskPage::ccTouchEnded(CCTouch* touch, CCEvent*) {
 
 void TaskPage::onNotification(NotificationMsg* message) {
     if (!message) return;
-    LoadingPage* loading = LoadingPage::getInstance();
-    switch (message->id) {
-        case kRoleChanged:
-            refreshUserInfo();
-            if (m_bLiveStats) showEnergyBar(false);
-            break;
-        case kTaskExecuted:
-            if (loading) loading->hide();
-            onExecuteSucceeded();
-            break;
-        case kTaskExecuteFailed:
-            if (loading) loading->hide();
-            TaskSenders::sendTaskList();
-            refreshTaskTexts();
-            showBars(false);
-            setControlsEnabled(true);
-            break;
-        case kNextTask:
-            refreshTaskTexts();
-            showProgressBar(true);
-            blinkRootLabel(kDoneLabelTag);
-            break;
-        case kNextChapter:
-            refreshTaskTexts();
-            showProgressBar(true);
-            blinkRootLabel(kDoneLabelTag);
-            blinkRootLabel(kChapterDoneLabelTag);
-            refreshBossTips();
-            break;
-        case kTaskListLoaded:
-        case kRefreshShown:
-            refreshUserInfo();
-            refreshTaskCache();
-            refreshTaskTexts();
-            showBars(false);
-            refreshBossTips();
-            setControlsEnabled(true);
-            break;
-        case kNoSept:
-            if (m_bClanMode) Notification::post<kOpenHomePage>();
-            break;
-        case kItemUsed:
-            refreshTaskCache();
-            refreshBossTips();
-            refreshCostTexts();
-            showBars(false);
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<TaskPage> handlers{on<kRoleChanged>(&TaskPage::onRoleChanged),
+                                                         on<kTaskExecuted>(&TaskPage::onTaskExecuted),
+                                                         on<kTaskExecuteFailed>(&TaskPage::onTaskExecuteFailed),
+                                                         on<kNextTask>(&TaskPage::hearNextTask),
+                                                         on<kNextChapter>(&TaskPage::hearNextChapter),
+                                                         on<kTaskListLoaded>(&TaskPage::onTaskListLoaded),
+                                                         on<kRefreshShown>(&TaskPage::onTaskListLoaded),
+                                                         on<kNoSept>(&TaskPage::onNoSept),
+                                                         on<kItemUsed>(&TaskPage::onItemUsed)};
+    handlers.deliver(*this, *message);
+}
+
+void TaskPage::onRoleChanged() {
+    refreshUserInfo();
+    if (m_bLiveStats) showEnergyBar(false);
+}
+
+void TaskPage::onTaskExecuted() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    onExecuteSucceeded();
+}
+
+void TaskPage::onTaskExecuteFailed() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    TaskSenders::sendTaskList();
+    refreshTaskTexts();
+    showBars(false);
+    setControlsEnabled(true);
+}
+
+void TaskPage::hearNextTask() {
+    refreshTaskTexts();
+    showProgressBar(true);
+    blinkRootLabel(kDoneLabelTag);
+}
+
+void TaskPage::hearNextChapter() {
+    refreshTaskTexts();
+    showProgressBar(true);
+    blinkRootLabel(kDoneLabelTag);
+    blinkRootLabel(kChapterDoneLabelTag);
+    refreshBossTips();
+}
+
+void TaskPage::onTaskListLoaded() {
+    refreshUserInfo();
+    refreshTaskCache();
+    refreshTaskTexts();
+    showBars(false);
+    refreshBossTips();
+    setControlsEnabled(true);
+}
+
+void TaskPage::onNoSept() {
+    if (m_bClanMode) Notification::post<kOpenHomePage>();
+}
+
+void TaskPage::onItemUsed() {
+    refreshTaskCache();
+    refreshBossTips();
+    refreshCostTexts();
+    showBars(false);
 }

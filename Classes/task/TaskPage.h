@@ -108,6 +108,22 @@ public:
     void completedAnimationSequenceNamed(const char* name) override;
 
 private:
+    // Hears kRoleChanged.
+    void onRoleChanged();
+    // Hears kTaskExecuted.
+    void onTaskExecuted();
+    // Hears kTaskExecuteFailed.
+    void onTaskExecuteFailed();
+    // Hears kNextTask.
+    void hearNextTask();
+    // Hears kNextChapter.
+    void hearNextChapter();
+    // Hears kTaskListLoaded, kRefreshShown.
+    void onTaskListLoaded();
+    // Hears kNoSept.
+    void onNoSept();
+    // Hears kItemUsed.
+    void onItemUsed();
     friend class ListPageSupport;
     // The clan mode is asked for by the scene's first parameter and reads the clan's layout.
     explicit TaskPage(bool clanMode);

@@ -1,6 +1,7 @@
 #include "ChangeNameDialog.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "BlackWords.h"
 #include "DataManager.h"
 #include "LoadingPage.h"
@@ -88,9 +89,13 @@ void ChangeNameDialog::onConfirm(CCObject*) {
 }
 
 void ChangeNameDialog::onNotification(NotificationMsg* message) {
-    if (message->id != kNameChanged) return;
+    static const NotificationHandlers<ChangeNameDialog> handlers{on<kNameChanged>(&ChangeNameDialog::onNameChanged)};
+    handlers.deliver(*this, *message);
+}
+
+void ChangeNameDialog::onNameChanged(engine::CCInteger* first) {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-    CCInteger* ret = dynamic_cast<CCInteger*>(message->first);
+    CCInteger* ret = first;
     if (!ret || ret->getValue() != 0) return;
     close();
     showMessageTips(languageText(kRenamedText).c_str());

@@ -6,6 +6,10 @@
 #include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
 
+namespace engine {
+class CCInteger;
+}
+
 class CCEditBoxExt;
 
 // A new name for the role, paid with a rename item: checked on the device (not empty, at most six
@@ -31,6 +35,8 @@ public:
     uint32_t getItemId() const { return m_itemId; }
 
 private:
+    // Hears kNameChanged.
+    void onNameChanged(engine::CCInteger* first);
     void onConfirm(engine::CCObject* sender);
     void onClickClose(engine::CCObject* sender);
     void onEditClicked(engine::CCObject* sender, engine::extension::CCControlEvent event);

@@ -1,6 +1,7 @@
 #include "VipMainPage.h"
 
 #include <string>
+#include "NotificationHandlers.h"
 
 #include "CallbackTable.h"
 #include "MessageTips.h"
@@ -90,14 +91,18 @@ void VipMainPage::onTabItemClick(CCObject* sender) {
 }
 
 void VipMainPage::onNotification(NotificationMsg* message) {
-    if (message->id == kVipDailyBoxTaken) {
-        hideRequestLoading();
-        auto* ret = dynamic_cast<CCInteger*>(message->first);
-        auto* rewards = dynamic_cast<CCDictionary*>(message->second);
-        if (ret && ret->getValue() == 0 && rewards) showMessageTips(VipModel::getAwardListText(rewards).c_str());
-    } else if (message->id == kVipStatusChanged) {
-        if (m_pMainInfo) m_pMainInfo->updateInfo();
-        // A gift just taken is offered no more.
-        if (auto* gifts = dynamic_cast<VipDailyGiftNode*>(getContent())) gifts->refreshAwardBtn();
-    }
+    static const NotificationHandlers<VipMainPage> handlers{on<kVipDailyBoxTaken>(&VipMainPage::onVipDailyBoxTaken),
+                                                            on<kVipStatusChanged>(&VipMainPage::onVipStatusChanged)};
+    handlers.deliver(*this, *message);
+}
+
+void VipMainPage::onVipDailyBoxTaken(engine::CCInteger* ret, engine::CCDictionary* rewards) {
+    hideRequestLoading();
+    if (ret && ret->getValue() == 0 && rewards) showMessageTips(VipModel::getAwardListText(rewards).c_str());
+}
+
+void VipMainPage::onVipStatusChanged() {
+    if (m_pMainInfo) m_pMainInfo->updateInfo();
+    // A gift just taken is offered no more.
+    if (auto* gifts = dynamic_cast<VipDailyGiftNode*>(getContent())) gifts->refreshAwardBtn();
 }

@@ -5,6 +5,8 @@
 
 class VipMainInfoNode;
 namespace engine {
+class CCDictionary;
+class CCInteger;
 class CCMenuItem;
 class CCScene;
 }  // namespace engine
@@ -34,6 +36,10 @@ public:
     VipMainInfoNode* getMainInfo() const { return m_pMainInfo; }
 
 private:
+    // Hears kVipDailyBoxTaken.
+    void onVipDailyBoxTaken(engine::CCInteger* ret, engine::CCDictionary* rewards);
+    // Hears kVipStatusChanged.
+    void onVipStatusChanged();
     friend class ListPageSupport;
     VipMainPage();
 

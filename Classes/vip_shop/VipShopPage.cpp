@@ -1,6 +1,7 @@
 #include "VipShopPage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "ListPageSupport.h"
 
 #include <cstdio>
@@ -167,9 +168,13 @@ void VipShopPage::onCellBuyBtnClick(CCObject* sender) {
 }
 
 void VipShopPage::onNotification(NotificationMsg* message) {
-    if (message->id != kVipBoxBought) return;
+    static const NotificationHandlers<VipShopPage> handlers{on<kVipBoxBought>(&VipShopPage::onVipBoxBought)};
+    handlers.deliver(*this, *message);
+}
+
+void VipShopPage::onVipBoxBought(engine::CCInteger* first, engine::CCDictionary* second) {
     hideRequestLoading();
-    onBuyResult(message->first, message->second);
+    onBuyResult(first, second);
 }
 
 void VipShopPage::onBuyResult(CCObject* first, CCObject* second) {

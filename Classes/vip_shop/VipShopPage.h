@@ -9,6 +9,8 @@
 class CCTableViewMenu;
 class CCAsynImageLoader;
 namespace engine {
+class CCDictionary;
+class CCInteger;
 class CCMenuItem;
 class CCScene;
 }  // namespace engine
@@ -49,6 +51,8 @@ public:
     void onCellBuyBtnClick(engine::CCObject* sender);
 
 private:
+    // Hears kVipBoxBought.
+    void onVipBoxBought(engine::CCInteger* first, engine::CCDictionary* second);
     friend class ListPageSupport;
     VipShopPage();
 

@@ -1,7 +1,9 @@
 // Posts of the table's ids for the typed post's compile check: with no case defined, posts it must
 // take; with one, a post it must refuse (tests/cmake/NotificationPostTest.cmake builds each). A
 // wrong object where the table names a feature's type, which it only declares, is refused too.
+// The handlers of an observer are held to the table as the posts are.
 #include "Notification.h"
+#include "NotificationHandlers.h"
 #include "NotificationIds.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
@@ -30,4 +32,21 @@ void postEachKind() {
     Notification::postLater<kOpenLootPage>();
     Notification::post<kSlotsListed>(static_cast<GameHandler::Instance*>(nullptr));
 #endif
+}
+
+struct Hearer {
+    void copyOpened(engine::CCInteger*) {}
+    void copyOpenedAsText(engine::CCString*) {}
+    void copyOpenedTwice(engine::CCInteger*, engine::CCInteger*) {}
+};
+
+bool hearEachKind(Hearer& hearer, const NotificationMsg& message) {
+#if defined(HANDLER_WRONG_TYPE)
+    static const NotificationHandlers<Hearer> handlers{on<kOpenCopyPage>(&Hearer::copyOpenedAsText)};
+#elif defined(HANDLER_TOO_MANY)
+    static const NotificationHandlers<Hearer> handlers{on<kOpenCopyPage>(&Hearer::copyOpenedTwice)};
+#else
+    static const NotificationHandlers<Hearer> handlers{on<kOpenCopyPage>(&Hearer::copyOpened)};
+#endif
+    return handlers.deliver(hearer, message);
 }

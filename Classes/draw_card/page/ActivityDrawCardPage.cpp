@@ -1,6 +1,7 @@
 #include "ActivityDrawCardPage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include <string>
 
 #include "ActivityCountdown.h"
@@ -93,8 +94,12 @@ void ActivityDrawCardPage::onExit() {
 }
 
 void ActivityDrawCardPage::onNotification(NotificationMsg* message) {
-    if (message->id == kCardDrawStatusesApplied) m_pTableView->reloadData();
+    static const NotificationHandlers<ActivityDrawCardPage> handlers{
+        on<kCardDrawStatusesApplied>(&ActivityDrawCardPage::onCardDrawStatusesApplied)};
+    handlers.deliver(*this, *message);
 }
+
+void ActivityDrawCardPage::onCardDrawStatusesApplied() { m_pTableView->reloadData(); }
 
 CCSize ActivityDrawCardPage::cellSizeForTable(CCTableView*) { return m_cellSize; }
 

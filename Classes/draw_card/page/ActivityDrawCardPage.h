@@ -38,6 +38,8 @@ public:
     engine::CCSprite* getRechargeGiftFlag() const { return m_pFlagRechargeGift; }
 
 private:
+    // Hears kCardDrawStatusesApplied.
+    void onCardDrawStatusesApplied();
     friend class ListPageSupport;
     ActivityDrawCardPage();
 

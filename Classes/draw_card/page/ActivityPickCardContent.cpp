@@ -1,6 +1,7 @@
 #include "ActivityPickCardContent.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include <string>
 
 #include "ComPurchaseDialog.h"
@@ -112,13 +113,20 @@ void ActivityPickCardContent::onExit() {
 }
 
 void ActivityPickCardContent::onNotification(NotificationMsg* message) {
-    if (message->id == kCardDrawn) {
-        LoadingPage::getInstance()->hide();
-        onDrawResult(message->first, message->second);
-    } else if (message->id == kCardDrawStatusesApplied) {
-        m_pInfo = DrawCardModel::getInstance()->findInfoById(m_drawInfoId);
-        setInfo(m_pInfo);
-    }
+    static const NotificationHandlers<ActivityPickCardContent> handlers{
+        on<kCardDrawn>(&ActivityPickCardContent::onCardDrawn),
+        on<kCardDrawStatusesApplied>(&ActivityPickCardContent::onCardDrawStatusesApplied)};
+    handlers.deliver(*this, *message);
+}
+
+void ActivityPickCardContent::onCardDrawn(engine::CCInteger* first, engine::CCDictionary* second) {
+    LoadingPage::getInstance()->hide();
+    onDrawResult(first, second);
+}
+
+void ActivityPickCardContent::onCardDrawStatusesApplied() {
+    m_pInfo = DrawCardModel::getInstance()->findInfoById(m_drawInfoId);
+    setInfo(m_pInfo);
 }
 
 std::string ActivityPickCardContent::leftCountText(int count) {

@@ -6,6 +6,8 @@
 
 class DrawCardInfo;
 namespace engine {
+class CCDictionary;
+class CCInteger;
 class CCArray;
 class CCLabelTTF;
 class CCMenuItem;
@@ -41,6 +43,10 @@ public:
     unsigned getPendingAwardCount() const;
 
 private:
+    // Hears kCardDrawn.
+    void onCardDrawn(engine::CCInteger* first, engine::CCDictionary* second);
+    // Hears kCardDrawStatusesApplied.
+    void onCardDrawStatusesApplied();
     friend class ListPageSupport;
     ActivityPickCardContent();
 

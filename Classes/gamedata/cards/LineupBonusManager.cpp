@@ -34,7 +34,7 @@ void LineupBonusManager::refresh() {
     refreshSkillBonus();
     SlotInfoList::refreshAll();
     refreshRoleTotals();
-    Notification::post<kRoleChanged>();
+    Notification::post<kRoleChanged>(&DataManager::getInstance()->getRoleInfo());
 }
 
 void LineupBonusManager::refreshBeautyBonus() {

@@ -1,6 +1,7 @@
 #include "SeptDataManager.h"
 
 #include <algorithm>
+#include "NotificationHandlers.h"
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
@@ -168,8 +169,13 @@ void SeptDataManager::reset() {
 }
 
 void SeptDataManager::onNotification(NotificationMsg* message) {
-    if (message->id != kRemainingDurations) return;
-    auto* durations = dynamic_cast<engine::CCDictionary*>(message->first);
+    static const NotificationHandlers<SeptDataManager> handlers{
+        on<kRemainingDurations>(&SeptDataManager::onRemainingDurations)};
+    handlers.deliver(*this, *message);
+}
+
+void SeptDataManager::onRemainingDurations(engine::CCDictionary* first) {
+    auto* durations = first;
     auto* seconds =
         durations ? dynamic_cast<engine::CCInteger*>(durations->objectForKey("grant_exploit_duration")) : nullptr;
     if (seconds) setGrantExploitCountdown(seconds->getValue());

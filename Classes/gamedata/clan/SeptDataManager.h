@@ -9,6 +9,10 @@
 #include "SeptMemberInfo.h"
 #include "cocoa/CCObject.h"
 
+namespace engine {
+class CCDictionary;
+}
+
 namespace out_base {
 class Sept;
 class SeptMember;
@@ -62,6 +66,8 @@ public:
     void onNotification(NotificationMsg* message) override;
 
 private:
+    // Hears kRemainingDurations.
+    void onRemainingDurations(engine::CCDictionary* first);
     SeptDataManager() = default;
     void restartCountdown();
     void onCountdownTick(float dt);

@@ -97,7 +97,7 @@ void recvGetRole(const char* body, int length) {
         guide->initWithGuideId(held.guide_info_id);
         guide->setWeakGuideGroups(role.weak_guide_group());
     }
-    Payloads::post<kRoleChanged>();
+    Payloads::post<kRoleChanged>(nullptr, nullptr, false, &held);
 }
 
 // The server's fight-role push carries nothing the client keeps.

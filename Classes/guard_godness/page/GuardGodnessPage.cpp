@@ -1,6 +1,7 @@
 #include "GuardGodnessPage.h"
 
 #include "CCBReader/CCBAnimationManager.h"
+#include "NotificationHandlers.h"
 #include "CallbackTable.h"
 #include "CardAttributeUnit.h"
 #include "ChildSprite.h"
@@ -235,7 +236,12 @@ void GuardGodnessPage::onExit() { BasePage::onExit(); }
 std::vector<int> GuardGodnessPage::observedNotifications() const { return {kGuardGoddessInfo}; }
 
 void GuardGodnessPage::onNotification(NotificationMsg* message) {
-    if (message->id != kGuardGoddessInfo) return;
+    static const NotificationHandlers<GuardGodnessPage> handlers{
+        on<kGuardGoddessInfo>(&GuardGodnessPage::onGuardGoddessInfo)};
+    handlers.deliver(*this, *message);
+}
+
+void GuardGodnessPage::onGuardGoddessInfo() {
     m_bInfoReceived = true;
     if (m_bBackgroundLoaded) hideLoading();
     if (!m_bNeedsRefresh) refresh();

@@ -45,6 +45,8 @@ public:
     void showIcon(engine::CCSprite* holder, const std::string& picture, int star, bool small);
 
 private:
+    // Hears kGuardGoddessInfo.
+    void onGuardGoddessInfo();
     friend class ListPageSupport;
     GuardGodnessPage();
     // The layout is read with its animation manager, whose timelines play the phases.

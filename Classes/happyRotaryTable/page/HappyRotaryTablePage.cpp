@@ -1,6 +1,7 @@
 #include "HappyRotaryTablePage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "ChildSprite.h"
 #include <string>
 
@@ -147,27 +148,28 @@ void HappyRotaryTablePage::onExit() {
 CCLabelTTF* HappyRotaryTablePage::getTicketLabel() const { return m_pLabelLeftTime; }
 
 void HappyRotaryTablePage::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kItemPurchased:
-            LoadingPage::getInstance()->hide();
-            onPurchaseResult(message);
-            refreshTicketCount();
-            break;
-        case kItemUsed:
-        case kItemsChanged:
-            refreshTicketCount();
-            break;
-        case kRotaryTableChanged:
-            refreshTable();
-            break;
-        case kRotaryTableDrawn:
-            startDraw();
-            m_pLabelHappyMoney->setString(number(int(HappyTableManager::getInstance()->getScore())).c_str());
-            m_pLabelHappyScore->setString(number(int(HappyTableManager::getInstance()->getPoint())).c_str());
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<HappyRotaryTablePage> handlers{
+        on<kItemPurchased>(&HappyRotaryTablePage::onItemPurchased), on<kItemUsed>(&HappyRotaryTablePage::onItemUsed),
+        on<kItemsChanged>(&HappyRotaryTablePage::onItemUsed),
+        on<kRotaryTableChanged>(&HappyRotaryTablePage::onRotaryTableChanged),
+        on<kRotaryTableDrawn>(&HappyRotaryTablePage::onRotaryTableDrawn)};
+    handlers.deliver(*this, *message);
+}
+
+void HappyRotaryTablePage::onItemPurchased(engine::CCInteger* first, engine::CCInteger* second) {
+    LoadingPage::getInstance()->hide();
+    onPurchaseResult(first, second);
+    refreshTicketCount();
+}
+
+void HappyRotaryTablePage::onItemUsed() { refreshTicketCount(); }
+
+void HappyRotaryTablePage::onRotaryTableChanged() { refreshTable(); }
+
+void HappyRotaryTablePage::onRotaryTableDrawn() {
+    startDraw();
+    m_pLabelHappyMoney->setString(number(int(HappyTableManager::getInstance()->getScore())).c_str());
+    m_pLabelHappyScore->setString(number(int(HappyTableManager::getInstance()->getPoint())).c_str());
 }
 
 unsigned HappyRotaryTablePage::ticketsNeeded(int tableType, int drawType) {
@@ -328,9 +330,7 @@ void HappyRotaryTablePage::ccTouchEnded(CCTouch*, CCEvent*) {
     m_pSpritePrompt->stopAllActions();
 }
 
-void HappyRotaryTablePage::onPurchaseResult(NotificationMsg* message) {
-    CCInteger* result = dynamic_cast<CCInteger*>(message->first);
-    CCInteger* itemId = dynamic_cast<CCInteger*>(message->second);
+void HappyRotaryTablePage::onPurchaseResult(CCInteger* result, CCInteger* itemId) {
     if (!result || result->getValue() != 0 || !itemId) return;
     if (const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(itemId->getValue()))
         showMessageTips(QorvLanguage::getInstance()->getTextWithStrings(kPurchasedText, {item->name.c_str()}).c_str());

@@ -7,6 +7,7 @@
 class CCTimerLabelTTF;
 class TurnTableAwardInfo;
 namespace engine {
+class CCInteger;
 class CCLabelTTF;
 class CCMenu;
 class CCMenuItem;
@@ -52,6 +53,14 @@ public:
     CCTimerLabelTTF* getRemainTimeLabel() const { return m_pLabelRemainTime; }
 
 private:
+    // Hears kItemPurchased.
+    void onItemPurchased(engine::CCInteger* first, engine::CCInteger* second);
+    // Hears kItemUsed, kItemsChanged.
+    void onItemUsed();
+    // Hears kRotaryTableChanged.
+    void onRotaryTableChanged();
+    // Hears kRotaryTableDrawn.
+    void onRotaryTableDrawn();
     friend class ListPageSupport;
     HappyRotaryTablePage();
 
@@ -70,7 +79,7 @@ private:
     void spinNext();
     void finishDraw();
     void showDrawSummary();
-    void onPurchaseResult(NotificationMsg* message);
+    void onPurchaseResult(engine::CCInteger* result, engine::CCInteger* itemId);
     void moveLightTo(int index);
     void openTicketShop();
 

@@ -1,6 +1,7 @@
 #include "SeptBattleMainPage.h"
 
 #include "BeautyRuleDialog.h"
+#include "NotificationHandlers.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "CallbackTable.h"
@@ -156,43 +157,47 @@ void SeptBattleMainPage::onExit() {
 }
 
 void SeptBattleMainPage::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kRefreshShown:
-            m_pLabelPopScore->stopAllActions();
-            m_pLabelPopScore->setString("");
-            showLoading();
-            SeptWarSenders::sendGetSeptPointBattleInfo();
-            break;
-        case kPointBattleInfo:
-            refresh();
-            break;
-        case kPointBattleBuffs:
-            refreshBuffs();
-            break;
-        case kPointBattleRanking:
-            setNumber(m_pLabelRank, battle()->getOwnRank());
-            break;
-        case kPointBattleEnded:
-            refreshRankButton();
-            break;
-        case kEmptyPointTaken:
-            setNumber(m_pLabelRank, battle()->getOwnRank());
-            m_pLabelCDTimer->setCountdown(info()->getBattleCd());
-            m_pLabelState->setString(battle()->getCurrentPointName().c_str());
-            showFlag(info()->getPointIndex());
-            blinkScore();
-            break;
-        case kPointBattleOpened:
-            m_bRankingRequested = false;
-            requestRanking();
-            break;
-        case kPointBattleScores:
-            popScore();
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<SeptBattleMainPage> handlers{
+        on<kRefreshShown>(&SeptBattleMainPage::onRefreshShown),
+        on<kPointBattleInfo>(&SeptBattleMainPage::onPointBattleInfo),
+        on<kPointBattleBuffs>(&SeptBattleMainPage::onPointBattleBuffs),
+        on<kPointBattleRanking>(&SeptBattleMainPage::onPointBattleRanking),
+        on<kPointBattleEnded>(&SeptBattleMainPage::onPointBattleEnded),
+        on<kEmptyPointTaken>(&SeptBattleMainPage::onEmptyPointTaken),
+        on<kPointBattleOpened>(&SeptBattleMainPage::onPointBattleOpened),
+        on<kPointBattleScores>(&SeptBattleMainPage::onPointBattleScores)};
+    handlers.deliver(*this, *message);
 }
+
+void SeptBattleMainPage::onRefreshShown() {
+    m_pLabelPopScore->stopAllActions();
+    m_pLabelPopScore->setString("");
+    showLoading();
+    SeptWarSenders::sendGetSeptPointBattleInfo();
+}
+
+void SeptBattleMainPage::onPointBattleInfo() { refresh(); }
+
+void SeptBattleMainPage::onPointBattleBuffs() { refreshBuffs(); }
+
+void SeptBattleMainPage::onPointBattleRanking() { setNumber(m_pLabelRank, battle()->getOwnRank()); }
+
+void SeptBattleMainPage::onPointBattleEnded() { refreshRankButton(); }
+
+void SeptBattleMainPage::onEmptyPointTaken() {
+    setNumber(m_pLabelRank, battle()->getOwnRank());
+    m_pLabelCDTimer->setCountdown(info()->getBattleCd());
+    m_pLabelState->setString(battle()->getCurrentPointName().c_str());
+    showFlag(info()->getPointIndex());
+    blinkScore();
+}
+
+void SeptBattleMainPage::onPointBattleOpened() {
+    m_bRankingRequested = false;
+    requestRanking();
+}
+
+void SeptBattleMainPage::onPointBattleScores() { popScore(); }
 
 void SeptBattleMainPage::refresh() {
     m_pLabelTimer->setCountdown(info()->getRemainTime());

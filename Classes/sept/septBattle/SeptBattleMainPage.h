@@ -44,6 +44,22 @@ public:
     static bool isJoinOpen(unsigned openRemainTime);
 
 private:
+    // Hears kRefreshShown.
+    void onRefreshShown();
+    // Hears kPointBattleInfo.
+    void onPointBattleInfo();
+    // Hears kPointBattleBuffs.
+    void onPointBattleBuffs();
+    // Hears kPointBattleRanking.
+    void onPointBattleRanking();
+    // Hears kPointBattleEnded.
+    void onPointBattleEnded();
+    // Hears kEmptyPointTaken.
+    void onEmptyPointTaken();
+    // Hears kPointBattleOpened.
+    void onPointBattleOpened();
+    // Hears kPointBattleScores.
+    void onPointBattleScores();
     friend class ListPageSupport;
     SeptBattleMainPage();
 

@@ -1,6 +1,7 @@
 #include "SeptBattleRankDialog.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -64,7 +65,12 @@ void SeptBattleRankDialog::setAllFlag(int allFlag) {
 }
 
 void SeptBattleRankDialog::onNotification(NotificationMsg* message) {
-    if (message->id != kPointBattleRanking) return;
+    static const NotificationHandlers<SeptBattleRankDialog> handlers{
+        on<kPointBattleRanking>(&SeptBattleRankDialog::onPointBattleRanking)};
+    handlers.deliver(*this, *message);
+}
+
+void SeptBattleRankDialog::onPointBattleRanking() {
     SeptBattleDataManager* battle = SeptBattleDataManager::getInstance();
     m_pTableViewExt->m_uRowCount = unsigned(battle->getRankCount(m_bAllFlag ? 1 : 0));
     m_pTableViewExt->reloadData();

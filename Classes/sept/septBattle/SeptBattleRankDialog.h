@@ -29,6 +29,8 @@ public:
     void setAllFlag(int allFlag);
 
 private:
+    // Hears kPointBattleRanking.
+    void onPointBattleRanking();
     void showOwnSeptDefault();
     void showOwnRank(int rank);
     void onClickCloseBtn(engine::CCObject* sender);

@@ -1,6 +1,7 @@
 #include "SeptInspireDialog.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -75,8 +76,13 @@ void SeptInspireDialog::refreshDesc() {
 }
 
 void SeptInspireDialog::onNotification(NotificationMsg* message) {
-    if (message->id == kPointBattleInfo || message->id == kPointBattleBuffs) refreshDesc();
+    static const NotificationHandlers<SeptInspireDialog> handlers{
+        on<kPointBattleInfo>(&SeptInspireDialog::onPointBattleInfo),
+        on<kPointBattleBuffs>(&SeptInspireDialog::onPointBattleInfo)};
+    handlers.deliver(*this, *message);
 }
+
+void SeptInspireDialog::onPointBattleInfo() { refreshDesc(); }
 
 void SeptInspireDialog::onClickInspireBtn(CCObject* sender) {
     auto* button = dynamic_cast<CCNode*>(sender);

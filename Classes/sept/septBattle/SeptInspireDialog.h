@@ -27,6 +27,8 @@ public:
     void refreshDesc();
 
 private:
+    // Hears kPointBattleInfo, kPointBattleBuffs.
+    void onPointBattleInfo();
     void onClickInspireBtn(engine::CCObject* sender);
 
     engine::CCLabelTTF* m_pLabelDesc = nullptr;

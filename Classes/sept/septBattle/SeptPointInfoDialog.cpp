@@ -3,6 +3,7 @@
 #include "CallbackTable.h"
 #include "ConfirmDialog.h"
 #include "LoadingPage.h"
+#include "NotificationHandlers.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -63,15 +64,23 @@ CCTableViewItem* SeptPointInfoDialog::createTableViewItem(CCTableViewExt*, unsig
 }
 
 void SeptPointInfoDialog::onNotification(NotificationMsg* message) {
+    static const NotificationHandlers<SeptPointInfoDialog> handlers{
+        on<kPointBattlePreviews>(&SeptPointInfoDialog::onPointBattlePreviews),
+        on<kEmptyPointTaken>(&SeptPointInfoDialog::onEmptyPointTaken)};
+    handlers.deliver(*this, *message);
+}
+
+void SeptPointInfoDialog::onPointBattlePreviews() {
     const SeptWarPointCfg* row = SeptWarPointConfig::getInstance()->getSeptWarPointCfg(m_nPointIndex);
-    if (message->id == kPointBattlePreviews && row) {
-        m_pTableViewExt->m_uRowCount = unsigned(row->base_number);
-        m_pTableViewExt->reloadData();
-    } else if (message->id == kEmptyPointTaken) {
-        auto* score = dynamic_cast<CCInteger*>(message->first);
-        std::string notice = QorvLanguage::getInstance()->getText(kTakenText);
-        replaceSeptMarker(notice, 1, row ? row->base_name : std::to_string(m_nPointIndex));
-        replaceSeptMarker(notice, 2, std::to_string(score ? score->getValue() : 0));
-        ConfirmDialog::show(ConfirmDialog::kModeOk, notice.c_str(), nullptr, nullptr, nullptr);
-    }
+    if (!row) return;
+    m_pTableViewExt->m_uRowCount = unsigned(row->base_number);
+    m_pTableViewExt->reloadData();
+}
+
+void SeptPointInfoDialog::onEmptyPointTaken(CCInteger* score) {
+    const SeptWarPointCfg* row = SeptWarPointConfig::getInstance()->getSeptWarPointCfg(m_nPointIndex);
+    std::string notice = QorvLanguage::getInstance()->getText(kTakenText);
+    replaceSeptMarker(notice, 1, row ? row->base_name : std::to_string(m_nPointIndex));
+    replaceSeptMarker(notice, 2, std::to_string(score ? score->getValue() : 0));
+    ConfirmDialog::show(ConfirmDialog::kModeOk, notice.c_str(), nullptr, nullptr, nullptr);
 }

@@ -8,6 +8,7 @@
 
 class CCTableViewExt;
 namespace engine {
+class CCInteger;
 class CCLabelTTF;
 class CCSprite;
 }  // namespace engine
@@ -30,6 +31,10 @@ public:
     void setPointIndex(int city);
 
 private:
+    // Hears kPointBattlePreviews: the point's rows.
+    void onPointBattlePreviews();
+    // Hears kEmptyPointTaken: the notice of the point taken with the score it gave.
+    void onEmptyPointTaken(engine::CCInteger* score);
     CCTableViewExt* m_pTableViewExt = nullptr;
     engine::CCSprite* m_pSpriteTitle = nullptr;
     engine::CCLabelTTF* m_pLabelDesc = nullptr;

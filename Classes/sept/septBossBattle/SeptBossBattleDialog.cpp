@@ -1,6 +1,7 @@
 #include "SeptBossBattleDialog.h"
 
 #include "ActivityCountdown.h"
+#include "NotificationHandlers.h"
 #include "CallbackTable.h"
 #include "Notification.h"
 #include "NotificationIds.h"
@@ -91,16 +92,21 @@ void SeptBossBattleDialog::onExit() {
 }
 
 void SeptBossBattleDialog::onNotification(NotificationMsg* message) {
-    if (message->id == kSeptBossInfo) {
-        showBossInfo();
-        showLoading();
-        SeptWarSenders::sendGetSeptPointBattleInfo();
-        m_pLabelState1->setString(text(kWaitingText).c_str());
-        m_pTimerLabelTTF->setString("");
-    } else if (message->id == kPointBattleInfo) {
-        showPointBattleInfo();
-    }
+    static const NotificationHandlers<SeptBossBattleDialog> handlers{
+        on<kSeptBossInfo>(&SeptBossBattleDialog::onSeptBossInfo),
+        on<kPointBattleInfo>(&SeptBossBattleDialog::onPointBattleInfo)};
+    handlers.deliver(*this, *message);
 }
+
+void SeptBossBattleDialog::onSeptBossInfo() {
+    showBossInfo();
+    showLoading();
+    SeptWarSenders::sendGetSeptPointBattleInfo();
+    m_pLabelState1->setString(text(kWaitingText).c_str());
+    m_pTimerLabelTTF->setString("");
+}
+
+void SeptBossBattleDialog::onPointBattleInfo() { showPointBattleInfo(); }
 
 // A boss without a row (none summoned yet) leaves the layout's texts and an empty avatar.
 void SeptBossBattleDialog::showBossInfo() {

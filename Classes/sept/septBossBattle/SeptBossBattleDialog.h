@@ -27,6 +27,10 @@ public:
     void showPointBattleInfo();
 
 private:
+    // Hears kSeptBossInfo.
+    void onSeptBossInfo();
+    // Hears kPointBattleInfo.
+    void onPointBattleInfo();
     void showAvatar(int heroId);
     void onClickCloseBtn(engine::CCObject* sender);
     void onClickEnterBtn(engine::CCObject* sender);

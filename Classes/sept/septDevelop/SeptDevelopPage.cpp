@@ -1,6 +1,7 @@
 #include "SeptDevelopPage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "LoadingPage.h"
 #include "Notification.h"
 #include "NotificationIds.h"
@@ -70,24 +71,23 @@ void SeptDevelopPage::reloadChapters() {
 }
 
 void SeptDevelopPage::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kInSept:
-            refreshResetButton();
-            break;
-        case kNoSept:
-            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-            Notification::post<kOpenHomePage>();
-            break;
-        case kSeptTasksChanged:
-            reloadChapters();
-            break;
-        case kSeptTasksMemberReset:
-            m_pTableViewExt->reloadData();
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<SeptDevelopPage> handlers{
+        on<kInSept>(&SeptDevelopPage::onInSept), on<kNoSept>(&SeptDevelopPage::onNoSept),
+        on<kSeptTasksChanged>(&SeptDevelopPage::onSeptTasksChanged),
+        on<kSeptTasksMemberReset>(&SeptDevelopPage::onSeptTasksMemberReset)};
+    handlers.deliver(*this, *message);
 }
+
+void SeptDevelopPage::onInSept() { refreshResetButton(); }
+
+void SeptDevelopPage::onNoSept() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    Notification::post<kOpenHomePage>();
+}
+
+void SeptDevelopPage::onSeptTasksChanged() { reloadChapters(); }
+
+void SeptDevelopPage::onSeptTasksMemberReset() { m_pTableViewExt->reloadData(); }
 
 void SeptDevelopPage::onClickRefreshBtn(CCObject*) {
     SeptSenders::sendMemberResetSeptTask();

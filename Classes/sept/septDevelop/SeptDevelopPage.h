@@ -29,6 +29,14 @@ public:
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
 
 private:
+    // Hears kInSept.
+    void onInSept();
+    // Hears kNoSept.
+    void onNoSept();
+    // Hears kSeptTasksChanged.
+    void onSeptTasksChanged();
+    // Hears kSeptTasksMemberReset.
+    void onSeptTasksMemberReset();
     friend class ListPageSupport;
     SeptDevelopPage();
 

@@ -1,6 +1,7 @@
 #include "SeptCardListEquipPage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "DataManager.h"
 #include "KnightInfo.h"
 #include "LoadingPage.h"
@@ -67,18 +68,16 @@ CCTableViewItem* SeptCardListEquipPage::createTableViewItem(CCTableViewExt*, uns
 }
 
 void SeptCardListEquipPage::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kSeptSlotEquipped:
-        case kSeptSlotUnequipped:
-            Notification::post<kCloseSeptCardChooser>();
-            break;
-        case kSeptCardChosen:
-            equipCard(message->first);
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<SeptCardListEquipPage> handlers{
+        on<kSeptSlotEquipped>(&SeptCardListEquipPage::onSeptSlotEquipped),
+        on<kSeptSlotUnequipped>(&SeptCardListEquipPage::onSeptSlotEquipped),
+        on<kSeptCardChosen>(&SeptCardListEquipPage::onSeptCardChosen)};
+    handlers.deliver(*this, *message);
 }
+
+void SeptCardListEquipPage::onSeptSlotEquipped() { Notification::post<kCloseSeptCardChooser>(); }
+
+void SeptCardListEquipPage::onSeptCardChosen(engine::CCInteger* first) { equipCard(first); }
 
 void SeptCardListEquipPage::equipCard(CCObject* cardId) {
     const CCInteger* id = dynamic_cast<CCInteger*>(cardId);

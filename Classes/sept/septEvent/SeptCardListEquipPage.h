@@ -8,8 +8,9 @@
 class CCTabMenuItem;
 class CCTableViewExt;
 namespace engine {
+class CCInteger;
 class CCScene;
-}
+}  // namespace engine
 
 // The choice of a knight of the player's own line-up for a free place of a clan line-up. It is
 // pushed with the clan slot and the line-up as its scene parameters and pops itself once the
@@ -33,6 +34,10 @@ public:
     int getLineupType() const { return m_nLineupType; }
 
 private:
+    // Hears kSeptSlotEquipped, kSeptSlotUnequipped.
+    void onSeptSlotEquipped();
+    // Hears kSeptCardChosen.
+    void onSeptCardChosen(engine::CCInteger* first);
     friend class ListPageSupport;
     SeptCardListEquipPage();
 

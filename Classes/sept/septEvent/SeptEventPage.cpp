@@ -1,6 +1,7 @@
 #include "SeptEventPage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "LoadingPage.h"
 #include "Notification.h"
 #include "NotificationIds.h"
@@ -44,7 +45,11 @@ bool SeptEventPage::onLoaded() {
 }
 
 void SeptEventPage::onNotification(NotificationMsg* message) {
-    if (message->id != kNoSept) return;
+    static const NotificationHandlers<SeptEventPage> handlers{on<kNoSept>(&SeptEventPage::onNoSept)};
+    handlers.deliver(*this, *message);
+}
+
+void SeptEventPage::onNoSept() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
     Notification::post<kOpenHomePage>();
 }

@@ -29,6 +29,8 @@ public:
     SeptEventTableView* getEventList() const { return m_pEventList; }
 
 private:
+    // Hears kNoSept.
+    void onNoSept();
     friend class ListPageSupport;
     SeptEventPage();
 

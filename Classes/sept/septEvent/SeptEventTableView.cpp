@@ -1,6 +1,7 @@
 #include "SeptEventTableView.h"
 
 #include "LoadingPage.h"
+#include "NotificationHandlers.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -45,7 +46,11 @@ CCTableViewItem* SeptEventTableView::createTableViewItem(CCTableViewExt* table, 
 }
 
 void SeptEventTableView::onNotification(NotificationMsg* message) {
-    if (message->id != kSeptEvents) return;
+    static const NotificationHandlers<SeptEventTableView> handlers{on<kSeptEvents>(&SeptEventTableView::onSeptEvents)};
+    handlers.deliver(*this, *message);
+}
+
+void SeptEventTableView::onSeptEvents() {
     reloadEvents();
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
 }

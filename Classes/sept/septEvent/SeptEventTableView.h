@@ -22,6 +22,8 @@ public:
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
 
 private:
+    // Hears kSeptEvents.
+    void onSeptEvents();
     friend class ListPageSupport;
     SeptEventTableView();
 

@@ -1,6 +1,7 @@
 #include "SeptLineupPage.h"
 
 #include "LoadingPage.h"
+#include "NotificationHandlers.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -66,10 +67,9 @@ void SeptLineupPage::onEnterTransitionDidFinish() {
 }
 
 void SeptLineupPage::onNotification(NotificationMsg* message) {
-    if (message->id == kSeptSlotCards)
-        refreshCount();
-    else if (message->id == kSeptSlotsChanged)
-        refreshTotals();
+    static const NotificationHandlers<SeptLineupPage> handlers{on<kSeptSlotCards>(&SeptLineupPage::refreshCount),
+                                                               on<kSeptSlotsChanged>(&SeptLineupPage::refreshTotals)};
+    handlers.deliver(*this, *message);
 }
 
 CCTableViewItem* SeptLineupPage::createTableViewItem(CCTableViewExt*, unsigned int) {

@@ -1,6 +1,8 @@
 #include "SeptListPage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
+#include "cocoa/CCInteger.h"
 #include "CreateSeptDialog.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -98,27 +100,27 @@ void SeptListPage::onApplySucceeded(const std::string& name) {
 }
 
 void SeptListPage::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kSeptCreated:
-            hideLoading();
-            Notification::post<kOpenSeptMainPage>();
-            break;
-        case kSeptCreateCooldown:
-            refreshColdTime();
-            break;
-        case kSeptsListed:
-            reloadList();
-            hideLoading();
-            break;
-        case kSeptApplied: {
-            hideLoading();
-            CCString* name = dynamic_cast<CCString*>(message->second);
-            onApplySucceeded(name ? name->getCString() : "");
-            break;
-        }
-        default:
-            break;
-    }
+    static const NotificationHandlers<SeptListPage> handlers{
+        on<kSeptCreated>(&SeptListPage::onSeptCreated), on<kSeptCreateCooldown>(&SeptListPage::onSeptCreateCooldown),
+        on<kSeptsListed>(&SeptListPage::onSeptsListed), on<kSeptApplied>(&SeptListPage::onSeptApplied)};
+    handlers.deliver(*this, *message);
+}
+
+void SeptListPage::onSeptCreated() {
+    hideLoading();
+    Notification::post<kOpenSeptMainPage>();
+}
+
+void SeptListPage::onSeptCreateCooldown() { refreshColdTime(); }
+
+void SeptListPage::onSeptsListed() {
+    reloadList();
+    hideLoading();
+}
+
+void SeptListPage::onSeptApplied(engine::CCInteger*, engine::CCString* name) {
+    hideLoading();
+    onApplySucceeded(name ? name->getCString() : "");
 }
 
 void SeptListPage::onClickCreateSeptBtn(CCObject*) {

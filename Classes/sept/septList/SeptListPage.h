@@ -10,6 +10,8 @@
 class CCTableViewExt;
 class CCTimerLabelTTF;
 namespace engine {
+class CCString;
+class CCInteger;
 class CCLabelTTF;
 class CCMenuItem;
 class CCScene;
@@ -33,6 +35,14 @@ public:
     CCTableViewExt* getTableView() const { return m_pTableView; }
 
 private:
+    // Hears kSeptCreated.
+    void onSeptCreated();
+    // Hears kSeptCreateCooldown.
+    void onSeptCreateCooldown();
+    // Hears kSeptsListed.
+    void onSeptsListed();
+    // Hears kSeptApplied.
+    void onSeptApplied(engine::CCInteger*, engine::CCString* name);
     friend class ListPageSupport;
     SeptListPage();
 

@@ -1,6 +1,7 @@
 #include "SeptMainPage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "LoadingPage.h"
 #include "Notification.h"
 #include "NotificationIds.h"
@@ -107,25 +108,28 @@ void SeptMainPage::refreshNotice() {
 }
 
 void SeptMainPage::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kInSept:
-            refresh();
-            break;
-        // The game state drops the clan too: a disband or a leave from the operations dialog (only
-        // the member page answers 1262 otherwise) would leave the player holding the clan he lost.
-        case kNoSept:
-        case kSeptQuit:
-            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-            SeptDataManager::getInstance()->reset();
-            Notification::post<kOpenHomePage>();
-            break;
-        case kSeptNotifyChanged:
-            refreshNotice();
-            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<SeptMainPage> handlers{
+        on<kInSept>(&SeptMainPage::onInSept), on<kNoSept>(&SeptMainPage::onNoSept),
+        on<kSeptQuit>(&SeptMainPage::onNoSept), on<kSeptNotifyChanged>(&SeptMainPage::onSeptNotifyChanged)};
+    handlers.deliver(*this, *message);
+}
+
+void SeptMainPage::onInSept() {
+    refresh();
+    return;
+    // The game state drops the clan too: a disband or a leave from the operations dialog (only
+    // the member page answers 1262 otherwise) would leave the player holding the clan he lost.
+}
+
+void SeptMainPage::onNoSept() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    SeptDataManager::getInstance()->reset();
+    Notification::post<kOpenHomePage>();
+}
+
+void SeptMainPage::onSeptNotifyChanged() {
+    refreshNotice();
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
 }
 
 void SeptMainPage::onClickMemberBtn(CCObject*) { Notification::post<kOpenSeptMemberPage>(); }

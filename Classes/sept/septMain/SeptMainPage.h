@@ -33,6 +33,12 @@ public:
     void refreshNotice();
 
 private:
+    // Hears kInSept.
+    void onInSept();
+    // Hears kNoSept, kSeptQuit.
+    void onNoSept();
+    // Hears kSeptNotifyChanged.
+    void onSeptNotifyChanged();
     friend class ListPageSupport;
     SeptMainPage();
 

@@ -1,6 +1,7 @@
 #include "SeptMemberPage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "ChatDialogManager.h"
 #include "LoadingPage.h"
 #include "Notification.h"
@@ -85,23 +86,26 @@ void SeptMemberPage::refreshList() {
 }
 
 void SeptMemberPage::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kSeptMembers:
-            hideLoading();
-            refreshList();
-            break;
-        case kNoSept:
-            hideLoading();
-            Notification::post<kOpenHomePage>();
-            break;
-        case kSeptQuit:
-            hideLoading();
-            SeptDataManager::getInstance()->reset();
-            Notification::post<kOpenHomePage>();
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<SeptMemberPage> handlers{on<kSeptMembers>(&SeptMemberPage::onSeptMembers),
+                                                               on<kNoSept>(&SeptMemberPage::onNoSept),
+                                                               on<kSeptQuit>(&SeptMemberPage::onSeptQuit)};
+    handlers.deliver(*this, *message);
+}
+
+void SeptMemberPage::onSeptMembers() {
+    hideLoading();
+    refreshList();
+}
+
+void SeptMemberPage::onNoSept() {
+    hideLoading();
+    Notification::post<kOpenHomePage>();
+}
+
+void SeptMemberPage::onSeptQuit() {
+    hideLoading();
+    SeptDataManager::getInstance()->reset();
+    Notification::post<kOpenHomePage>();
 }
 
 void SeptMemberPage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }

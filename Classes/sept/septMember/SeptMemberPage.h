@@ -29,6 +29,12 @@ public:
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
 
 private:
+    // Hears kSeptMembers.
+    void onSeptMembers();
+    // Hears kNoSept.
+    void onNoSept();
+    // Hears kSeptQuit.
+    void onSeptQuit();
     friend class ListPageSupport;
     SeptMemberPage();
 

@@ -1,6 +1,7 @@
 #include "SeptAppointMemberListPage.h"
 
 #include "AppointMemberItem.h"
+#include "NotificationHandlers.h"
 #include "CallbackTable.h"
 #include "LoadingPage.h"
 #include "Notification.h"
@@ -67,21 +68,23 @@ CCTableViewItem* SeptAppointMemberListPage::createTableViewItem(CCTableViewExt*,
 }
 
 void SeptAppointMemberListPage::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kSeptMembers:
-            hideLoading();
-            rebuildList();
-            break;
-        case kSeptPositionsChanged:
-            Notification::post<kOpenSeptAppointPage>();
-            break;
-        case kNoSept:
-            hideLoading();
-            Notification::post<kOpenHomePage>();
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<SeptAppointMemberListPage> handlers{
+        on<kSeptMembers>(&SeptAppointMemberListPage::onSeptMembers),
+        on<kSeptPositionsChanged>(&SeptAppointMemberListPage::onSeptPositionsChanged),
+        on<kNoSept>(&SeptAppointMemberListPage::onNoSept)};
+    handlers.deliver(*this, *message);
+}
+
+void SeptAppointMemberListPage::onSeptMembers() {
+    hideLoading();
+    rebuildList();
+}
+
+void SeptAppointMemberListPage::onSeptPositionsChanged() { Notification::post<kOpenSeptAppointPage>(); }
+
+void SeptAppointMemberListPage::onNoSept() {
+    hideLoading();
+    Notification::post<kOpenHomePage>();
 }
 
 void SeptAppointMemberListPage::rebuildList() {

@@ -30,6 +30,12 @@ public:
     int getTargetPosition() const { return m_nTargetPosition; }
 
 private:
+    // Hears kSeptMembers.
+    void onSeptMembers();
+    // Hears kSeptPositionsChanged.
+    void onSeptPositionsChanged();
+    // Hears kNoSept.
+    void onNoSept();
     friend class ListPageSupport;
     SeptAppointMemberListPage();
 

@@ -1,6 +1,7 @@
 #include "SeptAppointPage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "ConfirmDialog.h"
 #include "DataManager.h"
 #include "LoadingPage.h"
@@ -105,22 +106,25 @@ CCNode* SeptAppointPage::getCell(int position) const {
 }
 
 void SeptAppointPage::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kSeptMembers:
-            refreshCells();
-            hideLoading();
-            break;
-        case kSeptPositionsChanged:
-            showMessageTips(QorvLanguage::getInstance()->getText(kDismissedText).c_str());
-            hideLoading();
-            break;
-        case kNoSept:
-            hideLoading();
-            Notification::post<kOpenHomePage>();
-            break;
-        default:
-            break;
-    }
+    static const NotificationHandlers<SeptAppointPage> handlers{
+        on<kSeptMembers>(&SeptAppointPage::onSeptMembers),
+        on<kSeptPositionsChanged>(&SeptAppointPage::onSeptPositionsChanged), on<kNoSept>(&SeptAppointPage::onNoSept)};
+    handlers.deliver(*this, *message);
+}
+
+void SeptAppointPage::onSeptMembers() {
+    refreshCells();
+    hideLoading();
+}
+
+void SeptAppointPage::onSeptPositionsChanged() {
+    showMessageTips(QorvLanguage::getInstance()->getText(kDismissedText).c_str());
+    hideLoading();
+}
+
+void SeptAppointPage::onNoSept() {
+    hideLoading();
+    Notification::post<kOpenHomePage>();
 }
 
 void SeptAppointPage::refreshCells() {

@@ -36,6 +36,12 @@ public:
     engine::CCNode* getCell(int position) const;
 
 private:
+    // Hears kSeptMembers.
+    void onSeptMembers();
+    // Hears kSeptPositionsChanged.
+    void onSeptPositionsChanged();
+    // Hears kNoSept.
+    void onNoSept();
     friend class ListPageSupport;
     SeptAppointPage();
 

@@ -9,6 +9,7 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "Notification.h"
+#include "NotificationHandlers.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -139,8 +140,14 @@ void SeptDonateDialog::onClickGetGoldBtn(CCObject*) {
 }
 
 void SeptDonateDialog::onNotification(NotificationMsg* message) {
-    if (message->id != kItemsChanged && message->id != kGoldBlockDonated) return;
+    static const NotificationHandlers<SeptDonateDialog> handlers{
+        on<kItemsChanged>([](SeptDonateDialog& dialog) { dialog.showDonated(false); }),
+        on<kGoldBlockDonated>([](SeptDonateDialog& dialog) { dialog.showDonated(true); })};
+    handlers.deliver(*this, *message);
+}
+
+void SeptDonateDialog::showDonated(bool goldBlock) {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
     refreshCounts();
-    if (message->id == kGoldBlockDonated) showMessageTips(QorvLanguage::getInstance()->getText(kDonatedText).c_str());
+    if (goldBlock) showMessageTips(QorvLanguage::getInstance()->getText(kDonatedText).c_str());
 }

@@ -35,6 +35,8 @@ public:
     engine::CCMenuItem* getUseGoldBlockBtn() const { return m_pUseGoldBlockBtn; }
 
 private:
+    // Hears kItemsChanged and kGoldBlockDonated: the counts again, and the tip after a gold block.
+    void showDonated(bool goldBlock);
     void refreshCounts();
     void donate(int itemInfoId);
     void onClickUseGoldBtn(engine::CCObject* sender);

@@ -1,6 +1,7 @@
 #include "SeptGiveContributeDialog.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "NextField.h"
@@ -143,7 +144,12 @@ void SeptGiveContributeDialog::onClickGiveBtn(CCObject*) {
 }
 
 void SeptGiveContributeDialog::onNotification(NotificationMsg* message) {
-    if (message->id != kContributeGranted) return;
+    static const NotificationHandlers<SeptGiveContributeDialog> handlers{
+        on<kContributeGranted>(&SeptGiveContributeDialog::onContributeGranted)};
+    handlers.deliver(*this, *message);
+}
+
+void SeptGiveContributeDialog::onContributeGranted() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
     showText(kGrantedText);
     close();

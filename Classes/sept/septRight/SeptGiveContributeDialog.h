@@ -45,6 +45,8 @@ public:
     static int readNumber(const char* text);
 
 private:
+    // Hears kContributeGranted.
+    void onContributeGranted();
     struct Cell {
         engine::CCLabelTTF* count = nullptr;
         engine::CCLabelTTF* style = nullptr;

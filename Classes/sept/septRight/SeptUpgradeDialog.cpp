@@ -1,6 +1,7 @@
 #include "SeptUpgradeDialog.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -75,7 +76,12 @@ void SeptUpgradeDialog::onClickLevelupBtn(CCObject*) {
 }
 
 void SeptUpgradeDialog::onNotification(NotificationMsg* message) {
-    if (message->id != kSeptLevelledUp) return;
+    static const NotificationHandlers<SeptUpgradeDialog> handlers{
+        on<kSeptLevelledUp>(&SeptUpgradeDialog::onSeptLevelledUp)};
+    handlers.deliver(*this, *message);
+}
+
+void SeptUpgradeDialog::onSeptLevelledUp() {
     showSeptLevelledUpTip();
     close();
 }

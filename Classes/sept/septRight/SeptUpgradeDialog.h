@@ -19,6 +19,8 @@ public:
     void onExit() override;
 
 private:
+    // Hears kSeptLevelledUp.
+    void onSeptLevelledUp();
     enum Label {
         kCurrentLevel,
         kNextLevel,

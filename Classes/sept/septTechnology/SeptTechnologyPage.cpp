@@ -3,6 +3,7 @@
 #include "CallbackTable.h"
 #include "LoadingPage.h"
 #include "Notification.h"
+#include "NotificationHandlers.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
@@ -63,19 +64,24 @@ CCTableViewItem* SeptTechnologyPage::createTableViewItem(CCTableViewExt*, unsign
 }
 
 void SeptTechnologyPage::onNotification(NotificationMsg* message) {
-    const unsigned count = unsigned(SeptTechnologyDataManager::getInstance()->getCount());
-    if (message->id == kSeptTechnologies) {
-        const CCPoint offset = m_pTableViewExt->getContentOffset();
-        m_pTableViewExt->m_uRowCount = count;
-        m_pTableViewExt->reloadData();
-        if (m_bShownOnce)
-            m_pTableViewExt->setContentOffset(offset, false);
-        else
-            m_bShownOnce = true;
-    } else if (message->id == kSeptBossOpened) {
-        m_pTableViewExt->m_uRowCount = count;
-        m_pTableViewExt->reloadData();
-    }
+    static const NotificationHandlers<SeptTechnologyPage> handlers{
+        on<kSeptTechnologies>(&SeptTechnologyPage::onSeptTechnologies),
+        on<kSeptBossOpened>(&SeptTechnologyPage::reloadRows)};
+    handlers.deliver(*this, *message);
+}
+
+void SeptTechnologyPage::onSeptTechnologies() {
+    const CCPoint offset = m_pTableViewExt->getContentOffset();
+    reloadRows();
+    if (m_bShownOnce)
+        m_pTableViewExt->setContentOffset(offset, false);
+    else
+        m_bShownOnce = true;
+}
+
+void SeptTechnologyPage::reloadRows() {
+    m_pTableViewExt->m_uRowCount = unsigned(SeptTechnologyDataManager::getInstance()->getCount());
+    m_pTableViewExt->reloadData();
 }
 
 void SeptTechnologyPage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }

@@ -28,6 +28,10 @@ public:
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
 
 private:
+    // Hears kSeptTechnologies: the rows again, kept where they were scrolled after the first time.
+    void onSeptTechnologies();
+    // Hears kSeptBossOpened: the rows again.
+    void reloadRows();
     friend class ListPageSupport;
     SeptTechnologyPage();
 

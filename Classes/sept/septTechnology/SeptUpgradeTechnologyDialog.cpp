@@ -1,6 +1,7 @@
 #include "SeptUpgradeTechnologyDialog.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
@@ -97,7 +98,12 @@ void SeptUpgradeTechnologyDialog::onClickLevelupBtn(CCObject*) {
 }
 
 void SeptUpgradeTechnologyDialog::onNotification(NotificationMsg* message) {
-    if (message->id != kSeptLevelledUp) return;
+    static const NotificationHandlers<SeptUpgradeTechnologyDialog> handlers{
+        on<kSeptLevelledUp>(&SeptUpgradeTechnologyDialog::onSeptLevelledUp)};
+    handlers.deliver(*this, *message);
+}
+
+void SeptUpgradeTechnologyDialog::onSeptLevelledUp() {
     showSeptLevelledUpTip();
     close();
 }

@@ -23,6 +23,8 @@ public:
     void onExit() override;
 
 private:
+    // Hears kSeptLevelledUp.
+    void onSeptLevelledUp();
     enum Label { kCurrentLevel, kNextLevel, kCurrentSize, kNextSize, kNeedHonour, kHonour, kBuffTitle, kLabels };
 
     void showEffects(int techId, int level, int value, int nextValue);

@@ -1,6 +1,7 @@
 #include "ActivityWorldBoss.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "GuardGodnessRuleDialog.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -106,14 +107,19 @@ std::vector<int> ActivityWorldBossPage::observedNotifications() const {
 }
 
 void ActivityWorldBossPage::onNotification(NotificationMsg* message) {
-    if (message->id == kWorldBossInfo) {
-        m_bInfoReceived = true;
-        if (m_nImagesLoaded >= kPictures) hideLoading();
-        refresh();
-    } else if (message->id == kWorldBossLastAwardClaimed) {
-        m_pReceiveBtn->setVisible(false);
-    }
+    static const NotificationHandlers<ActivityWorldBossPage> handlers{
+        on<kWorldBossInfo>(&ActivityWorldBossPage::onWorldBossInfo),
+        on<kWorldBossLastAwardClaimed>(&ActivityWorldBossPage::onWorldBossLastAwardClaimed)};
+    handlers.deliver(*this, *message);
 }
+
+void ActivityWorldBossPage::onWorldBossInfo() {
+    m_bInfoReceived = true;
+    if (m_nImagesLoaded >= kPictures) hideLoading();
+    refresh();
+}
+
+void ActivityWorldBossPage::onWorldBossLastAwardClaimed() { m_pReceiveBtn->setVisible(false); }
 
 void ActivityWorldBossPage::refresh() {
     const WorldBossBattleInfo* boss = info();

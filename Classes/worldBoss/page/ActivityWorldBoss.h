@@ -34,6 +34,10 @@ public:
     static std::string runningText(uint32_t remainTime);
 
 private:
+    // Hears kWorldBossInfo.
+    void onWorldBossInfo();
+    // Hears kWorldBossLastAwardClaimed.
+    void onWorldBossLastAwardClaimed();
     friend class ListPageSupport;
     ActivityWorldBossPage();
     // The background and the title are loaded.

@@ -1,6 +1,7 @@
 #include "WorldBossBattlePage.h"
 
 #include "CallbackTable.h"
+#include "NotificationHandlers.h"
 #include "ComPurchaseDialog.h"
 #include "DataManager.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
@@ -120,13 +121,18 @@ CCTableViewItem* WorldBossBattlePage::createTableViewItem(CCTableViewExt*, unsig
 }
 
 void WorldBossBattlePage::onNotification(NotificationMsg* message) {
-    if (message->id == kWorldBossInfo) {
-        if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-        refreshBattleInfo();
-    } else if (message->id == kWorldBossEnded) {
-        backToActivity();
-    }
+    static const NotificationHandlers<WorldBossBattlePage> handlers{
+        on<kWorldBossInfo>(&WorldBossBattlePage::onWorldBossInfo),
+        on<kWorldBossEnded>(&WorldBossBattlePage::onWorldBossEnded)};
+    handlers.deliver(*this, *message);
 }
+
+void WorldBossBattlePage::onWorldBossInfo() {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    refreshBattleInfo();
+}
+
+void WorldBossBattlePage::onWorldBossEnded() { backToActivity(); }
 
 void WorldBossBattlePage::onClickKillBossBtn(CCObject*) {
     if (!running()) return showMessageTips(QorvLanguage::getInstance()->getText(kNoBattleText).c_str());

@@ -40,6 +40,10 @@ public:
     static bool canPayKill(int killType, int gold);
 
 private:
+    // Hears kWorldBossInfo.
+    void onWorldBossInfo();
+    // Hears kWorldBossEnded.
+    void onWorldBossEnded();
     friend class ListPageSupport;
     WorldBossBattlePage();
 

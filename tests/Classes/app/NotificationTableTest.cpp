@@ -91,8 +91,8 @@ TEST(NotificationTableTest, TheCheckHoldsWhatAMessageCarriesToTheTable) {
         {"a derived number where a text is carried", kOpenReincarnatePage, false, &text, &counted,
          "kOpenReincarnatePage's second object is not of the table's type"},
         {"any object where any is carried", kPlatformPayCompleted, false, &labelled, nullptr, ""},
-        {"a data pointer where none is carried", kRoleChanged, true, nullptr, nullptr,
-         "kRoleChanged carries a data pointer"},
+        {"a data pointer where none is carried", kOpenLootPage, true, nullptr, nullptr,
+         "kOpenLootPage carries a data pointer"},
         {"an id the table does not name", 1110, false, nullptr, nullptr, "1110 is not in the notification table"},
     });
 }

@@ -7,6 +7,7 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "IRoleBonuses.h"
+#include "Notification.h"
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "SlotInfoList.h"
@@ -152,7 +153,7 @@ TEST_F(UserInfoTest, TheRotaryScoreIsTheRotaryTablesAndNoughtWithoutOne) {
     bar->refresh();
     EXPECT_EQ(text("score"), "1250");
     score = 1300;
-    NotificationManager::getInstance()->postNotification(kRoleChanged);
+    Notification::post<kRoleChanged>(&DataManager::getInstance()->getRoleInfo());
     EXPECT_EQ(text("score"), "1300");
     UserInfo::setRotaryScoreSource(nullptr);
 }
@@ -167,7 +168,7 @@ TEST_F(UserInfoTest, RoleAndClanNotificationsRefreshUnlessIgnored) {
     enter();
     RoleInfo& role = DataManager::getInstance()->getRoleInfo();
     role.gold = 90;
-    NotificationManager::getInstance()->postNotification(kRoleChanged);
+    Notification::post<kRoleChanged>(&role);
     EXPECT_EQ(text("gold"), "90");
     role.level = 3;
     NotificationManager::getInstance()->postNotification(kInSept);
@@ -175,7 +176,7 @@ TEST_F(UserInfoTest, RoleAndClanNotificationsRefreshUnlessIgnored) {
 
     bar->setIgnoreUpdates(true);
     role.gold = 95;
-    NotificationManager::getInstance()->postNotification(kRoleChanged);
+    Notification::post<kRoleChanged>(&role);
     EXPECT_EQ(text("gold"), "90") << "the page drives the bar itself";
     bar->refresh();
     EXPECT_EQ(text("gold"), "95");
@@ -186,12 +187,28 @@ TEST_F(UserInfoTest, RoleAndClanNotificationsRefreshUnlessIgnored) {
     EXPECT_EQ(text("gold"), "95") << "other notifications leave it";
 }
 
+// The bar draws the role the post carries and does not read the store back; a post without a role
+// changes nothing.
+TEST_F(UserInfoTest, TheRolesPostRedrawsTheBarFromTheFiguresItCarries) {
+    enter();
+    RoleInfo changed = DataManager::getInstance()->getRoleInfo();
+    changed.gold = 140;
+    changed.money = 3100;
+    changed.level = 4;
+    Notification::post<kRoleChanged>(&changed);
+    EXPECT_EQ(text("gold"), "140");
+    EXPECT_EQ(text("money"), "3100");
+    EXPECT_EQ(text("lv"), "4");
+    Notification::post<kRoleChanged>();
+    EXPECT_EQ(text("gold"), "140");
+}
+
 TEST_F(UserInfoTest, OffTheStageItListensToNothing) {
     enter();
     bar->removeFromParentAndCleanup(false);
     NotificationManager::getInstance()->update(0);
     DataManager::getInstance()->getRoleInfo().gold = 70;
-    NotificationManager::getInstance()->postNotification(kRoleChanged);
+    Notification::post<kRoleChanged>(&DataManager::getInstance()->getRoleInfo());
     EXPECT_EQ(text("gold"), "85");
 }
 

@@ -148,6 +148,8 @@ TEST_F(RoleReceiversTest, TheFirstRoleIsNoLevelUpAndALaterHigherLevelIs) {
     EXPECT_EQ(300, role.max_card_size);  // the default capacity
     EXPECT_EQ(501u, SenderWrapper::getInstance()->header[2]);
     EXPECT_EQ(std::vector<int>{kRoleChanged}, observer.ids());
+    // The post carries the role it changed, so no observer reads it back.
+    EXPECT_EQ(static_cast<void*>(&DataManager::getInstance()->getRoleInfo()), observer.posted[0].data);
     // Every role fill asks for the recovery count-downs.
     EXPECT_EQ(std::vector<uint32_t>{brel::ID_C2S_GetRemainingDuration}, connection.commands());
     EXPECT_EQ(std::vector<int>{12}, guide.inits);
