@@ -20,6 +20,8 @@
 #include "UIKit/UIScreen.h"
 #include "UIKit/UIScrollView.h"
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -54,6 +56,17 @@ Kind* lastShownUnder(CCNode* node) {
     for (unsigned i = 0; children && i < children->count(); ++i)
         if (Kind* found = lastShownUnder<Kind>(static_cast<CCNode*>(children->objectAtIndex(i)))) last = found;
     return last;
+}
+
+// The nodes of the kind shown under the node, in the order they are drawn.
+template <class Kind>
+void shownUnder(CCNode* node, std::vector<Kind*>& found) {
+    if (!node || !node->isVisible()) return;
+    if (Kind* kind = dynamic_cast<Kind*>(node)) found.push_back(kind);
+    node->sortAllChildren();
+    CCArray* children = node->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        shownUnder<Kind>(static_cast<CCNode*>(children->objectAtIndex(i)), found);
 }
 
 // A view of the platform's SDK: its panels stand over the game's view, its pages in windows of
@@ -193,5 +206,9 @@ void DesktopInput::escapePressed() {
         field->resignFirstResponder();
         return;
     }
-    if (BasePage* page = lastShownUnder<BasePage>(scene)) page->closeByKey();
+    // The page drawn last that shows a Back presses it: a bar drawn over the page has none.
+    std::vector<BasePage*> pages;
+    shownUnder<BasePage>(scene, pages);
+    for (auto page = pages.rbegin(); page != pages.rend(); ++page)
+        if ((*page)->closeByKey()) return;
 }

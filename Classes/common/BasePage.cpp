@@ -62,10 +62,14 @@ SEL_CallFuncN BasePage::onResolveCCBCCCallFuncSelector(CCObject* target, const c
 }
 
 bool BasePage::closeByKey() {
-    const char* name = backSelector();
-    const SEL_MenuHandler selector = name ? onResolveCCBCCMenuItemSelector(this, name) : nullptr;
-    CCMenuItem* back = selector ? CCDialog::shownItemCalling(m_pRootNode, this, selector) : nullptr;
-    if (!back || !back->isRunning()) return false;
-    back->activate();
-    return true;
+    const char* named[] = {backSelector(), nullptr};
+    // A page that names no Back of its own has the one a close or back call-back of its layout calls.
+    for (const char* const* name = named[0] ? named : CCDialog::closeSelectors(); *name; ++name) {
+        const SEL_MenuHandler selector = onResolveCCBCCMenuItemSelector(this, *name);
+        CCMenuItem* back = selector ? CCDialog::shownItemCalling(m_pRootNode, this, selector) : nullptr;
+        if (!back || !back->isRunning()) continue;
+        back->activate();
+        return true;
+    }
+    return false;
 }

@@ -42,8 +42,8 @@ public:
     void onExit() override;
     virtual void close();
     // The Escape key of a desktop: the page's Back (the shown, enabled menu item of its layout bound
-    // to backSelector()) is activated as a tap activates it, so the page leaves its own way. False
-    // when the page has none to press.
+    // to backSelector(), or else to a close or back call-back) is activated as a tap activates it, so
+    // the page leaves its own way. False when the page has none to press.
     virtual bool closeByKey();
 
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;

@@ -15,6 +15,9 @@
 #include "tools/CCDialogStack.h"
 #include "tools/CCVisibleAction.h"
 
+#include <iterator>
+#include <vector>
+
 using namespace engine;
 using namespace engine::extension;
 
@@ -212,4 +215,13 @@ void CCDialog::onEnter() {
 void CCDialog::onExit() {
     CCLayer::onExit();
     CCDialogStack::sharedDialogStack()->remove(this);
+}
+
+const char* const* CCDialog::closeSelectors() {
+    static const std::vector<const char*> names = [] {
+        std::vector<const char*> all(std::begin(kCloseSelectors), std::end(kCloseSelectors));
+        all.push_back(nullptr);
+        return all;
+    }();
+    return names.data();
 }

@@ -44,6 +44,9 @@ public:
     virtual const char* dismissSelector() const { return nullptr; }
     // The shown, enabled menu item under the node, the node included, that calls the target's
     // selector when activated; null when there is none.
+    // The call-back names a close or back button of a layout is bound to, the first the Escape key
+    // presses; null-ended.
+    static const char* const* closeSelectors();
     static engine::CCMenuItem* shownItemCalling(engine::CCNode* node, engine::CCObject* target,
                                                 engine::SEL_MenuHandler selector);
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;

@@ -32,6 +32,7 @@
 #include "TipsNum.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "UIKit/UIAlertView.h"
+#include "UIKit/UIWindowInput.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "devserver/World.h"
@@ -371,6 +372,20 @@ TEST_F(ActivityPagesEndToEndTest, TheAchievementButtonListsTheGoalsAndClaimsAFin
                                  "the gold on the bar"))
         << driver.lastError() << " the bar shows \"" << testsupport::infoBarText(driver, "gold") << "\"";
     shot("achievementpage_claimed.png");
+}
+
+// Escape on a page, as a person at a desk presses it, leaves as the page's Back does: the
+// achievement page names no Back of its own, and its back button leads home.
+TEST_F(ActivityPagesEndToEndTest, EscapeOnTheAchievementPageLeadsHomeAsItsBackDoes) {
+    ASSERT_NO_FATAL_FAILURE(enterHomePage());
+    ASSERT_TRUE(awaitIdle()) << driver.lastError();
+    ASSERT_TRUE(testsupport::tapFunctionIcon(driver, kAchievementIcon)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "achievementpage" && pageAs<AwardModulePage>(); },
+                                 "the award module", 1200))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(10));
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return scene() == "homepage"; }, "home")) << driver.lastError();
 }
 
 TEST_F(ActivityPagesEndToEndTest, TheFourthTabWatersTheMoneyTreeAndVisitsAFriend) {
