@@ -7,6 +7,7 @@
 #include "Foundation/NSRunLoop.h"
 #include "Foundation/NSUserDefaults.h"
 #include "ServerTime.h"
+#include "devserver/WorldClock.h"
 #include "GLES/EAGLContext.h"
 #include "UIKit/UIAlertView.h"
 #include "UIKit/UIResponder.h"
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <atomic>
 #include <ctime>
 #include <deque>
 
@@ -52,6 +54,11 @@ void keepGLDriverLoaded() {
 
 // The driver whose clock the client's device time follows while its client runs.
 const UIDriver* g_timekeeper = nullptr;
+// That time of day as the frame being stepped has it, for the demo world's rules on the server's
+// thread: the world and the client count the same seconds.
+std::atomic<std::time_t> g_worldTime{0};
+
+std::time_t worldTime() { return g_worldTime.load(); }
 
 }  // namespace
 
@@ -69,6 +76,8 @@ bool UIDriver::start(const ClientOptions& options) {
     NSRunLoop::mainRunLoop().setClock(&m_clock);
     g_timekeeper = this;
     ServerTime::setDeviceClock(&UIDriver::deviceTime);
+    g_worldTime.store(deviceTime());
+    devserver::setWorldClock(&worldTime);
     extension::CCBReader::setMemberBindingObserver(this);
     if (!m_launcher.launch(options)) {
         stop();
@@ -98,6 +107,7 @@ void UIDriver::stop() {
     NSRunLoop::mainRunLoop().setClock(nullptr);
     if (g_timekeeper == this) {
         ServerTime::setDeviceClock(nullptr);
+        devserver::setWorldClock(nullptr);
         g_timekeeper = nullptr;
     }
 }
@@ -450,7 +460,10 @@ bool UIDriver::stepUntil(const std::function<bool()>& condition, const std::stri
     return fail("still waiting for " + awaited + " after " + std::to_string(maxFrames) + " frames");
 }
 
-void UIDriver::publishTime() { m_socketTime->store(uint64_t(m_clock.now() * 1000)); }
+void UIDriver::publishTime() {
+    m_socketTime->store(uint64_t(m_clock.now() * 1000));
+    if (g_timekeeper == this) g_worldTime.store(deviceTime());
+}
 
 // Unless the last frame presented was whole, draws the scene as it stands once more, whole: as the
 // director draws a frame, but with no time passing, so the game is where the last step left it.

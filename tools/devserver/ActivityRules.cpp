@@ -11,6 +11,7 @@
 // points are reached is taken once and pays its gold.
 #include "devserver/RuleSupport.h"
 #include "devserver/World.h"
+#include "devserver/WorldClock.h"
 #include "devserver/WorldRules.h"
 
 #include "brel.pb.h"
@@ -226,7 +227,7 @@ void finishActivity(World& world, const Message& message, Replies& replies) {
     }
     out_base::Activity* added = world.state<brel::S2C_GetActivity>().add_activity();
     added->set_id(request.activity_info_id());
-    added->set_end_time(uint32_t(std::time(nullptr)));
+    added->set_end_time(uint32_t(worldNow()));
     if (number(*row, "type") == kDrinkType) {
         drink(role, answer);
     } else {
@@ -262,7 +263,7 @@ void buyMonthCard(World& world, const Message& message, Replies& replies) {
     const auto& request = static_cast<const brel::C2S_BuyMonthCard&>(message);
     out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
     const out_base::MonthCardConfig* offer = findMonthCard(world, request.month_card_id());
-    const uint64_t now = uint64_t(std::time(nullptr));
+    const uint64_t now = uint64_t(worldNow());
     brel::S2C_BuyMonthCard answer;
     answer.set_month_card_id(request.month_card_id());
     if (!offer || role.recharge_count() == 0 || cardRuns(world, now)) {
@@ -288,7 +289,7 @@ void buyMonthCard(World& world, const Message& message, Replies& replies) {
 
 void takeMonthCardGold(World& world, const Message&, Replies& replies) {
     brel::S2C_GetMonthCardConfig& config = world.state<brel::S2C_GetMonthCardConfig>();
-    const uint64_t now = uint64_t(std::time(nullptr));
+    const uint64_t now = uint64_t(worldNow());
     brel::S2C_GetAwardMonthCard answer;
     if (!cardRuns(world, now)) {
         answer.set_ret(brel::RET_ERROR);

@@ -6,6 +6,7 @@
 #include "devserver/RuleSupport.h"
 #include "devserver/SourceDirectories.h"
 #include "devserver/World.h"
+#include "devserver/WorldClock.h"
 #include "devserver/WorldRules.h"
 
 #include "brel.pb.h"
@@ -524,14 +525,14 @@ void coolDown(World& world, const LastAttacks& attacks) {
     brel::S2C_GetSeptPointBattleInfo& battle = pointBattle(world);
     const auto attacked = attacks.find(&battle);
     if (attacked == attacks.end()) return;
-    const std::time_t passed = std::max<std::time_t>(std::time(nullptr) - attacked->second, 0);
+    const std::time_t passed = std::max<std::time_t>(worldNow() - attacked->second, 0);
     const uint32_t left = passed >= kAttackCooldown ? 0 : uint32_t(kAttackCooldown - passed);
     battle.set_battle_cd(std::min(battle.battle_cd(), left));
 }
 
 void startCoolDown(World& world, LastAttacks& attacks) {
     pointBattle(world).set_battle_cd(kAttackCooldown);
-    attacks[&pointBattle(world)] = std::time(nullptr);
+    attacks[&pointBattle(world)] = worldNow();
 }
 
 void getSeptPointBattleInfo(const LastAttacks& attacks, World& world, Replies& replies) {

@@ -1,6 +1,7 @@
 // Getting into the game: login, role selection and creation, keep-alive, the clock and the
 // refresh of the player's state.
 #include "devserver/World.h"
+#include "devserver/WorldClock.h"
 #include "devserver/WorldRules.h"
 
 #include "brel.pb.h"
@@ -91,7 +92,7 @@ void keepAlive(World& world, const Message& message, Replies& replies) {
 void time(World& world, const Message&, Replies& replies) {
     brel::S2C_GetTime answer;
     answer.set_ret(brel::RET_OK);
-    answer.set_time(uint32_t(std::time(nullptr)));
+    answer.set_time(uint32_t(worldNow()));
     world.reply(answer, replies);
 }
 

@@ -1,6 +1,7 @@
 // The money trees: the player waters a tree of the list, its own or a friend's, once a day for each
 // tree and while the tree has had fewer than ten waterings; each watering gives money.
 #include "devserver/World.h"
+#include "devserver/WorldClock.h"
 #include "devserver/WorldRules.h"
 
 #include "brel.pb.h"
@@ -37,7 +38,7 @@ void water(World& world, const World::Message& message, World::Replies& replies)
     const auto& request = static_cast<const brel::C2S_WaterMoneyTree&>(message);
     out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
     out_base::MoneyTreeData* tree = findTree(world.state<brel::S2C_GetMoneyTreeInfo>(), request.dst_role_id());
-    const uint64_t now = uint64_t(std::time(nullptr));
+    const uint64_t now = uint64_t(worldNow());
     brel::S2C_WaterMoneyTree answer;
     answer.set_dst_role_id(request.dst_role_id());
     if (!tree || waterings(*tree) >= kMaxWaters || wateredWithinADay(*tree, role.id(), now)) {

@@ -5,6 +5,7 @@
 // tell what is left of it.
 #include "devserver/RuleSupport.h"
 #include "devserver/World.h"
+#include "devserver/WorldClock.h"
 #include "devserver/WorldRules.h"
 
 #include "brel.pb.h"
@@ -21,7 +22,7 @@ const char* const kShieldEnd = "shield end";
 // The remaining durations as they stand now: the shield's seconds counted from its end.
 void replyRemainingDuration(World& world, World::Replies& replies) {
     brel::S2C_GetRemainingDuration durations = world.state<brel::S2C_GetRemainingDuration>();
-    const uint64_t now = uint64_t(std::time(nullptr)), end = world.moment(kShieldEnd);
+    const uint64_t now = uint64_t(worldNow()), end = world.moment(kShieldEnd);
     durations.set_peace_duration(end > now ? uint32_t(end - now) : 0);
     world.reply(durations, replies);
 }
@@ -77,7 +78,7 @@ bool isShield(uint32_t itemInfoId) { return itemInfoId >= kFirstShieldItem && it
 void raiseShield(World& world, uint32_t itemInfoId, World::Replies& replies) {
     const TableRow* row = tableRow("item_info.xml", itemInfoId);
     if (!row) return;
-    const uint64_t now = uint64_t(std::time(nullptr));
+    const uint64_t now = uint64_t(worldNow());
     uint64_t& end = world.moment(kShieldEnd);
     end = std::max(end, now) + number(*row, "value");
     replyRemainingDuration(world, replies);

@@ -2,6 +2,7 @@
 // rotary score, using held items (a shield raises the player's shield), the lottery's draws, and the VIP shop's packs
 // and daily gifts. Prices come from the demo bundle's item tables, so the world and the client agree.
 #include "devserver/World.h"
+#include "devserver/WorldClock.h"
 #include "devserver/WorldRules.h"
 
 #include "brel.pb.h"
@@ -227,7 +228,7 @@ uint32_t drawLottery(World& world, const brel::C2S_LoginRewardBranch& request) {
     const uint32_t k = request.id();
     if (k < 1 || k > 3) return brel::RET_ERROR;
     while (slots.times_size() < 3) slots.add_times(0);
-    const uint32_t now = uint32_t(std::time(nullptr));
+    const uint32_t now = uint32_t(worldNow());
     if (request.is_force() == 0) {
         if (slots.times(int(k - 1)) > now || (k == 1 && slots.timer() == 0)) return brel::RET_ERROR;
         slots.set_times(int(k - 1), now + kLotteryCooldowns[k - 1]);
@@ -327,7 +328,7 @@ void getVipDailyBox(World& world, const Message& message, Replies& replies) {
     brel::S2C_VipStatus& status = world.state<brel::S2C_VipStatus>();
     const out_base::Role& role = world.state<brel::S2C_GetRole>().role();
     const VipRow* row = findVipRow(world, "vip_info.xml", request.box_id());
-    const uint64_t now = uint64_t(std::time(nullptr));
+    const uint64_t now = uint64_t(worldNow());
     if (!row || request.box_id() == 0 || request.box_id() != role.vip()) {
         answer.set_ret(brel::RET_VIP_LEVEL_NOT_MATCH);
     } else if (status.daily_gift_reward_time() != 0 && sameDay(status.daily_gift_reward_time(), now)) {

@@ -2,6 +2,7 @@
 // time it reckons from it (every countdown and cool-down it shows) moves with the frames stepped,
 // not with how long the machine took to step them.
 #include "ServerTime.h"
+#include "devserver/WorldClock.h"
 #include "testsupport/HomePageTest.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,16 @@ TEST_F(DriverClockTest, TheServerTimeTheClientReckonsMovesWithTheFramesStepped) 
     const uint32_t before = ServerTime::getInstance()->getCurrentTime();
     ASSERT_TRUE(driver.step(kSeconds * kFramesPerSecond)) << driver.lastError();
     EXPECT_EQ(ServerTime::getInstance()->getCurrentTime() - before, uint32_t(kSeconds));
+}
+
+// The demo world reckons its cool-downs with the same seconds: a cool-down the client shows as over
+// is over on the server too (the lottery's free draw, offered again once its ten minutes have run).
+TEST_F(DriverClockTest, TheWorldCountsTheSameSecondsAsTheClient) {
+    const std::time_t world = devserver::worldNow();
+    const uint32_t client = ServerTime::getInstance()->getCurrentTime();
+    ASSERT_TRUE(driver.step(kSeconds * kFramesPerSecond)) << driver.lastError();
+    EXPECT_EQ(devserver::worldNow() - world, std::time_t(kSeconds));
+    EXPECT_EQ(ServerTime::getInstance()->getCurrentTime() - client, uint32_t(kSeconds));
 }
 
 }  // namespace
