@@ -413,6 +413,14 @@ TEST_F(TaskPagesEndToEndTest, CopyMapsShowBothTabsAndResetTheCopies) {
         << driver.lastError();
     EXPECT_EQ(UIDriver::labelText(driver.findByMember("buyMoney")), "20");
     shot("copy_reset_dialog.png");
+    // Escape does what the dialog's Cancel does: the copies stay as they are.
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("buyMoney") == nullptr; }, "the dialog closed"))
+        << driver.lastError();
+    EXPECT_EQ(countReceived(brel::ID_C2S_ResetDungeon), 0u);
+    ASSERT_TRUE(driver.tap(tabs->getChildByTag(40)->getChildByTag(41))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("buyMoney") != nullptr; }, "the reset dialog again"))
+        << driver.lastError();
     ASSERT_TRUE(driver.tap(driver.findByMember("onRest"))) << driver.lastError();
     ASSERT_TRUE(
         driver.stepUntil([&] { return UIDriver::labelText(maps->getCopyDesc()) == "Resets left: 1"; }, "the reset"))
