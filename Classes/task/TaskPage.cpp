@@ -822,7 +822,8 @@ void TaskPage::onNotification(NotificationMsg* message) {
             refreshTaskTexts();
             showBars(false);
             refreshBossTips();
-            setControlsEnabled(true);
+            // A step under way keeps the controls off until its own answer takes the loading page away.
+            if (!loading || !loading->isShown()) setControlsEnabled(true);
             break;
         case kNoSept:
             if (m_bClanMode) Notification::post<kOpenHomePage>();
