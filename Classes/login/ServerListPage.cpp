@@ -75,8 +75,20 @@ void ServerListPage::refresh() {
     if (!recent1 && !config->getServerList().empty()) recent2 = config->getServerList().front();
     showServerEntry(recent1, m_pLabelRecentServer1, m_pSpriteRecentServerState1, m_pRecentServerBtn1);
     showServerEntry(recent2, m_pLabelRecentServer2, m_pSpriteRecentServerState2, m_pRecentServerBtn2);
+    centreLoneEntry();
     m_pTableViewExt->m_uRowCount = static_cast<unsigned>((config->getServerList().size() + 1) / 2);
     m_pTableViewExt->reloadData();
+}
+
+// A lone recent server stands in the middle of the panel, under its title, not in a slot beside an
+// empty one.
+void ServerListPage::centreLoneEntry() {
+    if (m_pRecentServerBtn1->isVisible() == m_pRecentServerBtn2->isVisible()) return;
+    const int slot = m_pRecentServerBtn1->isVisible() ? 0 : 1;
+    const float shift = getRootNode()->getChildByTag(kPanelTag)->getPositionX() - getRecentButton(slot)->getPositionX();
+    for (CCNode* node : {static_cast<CCNode*>(getRecentButton(slot)), static_cast<CCNode*>(getRecentLabel(slot)),
+                         static_cast<CCNode*>(getRecentSign(slot))})
+        node->setPositionX(node->getPositionX() + shift);
 }
 
 CCTableViewItem* ServerListPage::createTableViewItem(CCTableViewExt*, unsigned int) {

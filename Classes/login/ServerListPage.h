@@ -61,6 +61,7 @@ private:
     int rootZOrder() const override { return kRootZOrder; }
     void onClickServerBtn(engine::CCObject* sender);
     void chooseServer(int id);
+    void centreLoneEntry();
     void close() override;
     // Escape closes the panel without a change, as a tap outside it does.
     bool closeByKey() override;

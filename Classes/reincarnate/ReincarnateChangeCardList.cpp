@@ -33,6 +33,7 @@ const unsigned kKnightsTitle = 10058;
 const unsigned kEquipmentTitle = 10057;
 const unsigned kEmptyGodText = 27035;
 const unsigned kEmptyText = 27100;
+const unsigned kEmptyEquipmentText = 27101;
 
 std::string text(unsigned id) { return QorvLanguage::getInstance()->getText(id); }
 
@@ -79,7 +80,8 @@ void ReincarnateChangeCardList::refreshCardList(int listType) {
     m_pArrowNode->setVisible(empty);
     if (!empty) return;
     m_pArrowMenu->setVisible(false);
-    m_pArrowLabelDesc->setString(text(m_bGodMode ? kEmptyGodText : kEmptyText).c_str());
+    const unsigned words = m_bGodMode ? kEmptyGodText : listType == 0 ? kEmptyText : kEmptyEquipmentText;
+    m_pArrowLabelDesc->setString(text(words).c_str());
 }
 
 CCTableViewCell* ReincarnateChangeCardList::tableCellAtIndex(CCTableView* table, unsigned int index) {

@@ -28,6 +28,8 @@ public:
     // Fills the price or the VIP text and wires the two buttons.
     void setupContent();
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
+    // "Think it over", the button that leaves the copies as they are.
+    const char* cancelMember() const override { return "onThink"; }
 
 private:
     friend class LayoutFactory;

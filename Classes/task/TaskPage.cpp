@@ -837,7 +837,9 @@ void TaskPage::onTaskListLoaded() {
     refreshTaskTexts();
     showBars(false);
     refreshBossTips();
-    setControlsEnabled(true);
+    // A step under way keeps the controls off until its own answer takes the loading page away.
+    LoadingPage* loading = LoadingPage::getInstance();
+    if (!loading || !loading->isShown()) setControlsEnabled(true);
 }
 
 void TaskPage::onNoSept() {

@@ -103,6 +103,7 @@ void CCDialog::onCloseClicked(CCObject*) { close(); }
 bool CCDialog::closeByKey() {
     CCMenuItem* button = closeButtonBySelector();
     if (!button) button = closeButtonByMember();
+    if (!button) button = shownMember(cancelMember());
     if (!button && dismissSelector()) {
         const SEL_MenuHandler selector = onResolveCCBCCMenuItemSelector(this, dismissSelector());
         if (selector) button = shownItemCalling(m_pRootNode, this, selector);
@@ -120,11 +121,14 @@ CCMenuItem* CCDialog::closeButtonBySelector() {
 }
 
 CCMenuItem* CCDialog::closeButtonByMember() {
-    for (const char* name : kCloseMembers) {
-        CCMenuItem* item = m_pCCBOwner ? dynamic_cast<CCMenuItem*>(m_pCCBOwner->getMemberVariable(name)) : nullptr;
-        if (item && item->isEnabled() && item->isRunning() && shownWithParents(item)) return item;
-    }
+    for (const char* name : kCloseMembers)
+        if (CCMenuItem* item = shownMember(name)) return item;
     return nullptr;
+}
+
+CCMenuItem* CCDialog::shownMember(const char* name) {
+    CCMenuItem* item = m_pCCBOwner && name ? dynamic_cast<CCMenuItem*>(m_pCCBOwner->getMemberVariable(name)) : nullptr;
+    return item && item->isEnabled() && item->isRunning() && shownWithParents(item) ? item : nullptr;
 }
 
 CCMenuItem* CCDialog::shownItemCalling(CCNode* node, CCObject* target, SEL_MenuHandler selector) {

@@ -36,9 +36,12 @@ public:
     virtual void close();
     // The Escape key of a desktop: the dialog's close or back button (a visible, enabled menu item
     // bound to one of the close selectors of the dialog's layouts, or a close or back member its
-    // page gave a target) is activated as a tap activates it, so the dialog closes its own way.
-    // False when the dialog has no such button.
+    // page gave a target), else its cancel button, is activated as a tap activates it, so the
+    // dialog closes its own way. False when the dialog has no such button.
     bool closeByKey();
+    // The member name of the dialog's Cancel button, which the Escape key presses when the dialog
+    // has no close or back button.
+    virtual const char* cancelMember() const { return "m_pCancelBtn"; }
     // The call-back name of a button that only dismisses the dialog (an award's OK), which the
     // Escape key presses when the dialog has no close or back button; null when it has none.
     virtual const char* dismissSelector() const { return nullptr; }
@@ -66,6 +69,8 @@ private:
     void onCloseClicked(engine::CCObject* sender);
     engine::CCMenuItem* closeButtonBySelector();
     engine::CCMenuItem* closeButtonByMember();
+    // The menu item the layout names so, when it is shown and enabled; null otherwise.
+    engine::CCMenuItem* shownMember(const char* name);
 
     CCBOwner* m_pCCBOwner;
     bool m_bOpenActionEnabled;

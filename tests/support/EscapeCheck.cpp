@@ -13,6 +13,8 @@
 #include "cocoa/CCArray.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
+#include "sprite_nodes/CCSprite.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCDialog.h"
 
 #include <typeinfo>
@@ -28,9 +30,11 @@ namespace testsupport {
 namespace {
 
 // Words of a control's name that say it closes what it is on.
-const char* const kCloseWords[] = {"close", "back", "quit", "exit"};
-// Captions a person reads as a close or back button.
-const char* const kCloseCaptions[] = {"X", "x", "Close", "Back", "关闭", "返回"};
+const char* const kCloseWords[] = {"close", "back", "quit", "exit", "cancel"};
+// Captions a person reads as a close, back or cancel button.
+const char* const kCloseCaptions[] = {"X", "x", "Close", "Back", "Cancel", "关闭", "返回", "取消"};
+// The pictures of the game's Cancel buttons, which carry their caption drawn.
+const char* const kCancelPictures[] = {"btn_cancel.png", "btn_buy_cancel.png", "setting_btn_cancel.png"};
 // What the native views' Back, Close and Cancel say.
 const char* const kNativeBackCaptions[] = {"Close", "Back", "Cancel", "关闭", "返回", "取消"};
 
@@ -59,9 +63,20 @@ bool isEnabledButton(CCNode* node) {
     return false;
 }
 
-// Whether a label under the node reads as one of the close captions.
+bool showsCancelPicture(CCNode* node) {
+    auto* sprite = dynamic_cast<CCSprite*>(node);
+    if (!sprite || !sprite->isVisible()) return false;
+    for (const char* name : kCancelPictures) {
+        CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
+        if (frame && sprite->isFrameDisplayed(frame)) return true;
+    }
+    return false;
+}
+
+// Whether a label under the node reads as one of the close captions, or a picture under it shows a
+// drawn Cancel.
 bool captionedClosing(CCNode* node) {
-    if (isOneOf(UIDriver::labelText(node), kCloseCaptions)) return true;
+    if (isOneOf(UIDriver::labelText(node), kCloseCaptions) || showsCancelPicture(node)) return true;
     CCArray* children = node->getChildren();
     for (unsigned i = 0; children && i < children->count(); ++i)
         if (captionedClosing(static_cast<CCNode*>(children->objectAtIndex(i)))) return true;

@@ -14,9 +14,9 @@ namespace testsupport {
 
 class UIDriver;
 
-// The Escape key on a dialog, as a person at a desktop uses it: a dialog that shows a close or back
-// control (a button whose name or caption says close, back, quit or exit) must close when Escape
-// is pressed over it.
+// The Escape key on a dialog, as a person at a desktop uses it: a dialog that shows a close, back or
+// cancel control (a button whose name or caption says close, back, quit, exit or cancel, or that
+// shows a drawn Cancel) must close when Escape is pressed over it.
 class EscapeCheck {
 public:
     explicit EscapeCheck(UIDriver& driver) : m_driver(driver) {}

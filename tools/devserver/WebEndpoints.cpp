@@ -168,9 +168,9 @@ private:
         account.email = parameter(query, "email");
         account.password = parameter(query, "password");
         if (account.uuid.empty() || account.email.empty() || account.password.empty())
-            return failure(1, "uuid, email and password are required");
+            return failure(1, "An e-mail address and a password are needed.");
         if (m_world.findAccount(account.uuid) || m_world.findAccountByEmail(account.email))
-            return failure(2, "the account exists");
+            return failure(2, "The account exists already.");
         Json::Value answer;
         answer["status"] = 0;
         answer["data"] = accountData(m_world.addAccount(account));
@@ -182,7 +182,7 @@ private:
         const std::string password = parameter(query, "password");
         WorldAccount* account = m_world.findAccount(parameter(query, "uuid"));
         if (!account) account = m_world.findAccountByEmail(parameter(query, "email"));
-        if (!account || account->password != password) return failure(1, "wrong account or password");
+        if (!account || account->password != password) return failure(1, "Wrong account or password.");
         Json::Value answer;
         answer["status"] = 0;
         answer["data"] = accountData(*account);

@@ -134,7 +134,7 @@ TEST_F(CommonPagesTourTest, ConfirmDialogAnswersWithTheClickedButton) {
         // below level 10.
         EXPECT_EQ(card->cfg->name, "Percival");
         EXPECT_EQ(UIDriver::labelText(dialogMember(dialog, "m_pMessage")),
-                  "Trade this card in for fragments (5 stars, knight of Shu)? It is still below level 10.");
+                  "Trade this card in for 5-star fragments (knight of Shu)? It is still below level 10.");
         if (c.trades == 0) ASSERT_NO_FATAL_FAILURE(shoot("confirmdialog.png"));
         ASSERT_TRUE(driver.tapOnWindow(dialogMember(dialog, c.button))) << driver.lastError();
         ASSERT_TRUE(driver.stepUntil([&] { return findInScene<ConfirmDialog>() == nullptr; }, "the dialog closed"))

@@ -200,7 +200,7 @@ TEST_F(AccountPageWindowTest, AWrongOrCutPasswordIsToldAndThePageStays) {
         ASSERT_TRUE(driver.typeIntoBox(page->getPasswordBox(), typed)) << driver.lastError();
         EXPECT_EQ(std::string(page->getPasswordBox()->getText()), typed.substr(0, 10));
         ASSERT_TRUE(clickText("Log in")) << driver.lastError();
-        EXPECT_TRUE(driver.stepUntil([&] { return driver.findByText("wrong account or password") != nullptr; },
+        EXPECT_TRUE(driver.stepUntil([&] { return driver.findByText("Wrong account or password.") != nullptr; },
                                      "the refusal told"))
             << typed << ": " << driver.lastError();
         EXPECT_TRUE(driver.stepUntil([] { return !LoadingPage::getInstance()->isShown(); }, "no loading page"));

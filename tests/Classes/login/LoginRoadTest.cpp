@@ -221,6 +221,14 @@ TEST_F(LoginRoadTest, TheServerListChoosesTheServer) {
     // Fresh: no recent server, the list's first offered in the second entry; one row of two.
     EXPECT_FALSE(list->getRecentButton(0)->isVisible());
     EXPECT_EQ(UIDriver::labelText(list->getRecentLabel(1)), "Demo Realm");
+    // The lone entry stands in the middle of the panel, under its title.
+    const auto middle = [&](engine::CCNode* node) {
+        const engine::CCRect box = driver.pixelRectOnWindow(node);
+        return box.getMinX() + box.size.width / 2;
+    };
+    const float panel = middle(list->getRootNode()->getChildByTag(ServerListPage::kPanelTag));
+    EXPECT_NEAR(middle(list->getRecentButton(1)), panel, 12.0f);
+    EXPECT_NEAR(middle(list->getRecentLabel(1)), panel, 12.0f);
     ASSERT_TRUE(driver.saveFrame(screenshot("serverlist.png"))) << driver.lastError();
     ASSERT_TRUE(tapText("Quiet Realm")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return page->getChildByTag(LoginPage::kServerListTag) == nullptr; },

@@ -127,7 +127,7 @@ TEST_F(PlatformHandlerVantroTest, RegistersThenLogsInAgainstTheAccountService) {
 
     accounts()->login("", "new@cardgame.local", "wrong");
     ASSERT_TRUE(awaitOutcome(3));
-    EXPECT_EQ(outcomes.heard[2], "login failed 1 wrong account or password");
+    EXPECT_EQ(outcomes.heard[2], "login failed 1 Wrong account or password.");
 
     accounts()->setAppKey("not-the-key");
     accounts()->registerAccount("other@cardgame.local", "pw", "555");

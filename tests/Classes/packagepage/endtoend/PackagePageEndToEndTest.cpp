@@ -89,6 +89,9 @@ TEST_F(PackagePageEndToEndTest, TheBagListsTradesAndLeadsToStrengthening) {
     ASSERT_TRUE(driver.stepUntil([&] { return (ok = driver.findByMember("m_pLeftBtn")) && ok->isVisible(); },
                                  "the trade question"))
         << driver.lastError();
+    // The four-star Percival trades for fragments of the star above his.
+    EXPECT_EQ(UIDriver::labelText(driver.findByMember("m_pMessage")),
+              "Trade this card in for 5-star fragments (knight of Shu)? It is still below level 10.");
     ASSERT_TRUE(driver.tap(ok)) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return bag->getCardList()->count() == 4u; }, "Percival traded in"))
         << driver.lastError();

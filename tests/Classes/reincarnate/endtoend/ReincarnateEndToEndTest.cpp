@@ -398,6 +398,24 @@ TEST_F(VeteranReincarnatePagesTest, ThePagesOpenedWithoutACardAskForOneClearOfTh
     }
 }
 
+// The equipment compound page's chooser, with no equipment at its top, speaks of compounding.
+TEST_F(VeteranReincarnatePagesTest, TheEmptyEquipmentChooserSpeaksOfCompounding) {
+    ASSERT_TRUE(testsupport::tapFunctionIcon(driver, 8)) << driver.lastError();
+    ReincarnatePage* page = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (page = mainLayer<ReincarnatePage>()) != nullptr; }, "the page"))
+        << driver.lastError();
+    CCNode* menu = page->getButtonText()->getParent()->getParent();
+    ASSERT_TRUE(driver.tap(menu->getChildByTag(2))) << driver.lastError();
+    ReincarnateChangeCardList* chooser = nullptr;
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return (chooser = mainLayer<ReincarnateChangeCardList>()) != nullptr; }, "the chooser"))
+        << driver.lastError();
+    ASSERT_EQ(chooser->getCardList()->count(), 0u);
+    EXPECT_TRUE(UIDriver::isShown(chooser->getArrowLabel()));
+    EXPECT_EQ(UIDriver::labelText(chooser->getArrowLabel()),
+              "No equipment at its highest level can be compounded yet.");
+}
+
 // God mode goes with the player from the page to its chooser and back: the chooser lists only the
 // knights of the divine line at their top, under the knights' tab, and its back button returns to
 // the page still in god mode on the same card.

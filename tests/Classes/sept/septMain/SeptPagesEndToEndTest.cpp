@@ -439,6 +439,17 @@ TEST_F(SeptPagesEndToEndTest, TheMasterGrantsContributionToATier) {
     ASSERT_NE(openGrant(), nullptr) << driver.lastError();
     EXPECT_EQ(label("m_pLabelTotalContribute"), "900");
     ASSERT_TRUE(shoot("sept_give_contribute_dialog")) << driver.lastError();
+    // Each column of the tiers is named above it: the members counted, the amount each is given, the total.
+    const std::pair<const char*, int> columns[] = {{"Count", 1}, {"Each", 3}, {"Total", 4}};
+    for (const auto& [word, tag] : columns) {
+        CCNode* header = driver.findByText(word);
+        ASSERT_NE(header, nullptr) << word;
+        EXPECT_TRUE(UIDriver::isShown(header)) << word;
+        const engine::CCRect above = driver.pixelRectOnWindow(header);
+        const engine::CCRect column = driver.pixelRectOnWindow(driver.findByMember("m_pCell1")->getChildByTag(tag));
+        EXPECT_TRUE(above.getMinX() < column.getMaxX() && column.getMinX() < above.getMaxX()) << word;
+        EXPECT_LE(above.getMaxY(), column.getMinY()) << word << " above its column";
+    }
     // Each tier's amount field shows its dark frame while it is still empty: the player sees where
     // to type.
     for (int cell = 1; cell <= 5; ++cell) {

@@ -40,6 +40,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -301,6 +302,50 @@ TEST_F(TaskPagesEndToEndTest, TheFiguresAreTheStepsWhenTheButtonLightsAgain) {
     EXPECT_EQ(world.world().state<brel::S2C_GetRole>().role().exp(), 540u) << "two steps of task 102's 100 experience";
 }
 
+// A task list that comes in while a step is under way, its loading page up, leaves the Go button
+// off until the step's own answer: the player's next tap is not spent on a button that cannot act.
+TEST_F(TaskPagesEndToEndTest, ALateTaskListLeavesTheButtonOffWhileTheStepLoads) {
+    ASSERT_NO_FATAL_FAILURE(enterHomePage());
+    ASSERT_TRUE(openTaskPage()) << driver.lastError();
+    TaskPage* taskPage = pageAs<TaskPage>();
+    ASSERT_NE(taskPage, nullptr);
+    engine::CCMenuItem* execute = taskPage->getExecuteBtn();
+    ASSERT_TRUE(driver.stepUntil([&] { return execute->isEnabled(); }, "the button lit")) << driver.lastError();
+    // The world holds the step's answer back until the task list has come in.
+    std::mutex held;
+    std::vector<devserver::Frame> heldSteps;
+    devserver::GameServer& game = world.server().game();
+    game.setResponder([&](const devserver::Frame& request) {
+        if (request.command != brel::ID_C2S_ExecuteTask) return world.world().answer(request);
+        std::lock_guard<std::mutex> lock(held);
+        heldSteps.push_back(request);
+        return std::vector<devserver::Frame>();
+    });
+    ASSERT_TRUE(driver.tap(execute)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_ExecuteTask)) << driver.lastError();
+    ASSERT_TRUE(LoadingPage::getInstance()->isShown());
+    devserver::Frame listRequest;
+    listRequest.command = brel::ID_C2S_TaskList;
+    for (const devserver::Frame& reply : world.world().answer(listRequest)) ASSERT_TRUE(game.sendFrame(reply));
+    // The list comes in within a few frames; the loading page stands until its own time is up.
+    int framesLoading = 0;
+    for (; framesLoading < 120 && LoadingPage::getInstance()->isShown(); ++framesLoading) {
+        ASSERT_FALSE(execute->isEnabled()) << "frame " << framesLoading;
+        ASSERT_TRUE(driver.step());
+    }
+    EXPECT_GE(framesLoading, 10);
+    game.setResponder([&](const devserver::Frame& request) { return world.world().answer(request); });
+    {
+        std::lock_guard<std::mutex> lock(held);
+        ASSERT_EQ(heldSteps.size(), 1u);
+        for (const devserver::Frame& reply : world.world().answer(heldSteps.front()))
+            ASSERT_TRUE(game.sendFrame(reply));
+    }
+    ASSERT_TRUE(driver.stepUntil([&] { return execute->isEnabled(); }, "the button lit again", 1200))
+        << driver.lastError();
+    EXPECT_FALSE(LoadingPage::getInstance()->isShown());
+}
+
 TEST_F(TaskPagesEndToEndTest, ATapOnThePlayersNumbersOpensTheStatistics) {
     ASSERT_NO_FATAL_FAILURE(enterHomePage());
     ASSERT_TRUE(openTaskPage()) << driver.lastError();
@@ -413,6 +458,14 @@ TEST_F(TaskPagesEndToEndTest, CopyMapsShowBothTabsAndResetTheCopies) {
         << driver.lastError();
     EXPECT_EQ(UIDriver::labelText(driver.findByMember("buyMoney")), "20");
     shot("copy_reset_dialog.png");
+    // Escape does what the dialog's Cancel does: the copies stay as they are.
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("buyMoney") == nullptr; }, "the dialog closed"))
+        << driver.lastError();
+    EXPECT_EQ(countReceived(brel::ID_C2S_ResetDungeon), 0u);
+    ASSERT_TRUE(driver.tap(tabs->getChildByTag(40)->getChildByTag(41))) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByMember("buyMoney") != nullptr; }, "the reset dialog again"))
+        << driver.lastError();
     ASSERT_TRUE(driver.tap(driver.findByMember("onRest"))) << driver.lastError();
     ASSERT_TRUE(
         driver.stepUntil([&] { return UIDriver::labelText(maps->getCopyDesc()) == "Resets left: 1"; }, "the reset"))
