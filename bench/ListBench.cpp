@@ -3,17 +3,14 @@
 // of a node (the same draws without the table view). Each row is 80 points high in a view of 800, so
 // a list of 5 rows shows 5 and a list of 205 shows 10 at a time. Both sides are frames of the same
 // director (their scenes' nodes alternately hidden), finished with glFinish.
-#include <png.h>
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "CCDirector.h"
 #include "Paired.h"
+#include "WhiteTexture.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
-#include "platform/CCImage.h"
 #include "sprite_nodes/CCSprite.h"
 #include "testsupport/SceneTestSupport.h"
 #include "textures/CCTexture2D.h"
@@ -27,25 +24,6 @@ namespace {
 const float kRowWidth = 600;
 const float kRowHeight = 80;
 const float kViewHeight = 800;
-
-engine::CCTexture2D* whiteTexture() {
-    const std::vector<uint8_t> texels(16 * 16 * 4, 0xFF);
-    png_image description{};
-    description.version = PNG_IMAGE_VERSION;
-    description.width = 16;
-    description.height = 16;
-    description.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t bytes = 0;
-    if (!png_image_write_get_memory_size(description, bytes, 0, texels.data(), 0, nullptr)) return nullptr;
-    std::vector<uint8_t> file(bytes);
-    if (!png_image_write_to_memory(&description, file.data(), &bytes, 0, texels.data(), 0, nullptr)) return nullptr;
-    engine::CCImage* image = new engine::CCImage();
-    engine::CCTexture2D* texture = nullptr;
-    if (image->initWithImageData(file.data(), int(bytes), engine::CCImage::kFmtPng))
-        texture = engine::CCTextureCache::sharedTextureCache()->addUIImage(image, "bench-list-white");
-    image->release();
-    return texture;
-}
 
 // A row's nodes: its bar and its label, the label's text set by the index.
 engine::CCNode* rowContent(engine::CCTexture2D* white) {
@@ -107,7 +85,7 @@ __attribute__((noinline)) void plainFrame(engine::CCDirector* director) {
 void BM_ListFrame(benchmark::State& state) {
     testsupport::TestApplication application;
     engine::CCDirector* director = testsupport::directorWithLaunchView();
-    engine::CCTexture2D* white = director ? whiteTexture() : nullptr;
+    engine::CCTexture2D* white = director ? whiteTexture(16, "bench-list-white") : nullptr;
     if (!white) return state.SkipWithError("no GL context");
     const unsigned int rows = unsigned(state.range(0));
     engine::CCScene* scene = engine::CCScene::create();

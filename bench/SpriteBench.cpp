@@ -1,16 +1,15 @@
 // A frame of 10,000 16x16 sprites at 640x960, headless: through the director, batched in one
 // sprite batch node and unbatched, against a raw GLES2 program drawing the same quads (one
 // glDrawElements, or one draw per quad from client arrays). Both finish the frame with glFinish.
-#include <png.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "CCDirector.h"
 #include "Paired.h"
+#include "WhiteTexture.h"
 #include "GLES/GLES.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
-#include "platform/CCImage.h"
 #include "platform/ios/EAGLView.h"
 #include "shaders/ccGLStateCache.h"
 #include "sprite_nodes/CCSprite.h"
@@ -160,27 +159,6 @@ private:
     std::vector<GLushort> m_indices;
 };
 
-// A white sheet as the game's sheets come: a PNG with an alpha channel, decoded with premultiplied
-// alpha, so that the batch blends as it does for them (and as the raw program blends).
-engine::CCTexture2D* whiteTexture() {
-    const std::vector<uint8_t> texels(kSide * kSide * 4, 0xFF);
-    png_image description{};
-    description.version = PNG_IMAGE_VERSION;
-    description.width = kSide;
-    description.height = kSide;
-    description.format = PNG_FORMAT_RGBA;
-    png_alloc_size_t bytes = 0;
-    if (!png_image_write_get_memory_size(description, bytes, 0, texels.data(), 0, nullptr)) return nullptr;
-    std::vector<uint8_t> file(bytes);
-    if (!png_image_write_to_memory(&description, file.data(), &bytes, 0, texels.data(), 0, nullptr)) return nullptr;
-    engine::CCImage* image = new engine::CCImage();
-    engine::CCTexture2D* texture = nullptr;
-    if (image->initWithImageData(file.data(), int(bytes), engine::CCImage::kFmtPng) && image->isPremultipliedAlpha())
-        texture = engine::CCTextureCache::sharedTextureCache()->addUIImage(image, "bench-white");
-    image->release();
-    return texture;
-}
-
 // The presented frame shows a white sprite where the first one stands.
 bool drewSprites() {
     const PresentedFrame& frame = engine::EAGLView::sharedEGLView()->context()->lastPresentedFrame();
@@ -196,7 +174,7 @@ __attribute__((noinline)) void engineFrame(engine::CCDirector* director) {
 void runSprites(benchmark::State& state, bool batched) {
     testsupport::TestApplication application;  // the director sets its frame interval on it
     engine::CCDirector* director = testsupport::directorWithLaunchView();
-    engine::CCTexture2D* texture = director ? whiteTexture() : nullptr;
+    engine::CCTexture2D* texture = director ? whiteTexture(kSide, "bench-white") : nullptr;
     if (!texture) {
         state.SkipWithError("no GL context");
         return;

@@ -79,9 +79,9 @@ UserInfo::UserInfo()
            PageMember::optional("soul", &soulTTF), PageMember::optional("score", &scoreTTF)},
           {}) {}
 
-void UserInfo::refresh() { draw(&DataManager::getInstance()->getRoleInfo()); }
+void UserInfo::refresh() { showRole(&DataManager::getInstance()->getRoleInfo()); }
 
-void UserInfo::draw(const RoleInfo* posted) {
+void UserInfo::showRole(const RoleInfo* posted) {
     if (!posted) return;
     const RoleInfo& role = *posted;
     const RoleCfg* row = role.role_cfg;
@@ -154,7 +154,8 @@ void UserInfo::onNotification(NotificationMsg* message) {
     if (m_bIgnoreUpdates) return;
     // The role's own post carries its figures; the clan's and the beauties' redraw from the store.
     static const NotificationHandlers<UserInfo> handlers{
-        on<kRoleChanged>(&UserInfo::draw), on<kInSept>(&UserInfo::refresh), on<kBeautiesChanged>(&UserInfo::refresh),
-        on<kBeautyLoved>(&UserInfo::refresh), on<kBeautyLevelledUp>(&UserInfo::refresh)};
+        on<kRoleChanged>(&UserInfo::showRole), on<kInSept>(&UserInfo::refresh),
+        on<kBeautiesChanged>(&UserInfo::refresh), on<kBeautyLoved>(&UserInfo::refresh),
+        on<kBeautyLevelledUp>(&UserInfo::refresh)};
     handlers.deliver(*this, *message);
 }

@@ -53,7 +53,7 @@ private:
     UserInfo();
     bool contains(engine::CCTouch* touch);
     // Draws the role's figures; a post of no role changes nothing.
-    void draw(const RoleInfo* role);
+    void showRole(const RoleInfo* role);
 
     CCProgress* exp_Progress = nullptr;
     CCProgress* energy_Progress = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "AssetsUpdater.h"
 #include "CCDirector.h"
@@ -235,35 +236,20 @@ void ResourceUpdater::onCheckFailed(int errorCode) {
 }
 
 std::string ResourceUpdater::failureText(int errorCode) {
+    // Each cause its own words; the rest the plain failure's.
+    static const std::pair<int, unsigned> kCauses[] = {
+        {AssetsUpdater::kNoSpace, kNoSpaceMessage},
+        {AssetsUpdater::kUnreachable, kUnreachableMessage},
+        {AssetsUpdater::kTooLarge, kOversizedFileMessage},
+        {AssetsUpdater::kCannotUnpack, kDamagedArchiveMessage},
+        {AssetsUpdater::kArchiveTooLarge, kArchiveTooLargeMessage},
+        {AssetsUpdater::kUnreadableManifest, kUnreadableManifestMessage},
+        {AssetsUpdater::kUntrustedHost, kUntrustedHostMessage},
+        {AssetsUpdater::kCannotWrite, kCannotWriteMessage},
+    };
     unsigned id = kFailureMessage;
-    switch (errorCode) {
-        case AssetsUpdater::kNoSpace:
-            id = kNoSpaceMessage;
-            break;
-        case AssetsUpdater::kUnreachable:
-            id = kUnreachableMessage;
-            break;
-        case AssetsUpdater::kTooLarge:
-            id = kOversizedFileMessage;
-            break;
-        case AssetsUpdater::kCannotUnpack:
-            id = kDamagedArchiveMessage;
-            break;
-        case AssetsUpdater::kArchiveTooLarge:
-            id = kArchiveTooLargeMessage;
-            break;
-        case AssetsUpdater::kUnreadableManifest:
-            id = kUnreadableManifestMessage;
-            break;
-        case AssetsUpdater::kUntrustedHost:
-            id = kUntrustedHostMessage;
-            break;
-        case AssetsUpdater::kCannotWrite:
-            id = kCannotWriteMessage;
-            break;
-        default:
-            break;
-    }
+    for (const auto& cause : kCauses)
+        if (cause.first == errorCode) id = cause.second;
     return QorvLanguage::getInstance()->getText(id);
 }
 

@@ -161,6 +161,15 @@ protected:
             if (Node* found = findOf<Node>(static_cast<CCNode*>(from->getChildren()->objectAtIndex(i)))) return found;
         return nullptr;
     }
+    // The achievement page, opened from the home page by its function icon once nothing loads; null
+    // when it does not open.
+    AwardModulePage* openAchievementPage() {
+        if (!awaitIdle() || !testsupport::tapFunctionIcon(driver, kAchievementIcon) ||
+            !driver.stepUntil([&] { return scene() == "achievementpage" && pageAs<AwardModulePage>(); },
+                              "the award module", 1200))
+            return nullptr;
+        return pageAs<AwardModulePage>();
+    }
     // The hub of the home page's activity button, once its list has come (its first entry is
     // selected) and nothing loads.
     ActivityMainPage* openHub(const char* button) {
@@ -304,12 +313,8 @@ TEST_F(ActivityPagesEndToEndTest, TheSecondTabShowsTheLevelRaceBeforeItSettles) 
 
 TEST_F(ActivityPagesEndToEndTest, TheAchievementButtonListsTheGoalsAndClaimsAFinishedOne) {
     ASSERT_NO_FATAL_FAILURE(enterHomePage());
-    ASSERT_TRUE(awaitIdle()) << driver.lastError();
-    ASSERT_TRUE(testsupport::tapFunctionIcon(driver, kAchievementIcon)) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "achievementpage" && pageAs<AwardModulePage>(); },
-                                 "the award module", 1200))
-        << driver.lastError();
-    AwardModulePage* page = pageAs<AwardModulePage>();
+    AwardModulePage* page = openAchievementPage();
+    ASSERT_NE(page, nullptr) << driver.lastError();
     // Goal 1 (level 5 reached) is finished and comes first; 2 and 4 follow; 3 was claimed.
     CCTableViewExt* list = page->getTableView();
     // The goal list of the login burst may come after the page opened: the page redraws on it.
@@ -378,11 +383,8 @@ TEST_F(ActivityPagesEndToEndTest, TheAchievementButtonListsTheGoalsAndClaimsAFin
 // achievement page names no Back of its own, and its back button leads home.
 TEST_F(ActivityPagesEndToEndTest, EscapeOnTheAchievementPageLeadsHomeAsItsBackDoes) {
     ASSERT_NO_FATAL_FAILURE(enterHomePage());
-    ASSERT_TRUE(awaitIdle()) << driver.lastError();
-    ASSERT_TRUE(testsupport::tapFunctionIcon(driver, kAchievementIcon)) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "achievementpage" && pageAs<AwardModulePage>(); },
-                                 "the award module", 1200))
-        << driver.lastError();
+    AwardModulePage* page = openAchievementPage();
+    ASSERT_NE(page, nullptr) << driver.lastError();
     ASSERT_TRUE(driver.step(10));
     ASSERT_TRUE(driver.pressKey(UIWindowKeyEscape)) << driver.lastError();
     EXPECT_TRUE(driver.stepUntil([&] { return scene() == "homepage"; }, "home")) << driver.lastError();

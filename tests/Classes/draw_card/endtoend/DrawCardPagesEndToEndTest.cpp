@@ -76,6 +76,17 @@ protected:
     }
     std::string text(CCNode* label) { return UIDriver::labelText(label); }
     // The offer's page, reached from the home page through the list's first row; null when a step fails.
+    // The award scene once it is the running scene; null when it does not come.
+    AwardScene* awaitAwardScene() {
+        AwardScene* award = nullptr;
+        const bool shown = driver.stepUntil(
+            [&] {
+                award = mainLayer<AwardScene>();
+                return SceneManager::getInstance()->getCurrentSceneName() == "awardscene" && award;
+            },
+            "the award scene", 1200);
+        return shown ? award : nullptr;
+    }
     ActivityPickCardContent* openOffer() {
         HomePage* homePage = mainLayer<HomePage>();
         if (!homePage || !driver.tap(itemAt(homePage, CCPoint(480, 590))) ||
@@ -162,14 +173,8 @@ TEST_F(DrawCardPagesEndToEndTest, TheListOpensTheOfferWhoseSingleDrawShowsTheWon
         driver.stepUntil([&] { return DataManager::getInstance()->findKnightById(6) != nullptr; }, "the knight"));
     EXPECT_EQ(0u, offer->getPendingAwardCount());
     // The award scene shows the knight once its pictures are loaded; a touch closes it again.
-    AwardScene* award = nullptr;
-    ASSERT_TRUE(driver.stepUntil(
-        [&] {
-            award = mainLayer<AwardScene>();
-            return SceneManager::getInstance()->getCurrentSceneName() == "awardscene" && award;
-        },
-        "the award scene", 1200))
-        << driver.lastError();
+    AwardScene* award = awaitAwardScene();
+    ASSERT_NE(award, nullptr) << driver.lastError();
     const KnightInfo* knight = DataManager::getInstance()->findKnightById(6);
     ASSERT_TRUE(knight && knight->cfg);
     EXPECT_EQ(knight->cfg->name, text(award->getRootNode()->getChildByTag(1)->getChildByTag(1)));
@@ -300,14 +305,8 @@ TEST_F(TenDrawEndToEndTest, AnAwardWithoutAPictureIsPassedOver) {
     ASSERT_NO_FATAL_FAILURE(takePictureOf(1001));
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pPickCardBtn2"))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return count(brel::ID_C2S_DrawCard) == 1; }, "the draw")) << driver.lastError();
-    AwardScene* award = nullptr;
-    ASSERT_TRUE(driver.stepUntil(
-        [&] {
-            award = mainLayer<AwardScene>();
-            return SceneManager::getInstance()->getCurrentSceneName() == "awardscene" && award;
-        },
-        "the award scene", 1200))
-        << driver.lastError();
+    AwardScene* award = awaitAwardScene();
+    ASSERT_NE(award, nullptr) << driver.lastError();
     const HeroCfg* second = ConfigDataManager::getInstance()->getHeroCfg(1002);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->name, text(award->getRootNode()->getChildByTag(1)->getChildByTag(1)));
