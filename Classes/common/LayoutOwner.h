@@ -5,6 +5,7 @@
 #include "CallbackTable.h"
 #include "LayoutFactory.h"
 #include "MemberTable.h"
+#include "tools/CCBMemberLookup.h"
 
 #include <type_traits>
 #include <utility>
@@ -31,6 +32,7 @@ using ResolverFor = std::conditional_t<std::is_base_of<engine::extension::CCBSel
 template <class Owner, class Base>
 class LayoutOwner : public Base,
                     public engine::extension::CCBMemberVariableAssigner,
+                    public CCBMemberLookup,
                     public layout_owner::ResolverFor<Base> {
 public:
     // Null when the layout cannot be read or leaves a required member unbound (both logged).
@@ -43,6 +45,7 @@ public:
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override {
         return target == static_cast<engine::CCObject*>(this) && m_members.bind(memberName, node);
     }
+    engine::CCNode* boundMember(const char* name) const override { return m_members.node(name); }
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override {
         if (engine::SEL_MenuHandler handler = m_callbacks.menu(target, this, name)) return handler;
         if constexpr (kBaseResolves) return Base::onResolveCCBCCMenuItemSelector(target, name);

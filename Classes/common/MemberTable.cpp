@@ -40,6 +40,12 @@ bool MemberTable::bind(const char* name, CCNode* node) {
     return false;
 }
 
+CCNode* MemberTable::node(const char* name) const {
+    for (size_t row = 0; name && row < m_members.size(); ++row)
+        if (std::strcmp(m_members[row].name(), name) == 0) return m_held[row];
+    return nullptr;
+}
+
 void MemberTable::unbindAll() {
     for (size_t row = 0; row < m_members.size(); ++row) {
         m_members[row].clear();

@@ -26,6 +26,8 @@ public:
     // Binds the node to the row of the name, letting go of the node the row held before; false when
     // no row has the name or the node's class does not fit the member (the member stays as it was).
     bool bind(const char* name, engine::CCNode* node);
+    // The node the row of the name holds; null when it holds none or no row has the name.
+    engine::CCNode* node(const char* name) const;
     // Lets go of every bound node and sets each member back to null: a row that reads another
     // layout into itself starts with none of the last one's nodes.
     void unbindAll();

@@ -10,6 +10,7 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/CCLog.h"
+#include "tools/CCBMemberLookup.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCDialogStack.h"
@@ -127,7 +128,11 @@ CCMenuItem* CCDialog::closeButtonByMember() {
 }
 
 CCMenuItem* CCDialog::shownMember(const char* name) {
-    CCMenuItem* item = m_pCCBOwner && name ? dynamic_cast<CCMenuItem*>(m_pCCBOwner->getMemberVariable(name)) : nullptr;
+    if (!name) return nullptr;
+    const CCBMemberLookup* own = dynamic_cast<const CCBMemberLookup*>(this);
+    CCObject* member = own ? own->boundMember(name) : nullptr;
+    if (!member && m_pCCBOwner) member = m_pCCBOwner->getMemberVariable(name);
+    CCMenuItem* item = dynamic_cast<CCMenuItem*>(member);
     return item && item->isEnabled() && item->isRunning() && shownWithParents(item) ? item : nullptr;
 }
 

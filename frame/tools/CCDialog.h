@@ -69,7 +69,8 @@ private:
     void onCloseClicked(engine::CCObject* sender);
     engine::CCMenuItem* closeButtonBySelector();
     engine::CCMenuItem* closeButtonByMember();
-    // The menu item the layout names so, when it is shown and enabled; null otherwise.
+    // The menu item the layout names so (the dialog's own bound member first, else the one the scene
+    // file's owner keeps), when it is shown and enabled; null otherwise.
     engine::CCMenuItem* shownMember(const char* name);
 
     CCBOwner* m_pCCBOwner;

@@ -1,11 +1,13 @@
 #include "tools/CCDialog.h"
 
 #include <cstring>
+#include <string>
 
 #include "WidgetTestSupport.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 #include "menu_nodes/CCMenu.h"
 #include "support/CCNotificationCenter.h"
+#include "tools/CCBMemberLookup.h"
 #include "tools/CCBOwner.h"
 #include "tools/CCDialogMenu.h"
 #include "tools/CCDialogStack.h"
@@ -78,6 +80,29 @@ public:
     int count = 0;
 };
 
+// A dialog that keeps the one node its layout binds by member name itself, as the game's dialogs
+// keep theirs: the scene file's owner never sees it.
+class OwnMemberDialog : public CCDialog, public extension::CCBMemberVariableAssigner, public CCBMemberLookup {
+public:
+    static OwnMemberDialog* create(const char* file) {
+        OwnMemberDialog* dialog = new OwnMemberDialog();
+        dialog->initWithCCBI(file);
+        dialog->autorelease();
+        return dialog;
+    }
+    bool onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) override {
+        if (target != this) return false;
+        m_name = name;
+        m_pNode = node;
+        return true;
+    }
+    CCNode* boundMember(const char* name) const override { return name && m_name == name ? m_pNode : nullptr; }
+
+private:
+    std::string m_name;
+    CCNode* m_pNode = nullptr;
+};
+
 class CCDialogTest : public WidgetTest {
 protected:
     void SetUp() override {
@@ -145,6 +170,30 @@ TEST_F(CCDialogTest, CloseButtonClosesItsOwnDialogOnly) {
     EXPECT_EQ(other->onResolveCCBCCMenuItemSelector(dialog, "onClose"), nullptr);
     EXPECT_EQ(other->onResolveCCBCCMenuItemSelector(other, "onOpen"), nullptr);
     EXPECT_EQ(other->onResolveCCBCCControlSelector(other, "onClose"), nullptr);
+}
+
+// A close button the dialog gives its target in code is found among the dialog's own members, which
+// the scene file's owner does not hold.
+TEST_F(CCDialogTest, EscapePressesACloseButtonTheDialogBindsItself) {
+    Listener listener;
+    for (const char* name : {"m_pCloseBtn", "m_pButton"}) {
+        SCOPED_TRACE(name);
+        std::string layout = "own_close_" + std::string(name);
+        Node button =
+            member(node("CCMenuItemImage", {position(320, 480), frame("normalSpriteFrame", "", "button.png")}), name);
+        saveLayout(layout, document(node("CCNode", {contentSize(640, 960)}, {node("CCDialogMenu", {}, {button})})));
+        OwnMemberDialog* dialog = OwnMemberDialog::create(layout.c_str());
+        ASSERT_EQ(dialog->getCCBOwner()->getMemberVariable(name), nullptr);
+        auto* item = dynamic_cast<CCMenuItem*>(dialog->boundMember(name));
+        ASSERT_NE(item, nullptr);
+        item->setTarget(&listener, menu_selector(Listener::heard));
+        dialog->show();
+        const int heard = listener.count;
+        const bool isClose = std::strcmp(name, "m_pCloseBtn") == 0;
+        EXPECT_EQ(dialog->closeByKey(), isClose);
+        EXPECT_EQ(listener.count, heard + (isClose ? 1 : 0));
+        dialog->close();
+    }
 }
 
 TEST_F(CCDialogTest, MaskDarkensWhatLiesBehind) {
