@@ -1,20 +1,16 @@
 #pragma once
 
-#include "LayoutFactory.h"
+#include "LayoutOwner.h"
 #include "tools/CCDialog.h"
 
 // The recharge rules: a static layout with a close button.
-class ChargeRuleDialog : public CCDialog {
+class ChargeRuleDialog : public LayoutOwner<ChargeRuleDialog, CCDialog> {
 public:
     static const char* layoutFile() { return "ui_ccb/charge_dialog_rule.ccbi"; }
 
-    static ChargeRuleDialog* createWithCCBI(const char* file) { return LayoutFactory::create<ChargeRuleDialog>(file); }
+    ChargeRuleDialog();
     ~ChargeRuleDialog() override;
 
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-
 private:
-    friend class LayoutFactory;
-    ChargeRuleDialog() = default;
     void onClickCloseBtn(engine::CCObject* sender);
 };

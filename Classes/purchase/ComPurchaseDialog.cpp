@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "CallbackTable.h"
 #include "BuyItemPage.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
@@ -23,7 +22,7 @@
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBOwner.h"
+#include "sprite_nodes/CCSpriteFrameCache.h"
 #include "tools/CCTimerLabelTTF.h"
 
 using namespace engine;
@@ -76,7 +75,23 @@ void showNamedTip(unsigned id, const GameItemCfg* item) {
 
 }  // namespace
 
-ComPurchaseDialog::ComPurchaseDialog(int type) : m_nType(type) { setOpenActionEnabled(true); }
+ComPurchaseDialog::ComPurchaseDialog(int type)
+    : LayoutOwner(
+          "ComPurchaseDialog",
+          {{"m_pContent", &m_pContent},
+           PageMember::optional("m_pTimerNode1", &m_pTimerNode1),
+           PageMember::optional("m_pTimerNode2", &m_pTimerNode2),
+           PageMember::optional("m_pAvatarNode", &m_pAvatarNode),
+           PageMember::optional("m_pItemName", &m_pItemName),
+           PageMember::optional("m_pItemDesc", &m_pItemDesc),
+           PageMember::optional("m_pPriceIcon", &m_pPriceIcon),
+           PageMember::optional("m_pPrice", &m_pPrice),
+           PageMember::optional("m_pLabelItemAmount", &m_pLabelItemAmount),
+           PageMember::optional("m_pUseCount", &m_pUseCount)},
+          {{"onPurchaseClick", &ComPurchaseDialog::onPurchaseClick}, {"onUseClick", &ComPurchaseDialog::onUseClick}}),
+      m_nType(type) {
+    setOpenActionEnabled(true);
+}
 
 ComPurchaseDialog* ComPurchaseDialog::create(int type) {
     const Shortage* shortage = shortageOf(type);
@@ -92,17 +107,12 @@ int ComPurchaseDialog::fullDuration(int next, int interval, int value, int cap) 
     return value < cap ? next + interval * (cap - value - 1) : 0;
 }
 
-CCNode* ComPurchaseDialog::member(const char* name) {
-    return dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name));
-}
-
 // The layout read: what is short, the recovery times until the server tells them, the item that
 // makes up for it; the server is asked for the times where they count down.
 void ComPurchaseDialog::onLoaded() {
     CCDialog::onLoaded();
     const Shortage* shortage = shortageOf(m_nType);
-    if (auto* content = dynamic_cast<CCLabelTTF*>(member("m_pContent")))
-        content->setString(shortage ? text(shortage->content).c_str() : "");
+    m_pContent->setString(shortage ? text(shortage->content).c_str() : "");
     updateTimers(0, 0);
     updateHeldCount();
     updateItem();
@@ -112,16 +122,16 @@ void ComPurchaseDialog::onLoaded() {
 void ComPurchaseDialog::updateTimers(int next, int full) {
     const Shortage* shortage = shortageOf(m_nType);
     const struct {
-        const char* member;
+        CCNode* node;
         bool shown;
         unsigned caption;
         int seconds;
     } timers[] = {
-        {"m_pTimerNode1", m_nType >= 1 && m_nType <= 3, shortage ? shortage->firstCaption : 0, next},
-        {"m_pTimerNode2", m_nType == 1 || m_nType == 2, shortage ? shortage->secondCaption : 0, full},
+        {m_pTimerNode1, m_nType >= 1 && m_nType <= 3, shortage ? shortage->firstCaption : 0, next},
+        {m_pTimerNode2, m_nType == 1 || m_nType == 2, shortage ? shortage->secondCaption : 0, full},
     };
     for (const auto& timer : timers) {
-        CCNode* node = member(timer.member);
+        CCNode* node = timer.node;
         if (!node) continue;
         node->setVisible(timer.shown);
         if (!timer.shown) continue;
@@ -134,14 +144,19 @@ void ComPurchaseDialog::updateTimers(int next, int full) {
 
 void ComPurchaseDialog::updateHeldCount() {
     const int held = DataManager::getInstance()->getItemCountByInfoId(itemOfType(m_nType));
-    getCCBOwner()->setLabelString("m_pLabelItemAmount", std::to_string(held).c_str());
+    if (m_pLabelItemAmount) m_pLabelItemAmount->setString(std::to_string(held).c_str());
+}
+
+void ComPurchaseDialog::showPriceIcon(const char* frameName) {
+    CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName);
+    if (m_pPriceIcon && frame) m_pPriceIcon->initWithSpriteFrame(frame);
 }
 
 void ComPurchaseDialog::updateItem() {
     if (m_nType < 1 || m_nType > 3) return;
     const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(itemOfType(m_nType));
     if (!item) return;
-    if (CCNode* avatar = member("m_pAvatarNode")) {
+    if (CCNode* avatar = m_pAvatarNode) {
         if (auto* icon = dynamic_cast<CCSprite*>(avatar->getChildByTag(1))) {
             icon->initWithFile(item->icon_path.c_str());
         } else {
@@ -152,13 +167,12 @@ void ComPurchaseDialog::updateItem() {
             fresh->initWithFile(item->icon_path.c_str());
         }
     }
-    CCBOwner* owner = getCCBOwner();
-    owner->setLabelString("m_pItemName", item->name.c_str());
-    owner->setLabelString("m_pItemDesc", item->comment.c_str());
-    if (item->price_type == 1) owner->setSpriteFrameByName("m_pPriceIcon", "icon_gold.png");
-    if (item->price_type == 2) owner->setSpriteFrameByName("m_pPriceIcon", "icon_money.png");
-    owner->setLabelString("m_pPrice", std::to_string(item->price).c_str());
-    if (auto* uses = dynamic_cast<CCLabelTTF*>(member("m_pUseCount"))) {
+    if (m_pItemName) m_pItemName->setString(item->name.c_str());
+    if (m_pItemDesc) m_pItemDesc->setString(item->comment.c_str());
+    if (item->price_type == 1) showPriceIcon("icon_gold.png");
+    if (item->price_type == 2) showPriceIcon("icon_money.png");
+    if (m_pPrice) m_pPrice->setString(std::to_string(item->price).c_str());
+    if (CCLabelTTF* uses = m_pUseCount) {
         const int limit = DataManager::getItemMaxUse(item);
         const uint32_t used = ShopRebateModule::getInstance()->getUseCount(uint32_t(item->type));
         uses->setVisible(limit != 0);
@@ -175,13 +189,6 @@ void ComPurchaseDialog::onEnter() {
 void ComPurchaseDialog::onExit() {
     CCDialog::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-SEL_MenuHandler ComPurchaseDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ComPurchaseDialog> callbacks(
-        {{"onPurchaseClick", &ComPurchaseDialog::onPurchaseClick}, {"onUseClick", &ComPurchaseDialog::onUseClick}});
-    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
-    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 void ComPurchaseDialog::openShortageDialog(int type) {

@@ -1,17 +1,23 @@
 #pragma once
 
-#include "LayoutFactory.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
+
+namespace engine {
+class CCLabelTTF;
+class CCSprite;
+}  // namespace engine
 
 // The dialog every screen opens when the player lacks something: 1 energy, 2 physical strength,
 // 3 peace time, 4 gold, 5 money. It shows the recovery countdowns, offers the item that makes up
 // for the shortage (buy or use it) and leads to the recharge dialog for gold.
-class ComPurchaseDialog : public CCDialog, public ObserverProtocol {
+class ComPurchaseDialog : public LayoutOwner<ComPurchaseDialog, CCDialog>, public ObserverProtocol {
 public:
     // Made by the layout factory with the layout of the type, filled for the type as its layout is
     // read; null for a type without a layout. The caller shows the dialog.
     static ComPurchaseDialog* create(int type);
+    explicit ComPurchaseDialog(int type);
     ~ComPurchaseDialog() override = default;
 
     virtual void openShortageDialog(int type);
@@ -20,7 +26,6 @@ public:
     void onEnter() override;
     void onExit() override;
     void onLoaded() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     int getType() const { return m_nType; }
     // The offered item of a type; -1 for gold and money.
@@ -32,13 +37,22 @@ public:
     void onUseClick(engine::CCObject* sender);
 
 private:
-    friend class LayoutFactory;
-    explicit ComPurchaseDialog(int type);
-    engine::CCNode* member(const char* name);
     void updateTimers(int next, int full);
     void updateHeldCount();
     void updateItem();
+    void showPriceIcon(const char* frameName);
     void onDurations(engine::CCObject* durations);
 
     int m_nType;
+    engine::CCLabelTTF* m_pContent = nullptr;
+    // The item's layout only.
+    engine::CCNode* m_pTimerNode1 = nullptr;
+    engine::CCNode* m_pTimerNode2 = nullptr;
+    engine::CCNode* m_pAvatarNode = nullptr;
+    engine::CCLabelTTF* m_pItemName = nullptr;
+    engine::CCLabelTTF* m_pItemDesc = nullptr;
+    engine::CCSprite* m_pPriceIcon = nullptr;
+    engine::CCLabelTTF* m_pPrice = nullptr;
+    engine::CCLabelTTF* m_pLabelItemAmount = nullptr;
+    engine::CCLabelTTF* m_pUseCount = nullptr;
 };

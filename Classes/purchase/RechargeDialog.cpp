@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "CallbackTable.h"
 #include "ActivityConfigTable.h"
 #include "ActivityDataManager.h"
 #include "CardAttributeUnit.h"
@@ -26,7 +25,6 @@
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCAsynImageLoader.h"
-#include "tools/CCBOwner.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCTableViewExt.h"
 
@@ -61,7 +59,19 @@ void RechargeDialog::setPlatform(IRechargePlatform* platform) { IRechargePlatfor
 
 IRechargePlatform* RechargeDialog::platform() { return IRechargePlatform::installed(); }
 
-RechargeDialog::RechargeDialog() : m_pImageLoader(new CCAsynImageLoader) { setOpenActionEnabled(true); }
+RechargeDialog::RechargeDialog()
+    : LayoutOwner("RechargeDialog",
+                  {{"rechargeList", &m_pRechargeList},
+                   {"m_pAwardsNode", &m_pAwardsNode},
+                   {"m_pCloseBtn", &m_pCloseBtn},
+                   {"m_pGetAwardBtn", &m_pGetAwardBtn},
+                   {"m_pGetAward", &m_pGetAward}},
+                  {{"onClickIntroduceBtn", &RechargeDialog::onClickIntroduceBtn},
+                   {"onClickRecevieFirstChargeBtn", &RechargeDialog::onClickRecevieFirstChargeBtn},
+                   {"onClickViewVIP", &RechargeDialog::onClickViewVIP}}),
+      m_pImageLoader(new CCAsynImageLoader) {
+    setOpenActionEnabled(true);
+}
 
 RechargeDialog::~RechargeDialog() {
     CC_SAFE_RELEASE(m_pOffers);
@@ -77,10 +87,6 @@ RechargeDialog* RechargeDialog::showDialog() {
     return dialog;
 }
 
-CCNode* RechargeDialog::member(const char* name) {
-    return dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name));
-}
-
 void RechargeDialog::setupRechargeList() {
     if (!m_pOffers) {
         int store = 1;
@@ -90,29 +96,24 @@ void RechargeDialog::setupRechargeList() {
         m_pOffers = ConfigDataManager::getInstance()->getRechargeCfgsByAppId(store);
         m_pOffers->retain();
     }
-    if (auto* list = dynamic_cast<CCTableViewExt*>(member("rechargeList"))) {
-        list->m_pExtDelegate = this;
-        list->m_uRowCount = m_pOffers->count();
-        list->m_tCellSize = kCellSize;
-        list->reloadData();
-    }
+    m_pRechargeList->m_pExtDelegate = this;
+    m_pRechargeList->m_uRowCount = m_pOffers->count();
+    m_pRechargeList->m_tCellSize = kCellSize;
+    m_pRechargeList->reloadData();
 }
 
 void RechargeDialog::setupDialog() {
     setupRechargeList();
     show();
-    CCBOwner* owner = getCCBOwner();
-    owner->setMenuItemTarget("m_pCloseBtn", this, menu_selector(RechargeDialog::onClickCloseBtn));
-    owner->setMenuItemTarget("m_pGetAwardBtn", this, menu_selector(RechargeDialog::onClickRecevieFirstChargeBtn));
-    if (auto* list = dynamic_cast<CCTableViewExt*>(member("rechargeList"))) list->setTouchPriority(getTouchPriority());
+    m_pCloseBtn->setTarget(this, menu_selector(RechargeDialog::onClickCloseBtn));
+    m_pGetAwardBtn->setTarget(this, menu_selector(RechargeDialog::onClickRecevieFirstChargeBtn));
+    m_pRechargeList->setTouchPriority(getTouchPriority());
     setupAwards();
-    if (auto* claim = dynamic_cast<CCMenuItem*>(member("m_pGetAward")))
-        claim->setEnabled(ActivityDataManager::getInstance()->getActivityState(kFirstChargeActivity) == kClaimable);
+    m_pGetAward->setEnabled(ActivityDataManager::getInstance()->getActivityState(kFirstChargeActivity) == kClaimable);
 }
 
 void RechargeDialog::setupAwards() {
-    CCNode* awards = member("m_pAwardsNode");
-    if (!awards) return;
+    CCNode* awards = m_pAwardsNode;
     const std::vector<ActivityCfgData*> firstCharge =
         ActivityConfigTable::getInstance()->getActivityCfgsByType(kFirstChargeType);
     const ActivityCfgData* activity = firstCharge.empty() ? nullptr : firstCharge.front();
@@ -146,14 +147,6 @@ void RechargeDialog::onEnter() {
 void RechargeDialog::onExit() {
     CCTableViewDialog::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-SEL_MenuHandler RechargeDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<RechargeDialog> callbacks(
-        {{"onClickIntroduceBtn", &RechargeDialog::onClickIntroduceBtn},
-         {"onClickRecevieFirstChargeBtn", &RechargeDialog::onClickRecevieFirstChargeBtn},
-         {"onClickViewVIP", &RechargeDialog::onClickViewVIP}});
-    return callbacks.menu(target, this, name);
 }
 
 CCTableViewItem* RechargeDialog::createTableViewItem(CCTableViewExt*, unsigned int) {

@@ -1,20 +1,23 @@
 #pragma once
 
-#include "LayoutFactory.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "tools/CCTableViewDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
 
 namespace engine {
 class CCArray;
-}
+class CCMenuItem;
+}  // namespace engine
 class CCAsynImageLoader;
 class IRechargePlatform;
 
 // The one place the player buys gold: the recharge offers of the platform's store, the rewards of
 // the first charge with their claim button, and links to the rules and the VIP page. Every recharge
 // button of the game opens it through showDialog.
-class RechargeDialog : public CCTableViewDialog, public CCTableViewExtDelegate, public ObserverProtocol {
+class RechargeDialog : public LayoutOwner<RechargeDialog, CCTableViewDialog>,
+                       public CCTableViewExtDelegate,
+                       public ObserverProtocol {
 public:
     static constexpr int kFirstChargeActivity = 1001;
     static const char* layoutFile() { return "ui_ccb/recharge_dialog.ccbi"; }
@@ -24,7 +27,7 @@ public:
     static IRechargePlatform* platform();
 
     static RechargeDialog* showDialog();
-    static RechargeDialog* createWithCCBI(const char* file) { return LayoutFactory::create<RechargeDialog>(file); }
+    RechargeDialog();
     ~RechargeDialog() override;
 
     void setupDialog();
@@ -33,7 +36,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     void onNotification(NotificationMsg* message) override;
 
@@ -42,12 +44,14 @@ public:
     void onClickViewVIP(engine::CCObject* sender);
 
 private:
-    friend class LayoutFactory;
-    RechargeDialog();
-    engine::CCNode* member(const char* name);
     void setupAwards();
     void onClickCloseBtn(engine::CCObject* sender);
 
     engine::CCArray* m_pOffers = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
+    CCTableViewExt* m_pRechargeList = nullptr;
+    engine::CCNode* m_pAwardsNode = nullptr;
+    engine::CCMenuItem* m_pCloseBtn = nullptr;
+    engine::CCMenuItem* m_pGetAwardBtn = nullptr;
+    engine::CCMenuItem* m_pGetAward = nullptr;
 };

@@ -11,7 +11,8 @@
 #include "QorvLanguage.h"
 #include "cocoa/CCArray.h"
 #include "menu_nodes/CCMenuItem.h"
-#include "tools/CCBOwner.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "sprite_nodes/CCSprite.h"
 #include "tools/CCTableViewMenu.h"
 
 using namespace engine;
@@ -33,6 +34,14 @@ unsigned chargedPrice(const RechargeCfg* offer, float factor) {
 }
 
 }  // namespace
+
+RechargeItemCell::RechargeItemCell()
+    : LayoutOwner("RechargeItemCell", {{"m_pGoldNum", &m_pGoldNum},
+                                       {"m_pGoldGive", &m_pGoldGive},
+                                       {"m_pPrice", &m_pPrice},
+                                       {"m_pFlagFirstCharge", &m_pFlagFirstCharge},
+                                       {"pMenu", &m_pMenu},
+                                       {"m_pButton", &m_pButton}}) {}
 
 RechargeItemCell::~RechargeItemCell() { CC_SAFE_RELEASE(m_pOffers); }
 
@@ -57,20 +66,15 @@ void RechargeItemCell::setRechargeInfo(unsigned int index) {
     RechargeCfg* offer =
         m_pOffers && index < m_pOffers->count() ? dynamic_cast<RechargeCfg*>(m_pOffers->objectAtIndex(index)) : nullptr;
     m_fPriceFactor = priceFactor(IRechargePlatform::installed());
-    CCBOwner* owner = getCCBOwner();
     const std::string price =
         std::to_string(chargedPrice(offer, m_fPriceFactor)) + " " + QorvLanguage::getInstance()->getText(kCurrencyText);
-    owner->setLabelString("m_pPrice", price.c_str());
-    owner->setLabelString("m_pGoldNum", std::to_string(offer ? offer->recharge_gold : 0).c_str());
-    owner->setLabelString("m_pGoldGive", std::to_string(offer ? offer->gift_gold : 0).c_str());
-    if (auto* menu = dynamic_cast<CCTableViewMenu*>(owner->getMemberVariable("pMenu")))
-        menu->setTouchPriority(m_nTouchPriority);
-    if (auto* button = dynamic_cast<CCMenuItem*>(owner->getMemberVariable("m_pButton"))) {
-        button->setTarget(this, menu_selector(RechargeItemCell::onClickBuy));
-        button->setUserObject(offer);
-    }
-    if (auto* flag = dynamic_cast<CCNode*>(owner->getMemberVariable("m_pFlagFirstCharge")))
-        flag->setVisible(DataManager::getInstance()->getRoleInfo().recharge_count == 0);
+    m_pPrice->setString(price.c_str());
+    m_pGoldNum->setString(std::to_string(offer ? offer->recharge_gold : 0).c_str());
+    m_pGoldGive->setString(std::to_string(offer ? offer->gift_gold : 0).c_str());
+    m_pMenu->setTouchPriority(m_nTouchPriority);
+    m_pButton->setTarget(this, menu_selector(RechargeItemCell::onClickBuy));
+    m_pButton->setUserObject(offer);
+    m_pFlagFirstCharge->setVisible(DataManager::getInstance()->getRoleInfo().recharge_count == 0);
 }
 
 void RechargeItemCell::onClickBuy(CCObject* sender) {

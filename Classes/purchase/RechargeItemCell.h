@@ -1,20 +1,24 @@
 #pragma once
 
-#include "LayoutFactory.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewItem.h"
 
 namespace engine {
 class CCArray;
-}
+class CCLabelTTF;
+class CCMenuItem;
+class CCSprite;
+}  // namespace engine
+class CCTableViewMenu;
 class IRechargePlatform;
 
 // One recharge offer: its price, the gold it buys and gives on top, the first-charge flag and the
 // buy button, which hands the offer to the platform adapter's payment.
-class RechargeItemCell : public CCTableViewItem {
+class RechargeItemCell : public LayoutOwner<RechargeItemCell, CCTableViewItem> {
 public:
     static const char* layoutFile() { return "ui_ccb/recharge_dialog_listcell.ccbi"; }
 
-    static RechargeItemCell* createWithCCBI(const char* file) { return LayoutFactory::create<RechargeItemCell>(file); }
+    RechargeItemCell();
     ~RechargeItemCell() override;
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
@@ -28,9 +32,12 @@ public:
     float getPriceFactor() const { return m_fPriceFactor; }
 
 private:
-    friend class LayoutFactory;
-    RechargeItemCell() = default;
-
+    engine::CCLabelTTF* m_pGoldNum = nullptr;
+    engine::CCLabelTTF* m_pGoldGive = nullptr;
+    engine::CCLabelTTF* m_pPrice = nullptr;
+    engine::CCSprite* m_pFlagFirstCharge = nullptr;
+    CCTableViewMenu* m_pMenu = nullptr;
+    engine::CCMenuItem* m_pButton = nullptr;
     engine::CCArray* m_pOffers = nullptr;
     int m_nTouchPriority = 0;
     float m_fPriceFactor = 1.0f;

@@ -4,7 +4,6 @@
 #include "NotificationHandlers.h"
 #include <string>
 
-#include "CallbackTable.h"
 #include "BuyItemPage.h"
 #include "ComPurchaseDialog.h"
 #include "ConfigDataManager.h"
@@ -26,7 +25,6 @@ using namespace engine;
 
 namespace {
 
-const char kOwner[] = "UseItemDialog";
 const int kGoldPrice = 1;
 const int kMoneyPrice = 2;
 const int kMoneyBagItem = 107;
@@ -51,27 +49,20 @@ int held(int itemInfoId) { return DataManager::getInstance()->getItemCountByInfo
 }  // namespace
 
 UseItemDialog::UseItemDialog()
-    : m_members(kOwner, {{"m_pLabelItemName", &m_pLabelItemName},
-                         {"m_pLabelItemAmount", &m_pLabelItemAmount},
-                         {"m_pSpriteAvatar", &m_pSpriteAvatar},
-                         {"m_pItemDesc", &m_pItemDesc},
-                         {"m_pLabelPrice", &m_pLabelPrice},
-                         {"m_pUseBtn", &m_pUseBtn},
-                         {"m_pPriceIcon", &m_pPriceIcon},
-                         {"m_pLabelRestCount", &m_pLabelRestCount}}) {}
+    : LayoutOwner("UseItemDialog",
+                  {{"m_pLabelItemName", &m_pLabelItemName},
+                   {"m_pLabelItemAmount", &m_pLabelItemAmount},
+                   {"m_pSpriteAvatar", &m_pSpriteAvatar},
+                   {"m_pItemDesc", &m_pItemDesc},
+                   {"m_pLabelPrice", &m_pLabelPrice},
+                   {"m_pUseBtn", &m_pUseBtn},
+                   {"m_pPriceIcon", &m_pPriceIcon},
+                   {"m_pLabelRestCount", &m_pLabelRestCount}},
+                  {{"onClickCloseBtn", &UseItemDialog::onClickCloseBtn},
+                   {"onClickUseBtn", &UseItemDialog::onClickUseBtn},
+                   {"onClickBuyBtn", &UseItemDialog::onClickBuyBtn}}) {}
 
 UseItemDialog::~UseItemDialog() { m_imageLoader.cancelAll(); }
-
-bool UseItemDialog::onAssignCCBMemberVariable(CCObject*, const char* name, CCNode* node) {
-    return m_members.bind(name, node);
-}
-
-SEL_MenuHandler UseItemDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<UseItemDialog> callbacks({{"onClickCloseBtn", &UseItemDialog::onClickCloseBtn},
-                                                         {"onClickUseBtn", &UseItemDialog::onClickUseBtn},
-                                                         {"onClickBuyBtn", &UseItemDialog::onClickBuyBtn}});
-    return callbacks.menu(target, this, name);
-}
 
 void UseItemDialog::onEnter() {
     CCDialog::onEnter();

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "LayoutFactory.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
@@ -17,14 +15,13 @@ class CCSprite;
 // the uses left today, with a use and a buy button. The dialog sends nothing itself: a confirmed use
 // calls the opener back (the page beneath, which outlives the dialog) and closes; buying leads to
 // the shop's purchase dialog. While open it follows the player's items.
-class UseItemDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner, public ObserverProtocol {
+class UseItemDialog : public LayoutOwner<UseItemDialog, CCDialog>, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/beauty_use_item_dialog.ccbi"; }
     static constexpr int kPictureTag = 100;
     static constexpr int kBuyButtonTag = 3;
 
-    static UseItemDialog* createWithCCBI(const char* file) { return LayoutFactory::create<UseItemDialog>(file); }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
+    UseItemDialog();
     ~UseItemDialog() override;
 
     // Fills the dialog for the item configuration and adds it to the running scene.
@@ -32,8 +29,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
     void onNotification(NotificationMsg* message) override;
 
     // The uses left of a daily limit after `used` uses: never below 0.
@@ -51,8 +46,6 @@ public:
 private:
     // Hears kItemsChanged.
     void onItemsChanged();
-    friend class LayoutFactory;
-    UseItemDialog();
     void showPicture();
     void showAmount();
 
@@ -68,5 +61,4 @@ private:
     engine::CCSprite* m_pPriceIcon = nullptr;
     int m_nItemInfoId = 0;
     engine::CCLabelTTF* m_pLabelRestCount = nullptr;
-    MemberTable m_members;
 };

@@ -27,16 +27,25 @@ bool isEmpty(const char* text) { return !text || !*text; }
 
 }  // namespace
 
+ConfirmDialog::ConfirmDialog()
+    : LayoutOwner(
+          "ConfirmDialog",
+          {PageMember::optional("m_pTitle", &m_pTitle), PageMember::optional("m_pTitleSprite", &m_pTitleSprite),
+           PageMember::optional("m_pMessage", &m_pMessage), PageMember::optional("m_pCloseBtn", &m_pCloseBtn),
+           PageMember::optional("m_pLeftBtn", &m_pLeftBtn), PageMember::optional("m_pLeftBtnSprite", &m_pLeftBtnSprite),
+           PageMember::optional("m_pLeftBtnText", &m_pLeftBtnText), PageMember::optional("m_pRightBtn", &m_pRightBtn),
+           PageMember::optional("m_pRightBtnSprite", &m_pRightBtnSprite),
+           PageMember::optional("m_pRightBtnText", &m_pRightBtnText)},
+          {{"onCloseBtnClicked", &ConfirmDialog::onCloseBtnClicked},
+           {"onLeftBtnClicked", &ConfirmDialog::onLeftBtnClicked},
+           {"onRightBtnClicked", &ConfirmDialog::onRightBtnClicked}}) {}
+
 ConfirmDialog* ConfirmDialog::showWithCCBI(int mode, const char* ccbi, const char* message, CCObject* target,
                                            SEL_MenuHandler leftCallback, SEL_MenuHandler rightCallback,
                                            const char* title, const char* leftText, const char* rightText) {
     ConfirmDialog* dialog = createWithCCBI(ccbi);
     if (!dialog) return nullptr;
     dialog->CCDialog::show();
-    CCBOwner* owner = dialog->getCCBOwner();
-    owner->setMenuItemTarget("m_pCloseBtn", dialog, menu_selector(ConfirmDialog::onCloseBtnClicked));
-    owner->setMenuItemTarget("m_pLeftBtn", dialog, menu_selector(ConfirmDialog::onLeftBtnClicked));
-    owner->setMenuItemTarget("m_pRightBtn", dialog, menu_selector(ConfirmDialog::onRightBtnClicked));
     dialog->setMode(mode);
     // Held while the question is up: the page under it may be rebuilt (the activity hub's pages are)
     // before the player answers.
@@ -44,7 +53,7 @@ ConfirmDialog* ConfirmDialog::showWithCCBI(int mode, const char* ccbi, const cha
     dialog->m_pTarget = target;
     dialog->m_pfnLeftCallback = leftCallback;
     dialog->m_pfnRightCallback = rightCallback;
-    if (message) owner->setLabelString("m_pMessage", message);
+    if (message && dialog->m_pMessage) dialog->m_pMessage->setString(message);
     dialog->setTitle(title);
     dialog->setLeftBtnText(leftText);
     dialog->setRightBtnText(rightText);
@@ -72,10 +81,6 @@ ConfirmDialog* ConfirmDialog::showOkCancel(const char* message, CCObject* target
     return show(kModeOkCancel, message, target, leftCallback, rightCallback, title, leftText, rightText);
 }
 
-CCNode* ConfirmDialog::member(const char* name) {
-    return dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name));
-}
-
 void ConfirmDialog::setMode(int mode) {
     if (CCBAnimationManager* animations = getCCBOwner()->getAnimationManager())
         animations->runAnimationsForSequenceNamed(timelineOfMode(mode));
@@ -85,55 +90,50 @@ void ConfirmDialog::setMode(int mode) {
 }
 
 void ConfirmDialog::setTitle(const char* title) {
-    CCNode* label = member("m_pTitle");
-    if (title) {
-        if (CCLabelTTF* text = dynamic_cast<CCLabelTTF*>(label)) text->setString(title);
-    }
-    if (label) label->setVisible(!isEmpty(title));
-    if (CCNode* picture = member("m_pTitleSprite")) picture->setVisible(isEmpty(title));
+    if (title && m_pTitle) m_pTitle->setString(title);
+    if (m_pTitle) m_pTitle->setVisible(!isEmpty(title));
+    if (m_pTitleSprite) m_pTitleSprite->setVisible(isEmpty(title));
 }
 
-void ConfirmDialog::setButtonText(const char* textMember, const char* spriteMember, const char* text) {
-    CCNode* label = member(textMember);
+void ConfirmDialog::setButtonText(CCLabelTTF* label, CCNode* picture, const char* text) {
     if (isEmpty(text)) {
         if (label) label->setVisible(false);
         return;
     }
-    if (CCLabelTTF* typed = dynamic_cast<CCLabelTTF*>(label)) {
-        typed->setString(text);
-        typed->setVisible(true);
+    if (label) {
+        label->setString(text);
+        label->setVisible(true);
     }
-    if (CCNode* picture = member(spriteMember)) picture->setVisible(false);
+    if (picture) picture->setVisible(false);
 }
 
-void ConfirmDialog::setLeftBtnText(const char* text) { setButtonText("m_pLeftBtnText", "m_pLeftBtnSprite", text); }
+void ConfirmDialog::setLeftBtnText(const char* text) { setButtonText(m_pLeftBtnText, m_pLeftBtnSprite, text); }
 
-void ConfirmDialog::setRightBtnText(const char* text) { setButtonText("m_pRightBtnText", "m_pRightBtnSprite", text); }
+void ConfirmDialog::setRightBtnText(const char* text) { setButtonText(m_pRightBtnText, m_pRightBtnSprite, text); }
 
 void ConfirmDialog::setLeftBtnUserObject(CCObject* object) {
-    if (CCNode* button = member("m_pLeftBtn")) button->setUserObject(object);
+    if (m_pLeftBtn) m_pLeftBtn->setUserObject(object);
 }
 
-void ConfirmDialog::showSpriteFrameInstead(const char* hiddenMember, const char* spriteMember, const char* frameName) {
+void ConfirmDialog::showSpriteFrameInstead(CCNode* hidden, CCSprite* sprite, const char* frameName) {
     if (!frameName) return;
     CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName);
-    CCSprite* sprite = dynamic_cast<CCSprite*>(member(spriteMember));
     if (!frame || !sprite) return;
-    if (CCNode* hidden = member(hiddenMember)) hidden->setVisible(false);
+    if (hidden) hidden->setVisible(false);
     sprite->setVisible(true);
     sprite->setDisplayFrame(frame);
 }
 
 void ConfirmDialog::setTitleSpriteFrame(const char* frameName) {
-    showSpriteFrameInstead("m_pTitle", "m_pTitleSprite", frameName);
+    showSpriteFrameInstead(m_pTitle, m_pTitleSprite, frameName);
 }
 
 void ConfirmDialog::setLeftBtnSpriteFrame(const char* frameName) {
-    showSpriteFrameInstead("m_pLeftBtnText", "m_pLeftBtnSprite", frameName);
+    showSpriteFrameInstead(m_pLeftBtnText, m_pLeftBtnSprite, frameName);
 }
 
 void ConfirmDialog::setRightBtnSpriteFrame(const char* frameName) {
-    showSpriteFrameInstead("m_pRightBtnText", "m_pRightBtnSprite", frameName);
+    showSpriteFrameInstead(m_pRightBtnText, m_pRightBtnSprite, frameName);
 }
 
 void ConfirmDialog::answer(SEL_MenuHandler callback, CCObject* sender) {

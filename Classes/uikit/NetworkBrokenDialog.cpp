@@ -8,7 +8,8 @@
 #include "NetworkAlert.h"
 #include "QorvLanguage.h"
 #include "platform/CCLog.h"
-#include "tools/CCBOwner.h"
+#include "label_nodes/CCLabelTTF.h"
+#include "menu_nodes/CCMenuItem.h"
 
 using namespace engine;
 
@@ -31,6 +32,10 @@ void showReconnectWaitPage() {
 
 }  // namespace
 
+NetworkBrokenDialog::NetworkBrokenDialog()
+    : LayoutOwner("NetworkBrokenDialog",
+                  {{"m_pMessage1", &m_pMessage1}, {"m_pMessage", &m_pMessage}, {"m_pLeftBtn", &m_pLeftBtn}}) {}
+
 NetworkBrokenDialog* NetworkBrokenDialog::current() { return g_current; }
 
 NetworkBrokenDialog::~NetworkBrokenDialog() {
@@ -51,13 +56,12 @@ NetworkBrokenDialog* NetworkBrokenDialog::show(uint32_t connectionId) {
     dialog->getParent()->reorderChild(dialog, kZOrder);
     g_current = dialog;
 
-    CCBOwner* owner = dialog->getCCBOwner();
-    owner->setMenuItemTarget("m_pLeftBtn", dialog, menu_selector(NetworkBrokenDialog::onRetryClicked));
+    dialog->m_pLeftBtn->setTarget(dialog, menu_selector(NetworkBrokenDialog::onRetryClicked));
     dialog->m_nConnectionId = connectionId;
     dialog->setTouchPriority(kTouchPriority);
     QorvLanguage* language = QorvLanguage::getInstance();
-    owner->setLabelString("m_pMessage1", language->getText(kMessage1Text).c_str());
-    owner->setLabelString("m_pMessage", language->getText(kMessageText).c_str());
+    dialog->m_pMessage1->setString(language->getText(kMessage1Text).c_str());
+    dialog->m_pMessage->setString(language->getText(kMessageText).c_str());
 
     if (CCFiniteTimeAction* opening = dialog->genOpenDialogAction()) dialog->getRootNode()->runAction(opening);
     GameServices::ui().hideLoadingPage();

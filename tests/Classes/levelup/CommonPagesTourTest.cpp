@@ -37,9 +37,7 @@ const int kBattleFrames = 6000;
 
 class CommonPagesTourTest : public testsupport::HomePageTest {
 protected:
-    CCNode* dialogMember(ConfirmDialog* dialog, const char* name) {
-        return dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(name));
-    }
+    CCNode* dialogMember(ConfirmDialog* dialog, const char* name) { return dialog->boundMember(name); }
 };
 
 // The veteran account, 40 experience short of level 51.

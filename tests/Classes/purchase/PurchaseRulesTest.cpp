@@ -65,7 +65,7 @@ protected:
         DemoSceneTest::TearDown();
     }
     static CCMenuItem* buyButton(RechargeItemCell* cell) {
-        return dynamic_cast<CCMenuItem*>(cell->getCCBOwner()->getMemberVariable("m_pButton"));
+        return dynamic_cast<CCMenuItem*>(cell->boundMember("m_pButton"));
     }
 
     FakePlatform platform;
@@ -211,13 +211,12 @@ TEST_F(PurchaseRulesTest, EachShortageFillsItsDialogAndAsksForTheTimesThatCountD
         server.connection.sent.clear();
         ComPurchaseDialog* dialog = ComPurchaseDialog::create(c.type);
         ASSERT_NE(nullptr, dialog);
-        CCBOwner* owner = dialog->getCCBOwner();
         auto text = [&](const char* member) {
-            auto* label = dynamic_cast<CCLabelTTF*>(owner->getMemberVariable(member));
+            auto* label = dynamic_cast<CCLabelTTF*>(dialog->boundMember(member));
             return label ? std::string(label->getString()) : std::string("(none)");
         };
         auto shown = [&](const char* member) {
-            auto* node = dynamic_cast<CCNode*>(owner->getMemberVariable(member));
+            auto* node = dialog->boundMember(member);
             return node && node->isVisible();
         };
         EXPECT_EQ(c.content, text("m_pContent"));

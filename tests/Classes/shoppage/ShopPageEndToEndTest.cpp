@@ -78,9 +78,7 @@ protected:
     std::string heldOf(ShopItemTableViewCell* cell) {
         return UIDriver::labelText(cell ? cell->getNumNode()->getChildByTag(1) : nullptr);
     }
-    CCNode* dialogMember(CCDialog* dialog, const char* name) {
-        return dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(name));
-    }
+    CCNode* dialogMember(CCDialog* dialog, const char* name) { return driver.findByMemberUnder(dialog, name); }
     // A tab of the shop, its first row settled.
     bool openTab(int tab) {
         return tapAndAwait(

@@ -37,9 +37,7 @@ protected:
         return ConfirmDialog::show(mode, "Leave the clan?", &answers, menu_selector(Answers::onLeft),
                                    menu_selector(Answers::onRight), title, left, nullptr);
     }
-    static CCNode* member(ConfirmDialog* dialog, const char* name) {
-        return dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(name));
-    }
+    static CCNode* member(ConfirmDialog* dialog, const char* name) { return dialog->boundMember(name); }
     static std::string text(ConfirmDialog* dialog, const char* name) {
         CCLabelTTF* label = dynamic_cast<CCLabelTTF*>(member(dialog, name));
         return label ? label->getString() : "<none>";

@@ -73,9 +73,7 @@ protected:
         for (int frame = 0; frame < 20; ++frame) director->getScheduler()->update(1.0f / 30);
         director->mainLoop();
     }
-    static CCNode* member(NetworkBrokenDialog* dialog, const char* name) {
-        return dynamic_cast<CCNode*>(dialog->getCCBOwner()->getMemberVariable(name));
-    }
+    static CCNode* member(NetworkBrokenDialog* dialog, const char* name) { return dialog->boundMember(name); }
     // A finger down and up on the middle of the node, through the touch dispatcher.
     void tap(CCNode* node) {
         const CCPoint centre =
