@@ -1,6 +1,5 @@
 #include "SevenDayAwardDialog.h"
 
-#include "CallbackTable.h"
 #include "NotificationHandlers.h"
 #include "ConfirmDialog.h"
 #include "MessageTips.h"
@@ -13,10 +12,7 @@
 #include "SevenGiftDataManager.h"
 #include "SevendayAwardCell.h"
 #include "cocoa/CCInteger.h"
-#include "tools/CCBOwner.h"
 #include "tools/CCCustomUtils.h"
-
-#include <string>
 
 using namespace engine;
 
@@ -29,6 +25,16 @@ void tip(unsigned text) { showMessageTips(QorvLanguage::getInstance()->getText(t
 
 }  // namespace
 
+SevenDayAwardDialog::SevenDayAwardDialog()
+    : LayoutOwner("SevenDayAwardDialog",
+                  {PageMember::optional("m_pCell1", &m_pCells[0]), PageMember::optional("m_pCell2", &m_pCells[1]),
+                   PageMember::optional("m_pCell3", &m_pCells[2]), PageMember::optional("m_pCell4", &m_pCells[3]),
+                   PageMember::optional("m_pCell5", &m_pCells[4]), PageMember::optional("m_pCell6", &m_pCells[5]),
+                   PageMember::optional("m_pCell7", &m_pCells[6])},
+                  {{"onClickReceiveBtn", &SevenDayAwardDialog::onClickReceiveBtn},
+                   {"onClickAwardCell", &SevenDayAwardDialog::onClickAwardCell},
+                   {"onClickCloseBtn", &SevenDayAwardDialog::onClickCloseBtn}}) {}
+
 bool SevenDayAwardDialog::open() {
     SevenDayAwardDialog* dialog = createWithCCBI(layoutFile());
     if (!dialog || !dialog->initCells()) return false;
@@ -39,10 +45,7 @@ SevenDayAwardDialog::~SevenDayAwardDialog() {
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
-CCNode* SevenDayAwardDialog::getDayButton(int day) {
-    const std::string name = "m_pCell" + std::to_string(day);
-    return dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name.c_str()));
-}
+CCNode* SevenDayAwardDialog::getDayButton(int day) { return day >= 1 && day <= kDays ? m_pCells[day - 1] : nullptr; }
 
 bool SevenDayAwardDialog::initCells() {
     for (int day = 1; day <= kCellDays; ++day) {
@@ -62,14 +65,6 @@ void SevenDayAwardDialog::onEnter() {
 void SevenDayAwardDialog::onExit() {
     CCDialog::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-SEL_MenuHandler SevenDayAwardDialog::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<SevenDayAwardDialog> callbacks(
-        {{"onClickReceiveBtn", &SevenDayAwardDialog::onClickReceiveBtn},
-         {"onClickAwardCell", &SevenDayAwardDialog::onClickAwardCell},
-         {"onClickCloseBtn", &SevenDayAwardDialog::onClickCloseBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void SevenDayAwardDialog::onClickReceiveBtn(CCObject*) {

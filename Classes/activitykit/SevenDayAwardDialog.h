@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LayoutFactory.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
 
@@ -11,15 +11,13 @@ class CCInteger;
 // The seven-day gifts side by side: each day receivable, overdue, received or not open yet, and
 // the claim of a receivable gift by the receive button (the first one in the list) or by touching
 // its day. Days 1 to 6 hold a day cell; the seventh day's button is the layout's own.
-class SevenDayAwardDialog : public CCDialog, public ObserverProtocol {
+class SevenDayAwardDialog : public LayoutOwner<SevenDayAwardDialog, CCDialog>, public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/seven_day_award_dialog.ccbi"; }
     static const int kCellTag = 100;
     static const int kDays = 7, kCellDays = 6;
 
-    static SevenDayAwardDialog* createWithCCBI(const char* file) {
-        return LayoutFactory::create<SevenDayAwardDialog>(file);
-    }
+    SevenDayAwardDialog();
     // Opens the dialog over the running scene; false when it cannot be made.
     static bool open();
     ~SevenDayAwardDialog() override;
@@ -28,7 +26,6 @@ public:
     void onEnter() override;
     void onExit() override;
     void onNotification(NotificationMsg* message) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     void onClickReceiveBtn(engine::CCObject* sender);
     void onClickAwardCell(engine::CCObject* sender);
@@ -42,7 +39,8 @@ private:
     void onSevenGiftReceived(engine::CCInteger* id);
     // Hears kSevenGiftsListed.
     void onSevenGiftsListed();
-    friend class LayoutFactory;
-    SevenDayAwardDialog() = default;
     void refresh();
+
+    // The day buttons "m_pCell1" to "m_pCell7", each one a layout may leave out.
+    engine::CCNode* m_pCells[kDays] = {};
 };

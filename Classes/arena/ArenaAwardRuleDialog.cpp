@@ -2,7 +2,6 @@
 
 #include "AreanAwardConfigTable.h"
 #include "ArenaAwardRuleItemCell.h"
-#include "tools/CCBOwner.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCTableViewExt.h"
 
@@ -13,6 +12,8 @@ namespace {
 const CCSize kCellSize(576, 118);
 
 }  // namespace
+
+ArenaAwardRuleDialog::ArenaAwardRuleDialog() : LayoutOwner("ArenaAwardRuleDialog", {{"scrollview", &m_pScrollView}}) {}
 
 ArenaAwardRuleDialog* ArenaAwardRuleDialog::showRules() {
     ArenaAwardRuleDialog* dialog = createWithCCBI(layoutFile());
@@ -25,14 +26,8 @@ ArenaAwardRuleDialog* ArenaAwardRuleDialog::showRules() {
 
 ArenaAwardRuleDialog::~ArenaAwardRuleDialog() { CCCustomUtils::sharedCustomUtils()->scheduleUnloadTrackedPlists(); }
 
-CCTableViewExt* ArenaAwardRuleDialog::getTableView() {
-    CCBOwner* owner = getCCBOwner();
-    return owner ? dynamic_cast<CCTableViewExt*>(owner->getMemberVariable("scrollview")) : nullptr;
-}
-
 void ArenaAwardRuleDialog::fillList() {
-    CCTableViewExt* table = getTableView();
-    if (!table) return;
+    CCTableViewExt* table = m_pScrollView;
     table->m_pExtDelegate = this;
     table->m_uRowCount = unsigned(qorv::AreanAwardConfigTable::getInstance()->getArenaAwardCfgCount());
     table->m_tCellSize = kCellSize;

@@ -1,24 +1,25 @@
 #pragma once
 
-#include "LayoutFactory.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
+namespace engine {
+class CCHtmlTTF;
+class CCSprite;
+}  // namespace engine
 
 // One arena award tier of the rules dialog: its icon ("m_pSign") and its description
-// ("m_pContent"), both taken from the cell's layout by name.
-class ArenaAwardRuleItemCell : public CCTableViewItem {
+// ("m_pContent").
+class ArenaAwardRuleItemCell : public LayoutOwner<ArenaAwardRuleItemCell, CCTableViewItem> {
 public:
-    static ArenaAwardRuleItemCell* createWithCCBI(const char* file) {
-        return LayoutFactory::create<ArenaAwardRuleItemCell>(file);
-    }
+    ArenaAwardRuleItemCell();
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
 
 private:
-    friend class LayoutFactory;
-    ArenaAwardRuleItemCell() = default;
-
     CCAsynImageLoader* m_pImageLoader = nullptr;
+    engine::CCSprite* m_pSign = nullptr;
+    engine::CCHtmlTTF* m_pContent = nullptr;
 };

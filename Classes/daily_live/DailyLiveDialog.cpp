@@ -17,7 +17,6 @@
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/CCBLoading.h"
-#include "tools/CCBOwner.h"
 #include "tools/CCProgress.h"
 #include "tools/CCTableViewExt.h"
 
@@ -42,19 +41,20 @@ DailyLiveDialog* DailyLiveDialog::showDialog() {
     return dialog;
 }
 
-CCNode* DailyLiveDialog::node(const char* name) {
-    return getCCBOwner() ? dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable(name)) : nullptr;
-}
+DailyLiveDialog::DailyLiveDialog()
+    : LayoutOwner("DailyLiveDialog", {{"m_pDesc1", &m_pDesc1},
+                                      PageMember::optional("m_pProgress", &m_pProgress),
+                                      {"m_pAnchorNode", &m_pAnchorNode},
+                                      {"m_pBoxesNode", &m_pBoxesNode},
+                                      {"m_pContentView", &m_pContentView},
+                                      {"m_pCloseBtn", &m_pCloseBtn}}) {}
 
 bool DailyLiveDialog::setup() {
     show();
-    if (getCCBOwner())
-        getCCBOwner()->setMenuItemTarget("m_pCloseBtn", this, menu_selector(DailyLiveDialog::onCloseClicked));
-    if (auto* list = dynamic_cast<CCTableViewExt*>(node("m_pContentView"))) {
-        list->m_pExtDelegate = this;
-        list->m_tCellSize = CCSize(list->getViewSize().width, kRowHeight);
-        list->setTouchPriority(getTouchPriority());
-    }
+    m_pCloseBtn->setTarget(this, menu_selector(DailyLiveDialog::onCloseClicked));
+    m_pContentView->m_pExtDelegate = this;
+    m_pContentView->m_tCellSize = CCSize(m_pContentView->getViewSize().width, kRowHeight);
+    m_pContentView->setTouchPriority(getTouchPriority());
     refreshPoints();
     refreshAwardBoxes();
     return true;
@@ -98,16 +98,12 @@ void DailyLiveDialog::onDailyLiveAwardClaimed(engine::CCInteger* ret, engine::CC
 
 void DailyLiveDialog::refreshPoints() {
     const DailyLiveDataManager* days = DailyLiveDataManager::getInstance();
-    if (auto* list = dynamic_cast<CCTableViewExt*>(node("m_pContentView"))) {
-        list->m_uRowCount = days->getDailyLiveCfgCount();
-        list->reloadData();
-    }
-    if (auto* total = dynamic_cast<CCLabelTTF*>(node("m_pDesc1"))) {
-        char text[256];
-        std::snprintf(text, sizeof text, "%s%u/%u", QorvLanguage::getInstance()->getText(kPointsText).c_str(),
-                      days->getPoints(), days->getMaxPoints());
-        total->setString(text);
-    }
+    m_pContentView->m_uRowCount = days->getDailyLiveCfgCount();
+    m_pContentView->reloadData();
+    char text[256];
+    std::snprintf(text, sizeof text, "%s%u/%u", QorvLanguage::getInstance()->getText(kPointsText).c_str(),
+                  days->getPoints(), days->getMaxPoints());
+    m_pDesc1->setString(text);
 }
 
 float DailyLiveDialog::markX(unsigned need, unsigned maxPoints, float trackWidth) {
@@ -123,12 +119,11 @@ float DailyLiveDialog::boxX(unsigned k, unsigned n, float boxWidth, float rowWid
 void DailyLiveDialog::refreshAwardBoxes() {
     const DailyLiveDataManager* days = DailyLiveDataManager::getInstance();
     const unsigned points = days->getPoints(), maxPoints = days->getMaxPoints();
-    CCNode* track = node("m_pAnchorNode");
-    CCNode* boxes = node("m_pBoxesNode");
+    CCNode* track = m_pAnchorNode;
+    CCNode* boxes = m_pBoxesNode;
     if (track) track->removeAllChildrenWithCleanup(true);
     if (boxes) boxes->removeAllChildrenWithCleanup(true);
-    if (auto* bar = dynamic_cast<CCProgress*>(node("m_pProgress")))
-        bar->setProgress(int(points), int(maxPoints), "", false);
+    if (m_pProgress) m_pProgress->setProgress(int(points), int(maxPoints), "", false);
     const unsigned count = unsigned(days->getAwards().size());
     unsigned k = 0;
     for (const auto& [id, award] : days->getAwards()) {

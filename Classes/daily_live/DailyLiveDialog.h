@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LayoutFactory.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -9,15 +9,19 @@ namespace engine {
 class CCString;
 class CCInteger;
 class CCMenuItem;
+class CCLabelTTF;
 }  // namespace engine
+class CCProgress;
 
 // The daily activity: the day's actions with their points and progress, the point total on a bar
 // with a mark at every award threshold, and one award box per threshold that takes its award.
-class DailyLiveDialog : public CCDialog, public CCTableViewExtDelegate, public ObserverProtocol {
+class DailyLiveDialog : public LayoutOwner<DailyLiveDialog, CCDialog>,
+                        public CCTableViewExtDelegate,
+                        public ObserverProtocol {
 public:
     static const char* layoutFile() { return "ui_ccb/daily_live_dialog.ccbi"; }
     static DailyLiveDialog* showDialog();
-    static DailyLiveDialog* createWithCCBI(const char* file) { return LayoutFactory::create<DailyLiveDialog>(file); }
+    DailyLiveDialog();
 
     bool setup();
     void onEnter() override;
@@ -39,8 +43,13 @@ private:
     void onDailyLiveChanged();
     // Hears kDailyLiveAwardClaimed.
     void onDailyLiveAwardClaimed(engine::CCInteger* ret, engine::CCString* gains);
-    friend class LayoutFactory;
-    DailyLiveDialog() = default;
     void onCloseClicked(engine::CCObject* sender);
-    engine::CCNode* node(const char* name);
+
+    engine::CCLabelTTF* m_pDesc1 = nullptr;
+    // Left out by a layout whose bar is no progress bar.
+    CCProgress* m_pProgress = nullptr;
+    engine::CCNode* m_pAnchorNode = nullptr;
+    engine::CCNode* m_pBoxesNode = nullptr;
+    CCTableViewExt* m_pContentView = nullptr;
+    engine::CCMenuItem* m_pCloseBtn = nullptr;
 };

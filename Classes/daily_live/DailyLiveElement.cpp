@@ -14,7 +14,7 @@
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItemLabel.h"
-#include "tools/CCBOwner.h"
+#include "sprite_nodes/CCSprite.h"
 #include "tools/CCTableViewMenu.h"
 
 #include <cstdio>
@@ -51,6 +51,13 @@ std::string format(const char* pattern, unsigned a, unsigned b = 0) {
 
 }  // namespace
 
+DailyLiveElement::DailyLiveElement()
+    : LayoutOwner("DailyLiveElement", {{"m_pBg", &m_pBg},
+                                       {"m_pName", &m_pName},
+                                       {"m_pPoint", &m_pPoint},
+                                       {"m_pCount", &m_pCount},
+                                       {"m_pGoto", &m_pGoto}}) {}
+
 DailyLiveElement::~DailyLiveElement() { CC_SAFE_RELEASE(m_pGotoMenu); }
 
 void DailyLiveElement::setTouchPriority(int priority) {
@@ -61,8 +68,7 @@ void DailyLiveElement::setTouchPriority(int priority) {
 // The goto label becomes the one item of its own menu, where the label stood.
 void DailyLiveElement::loadCCBI(const char* file) {
     CCTableViewItem::loadCCBI(file);
-    CCLabelTTF* label =
-        getCCBOwner() ? dynamic_cast<CCLabelTTF*>(getCCBOwner()->getMemberVariable("m_pGoto")) : nullptr;
+    CCLabelTTF* label = m_pGoto;
     CCNode* parent = label ? label->getParent() : nullptr;
     if (!parent) return;
     const CCPoint position = label->getPosition();
@@ -86,18 +92,15 @@ void DailyLiveElement::loadCCBI(const char* file) {
 
 void DailyLiveElement::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);
-    CCBOwner* owner = getCCBOwner();
-    if (!owner) return;
     const DailyLiveDataManager* days = DailyLiveDataManager::getInstance();
     const DailyLiveCfg* row = days->getDailyLiveCfgAt(index);
     m_nType = row ? row->type : -1;
     const unsigned done = days->getFinishCount(row ? unsigned(row->type) : 0);
-    owner->setLabelString("m_pName", row ? row->name.c_str() : "");
-    owner->setLabelString("m_pPoint", row ? format("+%u", unsigned(row->point)).c_str() : "");
-    owner->setLabelString("m_pCount", row ? format("%u/%u", done, unsigned(row->count)).c_str() : "");
-    owner->setLabelString("m_pGoto", row ? QorvLanguage::getInstance()->getText(kGotoText).c_str() : "");
-    if (CCNode* background = dynamic_cast<CCNode*>(owner->getMemberVariable("m_pBg")))
-        background->setVisible(index % 2 == 0);
+    m_pName->setString(row ? row->name.c_str() : "");
+    m_pPoint->setString(row ? format("+%u", unsigned(row->point)).c_str() : "");
+    m_pCount->setString(row ? format("%u/%u", done, unsigned(row->count)).c_str() : "");
+    m_pGoto->setString(row ? QorvLanguage::getInstance()->getText(kGotoText).c_str() : "");
+    m_pBg->setVisible(index % 2 == 0);
 }
 
 void DailyLiveElement::onGotoClicked(CCObject*) {

@@ -1,16 +1,20 @@
 #pragma once
 
-#include "LayoutFactory.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewItem.h"
 
 class CCTableViewMenu;
+namespace engine {
+class CCLabelTTF;
+class CCSprite;
+}  // namespace engine
 
 // One row of the daily activity's list: the action's name, its points, the completions over the
 // counted ones, and a goto button that leads to the screen where the action is done.
-class DailyLiveElement : public CCTableViewItem {
+class DailyLiveElement : public LayoutOwner<DailyLiveElement, CCTableViewItem> {
 public:
     static const char* layoutFile() { return "ui_ccb/daily_live_cell.ccbi"; }
-    static DailyLiveElement* createWithCCBI(const char* file) { return LayoutFactory::create<DailyLiveElement>(file); }
+    DailyLiveElement();
     ~DailyLiveElement() override;
 
     void loadCCBI(const char* file) override;
@@ -25,10 +29,12 @@ public:
     CCTableViewMenu* getGotoMenu() const { return m_pGotoMenu; }
 
 private:
-    friend class LayoutFactory;
-    DailyLiveElement() = default;
-
     int m_nTouchPriority = -128;
     int m_nType = -1;
     CCTableViewMenu* m_pGotoMenu = nullptr;
+    engine::CCSprite* m_pBg = nullptr;
+    engine::CCLabelTTF* m_pName = nullptr;
+    engine::CCLabelTTF* m_pPoint = nullptr;
+    engine::CCLabelTTF* m_pCount = nullptr;
+    engine::CCLabelTTF* m_pGoto = nullptr;
 };

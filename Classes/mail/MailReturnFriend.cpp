@@ -1,6 +1,5 @@
 #include "MailReturnFriend.h"
 
-#include "CallbackTable.h"
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
@@ -24,7 +23,12 @@ const unsigned kTooLongText = 28005;
 
 }  // namespace
 
-MailReturnFriend::MailReturnFriend() { setOpenActionEnabled(false); }
+MailReturnFriend::MailReturnFriend()
+    : LayoutOwner("MailReturnFriend", {},
+                  {{"onClickSendBtn", &MailReturnFriend::onClickSendBtn},
+                   {"onClickQuitBtn", &MailReturnFriend::onClickQuitBtn}}) {
+    setOpenActionEnabled(false);
+}
 
 void MailReturnFriend::onLoaded() {
     CCDialog::onLoaded();
@@ -45,13 +49,6 @@ void MailReturnFriend::createTextArea() {
 
 void MailReturnFriend::createEditBox() {
     m_pEditBox = TypedTextInput::createEditBox(m_pEditBoxHolder, m_pPrompt, kMaxLength, this);
-}
-
-SEL_MenuHandler MailReturnFriend::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<MailReturnFriend> callbacks(
-        {{"onClickSendBtn", &MailReturnFriend::onClickSendBtn}, {"onClickQuitBtn", &MailReturnFriend::onClickQuitBtn}});
-    if (SEL_MenuHandler handler = callbacks.menu(target, this, name)) return handler;
-    return CCDialog::onResolveCCBCCMenuItemSelector(target, name);
 }
 
 std::string MailReturnFriend::getText() const { return m_pTextArea ? m_pTextArea->getString() : std::string(); }

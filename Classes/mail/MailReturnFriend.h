@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "LayoutFactory.h"
+#include "LayoutOwner.h"
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "tools/CCDialog.h"
 
@@ -14,16 +14,15 @@ class CCLabelTTF;
 // The reply to a player's message: typed in an edit box, shown over several lines in a text area,
 // at most 30 characters and never empty. A send that passes posts 1239 with the dialog; the mail
 // page sends the text and closes the dialog.
-class MailReturnFriend : public CCDialog, public engine::extension::CCEditBoxDelegate {
+class MailReturnFriend : public LayoutOwner<MailReturnFriend, CCDialog>, public engine::extension::CCEditBoxDelegate {
 public:
     static const int kMaxLength = 30;
 
     // Null when the layout cannot be read or lacks the prompt, the input or the edit-box holder.
-    static MailReturnFriend* createWithCCBI(const char* file) { return LayoutFactory::create<MailReturnFriend>(file); }
+    MailReturnFriend();
     bool layoutComplete(const char*) const { return m_pEditBox != nullptr; }
 
     void onLoaded() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
 
     std::string getText() const;
     void editBoxEditingDidBegin(engine::extension::CCEditBox* editBox) override;
@@ -38,9 +37,6 @@ public:
     engine::extension::CCEditBox* getEditBox() const { return m_pEditBox; }
 
 private:
-    friend class LayoutFactory;
-    MailReturnFriend();
-
     void createTextArea();
     void createEditBox();
 

@@ -38,11 +38,7 @@ void ScrollTextArea::appendLine() {
     m_pTableView->setContentOffset(CCPoint(0, 0), false);
 }
 
-ScrollTextAreaItem::ScrollTextAreaItem() : m_members("ScrollTextAreaItem", {{"m_pLabelMessage", &m_pLabelMessage}}) {}
-
-bool ScrollTextAreaItem::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
+ScrollTextAreaItem::ScrollTextAreaItem() : LayoutOwner("ScrollTextAreaItem", {{"m_pLabelMessage", &m_pLabelMessage}}) {}
 
 void ScrollTextAreaItem::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);

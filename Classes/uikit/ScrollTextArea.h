@@ -1,8 +1,6 @@
 #pragma once
 
-#include "LayoutFactory.h"
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCTableViewExtDelegate.h"
 #include "tools/CCTableViewItem.h"
 
@@ -34,27 +32,17 @@ private:
 };
 
 // One commentary line of the clan boss battle; without a message it keeps its text.
-class ScrollTextAreaItem : public CCTableViewItem, public engine::extension::CCBMemberVariableAssigner {
+class ScrollTextAreaItem : public LayoutOwner<ScrollTextAreaItem, CCTableViewItem> {
 public:
     static const char* layoutFile() { return "ui_ccb/scroll_text_area_item.ccbi"; }
 
-    // Null when the layout cannot be read or lacks its label.
-    static ScrollTextAreaItem* createWithCCBI(const char* file) {
-        return LayoutFactory::create<ScrollTextAreaItem>(file);
-    }
-    bool layoutComplete(const char* file) const { return m_members.allBound(file); }
+    ScrollTextAreaItem();
 
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
 
 protected:
-    friend class LayoutFactory;
-    ScrollTextAreaItem();
     // Lines from the battle's players and the server are text, never markup.
     void showText(const std::string& text);
 
     engine::CCHtmlTTF* m_pLabelMessage = nullptr;
-
-private:
-    MemberTable m_members;
 };

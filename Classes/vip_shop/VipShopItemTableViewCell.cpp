@@ -36,13 +36,8 @@ VipShopItemTableViewCell* VipShopItemTableViewCell::create() {
 }
 
 // The VIP rows beside the shop row's own, which the shop row binds.
-VipShopItemTableViewCell::VipShopItemTableViewCell()
-    : m_members("VipShopItemTableViewCell",
-                {PageMember::optional("m_pNeedVIP", &m_pNeedVIP), PageMember::optional("m_pLimitBuy", &m_pLimitBuy)}) {}
-
-bool VipShopItemTableViewCell::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    if (target == this && m_members.bind(memberName, node)) return true;
-    return ShopItemTableViewCell::onAssignCCBMemberVariable(target, memberName, node);
+VipShopItemTableViewCell::VipShopItemTableViewCell() {
+    members().add({PageMember::optional("m_pNeedVIP", &m_pNeedVIP), PageMember::optional("m_pLimitBuy", &m_pLimitBuy)});
 }
 
 void VipShopItemTableViewCell::setData(uint32_t tag, unsigned int index) {

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "CCBReader/CCNodeLoader.h"
-#include "MemberTable.h"
 #include "ShopItemTableViewCell.h"
 
 // One offer of the VIP shop: a shop row that shows a VIP gift pack with its list and sale price,
@@ -11,8 +10,6 @@
 class VipShopItemTableViewCell : public ShopItemTableViewCell {
 public:
     static VipShopItemTableViewCell* create();
-
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
 
     // Fills the row with the offer at the index of the shop tab; nothing without one.
     void setData(uint32_t tag, unsigned int index);
@@ -25,7 +22,6 @@ private:
 
     engine::CCLabelTTF* m_pNeedVIP = nullptr;
     engine::CCLabelTTF* m_pLimitBuy = nullptr;
-    MemberTable m_members;
 };
 
 class VipShopItemTableViewCellLoader : public engine::extension::CCNodeLoader {

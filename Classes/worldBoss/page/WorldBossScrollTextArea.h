@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LayoutFactory.h"
+#include "LayoutOwner.h"
 #include "ScrollTextArea.h"
 
 // The world boss battle's commentary ticker: the clan boss's ticker with world boss lines.
@@ -12,16 +12,7 @@ public:
 };
 
 // One commentary line from the world boss store; without a message the line is empty.
-class WorldBossMessageItem : public ScrollTextAreaItem {
+class WorldBossMessageItem : public LayoutSubclass<WorldBossMessageItem, ScrollTextAreaItem> {
 public:
-    // Null when the layout cannot be read or lacks its label.
-    static WorldBossMessageItem* createWithCCBI(const char* file) {
-        return LayoutFactory::create<WorldBossMessageItem>(file);
-    }
-
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-
-private:
-    friend class LayoutFactory;
-    WorldBossMessageItem() = default;
 };

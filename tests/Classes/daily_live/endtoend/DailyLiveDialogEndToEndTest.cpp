@@ -33,8 +33,8 @@ protected:
         return findUnder<DailyLiveAwardBox>(
             dialog, [awardId](DailyLiveAwardBox* box) { return box->getBox() && box->getBox()->getTag() == awardId; });
     }
-    static std::string label(CCTableViewItem* row, const char* member) {
-        return UIDriver::labelText(dynamic_cast<engine::CCNode*>(row->getCCBOwner()->getMemberVariable(member)));
+    static std::string label(DailyLiveElement* row, const char* member) {
+        return UIDriver::labelText(dynamic_cast<engine::CCNode*>(row->boundMember(member)));
     }
 };
 
@@ -48,7 +48,7 @@ TEST_F(DailyLiveDialogEndToEndTest, TheReachedBoxIsTakenOnceAndARowLeadsToItsScr
     DailyLiveDialog* dialog = open();
     ASSERT_NE(dialog, nullptr) << driver.lastError();
     EXPECT_NE(driver.findByText("Activity points: 20/110"), nullptr);
-    auto* list = dynamic_cast<CCTableViewExt*>(dialog->getCCBOwner()->getMemberVariable("m_pContentView"));
+    auto* list = dynamic_cast<CCTableViewExt*>(dialog->boundMember("m_pContentView"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->m_uRowCount, 5u);
     auto* first = dynamic_cast<DailyLiveElement*>(list->cellAtIndex(0));
@@ -60,8 +60,8 @@ TEST_F(DailyLiveDialogEndToEndTest, TheReachedBoxIsTakenOnceAndARowLeadsToItsScr
     EXPECT_EQ(label(first, "m_pCount"), "2/3");
     EXPECT_EQ(label(first, "m_pGoto"), "Go");
     EXPECT_EQ(label(second, "m_pCount"), "0/4");
-    EXPECT_TRUE(dynamic_cast<engine::CCNode*>(first->getCCBOwner()->getMemberVariable("m_pBg"))->isVisible());
-    EXPECT_FALSE(dynamic_cast<engine::CCNode*>(second->getCCBOwner()->getMemberVariable("m_pBg"))->isVisible());
+    EXPECT_TRUE(dynamic_cast<engine::CCNode*>(first->boundMember("m_pBg"))->isVisible());
+    EXPECT_FALSE(dynamic_cast<engine::CCNode*>(second->boundMember("m_pBg"))->isVisible());
     DailyLiveAwardBox* reached = box(dialog, 1);
     DailyLiveAwardBox* far = box(dialog, 2);
     ASSERT_NE(reached, nullptr);
