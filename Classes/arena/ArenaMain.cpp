@@ -29,7 +29,6 @@
 #include "menu_nodes/CCMenuItemImage.h"
 #include "sprite_nodes/CCSprite.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
-#include "tools/CCBOwner.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCTableViewAction.h"
 #include "tools/CCTableViewExt.h"
@@ -91,7 +90,8 @@ ArenaMain::ArenaMain()
                 {"m_pLightArrow", &m_pLightArrow},
                 {"m_pRewardTimeTitle", &m_pRewardTimeTitle},
                 {"m_pSpriteReceiveSign", &m_pSpriteReceiveSign},
-                {"m_pUserInfo", &m_pUserInfo}},
+                {"m_pUserInfo", &m_pUserInfo},
+                PageMember::optional("m_pTableViewExt", &m_pTableViewExt)},
                CallbackTable<ArenaMain>({{"onClickArrowMenuItem", &ArenaMain::onClickArrowMenuItem},
                                          {"onClickMoreRewardBtn", &ArenaMain::onClickMoreRewardBtn},
                                          {"onClickReceiveRewardBtn", &ArenaMain::onClickReceiveRewardBtn},
@@ -103,20 +103,10 @@ ArenaMain::ArenaMain()
 
 ArenaMain::~ArenaMain() {
     NotificationManager::getInstance()->removeObserver(this);
-    CC_SAFE_RELEASE(m_pCCBOwner);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
-// The layout's table is fetched by name from the reader's owner once the page is bound.
-CCNode* ArenaMain::readLayout(const char* layout) {
-    m_pCCBOwner = CCBOwner::create();
-    if (!m_pCCBOwner) return nullptr;
-    m_pCCBOwner->retain();
-    return m_pCCBOwner->readNodeGraphFromFile(layout, this, m_pCCBOwner, this, nullptr);
-}
-
 bool ArenaMain::onLoaded() {
-    m_pTableViewExt = dynamic_cast<CCTableViewExt*>(m_pCCBOwner->getMemberVariable("m_pTableViewExt"));
     if (m_pTableViewExt) {
         m_pTableViewExt->m_pExtDelegate = this;
         m_pTableViewExt->m_tCellSize = kCellSize;

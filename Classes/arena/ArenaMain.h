@@ -8,7 +8,6 @@
 class ArenaAwardInfo;
 
 class ArenaInfo;
-class CCBOwner;
 class CCTableViewExt;
 class CCTimerLabelTTF;
 class UserInfo;
@@ -62,7 +61,6 @@ private:
     friend class ListPageSupport;
     ArenaMain();
 
-    engine::CCNode* readLayout(const char* layout) override;
     bool onLoaded() override;
     int rootZOrder() const override { return -1; }
     void showOpponents();
@@ -79,7 +77,6 @@ private:
     void onClickReceiveRewardBtn(engine::CCObject* sender);
     void onClickCoolDownBtn(engine::CCObject* sender);
 
-    CCBOwner* m_pCCBOwner = nullptr;
     CCAsynImageLoader m_imageLoader;
     bool m_bAwardReceivable = false;
     CCTableViewExt* m_pTableViewExt = nullptr;

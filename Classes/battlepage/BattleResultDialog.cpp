@@ -81,7 +81,21 @@ std::string extra(const char* key, const char* fallback) {
 
 }  // namespace
 
-BattleResultDialog::BattleResultDialog() { m_pImageLoader = new CCAsynImageLoader(); }
+BattleResultDialog::BattleResultDialog()
+    : LayoutOwner(
+          "BattleResultDialog",
+          {PageMember::optional("comment", &m_pComment), PageMember::optional("exp", &m_pExp),
+           PageMember::optional("exp_desc", &m_pExpDesc), PageMember::optional("money", &m_pMoney),
+           PageMember::optional("money_desc", &m_pMoneyDesc),
+           PageMember::optional("dead_battle_desc", &m_pDeadBattleDesc),
+           PageMember::optional("dead_battle_star_value", &m_pDeadBattleStarValue),
+           PageMember::optional("dead_battle_stars_node", &m_pDeadBattleStarsNode),
+           PageMember::optional("double", &m_pDouble), PageMember::optional("m_pSpriteAvatar", &m_pSpriteAvatar),
+           PageMember::optional("CloseBtn", &m_pCloseBtn), PageMember::optional("onClose", &m_pCloseItem),
+           PageMember::optional("onGetAward", &m_pGetAwardItem), PageMember::optional("onAgain", &m_pAgainItem),
+           PageMember::optional("onLineUp", &m_pLineUpItem), PageMember::optional("onStrong", &m_pStrongItem),
+           PageMember::optional("onNext", &m_pNextItem)}),
+      m_pImageLoader(new CCAsynImageLoader()) {}
 
 BattleResultDialog::~BattleResultDialog() {
     CC_SAFE_RELEASE(m_pImageLoader);
@@ -102,12 +116,10 @@ bool BattleResultDialog::init() {
     const auto sequence = kSequences.find(kind);
     if (sequence != kSequences.end() && owner->getAnimationManager())
         owner->getAnimationManager()->runAnimationsForSequenceNamed(sequence->second);
-    if (CCSprite* angel = dynamic_cast<CCSprite*>(owner->getMemberVariable("m_pSpriteAvatar")))
-        m_pImageLoader->loadImage(kAngel, angel, nullptr, nullptr);
+    if (m_pSpriteAvatar) m_pImageLoader->loadImage(kAngel, m_pSpriteAvatar, nullptr, nullptr);
     bindButtons(kind);
     fillTexts(kind);
-    if (CCNode* doubled = dynamic_cast<CCNode*>(owner->getMemberVariable("double")))
-        doubled->setVisible((kind == 213 || kind == 214) && model()->isDouble());
+    if (m_pDouble) m_pDouble->setVisible((kind == 213 || kind == 214) && model()->isDouble());
     m_winLook = looksWon(kind);
     if (m_winLook) {
         setMaskOpacity(kWinMaskOpacity);
@@ -153,34 +165,31 @@ void BattleResultDialog::bindButtons(int kind) {
     }
     struct Binding {
         Button button;
-        const char* member;
+        CCMenuItem* item;
         SEL_MenuHandler handler;
     };
-    const Binding bindings[] = {{kClose, "onClose", menu_selector(BattleResultDialog::onCloseClicked)},
-                                {kGetAward, "onGetAward", menu_selector(BattleResultDialog::onCloseClicked)},
-                                {kAgain, "onAgain", menu_selector(BattleResultDialog::onAgainClicked)},
-                                {kLineUp, "onLineUp", menu_selector(BattleResultDialog::onLineUpClicked)},
-                                {kStrong, "onStrong", menu_selector(BattleResultDialog::onStrongClicked)},
-                                {kNext, "onNext", menu_selector(BattleResultDialog::onNextClicked)}};
-    CCBOwner* owner = getCCBOwner();
-    owner->setMenuItemTarget("CloseBtn", this, menu_selector(BattleResultDialog::onCloseClicked));
+    const Binding bindings[] = {{kClose, m_pCloseItem, menu_selector(BattleResultDialog::onCloseClicked)},
+                                {kGetAward, m_pGetAwardItem, menu_selector(BattleResultDialog::onCloseClicked)},
+                                {kAgain, m_pAgainItem, menu_selector(BattleResultDialog::onAgainClicked)},
+                                {kLineUp, m_pLineUpItem, menu_selector(BattleResultDialog::onLineUpClicked)},
+                                {kStrong, m_pStrongItem, menu_selector(BattleResultDialog::onStrongClicked)},
+                                {kNext, m_pNextItem, menu_selector(BattleResultDialog::onNextClicked)}};
+    if (m_pCloseBtn) m_pCloseBtn->setTarget(this, menu_selector(BattleResultDialog::onCloseClicked));
     for (const Binding& binding : bindings) {
+        if (!binding.item) continue;
         const bool used = std::find(buttons.begin(), buttons.end(), binding.button) != buttons.end();
         // A button the kind does not offer is not shown.
-        if (CCNode* item = dynamic_cast<CCNode*>(owner->getMemberVariable(binding.member))) item->setVisible(used);
-        if (used) owner->setMenuItemTarget(binding.member, this, binding.handler);
+        binding.item->setVisible(used);
+        if (used) binding.item->setTarget(this, binding.handler);
     }
 }
 
-void BattleResultDialog::setLabel(const char* member, const std::string& value) {
-    getCCBOwner()->setLabelString(member, value.c_str());
+void BattleResultDialog::setLabel(CCLabelTTF* label, const std::string& value) {
+    if (label) label->setString(value.c_str());
 }
 
-void BattleResultDialog::placeBeside(const char* member, const char* valueMember, const std::string& value) {
-    CCBOwner* owner = getCCBOwner();
-    CCNode* label = dynamic_cast<CCNode*>(owner->getMemberVariable(member));
-    CCNode* valueLabel = dynamic_cast<CCNode*>(owner->getMemberVariable(valueMember));
-    setLabel(member, value);
+void BattleResultDialog::placeBeside(CCLabelTTF* label, CCNode* valueLabel, const std::string& value) {
+    setLabel(label, value);
     if (label && valueLabel)
         label->setPosition(
             CCPoint(valueLabel->getPositionX() + valueLabel->getContentSize().width, valueLabel->getPositionY()));
@@ -208,30 +217,30 @@ void BattleResultDialog::fillTexts(int kind) {
             return;
         case 206:
         case 209:
-            setLabel("exp", exp.first);
-            setLabel("money", money.first);
+            setLabel(m_pExp, exp.first);
+            setLabel(m_pMoney, money.first);
             return;
         case 207:
         case 208: {
             std::string line = text(10050) + "*" + exp.first;
             if (kind == 208) line += ", " + text(10052) + "*" + money.first;
-            setLabel("exp", limited(line));
-            setLabel("money", limited(dropLine(false)));
+            setLabel(m_pExp, limited(line));
+            setLabel(m_pMoney, limited(dropLine(false)));
             return;
         }
         case 210:
-            setLabel("exp", limited(text(10052) + "*" + money.first));
-            setLabel("money", limited(dropLine(true)));
+            setLabel(m_pExp, limited(text(10052) + "*" + money.first));
+            setLabel(m_pMoney, limited(dropLine(true)));
             return;
         case 215:
         case 216:
-            setLabel("exp", text(920556) + money.first);
+            setLabel(m_pExp, text(920556) + money.first);
             return;
         default:
-            setLabel("exp", exp.first);
-            placeBeside("exp_desc", "exp", exp.second);
-            setLabel("money", money.first);
-            placeBeside("money_desc", "money", money.second);
+            setLabel(m_pExp, exp.first);
+            placeBeside(m_pExpDesc, m_pExp, exp.second);
+            setLabel(m_pMoney, money.first);
+            placeBeside(m_pMoneyDesc, m_pMoney, money.second);
     }
 }
 
@@ -274,17 +283,17 @@ void BattleResultDialog::fillComment(int kind) {
             comment = language->getTextWithStrings(41097, {award.c_str()});
             break;
         case 206: {
-            setLabel("dead_battle_desc", text(44020));
+            setLabel(m_pDeadBattleDesc, text(44020));
             const int stars = std::atoi(extra("cur_level_star", "0").c_str());
-            CCNode* holder = dynamic_cast<CCNode*>(getCCBOwner()->getMemberVariable("dead_battle_stars_node"));
+            CCNode* holder = m_pDeadBattleStarsNode;
             for (int i = 1; holder && i <= 3; ++i) {
                 if (CCNode* star = holder->getChildByTag(i)) star->setVisible(i <= stars);
             }
             break;
         }
         case 207:
-            setLabel("dead_battle_star_value", extra("star", "0"));
-            setLabel("dead_battle_desc", text(44021));
+            setLabel(m_pDeadBattleStarValue, extra("star", "0"));
+            setLabel(m_pDeadBattleDesc, text(44021));
             break;
         case 208:
             comment = text(44033);
@@ -321,7 +330,7 @@ void BattleResultDialog::fillComment(int kind) {
         default:
             break;
     }
-    setLabel("comment", comment);
+    setLabel(m_pComment, comment);
 }
 
 void BattleResultDialog::leave() {

@@ -91,7 +91,13 @@ CopyTaskPage<Manager>::CopyTaskPage()
                 {"attackIcon2", &m_pAttackIcons[1]},
                 {"attackIcon3", &m_pAttackIcons[2]},
                 {"attackIcon4", &m_pAttackIcons[3]},
-                {"attackIcon5", &m_pAttackIcons[4]}}) {}
+                {"attackIcon5", &m_pAttackIcons[4]}},
+               CallbackTable<CopyTaskPage>({{"onClick1Monster", &CopyTaskPage::onClickMonster},
+                                            {"onClick2Monster", &CopyTaskPage::onClickMonster},
+                                            {"onClick3Monster", &CopyTaskPage::onClickMonster},
+                                            {"onClick4Monster", &CopyTaskPage::onClickMonster},
+                                            {"onClickBoss", &CopyTaskPage::onClickMonster},
+                                            {"onClickMap", &CopyTaskPage::onClickMap}})) {}
 
 template <typename Manager>
 CopyTaskPage<Manager>::~CopyTaskPage() {
@@ -102,17 +108,6 @@ template <typename Manager>
 bool CopyTaskPage<Manager>::onLoaded() {
     m_pUserInfo->setIgnoreUpdates(true);
     return true;
-}
-
-template <typename Manager>
-SEL_MenuHandler CopyTaskPage<Manager>::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<CopyTaskPage> callbacks({{"onClick1Monster", &CopyTaskPage::onClickMonster},
-                                                        {"onClick2Monster", &CopyTaskPage::onClickMonster},
-                                                        {"onClick3Monster", &CopyTaskPage::onClickMonster},
-                                                        {"onClick4Monster", &CopyTaskPage::onClickMonster},
-                                                        {"onClickBoss", &CopyTaskPage::onClickMonster},
-                                                        {"onClickMap", &CopyTaskPage::onClickMap}});
-    return callbacks.menu(target, this, name);
 }
 
 template <typename Manager>

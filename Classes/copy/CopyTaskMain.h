@@ -36,7 +36,6 @@ public:
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     void onClickMonster(engine::CCObject* sender);
     void onClickMap(engine::CCObject* sender);
 

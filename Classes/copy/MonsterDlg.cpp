@@ -1,6 +1,5 @@
 #include "MonsterDlg.h"
 
-#include "CallbackTable.h"
 #include "DungeonManager.h"
 #include "EliteDungeonManager.h"
 #include "GuideManager.h"
@@ -45,47 +44,33 @@ CopyMonsterDialog<Manager>* CopyMonsterDialog<Manager>::create() {
 
 template <typename Manager>
 CopyMonsterDialog<Manager>::CopyMonsterDialog()
-    : m_members(kOwner, {{"name", &nameTTF},
-                         {"exp", &expTTF},
-                         {"money", &moneyTTF},
-                         {"comment", &commentTTF},
-                         {"desc", &descTTF},
-                         {"touchrect", &nodePalce},
-                         {"mMenu", &mMenu},
-                         {"placenode", &placeNode}}) {}
+    : LayoutOwner<CopyMonsterDialog, DialogLayer>(
+          kOwner,
+          {{"name", &nameTTF},
+           {"exp", &expTTF},
+           {"money", &moneyTTF},
+           {"comment", &commentTTF},
+           {"desc", &descTTF},
+           {"touchrect", &nodePalce},
+           {"mMenu", &mMenu},
+           {"placenode", &placeNode}},
+          {{"onback", &CopyMonsterDialog::onButton}, {"onvs", &CopyMonsterDialog::onButton}}) {}
 
 template <typename Manager>
 bool CopyMonsterDialog<Manager>::init() {
     if (!DialogLayer::init()) return false;
-    rootNode = loadCCBI(layoutFile(), false);
-    if (!rootNode || !m_members.allBound(layoutFile())) return false;
-    addChild(rootNode);
-    setBackButton(dynamic_cast<CCMenuItem*>(mMenu->getChildByTag(kBackTag)));
+    rootNode = this->loadCCBI(layoutFile(), false);
+    if (!rootNode || !this->layoutComplete(layoutFile())) return false;
+    this->addChild(rootNode);
+    this->setBackButton(dynamic_cast<CCMenuItem*>(mMenu->getChildByTag(kBackTag)));
     fillContent();
     return true;
 }
 
 template <typename Manager>
-bool CopyMonsterDialog<Manager>::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members.bind(name, node);
-}
-
-template <typename Manager>
-SEL_MenuHandler CopyMonsterDialog<Manager>::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<CopyMonsterDialog> callbacks(
-        {{"onback", &CopyMonsterDialog::onButton}, {"onvs", &CopyMonsterDialog::onButton}});
-    return callbacks.menu(target, this, name);
-}
-
-template <typename Manager>
-extension::SEL_CCControlHandler CopyMonsterDialog<Manager>::onResolveCCBCCControlSelector(CCObject*, const char*) {
-    return nullptr;
-}
-
-template <typename Manager>
 void CopyMonsterDialog<Manager>::fillContent() {
-    setTouchTarget(mMenu);
-    setTouchRect(rootNode->convertToWorldSpace(nodePalce->getPosition()), nodePalce->getContentSize());
+    this->setTouchTarget(mMenu);
+    this->setTouchRect(rootNode->convertToWorldSpace(nodePalce->getPosition()), nodePalce->getContentSize());
     Manager* manager = Manager::getInstance();
     const int slot = manager->getCurrentTaskIndex();
     const MonsterSlotInfo info = manager->getMonsterSlotInfo(slot);
@@ -120,7 +105,7 @@ void CopyMonsterDialog<Manager>::onButton(CCObject* sender) {
         if (guideId == kGuideStep) RoleSenders::sendGuide(guideId, kGuideGroup);
         sendFight(Manager::getInstance());
     }
-    close();
+    this->close();
 }
 
 template class CopyMonsterDialog<qorv::DungeonManager>;

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
 #include "DialogLayer.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCAsynImageLoader.h"
 
 namespace engine {
@@ -19,9 +17,7 @@ class EliteDungeonManager;
 // description, and the fight button that asks the server to fight it (the server resolves the
 // battle, which the battle manager then plays). One dialog for each copy mode.
 template <typename Manager>
-class CopyMonsterDialog : public DialogLayer,
-                          public engine::extension::CCBMemberVariableAssigner,
-                          public engine::extension::CCBSelectorResolver {
+class CopyMonsterDialog : public LayoutOwner<CopyMonsterDialog<Manager>, DialogLayer> {
 public:
     static const char* layoutFile() { return "ui_ccb/monsterdialogue.ccbi"; }
     static const int kFightTag = 0;
@@ -33,10 +29,6 @@ public:
     static CopyMonsterDialog* create();
 
     bool init() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject* target,
-                                                                          const char* name) override;
     // Tag 0 asks for the fight; every button closes the dialog.
     void onButton(engine::CCObject* sender);
 
@@ -62,7 +54,6 @@ private:
     engine::CCNode* rootNode = nullptr;
     engine::CCMenu* mMenu = nullptr;
     engine::CCNode* placeNode = nullptr;
-    MemberTable m_members;
     CCAsynImageLoader m_imageLoader;
 };
 

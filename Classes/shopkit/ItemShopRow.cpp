@@ -1,6 +1,5 @@
 #include "ItemShopRow.h"
 
-#include "CallbackTable.h"
 #include "NotificationHandlers.h"
 #include "BuyItemPage.h"
 #include "CardAttributeUnit.h"
@@ -84,16 +83,24 @@ void openDonation(const DataManager::Item& held) {
 
 }  // namespace
 
-std::vector<PageMember> ItemShopRow::memberRows() {
-    std::vector<PageMember> rows = {{"m_pSpriteAvatar", &m_pSpriteAvatar},
-                                    {"m_pLabelName", &m_pLabelName},
-                                    {"m_pLabelDesc", &m_pLabelDesc},
-                                    {"m_pLabelPrice", &m_pLabelPrice},
-                                    {"m_pNumNode", &m_pNumNode},
-                                    {"m_pLabelNum", &m_pLabelNum},
-                                    {"m_pUseBtn", &m_pUseBtn},
-                                    {"m_pBuyBtn", &m_pBuyBtn},
-                                    {"m_pExchangeBtn", &m_pExchangeBtn}};
+ItemShopRow::ItemShopRow(const char* owner)
+    : LayoutOwner(owner,
+                  {{"m_pSpriteAvatar", &m_pSpriteAvatar},
+                   {"m_pLabelName", &m_pLabelName},
+                   {"m_pLabelDesc", &m_pLabelDesc},
+                   {"m_pLabelPrice", &m_pLabelPrice},
+                   {"m_pNumNode", &m_pNumNode},
+                   {"m_pLabelNum", &m_pLabelNum},
+                   {"m_pUseBtn", &m_pUseBtn},
+                   {"m_pBuyBtn", &m_pBuyBtn},
+                   {"m_pExchangeBtn", &m_pExchangeBtn}},
+                  {{"onClickUseBtn", &ItemShopRow::onClickUseBtn},
+                   {"onClickBuyBtn", &ItemShopRow::onClickBuyBtn},
+                   {"onClickExchangeBtn", &ItemShopRow::onClickExchangeBtn}}),
+      m_owner(owner) {}
+
+std::vector<PageMember> ItemShopRow::kindRows() {
+    std::vector<PageMember> rows;
     if (priceIconFrame()) rows.emplace_back("m_pPriceIcon", &m_pPriceIcon);
     if (showsOpenLevel()) rows.emplace_back("m_pLabelLevel", &m_pLabelLevel);
     return rows;
@@ -101,10 +108,10 @@ std::vector<PageMember> ItemShopRow::memberRows() {
 
 bool ItemShopRow::init() {
     if (!CCNode::init()) return false;
-    m_members.emplace(ownerName(), memberRows());
+    members().add(kindRows());
     CCNode* root = createNodeFromCCBI(layoutFile(), this);
-    if (!root || !m_members->allBound(layoutFile())) {
-        CCLogError("%s: %s cannot be read or lacks one of its members", ownerName(), layoutFile());
+    if (!root || !layoutComplete(layoutFile())) {
+        CCLogError("%s: %s cannot be read or lacks one of its members", m_owner, layoutFile());
         return false;
     }
     addChild(root, kRootZOrder);
@@ -119,17 +126,6 @@ void ItemShopRow::onEnter() {
 void ItemShopRow::onExit() {
     CCTableViewCell::onExit();
     NotificationManager::getInstance()->removeObserver(this);
-}
-
-bool ItemShopRow::onAssignCCBMemberVariable(CCObject* target, const char* name, CCNode* node) {
-    return target == this && m_members && m_members->bind(name, node);
-}
-
-SEL_MenuHandler ItemShopRow::onResolveCCBCCMenuItemSelector(CCObject* target, const char* name) {
-    static const CallbackTable<ItemShopRow> callbacks({{"onClickUseBtn", &ItemShopRow::onClickUseBtn},
-                                                       {"onClickBuyBtn", &ItemShopRow::onClickBuyBtn},
-                                                       {"onClickExchangeBtn", &ItemShopRow::onClickExchangeBtn}});
-    return callbacks.menu(target, this, name);
 }
 
 void ItemShopRow::onNotification(NotificationMsg* message) {

@@ -1,14 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "CCBReader/CCBSelectorResolver.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "ObserverProtocol.h"
 
 class CCAsynImageLoader;
@@ -25,10 +22,7 @@ class CCSprite;
 // buy, use and exchange buttons its kind offers. The use button acts on the held item by its type;
 // the exchange button trades card fragments for their card. A shop gives its layout, its price
 // and currency checks, and what else its row shows.
-class ItemShopRow : public engine::extension::CCTableViewCell,
-                    public engine::extension::CCBMemberVariableAssigner,
-                    public engine::extension::CCBSelectorResolver,
-                    public ObserverProtocol {
+class ItemShopRow : public LayoutOwner<ItemShopRow, engine::extension::CCTableViewCell>, public ObserverProtocol {
 public:
     static const int kPictureTag = 1, kStarTag = 1;
     // The held count an exchange needs when its exchange row is missing.
@@ -38,11 +32,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
-    engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
-    engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
-        return nullptr;
-    }
     void onNotification(NotificationMsg* message) override;
 
     // Not owned: the page's loader of item pictures.
@@ -75,9 +64,9 @@ protected:
         int star = -1;
     };
 
-    ItemShopRow() = default;
+    // The owner names the kind in log lines.
+    explicit ItemShopRow(const char* owner);
     virtual const char* layoutFile() const = 0;
-    virtual const char* ownerName() const = 0;
     virtual int priceOf(const ItemCfg& item) const = 0;
     // The refusal text of a purchase of the row's good, of which this many are held, or 0.
     virtual unsigned purchaseRefusal(int held) const = 0;
@@ -96,13 +85,14 @@ private:
     void onCardExchanged();
     // Hears kItemPurchased, kItemUsed.
     void onItemPurchased(engine::CCInteger* first, engine::CCInteger* second);
-    // The kind's member rows: the price icon and the clan level only where the kind shows them.
-    std::vector<PageMember> memberRows();
+    // The members only some kinds bind: the price icon and the clan level where the kind shows them.
+    std::vector<PageMember> kindRows();
     int heldCount() const;
     void showPicture();
     void showButtons();
     void useHeld(const std::shared_ptr<const ItemInfo>& held) const;
 
+    const char* m_owner;
     int m_nCellIndex = 0;
     engine::CCSprite* m_pSpriteAvatar = nullptr;
     engine::CCLabelTTF* m_pLabelName = nullptr;
@@ -117,6 +107,4 @@ private:
     engine::CCMenuItem* m_pExchangeBtn = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     const ItemCfg* m_pItem = nullptr;
-    // Made as the row is initialised, when its kind tells which members it binds.
-    std::optional<MemberTable> m_members;
 };

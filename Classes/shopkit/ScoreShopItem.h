@@ -12,9 +12,8 @@ public:
     static ScoreShopItem* create();
 
 protected:
-    ScoreShopItem() = default;
+    explicit ScoreShopItem(const char* owner = "ScoreShopItem") : ItemShopRow(owner) {}
     const char* layoutFile() const override { return "ui_ccb/soul_shop_item.ccbi"; }
-    const char* ownerName() const override { return "ScoreShopItem"; }
     int priceOf(const ItemCfg& item) const override;
     unsigned purchaseRefusal(int held) const override;
     int priceKind() const override { return 4; }

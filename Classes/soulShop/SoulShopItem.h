@@ -9,7 +9,6 @@ public:
     static SoulShopItem* create();
 
 protected:
-    const char* ownerName() const override { return "SoulShopItem"; }
     int priceOf(const ItemCfg& item) const override;
     uint32_t balance() const override;
     unsigned shortageText() const override { return 45080; }
@@ -18,5 +17,5 @@ protected:
     const char* priceIconFrame() const override { return nullptr; }
 
 private:
-    SoulShopItem() = default;
+    SoulShopItem() : ScoreShopItem("SoulShopItem") {}
 };

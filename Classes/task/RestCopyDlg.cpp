@@ -8,7 +8,6 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
-#include "tools/CCBOwner.h"
 
 #include <string>
 
@@ -23,25 +22,25 @@ const unsigned kVipResetText = 34009;
 void sendReset(qorv::DungeonManager*) { DungeonSenders::sendResetDungeon(); }
 void sendReset(EliteDungeonManager*) { DungeonSenders::sendResetDungeonEx(); }
 
+void setButtonTarget(CCMenuItem* button, CCObject* target, SEL_MenuHandler selector) {
+    if (button) button->setTarget(target, selector);
+}
+
 }  // namespace
 
 template <typename Manager>
 CopyResetDialog<Manager>::CopyResetDialog()
-    : m_members("CopyResetDialog",
-                {PageMember::optional("m_pAvatar", &m_pAvatar), PageMember::optional("m_pLabelDesc", &m_pLabelDesc),
-                 PageMember::optional("m_pLabelCostTitle", &m_pLabelCostTitle),
-                 PageMember::optional("buyMoney", &m_pBuyMoney)}) {}
-
-template <typename Manager>
-bool CopyResetDialog<Manager>::onAssignCCBMemberVariable(CCObject* target, const char* memberName, CCNode* node) {
-    return target == this && m_members.bind(memberName, node);
-}
+    : LayoutOwner<CopyResetDialog, CCDialog>(
+          "CopyResetDialog",
+          {PageMember::optional("m_pAvatar", &m_pAvatar), PageMember::optional("m_pLabelDesc", &m_pLabelDesc),
+           PageMember::optional("m_pLabelCostTitle", &m_pLabelCostTitle),
+           PageMember::optional("buyMoney", &m_pBuyMoney), PageMember::optional("onRest", &m_pRestBtn),
+           PageMember::optional("onThink", &m_pThinkBtn)}) {}
 
 template <typename Manager>
 void CopyResetDialog<Manager>::setupContent() {
-    CCBOwner* owner = getCCBOwner();
-    owner->setMenuItemTarget("onRest", this, menu_selector(CopyResetDialog::onButton));
-    owner->setMenuItemTarget("onThink", this, menu_selector(CopyResetDialog::onButton));
+    setButtonTarget(m_pRestBtn, this, menu_selector(CopyResetDialog::onButton));
+    setButtonTarget(m_pThinkBtn, this, menu_selector(CopyResetDialog::onButton));
     if (m_pAvatar) {
         m_imageLoader.loadImage(kAngelImage, m_pAvatar, nullptr, nullptr);
         m_pAvatar->setScale(kAvatarScale);
@@ -68,7 +67,7 @@ template <typename Manager>
 void CopyResetDialog<Manager>::onButton(CCObject* sender) {
     CCNode* button = dynamic_cast<CCNode*>(sender);
     if (button && button->getTag() == kResetTag) sendReset(Manager::getInstance());
-    close();
+    this->close();
 }
 
 template class CopyResetDialog<qorv::DungeonManager>;

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "CCBReader/CCBMemberVariableAssigner.h"
-#include "LayoutFactory.h"
-#include "MemberTable.h"
+#include "LayoutOwner.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 
@@ -12,28 +10,25 @@ class DungeonManager;
 class EliteDungeonManager;
 namespace engine {
 class CCLabelTTF;
+class CCMenuItem;
 class CCSprite;
 }  // namespace engine
 
 // The reset offer of one copy mode: the gold price of a fresh round of fights, or, when the server
 // asks no price, the VIP level that grants more resets. Its reset button asks the server to reset.
 template <typename Manager>
-class CopyResetDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
+class CopyResetDialog : public LayoutOwner<CopyResetDialog<Manager>, CCDialog> {
 public:
     static const char* layoutFile() { return "ui_ccb/copydlg.ccbi"; }
     static const int kResetTag = 1;
 
-    // Null when the layout cannot be read.
-    static CopyResetDialog* createWithCCBI(const char* file) { return LayoutFactory::create<CopyResetDialog>(file); }
+    CopyResetDialog();
     // Fills the price or the VIP text and wires the two buttons.
     void setupContent();
-    bool onAssignCCBMemberVariable(engine::CCObject* target, const char* memberName, engine::CCNode* node) override;
     // "Think it over", the button that leaves the copies as they are.
     const char* cancelMember() const override { return "onThink"; }
 
 private:
-    friend class LayoutFactory;
-    CopyResetDialog();
     void onButton(engine::CCObject* sender);
 
     // The layout may leave any of them out; what it has is filled.
@@ -41,7 +36,8 @@ private:
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
     engine::CCLabelTTF* m_pLabelCostTitle = nullptr;
     engine::CCLabelTTF* m_pBuyMoney = nullptr;
-    MemberTable m_members;
+    engine::CCMenuItem* m_pRestBtn = nullptr;
+    engine::CCMenuItem* m_pThinkBtn = nullptr;
     CCAsynImageLoader m_imageLoader;
 };
 

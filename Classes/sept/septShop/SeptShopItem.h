@@ -14,9 +14,8 @@ public:
     static unsigned buyRefusal(const ItemCfg& item, int clanLevel, int contribution, int held);
 
 private:
-    SeptShopItem() = default;
+    SeptShopItem() : ItemShopRow("SeptShopItem") {}
     const char* layoutFile() const override { return "ui_ccb/sept_shop_item.ccbi"; }
-    const char* ownerName() const override { return "SeptShopItem"; }
     int priceOf(const ItemCfg& item) const override;
     unsigned purchaseRefusal(int held) const override;
     int priceKind() const override { return 2; }

@@ -213,7 +213,7 @@ protected:
         return lines;
     }
     bool tapMember(BattleResultDialog* dialog, const char* name) {
-        engine::CCNode* node = dynamic_cast<engine::CCNode*>(dialog->getCCBOwner()->getMemberVariable(name));
+        engine::CCNode* node = dynamic_cast<engine::CCNode*>(dialog->boundMember(name));
         return node && driver.tap(node);
     }
 

@@ -31,7 +31,7 @@ protected:
         return made;
     }
     static engine::CCNode* member(BattleResultDialog* result, const char* name) {
-        return dynamic_cast<engine::CCNode*>(result->getCCBOwner()->getMemberVariable(name));
+        return dynamic_cast<engine::CCNode*>(result->boundMember(name));
     }
     static std::string text(BattleResultDialog* result, const char* name) {
         engine::CCLabelTTF* label = dynamic_cast<engine::CCLabelTTF*>(member(result, name));

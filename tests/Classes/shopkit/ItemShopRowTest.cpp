@@ -35,7 +35,6 @@ public:
 
 protected:
     const char* layoutFile() const override { return s_layout.c_str(); }
-    const char* ownerName() const override { return "KindRow"; }
     int priceOf(const ItemCfg& item) const override { return item.price; }
     unsigned purchaseRefusal(int) const override { return 0; }
     int priceKind() const override { return 1; }
@@ -43,7 +42,8 @@ protected:
     bool showsOpenLevel() const override { return m_openLevel; }
 
 private:
-    KindRow(const char* priceIcon, bool openLevel) : m_priceIcon(priceIcon), m_openLevel(openLevel) {}
+    KindRow(const char* priceIcon, bool openLevel)
+        : ItemShopRow("KindRow"), m_priceIcon(priceIcon), m_openLevel(openLevel) {}
 
     const char* m_priceIcon;
     bool m_openLevel;

@@ -170,7 +170,7 @@ TEST_F(LootSceneEndToEndTest, AMissingPieceIsLootedFromAHolder) {
     EXPECT_NE(nullptr, loot->getBookList()->getParent());
     EXPECT_EQ(1, DataManager::getInstance()->getItemCountByInfoId(kFlamePageThree));
     BattleResultDialog* result = shown<BattleResultDialog>();
-    CCNode* again = dynamic_cast<CCNode*>(result->getCCBOwner()->getMemberVariable("onAgain"));
+    CCNode* again = dynamic_cast<CCNode*>(result->boundMember("onAgain"));
     ASSERT_TRUE(again);
     ASSERT_TRUE(driver.tap(again)) << driver.lastError();
     preview = await<PreviewResult>("the preview for the next attempt");

@@ -149,7 +149,7 @@ TEST_F(PlunderPageEndToEndTest, ARaidIsPreviewedFoughtAndOfferedAgain) {
                                  "the result dialog on the plunder page"))
         << driver.lastError();
     BattleResultDialog* result = shown<BattleResultDialog>();
-    CCNode* again = dynamic_cast<CCNode*>(result->getCCBOwner()->getMemberVariable("onAgain"));
+    CCNode* again = dynamic_cast<CCNode*>(result->boundMember("onAgain"));
     ASSERT_TRUE(again && again->isVisible());
     ASSERT_TRUE(driver.tap(again)) << driver.lastError();
     // The preview opens again for the opponent the battle reply named.

@@ -91,7 +91,7 @@ protected:
     bool openStrengthenTopics() {
         if (scene() == "strategystrengthenpage") return true;
         if (RechargeDialog* recharge = below<RechargeDialog>(driver.runningScene())) {
-            CCNode* close = dynamic_cast<CCNode*>(recharge->getCCBOwner()->getMemberVariable("m_pCloseBtn"));
+            CCNode* close = dynamic_cast<CCNode*>(recharge->boundMember("m_pCloseBtn"));
             if (!driver.tap(close) ||
                 !driver.stepUntil([&] { return below<RechargeDialog>(driver.runningScene()) == nullptr; }, "closed"))
                 return false;
