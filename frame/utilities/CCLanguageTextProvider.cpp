@@ -1,4 +1,4 @@
-#include "tools/CCLanguageTextProvider.h"
+#include "utilities/CCLanguageTextProvider.h"
 
 #include <cstdlib>
 
