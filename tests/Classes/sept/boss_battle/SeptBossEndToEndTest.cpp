@@ -2,7 +2,7 @@
 // battle hall to the boss battle page. Asleep, the boss refuses attacks, the last battle's final
 // ranking opens and its award is received; awake, the page shows the boss, its ranking and its
 // commentary, clears the cool-down for gold and plays the attack whose blow ends the battle.
-#include "../septMain/SeptEndToEndFixture.h"
+#include "../main/SeptEndToEndFixture.h"
 
 #include "BattleResultDialog.h"
 #include "LoadingPage.h"
