@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ActivityCountdown.h"
-#include "BeautyRuleDialog.h"
+#include "RuleTextDialog.h"
 #include "BuyItemPage.h"
 #include "CardAttributeUnit.h"
 #include "ConfigDataManager.h"
@@ -376,5 +376,5 @@ void HappyRotaryTablePage::onClickCellBtn(CCObject* sender) {
 void HappyRotaryTablePage::onClickBackBtn(CCObject*) { Notification::post<kOpenHomePage>(); }
 
 void HappyRotaryTablePage::onClickHelpBtn(CCObject*) {
-    if (BeautyRuleDialog* dialog = BeautyRuleDialog::createWithCCBI(kRuleLayout)) dialog->CCDialog::show();
+    if (RuleTextDialog* dialog = RuleTextDialog::createWithCCBI(kRuleLayout)) dialog->CCDialog::show();
 }

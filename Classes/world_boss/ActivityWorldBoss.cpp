@@ -2,7 +2,7 @@
 
 #include "CallbackTable.h"
 #include "NotificationHandlers.h"
-#include "GuardGodnessRuleDialog.h"
+#include "RulePictureDialog.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "MonsterConfigTable.h"
@@ -27,6 +27,7 @@ namespace {
 const char* kOwner = "ActivityWorldBossPage";
 const char* kBackground = "mainresource/sept_boss_battle_bg.png";
 const char* kTitle = "mainresource/activity/world_boss_title_icon.png";
+const char* kRuleLayout = "ui_ccb/world_boss_rule_dialog.ccbi";
 const int kPictures = 2;
 const int kRequestTimeout = 15;
 const uint32_t kBattleSeconds = 1800;
@@ -168,9 +169,7 @@ void ActivityWorldBossPage::onClickReceiveAwardBtn(CCObject*) {
 }
 
 void ActivityWorldBossPage::onClickHelpBtn(CCObject*) {
-    if (GuardGodnessRuleDialog* dialog =
-            GuardGodnessRuleDialog::createWithCCBI(GuardGodnessRuleDialog::worldBossLayout()))
-        dialog->show();
+    if (RulePictureDialog* dialog = RulePictureDialog::createWithCCBI(kRuleLayout)) dialog->show();
 }
 
 void ActivityWorldBossPage::onClickShopBtn(CCObject*) { Notification::post<kOpenSoulShop>(); }

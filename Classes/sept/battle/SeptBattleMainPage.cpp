@@ -1,6 +1,6 @@
 #include "SeptBattleMainPage.h"
 
-#include "BeautyRuleDialog.h"
+#include "RuleTextDialog.h"
 #include "NotificationHandlers.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
@@ -319,7 +319,7 @@ bool SeptBattleMainPage::isJoinOpen(unsigned openRemainTime) { return std::ceil(
 void SeptBattleMainPage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }
 
 void SeptBattleMainPage::onClickHelpBtn(CCObject*) {
-    if (BeautyRuleDialog* rules = BeautyRuleDialog::createWithCCBI(kRuleDialog)) rules->CCDialog::show();
+    if (RuleTextDialog* rules = RuleTextDialog::createWithCCBI(kRuleDialog)) rules->CCDialog::show();
 }
 
 void SeptBattleMainPage::onClickInspireBtn(CCObject*) {

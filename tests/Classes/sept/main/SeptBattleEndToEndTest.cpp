@@ -4,7 +4,7 @@
 // battle's award.
 #include "SeptEndToEndFixture.h"
 
-#include "BeautyRuleDialog.h"
+#include "RuleTextDialog.h"
 #include "SeptBattleDataManager.h"
 #include "brel.pb.h"
 #include "devserver/World.h"
@@ -161,11 +161,11 @@ TEST_F(SeptBattleEndToEndTest, TheMasterTakesASlotBuysABuffAndReadsTheRanking) {
 
     // The rules: the game's rules dialog, its text in a scroll view, closed by its own button.
     ASSERT_TRUE(press("m_pHelpBtn")) << driver.lastError();
-    BeautyRuleDialog* rules = nullptr;
+    RuleTextDialog* rules = nullptr;
     ASSERT_TRUE(driver.stepUntil(
         [&] {
-            rules = dynamic_cast<BeautyRuleDialog*>(
-                findBelow(driver.runningScene(), [](CCNode* node) { return dynamic_cast<BeautyRuleDialog*>(node); }));
+            rules = dynamic_cast<RuleTextDialog*>(
+                findBelow(driver.runningScene(), [](CCNode* node) { return dynamic_cast<RuleTextDialog*>(node); }));
             return rules != nullptr;
         },
         "the rules"));
@@ -175,8 +175,7 @@ TEST_F(SeptBattleEndToEndTest, TheMasterTakesASlotBuysABuffAndReadsTheRanking) {
     ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil(
         [&] {
-            return !findBelow(driver.runningScene(),
-                              [](CCNode* node) { return dynamic_cast<BeautyRuleDialog*>(node); });
+            return !findBelow(driver.runningScene(), [](CCNode* node) { return dynamic_cast<RuleTextDialog*>(node); });
         },
         "the rules closed"));
     ASSERT_TRUE(press("m_pBackBtn")) << driver.lastError();
