@@ -2,6 +2,7 @@
 
 #include "CardAttributeUnit.h"
 #include "CardConfigInfoDialog.h"
+#include "CardInfoOpeners.h"
 #include "ComPurchaseDialog.h"
 #include "ConfigDataManager.h"
 #include "ConfirmDialog.h"
@@ -65,6 +66,10 @@ void GameCommonUi::showBuyItemDialog(int itemId) {
     BuyItemPage::showWithItem(ConfigDataManager::getInstance()->getGameItemCfg(itemId), kShopPriceKind, kNoTipText);
 }
 
+void GameCommonUi::showShopItemDialog(const ItemCfg* item, int priceKind) {
+    BuyItemPage::showWithItem(item, priceKind, kNoTipText);
+}
+
 void GameCommonUi::showFirstChargeDialog() { FirstChargeDialog::open(); }
 
 void GameCommonUi::showCardRowInfo(const CardCfg* row) {
@@ -77,3 +82,5 @@ void GameCommonUi::showCardRowInfo(const CardCfg* row) {
             ScrollCardInfoDialog::createWithCardCfg(CardInfoDialog::kNormal, row, nullptr, nullptr, nullptr, nullptr))
         dialog->hideButtons();
 }
+
+void GameCommonUi::showCardInfo(const CardInfo* card) { showCardInfoDialog(card); }

@@ -22,6 +22,8 @@ public:
     void showPurchaseDialog(int shortageType) override;
     // Nothing for an item without a row.
     void showBuyItemDialog(int itemId) override;
+    void showShopItemDialog(const ItemCfg* item, int priceKind) override;
     void showFirstChargeDialog() override;
     void showCardRowInfo(const CardCfg* row) override;
+    void showCardInfo(const CardInfo* card) override;
 };

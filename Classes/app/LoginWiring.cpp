@@ -7,6 +7,7 @@
 #include "Foundation/NSBundle.h"
 #include "Foundation/NSPropertyList.h"
 #include "GameConfig.h"
+#include "GameServerDirectory.h"
 #include "GameServices.h"
 #include "IOSPlatformManager.h"
 #include "LocalSetting.h"
@@ -161,7 +162,7 @@ void installLoginWiring() {
     GameConfig::getInstance()->setServices(configServices());
     MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
     dispatcher->setConnection(NetManager::getInstance());
-    dispatcher->setServerDirectory(GameConfig::getInstance());
+    dispatcher->setServerDirectory(GameServerDirectory::getInstance());
     dispatcher->setConnectionObserver(LoginHandler::getInstance());
     dispatcher->setFrameKey(CLIENT_FRAME_KEY);
     registerLoginReceivers(*dispatcher);

@@ -9,7 +9,7 @@
 #include "ConfigDataManager.h"
 #include "ConfirmDialog.h"
 #include "CoreTableRecords.h"
-#include "GuardGodnessRuleDialog.h"
+#include "RulePictureDialog.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "MonsterConfigTable.h"
@@ -50,6 +50,7 @@ namespace {
 const char* kSceneName = "SeptBossBattlePage";
 const char* kSheet = "ui_sept_boss_battle.plist";
 const char* kBackground = "mainresource/sept_boss_battle_bg.png";
+const char* kRuleLayout = "ui_ccb/sept_boss_rule_dialog.ccbi";
 // The portrait's card backgrounds.
 const char* kCardSheet = "ui_battle.plist";
 const int kRequestTimeout = 15;
@@ -229,9 +230,7 @@ void SeptBossBattlePage::onClickKillBossBtn(CCObject*) {
 }
 
 void SeptBossBattlePage::onClickHelpBtn(CCObject*) {
-    if (GuardGodnessRuleDialog* dialog =
-            GuardGodnessRuleDialog::createWithCCBI(GuardGodnessRuleDialog::septBossLayout()))
-        dialog->show();
+    if (RulePictureDialog* dialog = RulePictureDialog::createWithCCBI(kRuleLayout)) dialog->show();
 }
 
 void SeptBossBattlePage::onClickBackBtn(CCObject*) { Notification::post<kOpenSeptMainPage>(); }

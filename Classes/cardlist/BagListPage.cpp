@@ -4,7 +4,8 @@
 #include "NotificationHandlers.h"
 #include "CallbackTable.h"
 #include "CardInfo.h"
-#include "CardInfoOpeners.h"
+#include "GameServices.h"
+#include "ICommonUi.h"
 #include "CardListRows.h"
 #include "ConfirmDialog.h"
 #include "CoreTableRecords.h"
@@ -174,7 +175,7 @@ void BagListPage::onTabItemClick(CCObject* sender) {
 }
 
 void BagListPage::onCellAvatarClick(CCObject* sender) {
-    if (const CardInfo* card = cardOfSender(sender)) showCardInfoDialog(card, 0);
+    if (const CardInfo* card = cardOfSender(sender)) GameServices::ui().showCardInfo(card);
 }
 
 void BagListPage::onStrengthenButtonClick(CCObject* sender) {

@@ -4,7 +4,8 @@
 #include "NotificationHandlers.h"
 
 #include "CallbackTable.h"
-#include "CardInfoOpeners.h"
+#include "GameServices.h"
+#include "ICommonUi.h"
 #include "CardListRows.h"
 #include "ConfirmDialog.h"
 #include "CoreTableRecords.h"
@@ -228,7 +229,7 @@ void CardListEquipPage::onTabItemClick(CCObject*) {}
 void CardListEquipPage::onBackItemClick(CCObject*) { Notification::post<kCloseCardChooser>(); }
 
 void CardListEquipPage::onCellAvatarClick(CCObject* sender) {
-    if (const CardInfo* card = findCard(getCardIdOfSender(sender))) showCardInfoDialog(card, 0);
+    if (const CardInfo* card = findCard(getCardIdOfSender(sender))) GameServices::ui().showCardInfo(card);
 }
 
 void CardListEquipPage::onCellButtonClick(CCObject* sender) {

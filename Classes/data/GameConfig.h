@@ -1,11 +1,11 @@
 #ifndef CLASSES_DATA_GAMECONFIG_H
 #define CLASSES_DATA_GAMECONFIG_H
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "MessageDispatcherReceivers.h"
 #include "ServerCfgData.h"
 #include "cocoa/CCObject.h"
 
@@ -27,7 +27,7 @@ struct GameConfigServices {
 };
 
 // The game configuration: the file key, the server list and the keep-alive interval.
-class GameConfig : public engine::CCObject, public IGameServerDirectory {
+class GameConfig : public engine::CCObject {
 public:
     static GameConfig* getInstance();
 
@@ -72,8 +72,8 @@ public:
     void forgetServerList();
 
     // The dispatcher's view.
-    uint32_t getDefaultServerId() override { return static_cast<uint32_t>(defaultServerId_); }
-    int getServerHostPort(uint32_t serverId, std::string& host, uint16_t& port) override;
+    uint32_t getDefaultServerId() { return static_cast<uint32_t>(defaultServerId_); }
+    int getServerHostPort(uint32_t serverId, std::string& host, uint16_t& port);
 
 private:
     void clearServers();

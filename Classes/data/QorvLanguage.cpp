@@ -2,7 +2,7 @@
 
 #include "TableFile.h"
 #include "TextFilling.h"
-#include "tools/CCLanguageTextProvider.h"
+#include "utilities/CCLanguageTextProvider.h"
 
 #include <algorithm>
 

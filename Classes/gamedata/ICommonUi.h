@@ -2,6 +2,8 @@
 
 #include <string>
 
+class CardInfo;
+class ItemCfg;
 struct CardCfg;
 
 // What the game state and the pages need of the common pages and of the dialogs that several
@@ -26,11 +28,15 @@ public:
     virtual void showPurchaseDialog(int /*shortageType*/) {}
     // The dialog that buys an item of the shop at its shop price.
     virtual void showBuyItemDialog(int /*itemId*/) {}
+    // The dialog that buys a shop row's item at the row's price kind (its price in gold, score, soul ...).
+    virtual void showShopItemDialog(const ItemCfg* /*item*/, int /*priceKind*/) {}
     // The first-charge dialog over the running scene.
     virtual void showFirstChargeDialog() {}
     // The information of a knight's or an equipment's row without actions: the row's card dialog
     // for a book, the scrolling dialog without its page buttons for the rest.
     virtual void showCardRowInfo(const CardCfg* /*row*/) {}
+    // The information of a held card, as its list row's picture opens it.
+    virtual void showCardInfo(const CardInfo* /*card*/) {}
     // A full card bag: opens the bag-expansion notice while the bag can still grow; false when
     // nothing opened and the error is shown as text.
     virtual bool offerBagExpansion() { return false; }

@@ -1,7 +1,8 @@
 #include "ItemShopRow.h"
 
 #include "NotificationHandlers.h"
-#include "BuyItemPage.h"
+#include "GameServices.h"
+#include "ICommonUi.h"
 #include "CardAttributeUnit.h"
 #include "ChangeNameDialog.h"
 #include "ChildSprite.h"
@@ -214,7 +215,7 @@ void ItemShopRow::onClickBuyBtn(CCObject*) {
     const unsigned refusal = purchaseRefusal(heldCount());
     if (refusal == kStackFullText) return namedTip(refusal, m_pItem->name);
     if (refusal != 0) return tip(refusal);
-    BuyItemPage::showWithItem(m_pItem, priceKind(), -1);
+    GameServices::ui().showShopItemDialog(m_pItem, priceKind());
 }
 
 void ItemShopRow::onClickUseBtn(CCObject*) {

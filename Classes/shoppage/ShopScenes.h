@@ -2,5 +2,5 @@
 
 class SceneManager;
 
-// The shop page under its scene name.
+// The shop, score-shop and soul-shop pages under their scene names.
 void registerShopScenes(SceneManager& scenes);

@@ -7,7 +7,7 @@
 #include "cocoa/CCArray.h"
 #include "cocoa/CCString.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "tools/CCLanguageTextProvider.h"
+#include "utilities/CCLanguageTextProvider.h"
 
 using namespace engine;
 using namespace engine::extension;

@@ -19,7 +19,7 @@
 #include "tools/CharacterBoundaries.h"
 #include "tools/CCHtmlEventDelegate.h"
 #include "tools/CCLabelTTFEx.h"
-#include "tools/CCLanguageTextProvider.h"
+#include "utilities/CCLanguageTextProvider.h"
 #include "tools/RenderedTexts.h"
 #include "touch_dispatcher/CCTouch.h"
 #include "touch_dispatcher/CCTouchDispatcher.h"

@@ -7,7 +7,7 @@
 #include "platform/CCImage.h"
 #include "shaders/ccGLStateCache.h"
 #include "textures/CCTexture2D.h"
-#include "tools/CCLanguageTextProvider.h"
+#include "utilities/CCLanguageTextProvider.h"
 
 namespace engine {
 

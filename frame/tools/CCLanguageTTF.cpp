@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "CCBReader/CCBValue.h"
-#include "tools/CCLanguageTextProvider.h"
+#include "utilities/CCLanguageTextProvider.h"
 
 using namespace engine;
 using namespace engine::extension;

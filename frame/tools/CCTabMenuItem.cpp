@@ -8,7 +8,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/CCLog.h"
 #include "tools/CCLabelTTFEx.h"
-#include "tools/CCLanguageTextProvider.h"
+#include "utilities/CCLanguageTextProvider.h"
 #include "tools/CCNodeFadeIn.h"
 #include "tools/CCNodeFadeOut.h"
 

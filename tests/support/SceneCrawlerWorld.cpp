@@ -77,6 +77,7 @@ const std::vector<QuietControl> kQuietControls = {
     {"* PrivateChatDialog", "m_pDeleteBtn",
      "the conversation is empty already: deleting it leaves the dialog open and empty, as it was"},
     {"* BeautyRuleDialog", "the list at 320,470", "the rules' text: a tap on it does nothing"},
+    {"* RuleTextDialog", "the list at 320,470", "the rules' text: a tap on it does nothing"},
     // The chat's first line is the one the walk sent.
     {"* ChatDialog", "m_pAvatarBtn", "the avatar of the player's own line opens no chat"},
     // The demo player's strengthen page opens without a card chosen.

@@ -12,6 +12,7 @@
 #include "CCScheduler.h"
 #include "Foundation/BackgroundWork.h"
 #include "GameConfig.h"
+#include "GameServerDirectory.h"
 #include "GameServices.h"
 #include "ICommonUi.h"
 #include "LoginHandler.h"
@@ -120,7 +121,7 @@ protected:
 
         MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
         dispatcher->setConnection(NetManager::getInstance());
-        dispatcher->setServerDirectory(GameConfig::getInstance());
+        dispatcher->setServerDirectory(GameServerDirectory::getInstance());
         dispatcher->setFrameKey(m_server.frameKey());
         dispatcher->init();
         NetManager::getInstance()->startSocketThread();

@@ -6,7 +6,7 @@
 #include "cocoa/CCString.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "tools/CCEditBoxExt.h"
-#include "tools/CCLanguageTextProvider.h"
+#include "utilities/CCLanguageTextProvider.h"
 
 using namespace engine;
 using namespace engine::extension;

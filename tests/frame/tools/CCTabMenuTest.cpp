@@ -3,7 +3,7 @@
 
 #include "TouchTestSupport.h"
 #include "label_nodes/CCLabelTTF.h"
-#include "tools/CCLanguageTextProvider.h"
+#include "utilities/CCLanguageTextProvider.h"
 #include "tools/CCTabMenu.h"
 #include "tools/CCTabMenuItem.h"
 

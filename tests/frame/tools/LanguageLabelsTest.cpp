@@ -6,7 +6,7 @@
 #include "tools/CCBOwner.h"
 #include "tools/CCLabelTTFEx.h"
 #include "tools/CCLanguageTTF.h"
-#include "tools/CCLanguageTextProvider.h"
+#include "utilities/CCLanguageTextProvider.h"
 #include "tools/CCNumberTTF.h"
 
 using namespace engine;

@@ -6,6 +6,7 @@
 #include "CommandTable.h"
 #include "testsupport/DevServerFixture.h"
 #include "GameConfig.h"
+#include "GameServerDirectory.h"
 #include "MessageDispatcher.h"
 #include "SenderWrapper.h"
 #include "RoleSenders.h"
@@ -144,7 +145,7 @@ protected:
         network->addHttpMessageDelegate(&web);
         MessageDispatcher* dispatcher = MessageDispatcher::getInstance();
         dispatcher->setConnection(network);
-        dispatcher->setServerDirectory(GameConfig::getInstance());
+        dispatcher->setServerDirectory(GameServerDirectory::getInstance());
         g_loginSide = &loginSide;
         g_gameSide = &gameSide;
         ASSERT_TRUE(registerTestReceivers(*dispatcher));

@@ -1,6 +1,0 @@
-#pragma once
-
-class SceneManager;
-
-// The soul shop under its scene name.
-void registerSoulShopScenes(SceneManager& scenes);
