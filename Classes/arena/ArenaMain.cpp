@@ -247,7 +247,9 @@ void ArenaMain::onNotification(NotificationMsg* message) {
 
 void ArenaMain::onOpponentsChanged() { showOpponents(); }
 
-void ArenaMain::onArenaChanged() { refreshArenaInfo(*ArenaDataManager::getInstance()->getArenaInfo()); }
+void ArenaMain::onArenaChanged(ArenaInfo* arena) {
+    if (arena) refreshArenaInfo(*arena);
+}
 
 void ArenaMain::onArenaAwardState(engine::CCInteger* id) {
     hideLoading();

@@ -48,7 +48,7 @@ private:
     // Hears kOpponentsChanged.
     void onOpponentsChanged();
     // Hears kArenaChanged.
-    void onArenaChanged();
+    void onArenaChanged(ArenaInfo* arena);
     // Hears kArenaAwardState.
     void onArenaAwardState(engine::CCInteger* id);
     // Hears kArenaAwardDuration.

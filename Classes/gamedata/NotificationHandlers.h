@@ -46,6 +46,8 @@ template <class Owner>
 class NotificationHandlers {
 public:
     NotificationHandlers(std::initializer_list<NotificationHandler<Owner>> handlers) : m_handlers(handlers) {}
+    // A table whose rows the observer picks as it is made.
+    explicit NotificationHandlers(std::vector<NotificationHandler<Owner>> handlers) : m_handlers(std::move(handlers)) {}
 
     // Calls the handler of the message's id; false when none hears it.
     bool deliver(Owner& owner, const NotificationMsg& message) const {
@@ -143,6 +145,17 @@ NotificationHandler<typename HandlerParameters<Handler>::Owner> make(Handler han
 }
 
 }  // namespace notification_handlers
+
+// The handler of an id chosen at run time, taking the message's two objects untyped whatever the
+// row types them: for an observer that only hands them on (the navigation gives them to the page
+// it opens).
+template <class Owner>
+NotificationHandler<Owner> onObjects(
+    int id, std::function<void(Owner&, engine::CCObject* first, engine::CCObject* second)> call) {
+    return NotificationHandler<Owner>(id, [call = std::move(call)](Owner& owner, const NotificationMsg& message) {
+        call(owner, message.first, message.second);
+    });
+}
 
 // The handler of one id, for a NotificationHandlers table.
 template <int Id, class Handler>

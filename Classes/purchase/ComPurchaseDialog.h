@@ -1,13 +1,18 @@
 #pragma once
 
 #include "LayoutFactory.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCDialog.h"
+
+namespace engine {
+class CCDictionary;
+class CCInteger;
+}  // namespace engine
 
 // The dialog every screen opens when the player lacks something: 1 energy, 2 physical strength,
 // 3 peace time, 4 gold, 5 money. It shows the recovery countdowns, offers the item that makes up
 // for the shortage (buy or use it) and leads to the recharge dialog for gold.
-class ComPurchaseDialog : public CCDialog, public ObserverProtocol {
+class ComPurchaseDialog : public CCDialog {
 public:
     // Made by the layout factory with the layout of the type, filled for the type as its layout is
     // read; null for a type without a layout. The caller shows the dialog.
@@ -15,7 +20,6 @@ public:
     ~ComPurchaseDialog() override = default;
 
     virtual void openShortageDialog(int type);
-    void onNotification(NotificationMsg* message) override;
 
     void onEnter() override;
     void onExit() override;
@@ -38,7 +42,11 @@ private:
     void updateTimers(int next, int full);
     void updateHeldCount();
     void updateItem();
-    void onDurations(engine::CCObject* durations);
+    // The replies and the recovery countdowns.
+    void onItemBought(engine::CCInteger* result, engine::CCInteger* item);
+    void onItemUsed(engine::CCInteger* result, engine::CCInteger* item);
+    void onDurations(engine::CCDictionary* durations);
 
     int m_nType;
+    NotificationSubscription<ComPurchaseDialog> m_notifications;
 };

@@ -1,20 +1,23 @@
 #pragma once
 
 #include "LayoutFactory.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCTableViewDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
 
 namespace engine {
 class CCArray;
-}
+class CCDictionary;
+class CCInteger;
+class CCString;
+}  // namespace engine
 class CCAsynImageLoader;
 class IRechargePlatform;
 
 // The one place the player buys gold: the recharge offers of the platform's store, the rewards of
 // the first charge with their claim button, and links to the rules and the VIP page. Every recharge
 // button of the game opens it through showDialog.
-class RechargeDialog : public CCTableViewDialog, public CCTableViewExtDelegate, public ObserverProtocol {
+class RechargeDialog : public CCTableViewDialog, public CCTableViewExtDelegate {
 public:
     static constexpr int kFirstChargeActivity = 1001;
     static const char* layoutFile() { return "ui_ccb/recharge_dialog.ccbi"; }
@@ -35,7 +38,6 @@ public:
     void onExit() override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    void onNotification(NotificationMsg* message) override;
 
     void onClickIntroduceBtn(engine::CCObject* sender);
     void onClickRecevieFirstChargeBtn(engine::CCObject* sender);
@@ -47,7 +49,12 @@ private:
     engine::CCNode* member(const char* name);
     void setupAwards();
     void onClickCloseBtn(engine::CCObject* sender);
+    // The first charge's claim, the platform's payment answers, a processed order.
+    void onFirstChargeClaimed(engine::CCInteger* result, engine::CCDictionary* award);
+    void onPaid();
+    void onPayFailed(engine::CCString* code, engine::CCObject* result);
 
     engine::CCArray* m_pOffers = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
+    NotificationSubscription<RechargeDialog> m_notifications;
 };
