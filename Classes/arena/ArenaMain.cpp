@@ -18,8 +18,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "ArenaSenders.h"
 #include "TreasureBoxTip.h"
@@ -95,14 +93,9 @@ ArenaMain::ArenaMain()
                CallbackTable<ArenaMain>({{"onClickArrowMenuItem", &ArenaMain::onClickArrowMenuItem},
                                          {"onClickMoreRewardBtn", &ArenaMain::onClickMoreRewardBtn},
                                          {"onClickReceiveRewardBtn", &ArenaMain::onClickReceiveRewardBtn},
-                                         {"onClickCoolDownBtn", &ArenaMain::onClickCoolDownBtn}})) {
-    NotificationManager::getInstance()->addObserver(
-        this, {kOpponentsChanged, kArenaChanged, kArenaAwardState, kArenaAwardDuration, kItemUsed, kArenaCooldownReset,
-               kArenaAwardReceived});
-}
+                                         {"onClickCoolDownBtn", &ArenaMain::onClickCoolDownBtn}})) {}
 
 ArenaMain::~ArenaMain() {
-    NotificationManager::getInstance()->removeObserver(this);
     CC_SAFE_RELEASE(m_pCCBOwner);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
@@ -234,15 +227,14 @@ void ArenaMain::onClickCoolDownBtn(CCObject*) {
 
 void ArenaMain::resetCooldown(CCObject*) { ArenaSenders::sendResetArenaCooldown(); }
 
-void ArenaMain::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<ArenaMain> handlers{on<kOpponentsChanged>(&ArenaMain::onOpponentsChanged),
-                                                          on<kArenaChanged>(&ArenaMain::onArenaChanged),
-                                                          on<kArenaAwardState>(&ArenaMain::onArenaAwardState),
-                                                          on<kArenaAwardDuration>(&ArenaMain::onArenaAwardDuration),
-                                                          on<kItemUsed>(&ArenaMain::onItemUsed),
-                                                          on<kArenaCooldownReset>(&ArenaMain::onArenaCooldownReset),
-                                                          on<kArenaAwardReceived>(&ArenaMain::onArenaAwardReceived)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<ArenaMain> ArenaMain::notifications() {
+    return {on<kOpponentsChanged>(&ArenaMain::onOpponentsChanged),
+            on<kArenaChanged>(&ArenaMain::onArenaChanged),
+            on<kArenaAwardState>(&ArenaMain::onArenaAwardState),
+            on<kArenaAwardDuration>(&ArenaMain::onArenaAwardDuration),
+            on<kItemUsed>(&ArenaMain::onItemUsed),
+            on<kArenaCooldownReset>(&ArenaMain::onArenaCooldownReset),
+            on<kArenaAwardReceived>(&ArenaMain::onArenaAwardReceived)};
 }
 
 void ArenaMain::onOpponentsChanged() { showOpponents(); }

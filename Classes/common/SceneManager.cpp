@@ -79,6 +79,13 @@ bool SceneManager::registerNavigation(std::initializer_list<SceneNavigation> row
     return all;
 }
 
+void SceneManager::setNavigating(bool navigating) {
+    if (navigating)
+        m_notifications.start();
+    else
+        m_notifications.stop();
+}
+
 const SceneNavigation* SceneManager::findNavigation(int id) const {
     auto row = m_navigation.find(id);
     return row != m_navigation.end() ? &row->second : nullptr;

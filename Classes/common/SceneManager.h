@@ -59,6 +59,9 @@ public:
     // A feature's rows of the navigation table; a row for an id that already has one is left out.
     // False when a row was left out.
     bool registerNavigation(std::initializer_list<SceneNavigation> rows);
+    // Whether the navigation rows switch scenes; off, their posts go to the other observers only (a
+    // page tried alone records where it would lead).
+    void setNavigating(bool navigating);
     // The row of a notification id; null for an id that switches nothing.
     const SceneNavigation* findNavigation(int id) const;
     // Every row of the navigation table, by id ascending.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutFactory.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -13,7 +13,7 @@ class CCMenuItem;
 
 // The daily activity: the day's actions with their points and progress, the point total on a bar
 // with a mark at every award threshold, and one award box per threshold that takes its award.
-class DailyLiveDialog : public CCDialog, public CCTableViewExtDelegate, public ObserverProtocol {
+class DailyLiveDialog : public CCDialog, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/daily_live_dialog.ccbi"; }
     static DailyLiveDialog* showDialog();
@@ -23,7 +23,6 @@ public:
     void onEnter() override;
     void onExit() override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    void onNotification(NotificationMsg* message) override;
     void onAwardBoxClicked(engine::CCObject* sender);
 
     void refreshPoints();
@@ -43,4 +42,9 @@ private:
     DailyLiveDialog() = default;
     void onCloseClicked(engine::CCObject* sender);
     engine::CCNode* node(const char* name);
+
+private:
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<DailyLiveDialog> notifications();
+    NotificationSubscription<DailyLiveDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

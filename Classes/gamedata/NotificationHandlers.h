@@ -17,10 +17,9 @@
 // them it needs (none at all for a handler that only hears the id). A parameter of another type
 // than its column, or one more than the row has, does not compile. An object of another type
 // than its column (an untyped post) reaches the handler as null.
-//   void MyPage::onNotification(NotificationMsg* message) {
-//       static const NotificationHandlers<MyPage> handlers{on<kRoleChanged>(&MyPage::onRoleChanged),
-//                                                          on<kInSept>(&MyPage::refresh)};
-//       handlers.deliver(*this, *message);
+// An observer binds its table to the hub with a NotificationSubscription (NotificationSubscription.h):
+//   NotificationHandlers<MyPage> MyPage::notifications() {
+//       return {on<kRoleChanged>(&MyPage::onRoleChanged), on<kInSept>(&MyPage::refresh)};
 //   }
 template <class Owner>
 class NotificationHandler {
@@ -155,6 +154,14 @@ NotificationHandler<Owner> onObjects(
     return NotificationHandler<Owner>(id, [call = std::move(call)](Owner& owner, const NotificationMsg& message) {
         call(owner, message.first, message.second);
     });
+}
+
+// The handler of an id chosen at run time that takes nothing of the message (a table of several
+// ids that each mean "this changed").
+template <class Owner>
+NotificationHandler<Owner> onId(int id, std::function<void(Owner&)> call) {
+    return NotificationHandler<Owner>(id,
+                                      [call = std::move(call)](Owner& owner, const NotificationMsg&) { call(owner); });
 }
 
 // The handler of one id, for a NotificationHandlers table.

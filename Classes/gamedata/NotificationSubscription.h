@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "INotificationSubscription.h"
 #include "NotificationHandlers.h"
 #include "NotificationManager.h"
 #include "ObserverProtocol.h"
@@ -16,7 +17,7 @@
 enum class SubscriptionStart { kNow, kStopped };
 
 template <class Owner>
-class NotificationSubscription : public ObserverProtocol {
+class NotificationSubscription : public ObserverProtocol, public INotificationSubscription {
 public:
     NotificationSubscription(Owner& owner, NotificationHandlers<Owner> handlers,
                              SubscriptionStart start = SubscriptionStart::kNow)
@@ -28,24 +29,31 @@ public:
     ~NotificationSubscription() { stop(); }
 
     // Hears the table's ids from now on; again: no change. An empty table hears nothing.
-    void start() {
-        const std::vector<int> ids = m_handlers.ids();
-        if (!ids.empty()) NotificationManager::getInstance()->addObserver(this, ids);
-    }
-    // Hears the new table's ids instead, keeping its place among the hub's observers.
-    void hear(NotificationHandlers<Owner> handlers) {
-        m_handlers = std::move(handlers);
-        if (m_handlers.ids().empty())
-            stop();
-        else
-            start();
+    void start() override {
+        m_started = true;
+        subscribe();
     }
     // Hears nothing until started again.
-    void stop() { NotificationManager::getInstance()->removeObserver(this); }
+    void stop() override {
+        m_started = false;
+        NotificationManager::getInstance()->removeObserver(this);
+    }
+    // Hears the new table's ids instead, once started, keeping its place among the hub's observers
+    // (an empty table keeps it too, and hears nothing).
+    void hear(NotificationHandlers<Owner> handlers) {
+        m_handlers = std::move(handlers);
+        if (m_started) subscribe();
+    }
 
     void onNotification(NotificationMsg* message) override { m_handlers.deliver(m_owner, *message); }
 
 private:
+    void subscribe() {
+        const std::vector<int> ids = m_handlers.ids();
+        if (!ids.empty()) NotificationManager::getInstance()->addObserver(this, ids);
+    }
+
     Owner& m_owner;
     NotificationHandlers<Owner> m_handlers;
+    bool m_started = false;
 };

@@ -3,7 +3,7 @@
 #include "LayoutFactory.h"
 #include "CCBReader/CCBMemberVariableAssigner.h"
 #include "MemberTable.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 
@@ -17,7 +17,7 @@ class CCSprite;
 // the uses left today, with a use and a buy button. The dialog sends nothing itself: a confirmed use
 // calls the opener back (the page beneath, which outlives the dialog) and closes; buying leads to
 // the shop's purchase dialog. While open it follows the player's items.
-class UseItemDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner, public ObserverProtocol {
+class UseItemDialog : public CCDialog, public engine::extension::CCBMemberVariableAssigner {
 public:
     static const char* layoutFile() { return "ui_ccb/beauty_use_item_dialog.ccbi"; }
     static constexpr int kPictureTag = 100;
@@ -34,7 +34,6 @@ public:
     void onExit() override;
     engine::SEL_MenuHandler onResolveCCBCCMenuItemSelector(engine::CCObject* target, const char* name) override;
     bool onAssignCCBMemberVariable(engine::CCObject* target, const char* name, engine::CCNode* node) override;
-    void onNotification(NotificationMsg* message) override;
 
     // The uses left of a daily limit after `used` uses: never below 0.
     static int restUses(int maxUse, int used);
@@ -69,4 +68,9 @@ private:
     int m_nItemInfoId = 0;
     engine::CCLabelTTF* m_pLabelRestCount = nullptr;
     MemberTable m_members;
+
+private:
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<UseItemDialog> notifications();
+    NotificationSubscription<UseItemDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

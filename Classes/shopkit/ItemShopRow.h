@@ -9,7 +9,7 @@
 #include "CCBReader/CCBSelectorResolver.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "MemberTable.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 
 class CCAsynImageLoader;
 class ItemCfg;
@@ -27,8 +27,7 @@ class CCSprite;
 // and currency checks, and what else its row shows.
 class ItemShopRow : public engine::extension::CCTableViewCell,
                     public engine::extension::CCBMemberVariableAssigner,
-                    public engine::extension::CCBSelectorResolver,
-                    public ObserverProtocol {
+                    public engine::extension::CCBSelectorResolver {
 public:
     static const int kPictureTag = 1, kStarTag = 1;
     // The held count an exchange needs when its exchange row is missing.
@@ -43,7 +42,6 @@ public:
     engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
         return nullptr;
     }
-    void onNotification(NotificationMsg* message) override;
 
     // Not owned: the page's loader of item pictures.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
@@ -119,4 +117,9 @@ private:
     const ItemCfg* m_pItem = nullptr;
     // Made as the row is initialised, when its kind tells which members it binds.
     std::optional<MemberTable> m_members;
+
+private:
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<ItemShopRow> notifications();
+    NotificationSubscription<ItemShopRow> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -283,10 +283,10 @@ TEST(SkeletonCheckTest, NamesHandWrittenPlumbingAndPassesTheSkeleton) {
     EXPECT_EQ(byTable.out, "");
 }
 
-// The notification check names each place that picks the id or reads the message's fields by hand,
-// whatever list of exceptions the tree keeps beside it, and passes an observer that hears through
-// its handler table.
-TEST(NotificationCheckTest, RefusesEveryHandReadMessage) {
+// The notification check names each place that picks the id, reads the message's fields or
+// subscribes by hand, whatever list of exceptions the tree keeps beside it, and passes an observer
+// that hears through its handler table bound to the hub.
+TEST(NotificationCheckTest, RefusesEveryHandReadMessageAndHandMadeSubscription) {
     TempDirectory tree;
     tree.write("Classes/a/ByHand.cpp",
                "void A::onNotification(NotificationMsg* message) {\n"
@@ -295,7 +295,10 @@ TEST(NotificationCheckTest, RefusesEveryHandReadMessage) {
                "            show(dynamic_cast<CCInteger*>(message->first));\n"
                "    }\n"
                "    if (message->id == kInSept) refresh();\n"
-               "}\n");
+               "}\n"
+               "void A::onEnter() { NotificationManager::getInstance()->addObserver(this, {kInSept}); }\n"
+               "void A::onExit() { hub()->removeObserver(this); }\n");
+    tree.write("Classes/a/ByHand.h", "class A : public BasePage, public ObserverProtocol {};\n");
     tree.write("Classes/a/ByTable.cpp", "B::B() : m_notifications(*this, {on<kRoleChanged>(&B::onRoleChanged)}) {}\n");
     tree.write("Classes/a/HandedOn.cpp", "void C::f(NotificationMsg* message) { g(message->second); }\n");
     // A list of exceptions from before grants nothing.
@@ -303,12 +306,14 @@ TEST(NotificationCheckTest, RefusesEveryHandReadMessage) {
     const std::string script = TestPaths::sourceDir() + "/scripts/check-notifications";
     const Outcome checked = run(script, {"--root", tree.path()});
     EXPECT_EQ(checked.status, 1) << checked.err;
-    for (const char* line : {"Classes/a/ByHand.cpp:2: switches on the message's id",
-                             "Classes/a/ByHand.cpp:4: reads a message's field by hand",
-                             "Classes/a/ByHand.cpp:6: compares the message's id",
-                             "Classes/a/HandedOn.cpp:1: reads a message's field by hand"})
+    for (const char* line :
+         {"Classes/a/ByHand.cpp:1: hears the hub by hand", "Classes/a/ByHand.cpp:2: switches on the message's id",
+          "Classes/a/ByHand.cpp:4: reads a message's field by hand",
+          "Classes/a/ByHand.cpp:6: compares the message's id", "Classes/a/ByHand.cpp:8: subscribes to the hub by hand",
+          "Classes/a/ByHand.cpp:9: subscribes to the hub by hand", "Classes/a/ByHand.h:1: hears the hub by hand",
+          "Classes/a/HandedOn.cpp:1: reads a message's field by hand"})
         EXPECT_NE(checked.out.find(line), std::string::npos) << line << " in\n" << checked.out;
-    EXPECT_EQ(lineCount(checked.out), "4") << checked.out;
+    EXPECT_EQ(lineCount(checked.out), "8") << checked.out;
     const Outcome byTable = run(script, {"--root", tree.path(), tree.file("Classes/a/ByTable.cpp")});
     EXPECT_EQ(byTable.status, 0) << byTable.out;
     EXPECT_EQ(byTable.out, "");

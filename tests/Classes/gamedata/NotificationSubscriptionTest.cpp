@@ -92,4 +92,16 @@ TEST_F(NotificationSubscriptionTest, ANewTableReplacesTheIdsAndKeepsThePlace) {
     EXPECT_EQ(g_heard, (std::vector<std::string>{"neighbour"}));
 }
 
+// A stopped one given a new table waits to be started for it.
+TEST_F(NotificationSubscriptionTest, ANewTableOfAStoppedOneIsHeardOnceStarted) {
+    Hearer hearer(SubscriptionStart::kStopped);
+    hearer.m_notifications.hear(NotificationHandlers<Hearer>(
+        std::vector<NotificationHandler<Hearer>>{on<kInSept>([](Hearer&) { g_heard.push_back("hearer"); })}));
+    postAll();
+    EXPECT_TRUE(g_heard.empty());
+    hearer.m_notifications.start();
+    postAll();
+    EXPECT_EQ(g_heard, (std::vector<std::string>{"hearer"}));
+}
+
 }  // namespace
