@@ -48,7 +48,6 @@ private:
     // The last window found open; kept when none is open later.
     const ActivityCfgData* m_pOpenActivity = nullptr;
 
-private:
     // What it hears while on the stage.
     static NotificationHandlers<ActivityCookWinePage> notifications();
     INotificationSubscription* stageSubscription() override { return &m_notifications; }

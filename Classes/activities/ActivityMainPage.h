@@ -84,7 +84,6 @@ private:
     bool m_bRequested = false;
     bool m_bListDialogOpened = false;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<ActivityMainPage> notifications();
     NotificationSubscription<ActivityMainPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

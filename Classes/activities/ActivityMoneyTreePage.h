@@ -99,7 +99,6 @@ private:
     engine::CCSprite* m_pTreeSprite = nullptr;
     bool m_bTableReloaded = false;
 
-private:
     // What it hears while on the stage.
     static NotificationHandlers<ActivityMoneyTreePage> notifications();
     INotificationSubscription* stageSubscription() override { return &m_notifications; }

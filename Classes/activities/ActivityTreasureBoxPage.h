@@ -68,7 +68,6 @@ private:
     engine::CCNode* m_pTimerBg = nullptr;
     int m_nGoldBeforeOpening = 0;
 
-private:
     // What it hears while on the stage.
     static NotificationHandlers<ActivityTreasureBoxPage> notifications();
     INotificationSubscription* stageSubscription() override { return &m_notifications; }

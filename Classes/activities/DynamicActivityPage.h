@@ -32,7 +32,6 @@ private:
     friend class ListPageSupport;
     DynamicActivityPage();
 
-private:
     // What it hears while on the stage.
     static NotificationHandlers<DynamicActivityPage> notifications();
     INotificationSubscription* stageSubscription() override { return &m_notifications; }

@@ -46,7 +46,6 @@ private:
     uint32_t m_nRoleId = 0;
     CCAsynImageLoader* m_pImageLoader = nullptr;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<MoneyTreeFriendCell> notifications();
     NotificationSubscription<MoneyTreeFriendCell> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

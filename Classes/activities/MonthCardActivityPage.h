@@ -34,7 +34,6 @@ private:
     // The offers are shown at once.
     bool onLoaded() override;
 
-private:
     // What it hears while on the stage.
     static NotificationHandlers<MonthCardActivityPage> notifications();
     INotificationSubscription* stageSubscription() override { return &m_notifications; }

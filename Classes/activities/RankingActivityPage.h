@@ -22,7 +22,6 @@ private:
     friend class ListPageSupport;
     RankingActivityPage();
 
-private:
     // What it hears while on the stage.
     static NotificationHandlers<RankingActivityPage> notifications();
     INotificationSubscription* stageSubscription() override { return &m_notifications; }

@@ -64,7 +64,6 @@ private:
     engine::extension::CCScrollView* m_pContentView = nullptr;
     CCSlideShowNode* m_pAdNode = nullptr;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<NoticePadDialog> notifications();
     NotificationSubscription<NoticePadDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -45,7 +45,6 @@ private:
     SevenDayAwardDialog() = default;
     void refresh();
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<SevenDayAwardDialog> notifications();
     NotificationSubscription<SevenDayAwardDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -96,7 +96,6 @@ private:
     engine::CCSprite* m_pSpriteReceiveSign = nullptr;
     UserInfo* m_pUserInfo = nullptr;
 
-private:
     // What it hears, for its life.
     static NotificationHandlers<ArenaMain> notifications();
     NotificationSubscription<ArenaMain> m_notifications{*this, notifications()};

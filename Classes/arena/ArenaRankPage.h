@@ -46,7 +46,6 @@ private:
     engine::CCSprite* m_pLightArrow = nullptr;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<ArenaRankPage> notifications();
     NotificationSubscription<ArenaRankPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -68,7 +68,6 @@ private:
     CCAsynImageLoader m_imageLoader;
     unsigned m_nPendingAwardId = 0;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<AwardModulePage> notifications();
     NotificationSubscription<AwardModulePage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -98,7 +98,6 @@ private:
     TipsNum* m_pLoveBadge = nullptr;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<BeautyCell> notifications();
     NotificationSubscription<BeautyCell> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -77,7 +77,6 @@ private:
     bool m_infoInPlace = true;
     bool m_attrInPlace = true;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<BeautyInfoPage> notifications();
     NotificationSubscription<BeautyInfoPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

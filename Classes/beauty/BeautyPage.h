@@ -81,7 +81,6 @@ private:
     int m_pendingOpenRow = 0;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<BeautyPage> notifications();
     NotificationSubscription<BeautyPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

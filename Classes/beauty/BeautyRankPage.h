@@ -35,7 +35,6 @@ private:
     CCTableViewExt* m_pTableViewExt = nullptr;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<BeautyRankPage> notifications();
     NotificationSubscription<BeautyRankPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -57,7 +57,6 @@ private:
     engine::CCMenuItem* m_pExchangeBtns[kOfferCount] = {};
     engine::CCSprite* m_pSpriteBuffIcon[kOfferCount] = {};
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<BloodBattleBufferPage> notifications();
     NotificationSubscription<BloodBattleBufferPage> m_notifications{*this, notifications(),

@@ -67,7 +67,6 @@ private:
     engine::CCMenuItem* m_pRankBtn = nullptr;
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
 
-private:
     // What it hears, from its making until it leaves the stage and again while it is back on it.
     static NotificationHandlers<BloodBattlePage> notifications();
     NotificationSubscription<BloodBattlePage> m_notifications{*this, notifications()};

@@ -39,7 +39,6 @@ private:
     CCTableViewExt* m_pTableViewExt = nullptr;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<BloodBattleRankPage> notifications();
     NotificationSubscription<BloodBattleRankPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

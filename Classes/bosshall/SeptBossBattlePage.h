@@ -102,7 +102,6 @@ private:
     bool m_bAttackAnimationOn = false;
     bool m_bFirstEnter = true;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<SeptBossBattlePage> notifications();
     NotificationSubscription<SeptBossBattlePage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

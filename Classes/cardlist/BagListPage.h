@@ -84,7 +84,6 @@ private:
     void runEntryAction();
     BagListTableViewCell* loadRow();
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<BagListPage> notifications();
     NotificationSubscription<BagListPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

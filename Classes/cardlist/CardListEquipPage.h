@@ -94,7 +94,6 @@ private:
     void onExchangeConfirmed(engine::CCObject* sender);
     void setTabTitle(const std::string& title);
 
-private:
     // What it hears, for its life.
     static NotificationHandlers<CardListEquipPage> notifications();
     NotificationSubscription<CardListEquipPage> m_notifications{*this, notifications()};

@@ -105,7 +105,6 @@ private:
     engine::CCPoint m_contentPosition, m_listPosition;
     int64_t m_lastSendTime = 0;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<ChatDialog> notifications();
     NotificationSubscription<ChatDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -80,7 +80,6 @@ private:
     engine::CCSize m_listSize;
     engine::CCString* m_pChatTarget = nullptr;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<PrivateChatDialog> notifications();
     NotificationSubscription<PrivateChatDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

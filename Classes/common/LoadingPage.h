@@ -42,7 +42,6 @@ private:
     engine::extension::CCBAnimationManager* m_pAnimationManager = nullptr;
     int m_nMode = kModePlain;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<LoadingPage> notifications();
     NotificationSubscription<LoadingPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

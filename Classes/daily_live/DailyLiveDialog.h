@@ -43,7 +43,6 @@ private:
     void onCloseClicked(engine::CCObject* sender);
     engine::CCNode* node(const char* name);
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<DailyLiveDialog> notifications();
     NotificationSubscription<DailyLiveDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

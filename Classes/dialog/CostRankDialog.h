@@ -30,7 +30,6 @@ private:
 
     CCTableViewExt* m_pTableViewExt = nullptr;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<CostRankDialog> notifications();
     NotificationSubscription<CostRankDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -99,7 +99,6 @@ private:
     engine::CCProgressTimer* m_pExpBar = nullptr;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<FriendLineupDialog> notifications();
     NotificationSubscription<FriendLineupDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -58,7 +58,6 @@ private:
     engine::CCSize m_rowSize;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<FriendListLayer> notifications();
     NotificationSubscription<FriendListLayer> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -67,7 +67,6 @@ private:
     engine::extension::CCEditBox* m_pEditBox = nullptr;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<SearchFriendListLayer> notifications();
     NotificationSubscription<SearchFriendListLayer> m_notifications{*this, notifications(),

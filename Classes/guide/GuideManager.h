@@ -83,7 +83,6 @@ private:
     int m_nWeakGroup = kNoWeakGroup;
     std::string m_weakGuideText;
 
-private:
     // What it hears, for its life.
     static NotificationHandlers<GuideManager> notifications();
     NotificationSubscription<GuideManager> m_notifications{*this, notifications()};

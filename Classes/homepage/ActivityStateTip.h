@@ -45,7 +45,6 @@ private:
     engine::CCLabelTTF* m_pLabelName = nullptr;
     int m_nType = kNone;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<ActivityStateTip> notifications();
     NotificationSubscription<ActivityStateTip> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -44,7 +44,6 @@ private:
 
     engine::extension::CCBAnimationManager* m_pAnimationManager = nullptr;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<ChatBubble> notifications();
     NotificationSubscription<ChatBubble> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -29,7 +29,6 @@ private:
     void onExtraServerStatus(engine::CCBool*, engine::CCInteger* seconds);
     CCTimerLabelTTF* m_pLabelTimer = nullptr;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<DoubleExpRuleDialog> notifications();
     NotificationSubscription<DoubleExpRuleDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

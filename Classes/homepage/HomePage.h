@@ -223,7 +223,6 @@ private:
     bool m_bRechargeEffectStarted = false;
     int m_nPulseIndex = 2;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<HomePage> notifications();
     NotificationSubscription<HomePage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

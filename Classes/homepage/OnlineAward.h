@@ -59,7 +59,6 @@ private:
     engine::CCSprite* m_pSpriteSign = nullptr;
     engine::CCSprite* m_pSpriteLabelBG = nullptr;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<OnlineAward> notifications();
     NotificationSubscription<OnlineAward> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -80,7 +80,6 @@ private:
     CCAsynImageLoader* m_pImageLoader = nullptr;
     OldSlotInfo m_oldSlotInfo;
 
-private:
     // What it hears, for its life.
     static NotificationHandlers<LineUpPage> notifications();
     NotificationSubscription<LineUpPage> m_notifications{*this, notifications()};

@@ -31,7 +31,6 @@ private:
     // Retained: the page that opens the letterbox and starts the dialogue.
     BaseOpenAnimationPage* m_pPage2 = nullptr;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<OpenAnimationManagerPage> notifications();
     NotificationSubscription<OpenAnimationManagerPage> m_notifications{*this, notifications(),

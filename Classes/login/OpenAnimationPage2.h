@@ -35,7 +35,6 @@ private:
     unsigned m_nLine = 0;
     float m_fSpeed = 50;
 
-private:
     // What it hears while on the stage.
     static NotificationHandlers<OpenAnimationPage2> notifications();
     INotificationSubscription* stageSubscription() override { return &m_notifications; }

@@ -26,7 +26,6 @@ private:
     engine::CCSprite* m_pHost = nullptr;
     int m_nSpeed = 150;
 
-private:
     // What it hears while on the stage.
     static NotificationHandlers<OpenAnimationPage4> notifications();
     INotificationSubscription* stageSubscription() override { return &m_notifications; }

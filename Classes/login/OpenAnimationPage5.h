@@ -24,7 +24,6 @@ private:
     FadeDisplayTextTTF* m_pBubbleLabel = nullptr;
     int m_nSpeed = 150;
 
-private:
     // What it hears while on the stage.
     static NotificationHandlers<OpenAnimationPage5> notifications();
     INotificationSubscription* stageSubscription() override { return &m_notifications; }

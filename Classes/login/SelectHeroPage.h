@@ -96,7 +96,6 @@ private:
     engine::CCAction* m_pSlideAction = nullptr;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<SelectHeroPage> notifications();
     NotificationSubscription<SelectHeroPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -75,7 +75,6 @@ private:
     engine::CCMenuItem* m_pRecentServerBtn1 = nullptr;
     engine::CCMenuItem* m_pRecentServerBtn2 = nullptr;
 
-private:
     // What it hears, for its life.
     static NotificationHandlers<ServerListPage> notifications();
     NotificationSubscription<ServerListPage> m_notifications{*this, notifications()};

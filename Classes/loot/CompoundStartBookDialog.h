@@ -56,7 +56,6 @@ private:
     const ItemInfo* m_pItem = nullptr;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<CompoundStartBookDialog> notifications();
     NotificationSubscription<CompoundStartBookDialog> m_notifications{*this, notifications(),

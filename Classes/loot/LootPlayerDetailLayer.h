@@ -60,7 +60,6 @@ private:
     UserInfo* m_pUserInfo = nullptr;
     bool m_bListRequested = false;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<LootPlayerDetailLayer> notifications();
     NotificationSubscription<LootPlayerDetailLayer> m_notifications{*this, notifications(),

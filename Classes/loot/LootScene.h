@@ -43,7 +43,6 @@ private:
     LootbookDetailLayer* m_pBookList = nullptr;
     LootPlayerDetailLayer* m_pPlayerList = nullptr;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<LootScene> notifications();
     NotificationSubscription<LootScene> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -86,7 +86,6 @@ private:
     CCAsynImageLoader m_imageLoader;
     FreewarControls m_shield;
 
-private:
     // What it hears, for its life.
     static NotificationHandlers<LootbookDetailLayer> notifications();
     NotificationSubscription<LootbookDetailLayer> m_notifications{*this, notifications()};

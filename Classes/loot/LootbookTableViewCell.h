@@ -93,7 +93,6 @@ private:
     uint32_t m_compoundId = 0;
     ConfirmDialog* m_pQuickReceiveDialog = nullptr;
 
-private:
     // What it hears, for its life.
     static NotificationHandlers<LootbookTableViewCell> notifications();
     NotificationSubscription<LootbookTableViewCell> m_notifications{*this, notifications()};

@@ -55,7 +55,6 @@ private:
     uint32_t m_mailId = UINT32_MAX;
     CCAsynImageLoader* m_pImageLoader = nullptr;
 
-private:
     // What it hears, for its life.
     static NotificationHandlers<MailCell> notifications();
     NotificationSubscription<MailCell> m_notifications{*this, notifications()};

@@ -84,7 +84,6 @@ private:
     engine::CCMenuItem* m_pTabItems[kTabCount] = {};
     TipsNum* m_pTipNums[kTabCount] = {};
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<MailPage> notifications();
     NotificationSubscription<MailPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -96,7 +96,6 @@ private:
     FreewarControls m_shield;
     int m_nCurrentTab = kChallengeTab;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<Plunder> notifications();
     NotificationSubscription<Plunder> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

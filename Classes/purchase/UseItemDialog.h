@@ -69,7 +69,6 @@ private:
     engine::CCLabelTTF* m_pLabelRestCount = nullptr;
     MemberTable m_members;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<UseItemDialog> notifications();
     NotificationSubscription<UseItemDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

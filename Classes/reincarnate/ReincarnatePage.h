@@ -125,7 +125,6 @@ private:
     engine::CCPoint m_itemTabHome;
     bool m_bHomesTaken = false;
 
-private:
     // What it hears, for its life.
     static NotificationHandlers<ReincarnatePage> notifications();
     NotificationSubscription<ReincarnatePage> m_notifications{*this, notifications()};

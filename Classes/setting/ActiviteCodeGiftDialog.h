@@ -41,7 +41,6 @@ private:
     engine::CCNode* m_pInputNode = nullptr;
     engine::extension::CCEditBox* m_pEditBox = nullptr;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<ActiviteCodeGiftDialog> notifications();
     NotificationSubscription<ActiviteCodeGiftDialog> m_notifications{*this, notifications(),

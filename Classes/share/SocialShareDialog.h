@@ -41,7 +41,6 @@ private:
     // Without the picture the dialog shows none.
     engine::CCSprite* m_pShareImg = nullptr;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<SocialShareDialog> notifications();
     NotificationSubscription<SocialShareDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

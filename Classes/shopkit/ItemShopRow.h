@@ -118,7 +118,6 @@ private:
     // Made as the row is initialised, when its kind tells which members it binds.
     std::optional<MemberTable> m_members;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<ItemShopRow> notifications();
     NotificationSubscription<ItemShopRow> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -54,7 +54,6 @@ private:
     int m_statuses[kSlotCount] = {};
     uint32_t m_timer = 0;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<ShopLotteryPage> notifications();
     NotificationSubscription<ShopLotteryPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -68,7 +68,6 @@ private:
     int m_nFilter = 0;
     std::vector<HandbookCfg*> m_entries;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<HandbookPage> notifications();
     NotificationSubscription<HandbookPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -115,7 +115,6 @@ private:
     engine::CCMenuItemImage* m_pArrowButton = nullptr;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, for its life.
     static NotificationHandlers<StrengthenPage> notifications();
     NotificationSubscription<StrengthenPage> m_notifications{*this, notifications()};

@@ -71,7 +71,6 @@ private:
     engine::CCMenu* m_pMenu = nullptr;
     engine::CCSprite* m_pHighlight = nullptr;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<MainMenu> notifications();
     NotificationSubscription<MainMenu> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -40,7 +40,6 @@ private:
     engine::CCHtmlTTF* m_pLabel = nullptr;
     engine::CCPoint m_startPosition;
 
-private:
     // What it hears, for its life.
     static NotificationHandlers<NoticePage> notifications();
     NotificationSubscription<NoticePage> m_notifications{*this, notifications()};

@@ -227,7 +227,6 @@ private:
     uint32_t m_nShownTaskId = 0;
     TaskCacheData m_cache;
 
-private:
     // What it hears while on the stage.
     static NotificationHandlers<TaskPage> notifications();
     NotificationSubscription<TaskPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

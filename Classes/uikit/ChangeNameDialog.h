@@ -43,7 +43,6 @@ private:
     uint32_t m_itemId = 0;
     CCEditBoxExt* m_pEditBox = nullptr;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<ChangeNameDialog> notifications();
     NotificationSubscription<ChangeNameDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -49,7 +49,6 @@ private:
     VipMainInfoNode* m_pMainInfo = nullptr;
     int m_nCurrentTab = 1;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<VipMainPage> notifications();
     NotificationSubscription<VipMainPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

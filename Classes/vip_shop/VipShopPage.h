@@ -69,7 +69,6 @@ private:
     CCAsynImageLoader* m_pImageLoader = nullptr;
     int m_nSelectedIndex = 0;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<VipShopPage> notifications();
     NotificationSubscription<VipShopPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -56,7 +56,6 @@ private:
     engine::CCSize m_cellSize;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<ActivityDrawCardPage> notifications();
     NotificationSubscription<ActivityDrawCardPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

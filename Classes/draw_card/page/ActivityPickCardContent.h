@@ -78,7 +78,6 @@ private:
     engine::extension::CCBAnimationManager* m_pButtonAnimation = nullptr;
     float m_listOffset = 0;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<ActivityPickCardContent> notifications();
     NotificationSubscription<ActivityPickCardContent> m_notifications{*this, notifications(),

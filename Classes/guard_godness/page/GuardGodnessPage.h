@@ -97,7 +97,6 @@ private:
     bool m_bBackgroundLoaded = false;
     bool m_bInfoReceived = false;
 
-private:
     // What it hears, from its making until it leaves the stage.
     INotificationSubscription* stageSubscription() override { return &m_notifications; }
     static NotificationHandlers<GuardGodnessPage> notifications();

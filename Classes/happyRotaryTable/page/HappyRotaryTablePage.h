@@ -121,7 +121,6 @@ private:
     bool m_touchLock = false;
     int m_savedTouchPriority = 0;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<HappyRotaryTablePage> notifications();
     NotificationSubscription<HappyRotaryTablePage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

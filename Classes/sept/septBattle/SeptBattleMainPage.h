@@ -97,7 +97,6 @@ private:
     bool m_bTickerRunning = false;
     int m_nFlagFrame = 1;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<SeptBattleMainPage> notifications();
     NotificationSubscription<SeptBattleMainPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

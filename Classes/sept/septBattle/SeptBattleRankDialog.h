@@ -41,7 +41,6 @@ private:
     engine::CCSprite* m_pRankNumber = nullptr;
     bool m_bAllFlag = false;
 
-private:
     // What it hears, for its life.
     static NotificationHandlers<SeptBattleRankDialog> notifications();
     NotificationSubscription<SeptBattleRankDialog> m_notifications{*this, notifications()};

@@ -34,7 +34,6 @@ private:
     engine::CCLabelTTF* m_pLabelPriceList[kBuffs] = {};
     engine::CCLabelTTF* m_pLabelBuffDescList[kBuffs] = {};
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<SeptInspireDialog> notifications();
     NotificationSubscription<SeptInspireDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -38,7 +38,6 @@ private:
     int m_nPointIndex = 0;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, for its life.
     static NotificationHandlers<SeptPointInfoDialog> notifications();
     NotificationSubscription<SeptPointInfoDialog> m_notifications{*this, notifications()};

@@ -50,7 +50,6 @@ private:
     engine::CCLabelTTF* m_pLabelTimeTitle = nullptr;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<SeptBossBattleDialog> notifications();
     NotificationSubscription<SeptBossBattleDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -49,7 +49,6 @@ private:
     engine::CCMenuItemImage* m_refeshBtn = nullptr;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<SeptDevelopPage> notifications();
     NotificationSubscription<SeptDevelopPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -49,7 +49,6 @@ private:
     int m_nLineupType = -1;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, for its life.
     static NotificationHandlers<SeptCardListEquipPage> notifications();
     NotificationSubscription<SeptCardListEquipPage> m_notifications{*this, notifications()};

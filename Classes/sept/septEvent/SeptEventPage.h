@@ -44,7 +44,6 @@ private:
     SeptLineupPage* m_pLineupPage = nullptr;
     SeptEventTableView* m_pEventList = nullptr;
 
-private:
     // What it hears, for its life.
     static NotificationHandlers<SeptEventPage> notifications();
     NotificationSubscription<SeptEventPage> m_notifications{*this, notifications()};

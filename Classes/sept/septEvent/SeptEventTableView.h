@@ -32,7 +32,6 @@ private:
     CCTableViewExt* m_pTableViewExt = nullptr;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, for its life.
     static NotificationHandlers<SeptEventTableView> notifications();
     NotificationSubscription<SeptEventTableView> m_notifications{*this, notifications()};

@@ -43,7 +43,6 @@ private:
     engine::CCLabelTTF* m_pLabelDefence = nullptr;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<SeptLineupPage> notifications();
     NotificationSubscription<SeptLineupPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -58,7 +58,6 @@ private:
     engine::CCLabelTTF* m_pLabelColdTimeTitle = nullptr;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, for its life.
     static NotificationHandlers<SeptListPage> notifications();
     NotificationSubscription<SeptListPage> m_notifications{*this, notifications()};

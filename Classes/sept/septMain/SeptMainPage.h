@@ -64,7 +64,6 @@ private:
     engine::CCLabelTTF* m_pLabelRank = nullptr;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<SeptMainPage> notifications();
     NotificationSubscription<SeptMainPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -47,7 +47,6 @@ private:
     engine::CCLabelTTF* m_pLabelMemberNum = nullptr;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<SeptMemberPage> notifications();
     NotificationSubscription<SeptMemberPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

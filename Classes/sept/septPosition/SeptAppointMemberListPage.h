@@ -46,7 +46,6 @@ private:
     CCAsynImageLoader m_imageLoader;
     int m_nTargetPosition = 0;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<SeptAppointMemberListPage> notifications();
     NotificationSubscription<SeptAppointMemberListPage> m_notifications{*this, notifications(),

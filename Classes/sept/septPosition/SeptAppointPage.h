@@ -60,7 +60,6 @@ private:
     bool m_bMasterChange = false;
     unsigned m_nChosenRoleId = 0;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<SeptAppointPage> notifications();
     NotificationSubscription<SeptAppointPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -57,7 +57,6 @@ private:
     engine::CCMenuItem* m_pUseGoldBlockBtn = nullptr;
     CCAsynImageLoader m_imageLoader;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<SeptDonateDialog> notifications();
     NotificationSubscription<SeptDonateDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -60,7 +60,6 @@ private:
     engine::CCLabelTTF* m_pLabelGiveContribute = nullptr;
     Cell m_cells[kTiers];
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<SeptGiveContributeDialog> notifications();
     NotificationSubscription<SeptGiveContributeDialog> m_notifications{*this, notifications(),

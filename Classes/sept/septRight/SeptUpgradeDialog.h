@@ -36,7 +36,6 @@ private:
 
     engine::CCLabelTTF* m_labels[kLabels] = {};
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<SeptUpgradeDialog> notifications();
     NotificationSubscription<SeptUpgradeDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

@@ -41,7 +41,6 @@ private:
     CCAsynImageLoader m_imageLoader;
     bool m_bShownOnce = false;
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<SeptTechnologyPage> notifications();
     NotificationSubscription<SeptTechnologyPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};

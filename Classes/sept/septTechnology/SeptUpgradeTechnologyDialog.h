@@ -31,7 +31,6 @@ private:
     int m_nTechId = 0;
     engine::CCLabelTTF* m_labels[kLabels] = {};
 
-private:
     // What it hears, from when it starts hearing until it stops or goes.
     static NotificationHandlers<SeptUpgradeTechnologyDialog> notifications();
     NotificationSubscription<SeptUpgradeTechnologyDialog> m_notifications{*this, notifications(),

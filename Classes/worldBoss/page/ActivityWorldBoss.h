@@ -61,7 +61,6 @@ private:
     int m_nImagesLoaded = 0;
     bool m_bInfoReceived = false;
 
-private:
     // What it hears while on the stage.
     static NotificationHandlers<ActivityWorldBossPage> notifications();
     INotificationSubscription* stageSubscription() override { return &m_notifications; }

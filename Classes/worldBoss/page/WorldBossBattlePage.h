@@ -59,7 +59,6 @@ private:
     engine::CCPoint m_listPosition;
     engine::CCPoint m_listBackgroundPosition;
 
-private:
     // What it hears, from its making until it leaves the stage and again while it is back on it.
     static NotificationHandlers<WorldBossBattlePage> notifications();
     NotificationSubscription<WorldBossBattlePage> m_notifications{*this, notifications()};
