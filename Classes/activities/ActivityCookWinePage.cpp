@@ -13,8 +13,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
 #include "ActivitySenders.h"
@@ -80,16 +78,9 @@ void ActivityCookWinePage::onEnterTransitionDidFinish() {
         Notification::postLater<kStartWeakGuide>(nullptr, CCInteger::create(kWineGuide));
 }
 
-std::vector<int> ActivityCookWinePage::observedNotifications() const {
-    return {kActivityStatesChanged, kActivityFinished};
-}
-
-void ActivityCookWinePage::onNotification(NotificationMsg* message) {
-    if (!message) return;
-    static const NotificationHandlers<ActivityCookWinePage> handlers{
-        on<kActivityStatesChanged>(&ActivityCookWinePage::onActivityStatesChanged),
-        on<kActivityFinished>(&ActivityCookWinePage::onActivityFinished)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<ActivityCookWinePage> ActivityCookWinePage::notifications() {
+    return {on<kActivityStatesChanged>(&ActivityCookWinePage::onActivityStatesChanged),
+            on<kActivityFinished>(&ActivityCookWinePage::onActivityFinished)};
 }
 
 void ActivityCookWinePage::onActivityStatesChanged() { refreshSigns(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NotificationSubscription.h"
+
 #include "BaseActivityPage.h"
 
 namespace engine {
@@ -18,8 +20,6 @@ public:
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onNotification(NotificationMsg* message) override;
-    std::vector<int> observedNotifications() const override;
     void onClickDrinkBtn(engine::CCObject* sender);
 
     void refreshSigns();
@@ -47,4 +47,9 @@ private:
     engine::CCSprite* m_pSpriteSign2 = nullptr;
     // The last window found open; kept when none is open later.
     const ActivityCfgData* m_pOpenActivity = nullptr;
+
+    // What it hears while on the stage.
+    static NotificationHandlers<ActivityCookWinePage> notifications();
+    INotificationSubscription* stageSubscription() override { return &m_notifications; }
+    NotificationSubscription<ActivityCookWinePage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -9,8 +9,6 @@
 #include "GuardGodnessDataManager.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "RoleMoneyTreeDataManager.h"
 #include "SceneManager.h"
 #include "GuardGodnessSenders.h"
@@ -86,9 +84,7 @@ bool ActivityMainPage::onLoaded() {
 
 void ActivityMainPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(
-        this, {kActivityStatesCounted, kActivityStatesChanged, kMoneyTreeWatered, kActivitiesListed, kSevenGiftsListed,
-               kGuardGoddessInfo, kWorldBossInfo});
+    m_notifications.start();
     updateGuardGodnessBadge();
     updateSevenDayBadge();
     updateWorldBossBadge();
@@ -104,20 +100,17 @@ void ActivityMainPage::onEnter() {
 
 void ActivityMainPage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
-void ActivityMainPage::onNotification(NotificationMsg* message) {
-    if (!message) return;
-    static const NotificationHandlers<ActivityMainPage> handlers{
-        on<kActivityStatesCounted>(&ActivityMainPage::onActivityStatesCounted),
-        on<kActivityStatesChanged>(&ActivityMainPage::onActivityStatesCounted),
-        on<kMoneyTreeWatered>(&ActivityMainPage::onActivityStatesCounted),
-        on<kActivitiesListed>(&ActivityMainPage::onActivitiesListed),
-        on<kSevenGiftsListed>(&ActivityMainPage::onSevenGiftsListed),
-        on<kGuardGoddessInfo>(&ActivityMainPage::onGuardGoddessInfo),
-        on<kWorldBossInfo>(&ActivityMainPage::onWorldBossInfo)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<ActivityMainPage> ActivityMainPage::notifications() {
+    return {on<kActivityStatesCounted>(&ActivityMainPage::onActivityStatesCounted),
+            on<kActivityStatesChanged>(&ActivityMainPage::onActivityStatesCounted),
+            on<kMoneyTreeWatered>(&ActivityMainPage::onActivityStatesCounted),
+            on<kActivitiesListed>(&ActivityMainPage::onActivitiesListed),
+            on<kSevenGiftsListed>(&ActivityMainPage::onSevenGiftsListed),
+            on<kGuardGoddessInfo>(&ActivityMainPage::onGuardGoddessInfo),
+            on<kWorldBossInfo>(&ActivityMainPage::onWorldBossInfo)};
 }
 
 void ActivityMainPage::onActivityStatesCounted() { updateActivityBadges(); }

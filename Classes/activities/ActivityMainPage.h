@@ -3,7 +3,7 @@
 #include <string>
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 
 class BaseActivityPage;
 class ZintTableView;
@@ -18,7 +18,7 @@ class CCSprite;
 // with a badge each, and below it the content area that shows the page of the icon touched (or
 // the icon opens its dialog over the screen). The scene's first payload preselects an entry by its
 // tag, the second chooses the tab.
-class ActivityMainPage : public BasePage, public ObserverProtocol {
+class ActivityMainPage : public BasePage {
 public:
     static const int kBadgeTag = 100;
 
@@ -28,7 +28,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
 
     void onActivityClicked(engine::CCObject* sender);
 
@@ -84,4 +83,8 @@ private:
     bool m_bTabGiven = false;
     bool m_bRequested = false;
     bool m_bListDialogOpened = false;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<ActivityMainPage> notifications();
+    NotificationSubscription<ActivityMainPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -12,8 +12,6 @@
 #include "MoneyTreeFriendCell.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
 #include "RoleMoneyTreeDataManager.h"
@@ -181,17 +179,10 @@ void ActivityMoneyTreePage::onClickPickGoldBtn(CCObject*) { MoneyTreeSenders::se
 
 void ActivityMoneyTreePage::onClickAddFriendBtn(CCObject*) { Notification::post<kOpenFriendSearch>(); }
 
-std::vector<int> ActivityMoneyTreePage::observedNotifications() const {
-    return {kMoneyTreesReported, kActivityFinished, kMoneyTreeWatered};
-}
-
-void ActivityMoneyTreePage::onNotification(NotificationMsg* message) {
-    if (!message) return;
-    static const NotificationHandlers<ActivityMoneyTreePage> handlers{
-        on<kMoneyTreesReported>(&ActivityMoneyTreePage::onMoneyTreesReported),
-        on<kActivityFinished>(&ActivityMoneyTreePage::onActivityFinished),
-        on<kMoneyTreeWatered>(&ActivityMoneyTreePage::onMoneyTreeWatered)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<ActivityMoneyTreePage> ActivityMoneyTreePage::notifications() {
+    return {on<kMoneyTreesReported>(&ActivityMoneyTreePage::onMoneyTreesReported),
+            on<kActivityFinished>(&ActivityMoneyTreePage::onActivityFinished),
+            on<kMoneyTreeWatered>(&ActivityMoneyTreePage::onMoneyTreeWatered)};
 }
 
 void ActivityMoneyTreePage::onMoneyTreesReported() {

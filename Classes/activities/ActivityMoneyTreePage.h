@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NotificationSubscription.h"
+
 #include "ActivityMenuEntries.h"
 #include "BaseActivityPage.h"
 #include "GUI/CCScrollView/CCTableView.h"
@@ -32,8 +34,6 @@ public:
 
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
-    void onNotification(NotificationMsg* message) override;
-    std::vector<int> observedNotifications() const override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     void tableCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell) override;
     void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
@@ -98,4 +98,10 @@ private:
     engine::CCLabelTTFEx* m_pLabelAddFriendDesc = nullptr;
     engine::CCSprite* m_pTreeSprite = nullptr;
     bool m_bTableReloaded = false;
+
+    // What it hears while on the stage.
+    static NotificationHandlers<ActivityMoneyTreePage> notifications();
+    INotificationSubscription* stageSubscription() override { return &m_notifications; }
+    NotificationSubscription<ActivityMoneyTreePage> m_notifications{*this, notifications(),
+                                                                    SubscriptionStart::kStopped};
 };

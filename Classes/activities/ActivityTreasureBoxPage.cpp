@@ -9,7 +9,6 @@
 #include "MessageTips.h"
 #include "NotificationHandlers.h"
 #include "NotificationIds.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
 #include "ActivitySenders.h"
@@ -92,17 +91,10 @@ void ActivityTreasureBoxPage::onEnter() {
     refresh();
 }
 
-std::vector<int> ActivityTreasureBoxPage::observedNotifications() const {
-    return {kActivityFinished, kActivityStatesChanged, kOpenNextBox};
-}
-
-void ActivityTreasureBoxPage::onNotification(NotificationMsg* message) {
-    if (!message) return;
-    static const NotificationHandlers<ActivityTreasureBoxPage> handlers{
-        on<kActivityFinished>(&ActivityTreasureBoxPage::onOpenResult),
-        on<kActivityStatesChanged>(&ActivityTreasureBoxPage::refresh),
-        on<kOpenNextBox>([](ActivityTreasureBoxPage& page) { page.openBox(nullptr); })};
-    handlers.deliver(*this, *message);
+NotificationHandlers<ActivityTreasureBoxPage> ActivityTreasureBoxPage::notifications() {
+    return {on<kActivityFinished>(&ActivityTreasureBoxPage::onOpenResult),
+            on<kActivityStatesChanged>(&ActivityTreasureBoxPage::refresh),
+            on<kOpenNextBox>([](ActivityTreasureBoxPage& page) { page.openBox(nullptr); })};
 }
 
 void ActivityTreasureBoxPage::refresh() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NotificationSubscription.h"
+
 #include "ActivityMenuEntries.h"
 #include "BaseActivityPage.h"
 
@@ -25,8 +27,6 @@ public:
     ~ActivityTreasureBoxPage() override;
 
     void onEnter() override;
-    void onNotification(NotificationMsg* message) override;
-    std::vector<int> observedNotifications() const override;
 
     void openBox(engine::CCObject* sender);
 
@@ -67,4 +67,10 @@ private:
     CCTimerLabelTTF* m_pLeftTime = nullptr;
     engine::CCNode* m_pTimerBg = nullptr;
     int m_nGoldBeforeOpening = 0;
+
+    // What it hears while on the stage.
+    static NotificationHandlers<ActivityTreasureBoxPage> notifications();
+    INotificationSubscription* stageSubscription() override { return &m_notifications; }
+    NotificationSubscription<ActivityTreasureBoxPage> m_notifications{*this, notifications(),
+                                                                      SubscriptionStart::kStopped};
 };

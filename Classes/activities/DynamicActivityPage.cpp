@@ -8,7 +8,6 @@
 #include "DynamicActivityTitle.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
-#include "NotificationMsg.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCInteger.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -47,17 +46,10 @@ DynamicActivityPage::DynamicActivityPage()
           "DynamicActivityPage",
           CallbackTable<DynamicActivityPage>({{"onGainAwardClicked", &DynamicActivityPage::onGainAwardClicked}})) {}
 
-std::vector<int> DynamicActivityPage::observedNotifications() const {
-    return {kActivityDetailed, kActivityStated, kActivityRewarded};
-}
-
-void DynamicActivityPage::onNotification(NotificationMsg* message) {
-    if (!message) return;
-    static const NotificationHandlers<DynamicActivityPage> handlers{
-        on<kActivityDetailed>(&DynamicActivityPage::onActivityDetailed),
-        on<kActivityStated>(&DynamicActivityPage::onActivityStated),
-        on<kActivityRewarded>(&DynamicActivityPage::onActivityRewarded)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<DynamicActivityPage> DynamicActivityPage::notifications() {
+    return {on<kActivityDetailed>(&DynamicActivityPage::onActivityDetailed),
+            on<kActivityStated>(&DynamicActivityPage::onActivityStated),
+            on<kActivityRewarded>(&DynamicActivityPage::onActivityRewarded)};
 }
 
 void DynamicActivityPage::onActivityDetailed(engine::CCInteger* ret) {

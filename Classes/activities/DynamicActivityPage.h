@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NotificationSubscription.h"
+
 #include "ActivityColumnPage.h"
 
 namespace engine {
@@ -16,8 +18,6 @@ public:
     static DynamicActivityPage* create() { return BasePage::create<DynamicActivityPage>(); }
 
     void setActivityId(uint32_t id);
-    void onNotification(NotificationMsg* message) override;
-    std::vector<int> observedNotifications() const override;
     void onGainAwardClicked(engine::CCObject* sender);
 
     void showActivityInfo(const DynamicActivityInfo* info);
@@ -31,4 +31,9 @@ private:
     void onActivityRewarded();
     friend class ListPageSupport;
     DynamicActivityPage();
+
+    // What it hears while on the stage.
+    static NotificationHandlers<DynamicActivityPage> notifications();
+    INotificationSubscription* stageSubscription() override { return &m_notifications; }
+    NotificationSubscription<DynamicActivityPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -9,8 +9,6 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "RoleInfo.h"
 #include "RoleMoneyTreeDataManager.h"
 #include "RoleMoneyTreeInfo.h"
@@ -39,12 +37,12 @@ MoneyTreeFriendCell::MoneyTreeFriendCell()
 
 void MoneyTreeFriendCell::onEnter() {
     CCNode::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kMoneyTreesReported});
+    m_notifications.start();
 }
 
 void MoneyTreeFriendCell::onExit() {
     CCNode::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 bool MoneyTreeFriendCell::showsSign(const RoleMoneyTreeInfo& tree, uint32_t player) {
@@ -70,11 +68,8 @@ void MoneyTreeFriendCell::setBuddy(const BuddyInfo* buddy) {
     showAvatar(buddy->getFirstHeroInfoId());
 }
 
-void MoneyTreeFriendCell::onNotification(NotificationMsg* message) {
-    if (!message) return;
-    static const NotificationHandlers<MoneyTreeFriendCell> handlers{
-        on<kMoneyTreesReported>(&MoneyTreeFriendCell::onMoneyTreesReported)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<MoneyTreeFriendCell> MoneyTreeFriendCell::notifications() {
+    return {on<kMoneyTreesReported>(&MoneyTreeFriendCell::onMoneyTreesReported)};
 }
 
 void MoneyTreeFriendCell::onMoneyTreesReported() { refreshSign(); }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCTableViewItem.h"
 
 class BuddyInfo;
@@ -17,7 +17,7 @@ class CCSprite;
 
 // One friend beside the money tree: the friend's head, name and the sign that the player may
 // water the friend's tree now.
-class MoneyTreeFriendCell : public LayoutOwner<MoneyTreeFriendCell, CCTableViewItem>, public ObserverProtocol {
+class MoneyTreeFriendCell : public LayoutOwner<MoneyTreeFriendCell, CCTableViewItem> {
 public:
     MoneyTreeFriendCell();
     static const int kHolderTag = 100, kHolderFrameTag = 200;
@@ -25,7 +25,6 @@ public:
     void onEnter() override;
     void onExit() override;
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    void onNotification(NotificationMsg* message) override;
 
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void setBuddy(const BuddyInfo* buddy);
@@ -46,4 +45,8 @@ private:
     engine::CCSprite* m_pSpriteSign = nullptr;
     uint32_t m_nRoleId = 0;
     CCAsynImageLoader* m_pImageLoader = nullptr;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<MoneyTreeFriendCell> notifications();
+    NotificationSubscription<MoneyTreeFriendCell> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -10,7 +10,6 @@
 #include "MonthCardActivityCell.h"
 #include "MonthCardModel.h"
 #include "NotificationIds.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
 #include "MonthCardSenders.h"
@@ -59,17 +58,10 @@ MonthCardActivityPage::MonthCardActivityPage()
           CallbackTable<MonthCardActivityPage>({{"onBuyClicked", &MonthCardActivityPage::onBuyClicked},
                                                 {"onGainAwardClicked", &MonthCardActivityPage::onGainAwardClicked}})) {}
 
-std::vector<int> MonthCardActivityPage::observedNotifications() const {
-    return {kMonthCardListed, kMonthCardBought, kMonthCardAwardTaken};
-}
-
-void MonthCardActivityPage::onNotification(NotificationMsg* message) {
-    if (!message) return;
-    static const NotificationHandlers<MonthCardActivityPage> handlers{
-        on<kMonthCardListed>(&MonthCardActivityPage::onMonthCardListed),
-        on<kMonthCardBought>(&MonthCardActivityPage::onMonthCardBought),
-        on<kMonthCardAwardTaken>(&MonthCardActivityPage::onMonthCardAwardTaken)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<MonthCardActivityPage> MonthCardActivityPage::notifications() {
+    return {on<kMonthCardListed>(&MonthCardActivityPage::onMonthCardListed),
+            on<kMonthCardBought>(&MonthCardActivityPage::onMonthCardBought),
+            on<kMonthCardAwardTaken>(&MonthCardActivityPage::onMonthCardAwardTaken)};
 }
 
 void MonthCardActivityPage::onMonthCardListed() { refresh(); }

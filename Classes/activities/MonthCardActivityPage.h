@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NotificationSubscription.h"
+
 #include "ActivityColumnPage.h"
 
 namespace engine {
@@ -15,8 +17,6 @@ public:
     static MonthCardActivityPage* create() { return BasePage::create<MonthCardActivityPage>(); }
 
     void setActivityId(uint32_t id) { m_nActivityId = id; }
-    void onNotification(NotificationMsg* message) override;
-    std::vector<int> observedNotifications() const override;
     void onBuyClicked(engine::CCObject* sender);
     void onGainAwardClicked(engine::CCObject* sender);
 
@@ -33,4 +33,10 @@ private:
     MonthCardActivityPage();
     // The offers are shown at once.
     bool onLoaded() override;
+
+    // What it hears while on the stage.
+    static NotificationHandlers<MonthCardActivityPage> notifications();
+    INotificationSubscription* stageSubscription() override { return &m_notifications; }
+    NotificationSubscription<MonthCardActivityPage> m_notifications{*this, notifications(),
+                                                                    SubscriptionStart::kStopped};
 };

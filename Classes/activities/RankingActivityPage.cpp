@@ -6,7 +6,6 @@
 #include "LoadingPage.h"
 #include "NotificationHandlers.h"
 #include "NotificationIds.h"
-#include "NotificationMsg.h"
 #include "RankingActivityCell.h"
 #include "RankingActivityInfo.h"
 #include "RankingActivityModel.h"
@@ -36,18 +35,11 @@ RankingActivityPage::RankingActivityPage()
           "RankingActivityPage",
           CallbackTable<RankingActivityPage>({{"onGainAwardClicked", &RankingActivityPage::onGainAwardClicked}})) {}
 
-std::vector<int> RankingActivityPage::observedNotifications() const {
-    return {kRankActivitiesListed, kRankActivityAwardReceived};
-}
-
-void RankingActivityPage::onNotification(NotificationMsg* message) {
-    if (!message) return;
-    static const NotificationHandlers<RankingActivityPage> handlers{
-        on<kRankActivitiesListed>([](RankingActivityPage& page) { page.setActivityId(page.m_nActivityId); }),
-        on<kRankActivityAwardReceived>([](RankingActivityPage&) {
-            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-        })};
-    handlers.deliver(*this, *message);
+NotificationHandlers<RankingActivityPage> RankingActivityPage::notifications() {
+    return {on<kRankActivitiesListed>([](RankingActivityPage& page) { page.setActivityId(page.m_nActivityId); }),
+            on<kRankActivityAwardReceived>([](RankingActivityPage&) {
+                if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+            })};
 }
 
 void RankingActivityPage::onGainAwardClicked(CCObject* sender) {

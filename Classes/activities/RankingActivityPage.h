@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NotificationSubscription.h"
+
 #include "ActivityColumnPage.h"
 
 class RankingActivityInfo;
@@ -12,8 +14,6 @@ public:
     static RankingActivityPage* create() { return BasePage::create<RankingActivityPage>(); }
 
     void setActivityId(uint32_t id);
-    void onNotification(NotificationMsg* message) override;
-    std::vector<int> observedNotifications() const override;
     void onGainAwardClicked(engine::CCObject* sender);
 
     void showActivityInfo(const RankingActivityInfo* info);
@@ -21,4 +21,9 @@ public:
 private:
     friend class ListPageSupport;
     RankingActivityPage();
+
+    // What it hears while on the stage.
+    static NotificationHandlers<RankingActivityPage> notifications();
+    INotificationSubscription* stageSubscription() override { return &m_notifications; }
+    NotificationSubscription<RankingActivityPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

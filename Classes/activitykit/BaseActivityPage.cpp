@@ -1,6 +1,5 @@
 #include "BaseActivityPage.h"
 
-#include "NotificationManager.h"
 #include "sprite_nodes/CCSprite.h"
 
 #include <string>
@@ -20,17 +19,6 @@ std::vector<PageMember> withRow(std::vector<PageMember> rows, PageMember row) {
 BaseActivityPage::BaseActivityPage(const char* owner, const char* layout, std::vector<PageMember> members,
                                    CallbackRows callbacks)
     : BasePage(owner, layout, withRow(std::move(members), {"m_pSpriteBG", &m_pSpriteBG}), std::move(callbacks)) {}
-
-void BaseActivityPage::onEnter() {
-    BasePage::onEnter();
-    const std::vector<int> notifications = observedNotifications();
-    if (!notifications.empty()) NotificationManager::getInstance()->addObserver(this, notifications);
-}
-
-void BaseActivityPage::onExit() {
-    BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
-}
 
 void BaseActivityPage::loadBackground(int number) {
     const std::string picture = "mainresource/activity/activity_" + std::to_string(number) + "_bg.png";

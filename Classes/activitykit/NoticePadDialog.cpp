@@ -9,8 +9,6 @@
 #include "NoticePadModel.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "SevenDayAwardDialog.h"
 #include "SevenGiftDataManager.h"
 #include "GUI/CCScrollView/CCScrollView.h"
@@ -157,18 +155,16 @@ void NoticePadDialog::onAdImageLoaded(const char*, CCObject*) {
 
 void NoticePadDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kPictureDownloaded});
+    m_notifications.start();
 }
 
 void NoticePadDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
-void NoticePadDialog::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<NoticePadDialog> handlers{
-        on<kPictureDownloaded>(&NoticePadDialog::onPictureDownloaded)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<NoticePadDialog> NoticePadDialog::notifications() {
+    return {on<kPictureDownloaded>(&NoticePadDialog::onPictureDownloaded)};
 }
 
 void NoticePadDialog::onPictureDownloaded(engine::CCInteger* first, engine::CCString* second) {

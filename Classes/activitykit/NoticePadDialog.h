@@ -3,7 +3,7 @@
 #include <string>
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 #include "tools/CCHtmlEventDelegate.h"
@@ -26,9 +26,7 @@ class CCSlideShowNode;
 // The notice pad: the model's text notices in a scrolling column, their links leading to game
 // screens, above them a slide show of the advertisement pictures; close and enter game both close
 // it.
-class NoticePadDialog : public LayoutOwner<NoticePadDialog, CCDialog>,
-                        public ObserverProtocol,
-                        public engine::CCHtmlEventDelegate {
+class NoticePadDialog : public LayoutOwner<NoticePadDialog, CCDialog>, public engine::CCHtmlEventDelegate {
 public:
     NoticePadDialog();
     static const int kLinkClicked = 0;
@@ -40,7 +38,6 @@ public:
     bool setupContent();
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     void onHtmlEvent(int eventType, engine::CCObject* data) override;
     // A link of a notice's body was touched (event type 0).
     void onHtmlLinkClicked(int eventType, engine::CCObject* data);
@@ -66,4 +63,8 @@ private:
     // Without the list there is no dialog (setupContent); without the slide show no pictures.
     engine::extension::CCScrollView* m_pContentView = nullptr;
     CCSlideShowNode* m_pAdNode = nullptr;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<NoticePadDialog> notifications();
+    NotificationSubscription<NoticePadDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

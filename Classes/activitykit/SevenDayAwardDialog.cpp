@@ -4,8 +4,6 @@
 #include "ConfirmDialog.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RewardSenders.h"
 #include "SevenDayGiftConfig.h"
@@ -58,13 +56,13 @@ bool SevenDayAwardDialog::initCells() {
 
 void SevenDayAwardDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kSevenGiftReceived, kSevenGiftsListed});
+    m_notifications.start();
     refresh();
 }
 
 void SevenDayAwardDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 void SevenDayAwardDialog::onClickReceiveBtn(CCObject*) {
@@ -98,12 +96,9 @@ void SevenDayAwardDialog::onClickAwardCell(CCObject* sender) {
 
 void SevenDayAwardDialog::onClickCloseBtn(CCObject*) { close(); }
 
-void SevenDayAwardDialog::onNotification(NotificationMsg* message) {
-    if (!message) return;
-    static const NotificationHandlers<SevenDayAwardDialog> handlers{
-        on<kSevenGiftReceived>(&SevenDayAwardDialog::onSevenGiftReceived),
-        on<kSevenGiftsListed>(&SevenDayAwardDialog::onSevenGiftsListed)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SevenDayAwardDialog> SevenDayAwardDialog::notifications() {
+    return {on<kSevenGiftReceived>(&SevenDayAwardDialog::onSevenGiftReceived),
+            on<kSevenGiftsListed>(&SevenDayAwardDialog::onSevenGiftsListed)};
 }
 
 void SevenDayAwardDialog::onSevenGiftReceived(engine::CCInteger* id) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCDialog.h"
 
 namespace engine {
@@ -11,7 +11,7 @@ class CCInteger;
 // The seven-day gifts side by side: each day receivable, overdue, received or not open yet, and
 // the claim of a receivable gift by the receive button (the first one in the list) or by touching
 // its day. Days 1 to 6 hold a day cell; the seventh day's button is the layout's own.
-class SevenDayAwardDialog : public LayoutOwner<SevenDayAwardDialog, CCDialog>, public ObserverProtocol {
+class SevenDayAwardDialog : public LayoutOwner<SevenDayAwardDialog, CCDialog> {
 public:
     static const char* layoutFile() { return "ui_ccb/seven_day_award_dialog.ccbi"; }
     static const int kCellTag = 100;
@@ -25,7 +25,6 @@ public:
     bool initCells();
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
 
     void onClickReceiveBtn(engine::CCObject* sender);
     void onClickAwardCell(engine::CCObject* sender);
@@ -43,4 +42,7 @@ private:
 
     // The day buttons "m_pCell1" to "m_pCell7", each one a layout may leave out.
     engine::CCNode* m_pCells[kDays] = {};
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<SevenDayAwardDialog> notifications();
+    NotificationSubscription<SevenDayAwardDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

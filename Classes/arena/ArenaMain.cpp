@@ -18,8 +18,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "ArenaSenders.h"
 #include "TreasureBoxTip.h"
@@ -95,14 +93,9 @@ ArenaMain::ArenaMain()
                CallbackTable<ArenaMain>({{"onClickArrowMenuItem", &ArenaMain::onClickArrowMenuItem},
                                          {"onClickMoreRewardBtn", &ArenaMain::onClickMoreRewardBtn},
                                          {"onClickReceiveRewardBtn", &ArenaMain::onClickReceiveRewardBtn},
-                                         {"onClickCoolDownBtn", &ArenaMain::onClickCoolDownBtn}})) {
-    NotificationManager::getInstance()->addObserver(
-        this, {kOpponentsChanged, kArenaChanged, kArenaAwardState, kArenaAwardDuration, kItemUsed, kArenaCooldownReset,
-               kArenaAwardReceived});
-}
+                                         {"onClickCoolDownBtn", &ArenaMain::onClickCoolDownBtn}})) {}
 
 ArenaMain::~ArenaMain() {
-    NotificationManager::getInstance()->removeObserver(this);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
@@ -224,20 +217,21 @@ void ArenaMain::onClickCoolDownBtn(CCObject*) {
 
 void ArenaMain::resetCooldown(CCObject*) { ArenaSenders::sendResetArenaCooldown(); }
 
-void ArenaMain::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<ArenaMain> handlers{on<kOpponentsChanged>(&ArenaMain::onOpponentsChanged),
-                                                          on<kArenaChanged>(&ArenaMain::onArenaChanged),
-                                                          on<kArenaAwardState>(&ArenaMain::onArenaAwardState),
-                                                          on<kArenaAwardDuration>(&ArenaMain::onArenaAwardDuration),
-                                                          on<kItemUsed>(&ArenaMain::onItemUsed),
-                                                          on<kArenaCooldownReset>(&ArenaMain::onArenaCooldownReset),
-                                                          on<kArenaAwardReceived>(&ArenaMain::onArenaAwardReceived)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<ArenaMain> ArenaMain::notifications() {
+    return {on<kOpponentsChanged>(&ArenaMain::onOpponentsChanged),
+            on<kArenaChanged>(&ArenaMain::onArenaChanged),
+            on<kArenaAwardState>(&ArenaMain::onArenaAwardState),
+            on<kArenaAwardDuration>(&ArenaMain::onArenaAwardDuration),
+            on<kItemUsed>(&ArenaMain::onItemUsed),
+            on<kArenaCooldownReset>(&ArenaMain::onArenaCooldownReset),
+            on<kArenaAwardReceived>(&ArenaMain::onArenaAwardReceived)};
 }
 
 void ArenaMain::onOpponentsChanged() { showOpponents(); }
 
-void ArenaMain::onArenaChanged() { refreshArenaInfo(*ArenaDataManager::getInstance()->getArenaInfo()); }
+void ArenaMain::onArenaChanged(ArenaInfo* arena) {
+    if (arena) refreshArenaInfo(*arena);
+}
 
 void ArenaMain::onArenaAwardState(engine::CCInteger* id) {
     hideLoading();

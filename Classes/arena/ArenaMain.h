@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -22,7 +22,7 @@ class CCSprite;
 
 // The arena screen: the player's rank, challenges left and cool-down with its paid reset, the
 // periodic award with its count-down, box and rules, and the opponents to challenge, one row each.
-class ArenaMain : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
+class ArenaMain : public BasePage, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/challengemain.ccbi"; }
     static const char* rowLayoutFile() { return "ui_ccb/challenge_people_list.ccbi"; }
@@ -35,7 +35,6 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExit() override;
 
-    void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
     void refreshArenaInfo(ArenaInfo info);
@@ -47,7 +46,7 @@ private:
     // Hears kOpponentsChanged.
     void onOpponentsChanged();
     // Hears kArenaChanged.
-    void onArenaChanged();
+    void onArenaChanged(ArenaInfo* arena);
     // Hears kArenaAwardState.
     void onArenaAwardState(engine::CCInteger* id);
     // Hears kArenaAwardDuration.
@@ -93,4 +92,8 @@ private:
     engine::CCLabelTTF* m_pRewardTimeTitle = nullptr;
     engine::CCSprite* m_pSpriteReceiveSign = nullptr;
     UserInfo* m_pUserInfo = nullptr;
+
+    // What it hears, for its life.
+    static NotificationHandlers<ArenaMain> notifications();
+    NotificationSubscription<ArenaMain> m_notifications{*this, notifications()};
 };

@@ -8,8 +8,6 @@
 #include "LoadingPage.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "ArenaSenders.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
@@ -57,12 +55,12 @@ bool ArenaRankPage::onLoaded() {
 
 void ArenaRankPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kArenaRankingChanged});
+    m_notifications.start();
 }
 
 void ArenaRankPage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
     hideLoading();
 }
 
@@ -72,10 +70,8 @@ CCTableViewItem* ArenaRankPage::createTableViewItem(CCTableViewExt*, unsigned in
     return item;
 }
 
-void ArenaRankPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<ArenaRankPage> handlers{
-        on<kArenaRankingChanged>(&ArenaRankPage::onArenaRankingChanged)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<ArenaRankPage> ArenaRankPage::notifications() {
+    return {on<kArenaRankingChanged>(&ArenaRankPage::onArenaRankingChanged)};
 }
 
 void ArenaRankPage::onArenaRankingChanged() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "BasePage.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -14,7 +14,7 @@ class CCSprite;
 
 // The arena ranking: the players at the top of the arena as the server lists them, one row each,
 // and the arrow back to the arena page. The ranking is asked for once, when the page is made.
-class ArenaRankPage : public BasePage, public CCTableViewExtDelegate, public ObserverProtocol {
+class ArenaRankPage : public BasePage, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/challenge_rank_list.ccbi"; }
     static const char* rowLayoutFile() { return "ui_ccb/rank_list_info.ccbi"; }
@@ -28,7 +28,6 @@ public:
     void onExit() override;
 
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    void onNotification(NotificationMsg* message) override;
 
     CCTableViewExt* getTableView() const { return m_pTableView; }
 
@@ -46,4 +45,8 @@ private:
     engine::CCMenuItem* m_pArrow = nullptr;
     engine::CCSprite* m_pLightArrow = nullptr;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<ArenaRankPage> notifications();
+    NotificationSubscription<ArenaRankPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -11,8 +11,6 @@
 #include "LoadingPage.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
 #include "TaskModel.h"
@@ -91,12 +89,12 @@ bool AwardModulePage::onLoaded() {
 
 void AwardModulePage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kAwardModulesListed, kAwardModuleAwardReceived});
+    m_notifications.start();
 }
 
 void AwardModulePage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 void AwardModulePage::onBackClicked(CCObject*) { Notification::post<kOpenHomePage>(); }
@@ -139,12 +137,9 @@ CCTableViewItem* AwardModulePage::createTableViewItem(CCTableViewExt*, unsigned 
     return cell;
 }
 
-void AwardModulePage::onNotification(NotificationMsg* message) {
-    if (!message) return;
-    static const NotificationHandlers<AwardModulePage> handlers{
-        on<kAwardModulesListed>(&AwardModulePage::onAwardModulesListed),
-        on<kAwardModuleAwardReceived>(&AwardModulePage::onAwardModuleAwardReceived)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<AwardModulePage> AwardModulePage::notifications() {
+    return {on<kAwardModulesListed>(&AwardModulePage::onAwardModulesListed),
+            on<kAwardModuleAwardReceived>(&AwardModulePage::onAwardModuleAwardReceived)};
 }
 
 void AwardModulePage::onAwardModulesListed() {

@@ -2,7 +2,7 @@
 
 #include "BasePage.h"
 #include "IAwardList.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -20,7 +20,7 @@ class CCScene;
 // The award module: the player's goals under four tabs (all, daily, achievements, other), each
 // tab with the badge of its finished, unclaimed goals, the claim of a finished goal's reward and
 // the text it brings.
-class AwardModulePage : public BasePage, public CCTableViewExtDelegate, public ObserverProtocol, public IAwardList {
+class AwardModulePage : public BasePage, public CCTableViewExtDelegate, public IAwardList {
 public:
     enum TabIndex { kTabMenuIndexAll = 0, kTabMenuIndexDaily, kTabMenuIndexAchievement, kTabMenuIndexOther, kTabCount };
 
@@ -30,7 +30,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
     void onTabItemClick(engine::CCObject* sender);
@@ -68,4 +67,8 @@ private:
     TipsNum* m_pTipsNum[kTabCount] = {};
     CCAsynImageLoader m_imageLoader;
     unsigned m_nPendingAwardId = 0;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<AwardModulePage> notifications();
+    NotificationSubscription<AwardModulePage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

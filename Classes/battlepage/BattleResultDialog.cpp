@@ -105,8 +105,6 @@ BattleResultDialog::~BattleResultDialog() {
 // The layout is the kind's, and kind 0 reads none: the dialog builds itself in init.
 BattleResultDialog* BattleResultDialog::create() { return ListPageSupport::create<BattleResultDialog>(); }
 
-void BattleResultDialog::onNotification(NotificationMsg*) {}
-
 bool BattleResultDialog::init() {
     const int kind = model()->getResultKind();
     if (kind == 0) return CCLayer::init();

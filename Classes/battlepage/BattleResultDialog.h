@@ -3,7 +3,6 @@
 #include <string>
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
 
 class CCAsynImageLoader;
@@ -16,7 +15,7 @@ class CCSprite;
 // How a battle of any mode went: the win or loss picture, the reward lines or the drop, a comment
 // and the buttons that lead on, all chosen by the battle data model's result kind. A kind of 0
 // builds nothing: the dialog stays an empty layer.
-class BattleResultDialog : public LayoutOwner<BattleResultDialog, CCDialog>, public ObserverProtocol {
+class BattleResultDialog : public LayoutOwner<BattleResultDialog, CCDialog> {
 public:
     static const char* winFile() { return "ui_ccb/battle_result_win.ccbi"; }
     static const char* loseFile() { return "ui_ccb/battle_result_lose.ccbi"; }
@@ -24,7 +23,6 @@ public:
     ~BattleResultDialog() override;
 
     bool init() override;
-    void onNotification(NotificationMsg* message) override;
 
     bool isWinLook() const { return m_winLook; }
 

@@ -20,8 +20,6 @@
 #include "NotificationHandlers.h"
 #include "NotificationIds.h"
 #include "QorvLanguage.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "BeautySenders.h"
 #include "RoleSenders.h"
 #include "TipsNum.h"
@@ -123,13 +121,11 @@ BeautyCell::~BeautyCell() {
 
 void BeautyCell::onEnter() {
     CCTableViewItem::onEnter();
-    NotificationManager::getInstance()->addObserver(
-        this, {kRoleChanged, kItemsChanged, kBeautyPlayed, kBeautyOpened, kBeautyLoved, kBeautyShownAgain,
-               kBeautyLevelledUp, kBeautyNiceUsed});
+    m_notifications.start();
 }
 
 void BeautyCell::onExit() {
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
     CCTableViewItem::onExit();
 }
 
@@ -246,28 +242,26 @@ void BeautyCell::refreshBadges() {
     m_pLoveBadge->setVisible(love);
 }
 
-void BeautyCell::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<BeautyCell> handlers{
-        on<kRoleChanged>(&BeautyCell::refreshBadges),
-        on<kBeautyNiceUsed>(&BeautyCell::refreshBadges),
-        on<kItemsChanged>([](BeautyCell& cell) {
-            LoadingPage::getInstance()->hide();
-            cell.refreshItemCounts();
-        }),
-        on<kBeautyPlayed>([](BeautyCell& cell) {
-            LoadingPage::getInstance()->hide();
-            cell.refreshItemCounts();
-            cell.refreshBadges();
-            if (cell.m_open && cell.getParent()) cell.playEffect();
-        }),
-        on<kBeautyOpened>([](BeautyCell& cell, CCInteger* nameId) { cell.showOpened(nameId, false); }),
-        on<kBeautyLevelledUp>([](BeautyCell& cell, CCInteger* nameId) { cell.showOpened(nameId, true); }),
-        on<kBeautyLoved>([](BeautyCell& cell) {
-            cell.loveReaction();
-            cell.refreshBadges();
-        }),
-        on<kBeautyShownAgain>([](BeautyCell& cell) { cell.m_pBeautyNode->setVisible(true); })};
-    handlers.deliver(*this, *message);
+NotificationHandlers<BeautyCell> BeautyCell::notifications() {
+    return {on<kRoleChanged>(&BeautyCell::refreshBadges),
+            on<kBeautyNiceUsed>(&BeautyCell::refreshBadges),
+            on<kItemsChanged>([](BeautyCell& cell) {
+                LoadingPage::getInstance()->hide();
+                cell.refreshItemCounts();
+            }),
+            on<kBeautyPlayed>([](BeautyCell& cell) {
+                LoadingPage::getInstance()->hide();
+                cell.refreshItemCounts();
+                cell.refreshBadges();
+                if (cell.m_open && cell.getParent()) cell.playEffect();
+            }),
+            on<kBeautyOpened>([](BeautyCell& cell, CCInteger* nameId) { cell.showOpened(nameId, false); }),
+            on<kBeautyLevelledUp>([](BeautyCell& cell, CCInteger* nameId) { cell.showOpened(nameId, true); }),
+            on<kBeautyLoved>([](BeautyCell& cell) {
+                cell.loveReaction();
+                cell.refreshBadges();
+            }),
+            on<kBeautyShownAgain>([](BeautyCell& cell) { cell.m_pBeautyNode->setVisible(true); })};
 }
 
 void BeautyCell::showOpened(CCInteger* nameId, bool levelledUp) {

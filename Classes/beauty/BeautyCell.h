@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewItem.h"
 
@@ -19,7 +19,7 @@ class CCSprite;
 // One full-screen row of the beauty page: row i shows the beauty of name id i + 1, open (play,
 // level-up and love with the counts of the items they use and two badges) or locked (unlock level,
 // open condition and the open button). It sends the beauty requests and plays their effects.
-class BeautyCell : public LayoutOwner<BeautyCell, CCTableViewItem>, public ObserverProtocol {
+class BeautyCell : public LayoutOwner<BeautyCell, CCTableViewItem> {
 public:
     BeautyCell();
     static const int kFlowerItem = 301;
@@ -30,7 +30,6 @@ public:
     void onEnter() override;
     void onExit() override;
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    void onNotification(NotificationMsg* message) override;
 
     // Plays left today: the role level's plays, one per beauty held and the bought ones, less those made.
     static int playsLeft();
@@ -98,4 +97,8 @@ private:
     TipsNum* m_pPlaysBadge = nullptr;
     TipsNum* m_pLoveBadge = nullptr;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<BeautyCell> notifications();
+    NotificationSubscription<BeautyCell> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -14,8 +14,6 @@
 #include "Notification.h"
 #include "NotificationHandlers.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "actions/CCBlink.h"
 #include "actions/CCCallFuncN.h"
@@ -92,19 +90,18 @@ bool BeautyInfoPage::onLoaded() {
 
 void BeautyInfoPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kBeautyLevelledUp, kBeautyLoved});
+    m_notifications.start();
 }
 
 void BeautyInfoPage::onExit() {
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
     BasePage::onExit();
 }
 
-void BeautyInfoPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<BeautyInfoPage> handlers{
+NotificationHandlers<BeautyInfoPage> BeautyInfoPage::notifications() {
+    return {
         on<kBeautyLevelledUp>([](BeautyInfoPage& page, CCInteger* nameId) { page.showLevelupTip(nameIdOf(nameId)); }),
         on<kBeautyLoved>([](BeautyInfoPage& page, CCInteger* nameId) { page.showLoveTip(nameIdOf(nameId)); })};
-    handlers.deliver(*this, *message);
 }
 
 bool BeautyInfoPage::isStarShown(int tag, int star) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 
 struct BeautyCfg;
 namespace engine {
@@ -13,7 +13,7 @@ class CCSprite;
 // The layer over the beauty list that describes the beauty of the current page: stars, level,
 // attack, defence and buff, her chat bubble, two panels that slide aside, and the buttons back
 // home, to the rules and to the ranking. It shows the tips after a level-up (1377) and a love (1375).
-class BeautyInfoPage : public BasePage, public ObserverProtocol {
+class BeautyInfoPage : public BasePage {
 public:
     static const int kStarCount = 10;
 
@@ -22,7 +22,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
 
     void showBeauty(int nameId);
     void flashStar(int star);
@@ -77,4 +76,8 @@ private:
     engine::CCSprite* m_pSpriteLighting2 = nullptr;
     bool m_infoInPlace = true;
     bool m_attrInPlace = true;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<BeautyInfoPage> notifications();
+    NotificationSubscription<BeautyInfoPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

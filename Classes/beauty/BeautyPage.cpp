@@ -23,8 +23,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "BeautySenders.h"
 #include "actions/CCCallFunc.h"
@@ -110,9 +108,7 @@ bool BeautyPage::onLoaded() {
 
 void BeautyPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(
-        this, {kBeautiesChanged, kBeautyPlayed, kBeautyOpened, kBeautyNotYetOpen, kBeautyPageChanged, kBeautyLoved,
-               kBeautyLevelledUp, kItemPurchased});
+    m_notifications.start();
     const int guide = currentGuideId();
     if (guide == kGuideSampleStep1 || guide == kGuideSampleStep2) {
         BeautyDataManager::getInstance()->addGuideBeauty();
@@ -131,7 +127,7 @@ void BeautyPage::onEnterTransitionDidFinish() {
 }
 
 void BeautyPage::onExit() {
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
     BasePage::onExit();
 }
 
@@ -145,16 +141,15 @@ void BeautyPage::showBeauties() {
     m_pInfoPage->showBeauty(1);
 }
 
-void BeautyPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<BeautyPage> handlers{on<kBeautiesChanged>(&BeautyPage::onBeautiesChanged),
-                                                           on<kBeautyPlayed>(&BeautyPage::onBeautyPlayed),
-                                                           on<kBeautyOpened>(&BeautyPage::onBeautyOpened),
-                                                           on<kBeautyNotYetOpen>(&BeautyPage::onBeautyNotYetOpen),
-                                                           on<kBeautyPageChanged>(&BeautyPage::onBeautyPageChanged),
-                                                           on<kBeautyLoved>(&BeautyPage::onBeautyLoved),
-                                                           on<kBeautyLevelledUp>(&BeautyPage::onBeautyLevelledUp),
-                                                           on<kItemPurchased>(&BeautyPage::onPurchaseResult)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<BeautyPage> BeautyPage::notifications() {
+    return {on<kBeautiesChanged>(&BeautyPage::onBeautiesChanged),
+            on<kBeautyPlayed>(&BeautyPage::onBeautyPlayed),
+            on<kBeautyOpened>(&BeautyPage::onBeautyOpened),
+            on<kBeautyNotYetOpen>(&BeautyPage::onBeautyNotYetOpen),
+            on<kBeautyPageChanged>(&BeautyPage::onBeautyPageChanged),
+            on<kBeautyLoved>(&BeautyPage::onBeautyLoved),
+            on<kBeautyLevelledUp>(&BeautyPage::onBeautyLevelledUp),
+            on<kItemPurchased>(&BeautyPage::onPurchaseResult)};
 }
 
 void BeautyPage::onBeautiesChanged() {

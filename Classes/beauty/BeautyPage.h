@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -17,7 +17,7 @@ class CCSprite;
 // The beauty collection: eight beauties (name ids 1 to 8) one per screen in a paged list, the
 // information page over it showing the beauty of the current page, arrows and swipes to turn the
 // page, and the reactions to opening, playing with, levelling up and loving a beauty.
-class BeautyPage : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
+class BeautyPage : public BasePage, public CCTableViewExtDelegate {
 public:
     static const int kBeautyCount = 8;
 
@@ -28,7 +28,6 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
     int getCurrentPage() const { return m_currentPage; }
@@ -81,4 +80,8 @@ private:
     int m_currentPage = 1;
     int m_pendingOpenRow = 0;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<BeautyPage> notifications();
+    NotificationSubscription<BeautyPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -6,8 +6,6 @@
 #include "BeautyDataManager.h"
 #include "BeautyRankItem.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "BeautySenders.h"
 #include "tools/CCDialogStack.h"
 #include "tools/CCSceneBase.h"
@@ -47,12 +45,12 @@ CCScene* BeautyRankPage::scene() {
 // The layer's own entering, not the dialog's: the ranking does not go on the dialog stack.
 void BeautyRankPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kBeautyRankingChanged});
+    m_notifications.start();
     BeautySenders::sendBeautyRankSort();
 }
 
 void BeautyRankPage::onExit() {
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
     CCLayer::onExit();
 }
 
@@ -70,10 +68,8 @@ CCTableViewItem* BeautyRankPage::createTableViewItem(CCTableViewExt*, unsigned i
     return item;
 }
 
-void BeautyRankPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<BeautyRankPage> handlers{
-        on<kBeautyRankingChanged>(&BeautyRankPage::onBeautyRankingChanged)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<BeautyRankPage> BeautyRankPage::notifications() {
+    return {on<kBeautyRankingChanged>(&BeautyRankPage::onBeautyRankingChanged)};
 }
 
 void BeautyRankPage::onBeautyRankingChanged() {

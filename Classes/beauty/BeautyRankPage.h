@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -12,9 +12,7 @@ class CCScene;
 
 // The ranking of players by their beauty collection. Entering asks the server for it; the list
 // fills when the ranking arrives (1367).
-class BeautyRankPage : public LayoutOwner<BeautyRankPage, CCDialog>,
-                       public CCTableViewExtDelegate,
-                       public ObserverProtocol {
+class BeautyRankPage : public LayoutOwner<BeautyRankPage, CCDialog>, public CCTableViewExtDelegate {
 public:
     BeautyRankPage();
     // The scene "beauty_rank_page": the same layout as the dialog, so that its list can fill.
@@ -26,7 +24,6 @@ public:
 
     void initTableView();
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    void onNotification(NotificationMsg* message) override;
 
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
 
@@ -37,4 +34,8 @@ private:
 
     CCTableViewExt* m_pTableViewExt = nullptr;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<BeautyRankPage> notifications();
+    NotificationSubscription<BeautyRankPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

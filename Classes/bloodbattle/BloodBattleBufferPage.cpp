@@ -8,8 +8,6 @@
 #include "CallbackTable.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "BloodBattleSenders.h"
 #include "actions/CCCallFunc.h"
@@ -77,12 +75,12 @@ bool BloodBattleBufferPage::onLoaded() {
 
 void BloodBattleBufferPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kBloodBattleBuffChosen});
+    m_notifications.start();
 }
 
 void BloodBattleBufferPage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 void BloodBattleBufferPage::refresh() {
@@ -148,10 +146,8 @@ void BloodBattleBufferPage::showBuffTip() {
     if (run && buff) showMessageTips(buffTipText(*run, *buff).c_str());
 }
 
-void BloodBattleBufferPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<BloodBattleBufferPage> handlers{
-        on<kBloodBattleBuffChosen>(&BloodBattleBufferPage::onBloodBattleBuffChosen)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<BloodBattleBufferPage> BloodBattleBufferPage::notifications() {
+    return {on<kBloodBattleBuffChosen>(&BloodBattleBufferPage::onBloodBattleBuffChosen)};
 }
 
 void BloodBattleBufferPage::onBloodBattleBuffChosen() {

@@ -2,7 +2,7 @@
 
 #include "BasePage.h"
 #include "BloodBattleRunHeader.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ class CCSprite;
 // A buff stage of a blood-battle run: the stars held, the run's bonuses and the three offered
 // buffs, each bought with stars. A bought buff shows the run's new bonus and leads on to the
 // monster page after a second.
-class BloodBattleBufferPage : public BasePage, public ObserverProtocol {
+class BloodBattleBufferPage : public BasePage {
 public:
     static const char* layoutFile() { return "ui_ccb/bloodbattle_buffer.ccbi"; }
     static const int kOfferCount = 3;
@@ -26,8 +26,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-
-    void onNotification(NotificationMsg* message) override;
 
     void refresh();
     void showOffer(int buffId, int offer);
@@ -58,4 +56,9 @@ private:
     engine::CCLabelTTF* m_pLabelCostStar[kOfferCount] = {};
     engine::CCMenuItem* m_pExchangeBtns[kOfferCount] = {};
     engine::CCSprite* m_pSpriteBuffIcon[kOfferCount] = {};
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<BloodBattleBufferPage> notifications();
+    NotificationSubscription<BloodBattleBufferPage> m_notifications{*this, notifications(),
+                                                                    SubscriptionStart::kStopped};
 };

@@ -2,7 +2,6 @@
 
 #include "BasePage.h"
 #include "BloodBattleRunHeader.h"
-#include "ObserverProtocol.h"
 #include "tools/CCAsynImageLoader.h"
 
 class UserInfo;
@@ -16,7 +15,7 @@ class CCSprite;
 // The current stage of a blood-battle run: the stars held, the run's bonuses and the stage's
 // three monsters with a battle button each. Slot 1 shows the stage's third monster and slot 3 its
 // first; the button tagged 1 fights the first, 2 the second, any other the third.
-class BloodBattleMonster : public BasePage, public ObserverProtocol {
+class BloodBattleMonster : public BasePage {
 public:
     static const char* layoutFile() { return "ui_ccb/bloodbattle_monster.ccbi"; }
     static const int kSlotCount = 3;
@@ -27,8 +26,6 @@ public:
     ~BloodBattleMonster() override;
 
     void onEnterTransitionDidFinish() override;
-
-    void onNotification(NotificationMsg*) override {}
 
     void refresh();
     void showMonster(int slot, int monsterId);

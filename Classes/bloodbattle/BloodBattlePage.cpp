@@ -11,8 +11,6 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "BloodBattleSenders.h"
 #include "UseItemDialog.h"
@@ -72,12 +70,7 @@ BloodBattlePage::BloodBattlePage()
                CallbackTable<BloodBattlePage>({{"onClickStartBattleBtn", &BloodBattlePage::onClickStartBattleBtn},
                                                {"onClickRankBtn", &BloodBattlePage::onClickRankBtn},
                                                {"onClickHelpBtn", &BloodBattlePage::onClickHelpBtn},
-                                               {"onClickTabBtn", &BloodBattlePage::onClickTabBtn}})) {
-    NotificationManager::getInstance()->addObserver(
-        this, {kBloodBattleRecordExChanged, kBloodBattleRecordChanged, kBraveTokenUsed});
-}
-
-BloodBattlePage::~BloodBattlePage() { NotificationManager::getInstance()->removeObserver(this); }
+                                               {"onClickTabBtn", &BloodBattlePage::onClickTabBtn}})) {}
 
 bool BloodBattlePage::onLoaded() {
     showBackground(m_imageLoader, m_pSpriteBG);
@@ -101,8 +94,7 @@ void BloodBattlePage::enterMode() {
 
 void BloodBattlePage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(
-        this, {kBloodBattleRecordExChanged, kBloodBattleRecordChanged, kBraveTokenUsed});
+    m_notifications.start();
     m_imageLoader.loadImage(kFirstFigure, m_pSpriteAvatar1, true, nullptr, nullptr);
     m_imageLoader.loadImage(kSecondFigure, m_pSpriteAvatar2, false, this,
                             static_cast<CCAsynImageLoader::SEL_ImageLoaded>(&BloodBattlePage::slideInAvatars));
@@ -111,7 +103,7 @@ void BloodBattlePage::onEnter() {
 
 void BloodBattlePage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 void BloodBattlePage::refreshDescription() {
@@ -178,12 +170,10 @@ void BloodBattlePage::onClickTabBtn(CCObject* sender) {
     refreshDescription();
 }
 
-void BloodBattlePage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<BloodBattlePage> handlers{
-        on<kBloodBattleRecordExChanged>(&BloodBattlePage::onBloodBattleRecordExChanged),
-        on<kBloodBattleRecordChanged>(&BloodBattlePage::onBloodBattleRecordChanged),
-        on<kBraveTokenUsed>(&BloodBattlePage::onBraveTokenUsed)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<BloodBattlePage> BloodBattlePage::notifications() {
+    return {on<kBloodBattleRecordExChanged>(&BloodBattlePage::onBloodBattleRecordExChanged),
+            on<kBloodBattleRecordChanged>(&BloodBattlePage::onBloodBattleRecordChanged),
+            on<kBraveTokenUsed>(&BloodBattlePage::onBraveTokenUsed)};
 }
 
 void BloodBattlePage::onBloodBattleRecordExChanged() {

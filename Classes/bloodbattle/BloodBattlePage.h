@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "BasePage.h"
 #include "tools/CCAsynImageLoader.h"
 
@@ -15,19 +15,16 @@ class CCSprite;
 
 // The blood battle's entry page: the day's and the all-time record of the mode, the start button,
 // the ranking (second mode only), the rules and the two mode tabs.
-class BloodBattlePage : public BasePage, public ObserverProtocol {
+class BloodBattlePage : public BasePage {
 public:
     static const char* layoutFile() { return "ui_ccb/bloodbattle_main.ccbi"; }
     static const int kSecondModeLevel = 60;
 
     static engine::CCScene* scene();
     static BloodBattlePage* create() { return BasePage::create<BloodBattlePage>(); }
-    ~BloodBattlePage() override;
 
     void onEnter() override;
     void onExit() override;
-
-    void onNotification(NotificationMsg* message) override;
 
     void refreshDescription();
     void refreshRecord();
@@ -69,4 +66,8 @@ private:
     CCTabMenuItem* m_pTabBtn2 = nullptr;
     engine::CCMenuItem* m_pRankBtn = nullptr;
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
+
+    // What it hears, from its making until it leaves the stage and again while it is back on it.
+    static NotificationHandlers<BloodBattlePage> notifications();
+    NotificationSubscription<BloodBattlePage> m_notifications{*this, notifications()};
 };

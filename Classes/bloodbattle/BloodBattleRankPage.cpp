@@ -5,8 +5,6 @@
 #include "BloodBattleRankItem.h"
 #include "CallbackTable.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "SceneManager.h"
 #include "BloodBattleSenders.h"
 #include "tools/CCDialogStack.h"
@@ -51,19 +49,17 @@ bool BloodBattleRankPage::initTableView() {
 
 void BloodBattleRankPage::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kBloodBattleRankingChanged});
+    m_notifications.start();
     BloodBattleSenders::sendDeadBattleSort();
 }
 
 void BloodBattleRankPage::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
-void BloodBattleRankPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<BloodBattleRankPage> handlers{
-        on<kBloodBattleRankingChanged>(&BloodBattleRankPage::onBloodBattleRankingChanged)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<BloodBattleRankPage> BloodBattleRankPage::notifications() {
+    return {on<kBloodBattleRankingChanged>(&BloodBattleRankPage::onBloodBattleRankingChanged)};
 }
 
 void BloodBattleRankPage::onBloodBattleRankingChanged() {

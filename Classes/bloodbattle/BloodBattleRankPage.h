@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -13,9 +13,7 @@ class CCScene;
 
 // The blood-battle ranking over the blood-battle pages: one row per ranked player, as the server
 // lists them. Every opening asks for the ranking anew; the list fills when it arrives.
-class BloodBattleRankPage : public LayoutOwner<BloodBattleRankPage, CCDialog>,
-                            public CCTableViewExtDelegate,
-                            public ObserverProtocol {
+class BloodBattleRankPage : public LayoutOwner<BloodBattleRankPage, CCDialog>, public CCTableViewExtDelegate {
 public:
     BloodBattleRankPage();
     static const char* layoutFile() { return "ui_ccb/bloodbattle_top.ccbi"; }
@@ -30,7 +28,6 @@ public:
 
     bool initTableView();
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    void onNotification(NotificationMsg* message) override;
 
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
 
@@ -41,4 +38,8 @@ private:
 
     CCTableViewExt* m_pTableViewExt = nullptr;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<BloodBattleRankPage> notifications();
+    NotificationSubscription<BloodBattleRankPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

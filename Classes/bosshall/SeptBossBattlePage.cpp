@@ -15,8 +15,6 @@
 #include "MonsterConfigTable.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "PresentationHelpers.h"
 #include "QorvLanguage.h"
 #include "ScrollTextArea.h"
@@ -153,8 +151,7 @@ bool SeptBossBattlePage::onLoaded() {
 
 void SeptBossBattlePage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(
-        this, {kSeptBossInfo, kSeptBossCooldown, kSeptBossEnded, kSeptBossAwarded});
+    m_notifications.start();
     if (running()) {
         scheduleAttackAnimation(true);
         m_pRemainTimerLabel->setVisible(true);
@@ -170,7 +167,7 @@ void SeptBossBattlePage::onEnter() {
 
 void SeptBossBattlePage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
     scheduleAttackAnimation(false);
 }
 
@@ -180,13 +177,11 @@ CCTableViewItem* SeptBossBattlePage::createTableViewItem(CCTableViewExt*, unsign
     return cell;
 }
 
-void SeptBossBattlePage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptBossBattlePage> handlers{
-        on<kSeptBossInfo>(&SeptBossBattlePage::onSeptBossInfo),
-        on<kSeptBossCooldown>(&SeptBossBattlePage::onSeptBossCooldown),
-        on<kSeptBossEnded>(&SeptBossBattlePage::onSeptBossEnded),
-        on<kSeptBossAwarded>(&SeptBossBattlePage::onSeptBossAwarded)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptBossBattlePage> SeptBossBattlePage::notifications() {
+    return {on<kSeptBossInfo>(&SeptBossBattlePage::onSeptBossInfo),
+            on<kSeptBossCooldown>(&SeptBossBattlePage::onSeptBossCooldown),
+            on<kSeptBossEnded>(&SeptBossBattlePage::onSeptBossEnded),
+            on<kSeptBossAwarded>(&SeptBossBattlePage::onSeptBossAwarded)};
 }
 
 void SeptBossBattlePage::onSeptBossInfo() { refreshBattleInfo(); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -25,7 +25,7 @@ class CCSprite;
 // commentary ticker; attack, clear the cool-down for gold, the final ranking, the rules, the last
 // battle's award and the way back. While a battle runs a hero icon flies into the boss every three
 // seconds and a damage number floats up. The world boss page is this page over its own store.
-class SeptBossBattlePage : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
+class SeptBossBattlePage : public BasePage, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_boss_battle_page.ccbi"; }
 
@@ -37,7 +37,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     virtual void onClickRankBtn(engine::CCObject* sender);
     virtual void onClickResetBtn(engine::CCObject* sender);
@@ -102,4 +101,8 @@ private:
     void onSeptBossAwarded();
     bool m_bAttackAnimationOn = false;
     bool m_bFirstEnter = true;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<SeptBossBattlePage> notifications();
+    NotificationSubscription<SeptBossBattlePage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -5,8 +5,6 @@
 #include "DataManager.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SeptWarSenders.h"
 #include "SeptBossBattleDataManager.h"
@@ -37,7 +35,13 @@ SeptDamageRankDialog::SeptDamageRankDialog()
                    {"m_pLabelDesc1", &m_pLabelDesc1},
                    {"m_pLabelDesc2", &m_pLabelDesc2},
                    {"m_pLabelDesc3", &m_pLabelDesc3}},
-                  {{"onClickCloseBtn", &SeptDamageRankDialog::onClickCloseBtn}}) {}
+                  {{"onClickCloseBtn", &SeptDamageRankDialog::onClickCloseBtn}}),
+      // Either boss's ranking; the dialog draws the one of its store.
+      m_notifications(
+          *this,
+          {on<kSeptBossRanking>([](SeptDamageRankDialog& dialog) { dialog.onRanking(kSeptBossRanking); }),
+           on<kWorldBossStatistics>([](SeptDamageRankDialog& dialog) { dialog.onRanking(kWorldBossStatistics); })},
+          SubscriptionStart::kStopped) {}
 
 void SeptDamageRankDialog::onClickCloseBtn(CCObject*) { close(); }
 
@@ -50,18 +54,18 @@ bool SeptDamageRankDialog::setupTable() {
 
 void SeptDamageRankDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {rankingNotification()});
+    m_notifications.start();
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
     requestRanking();
 }
 
 void SeptDamageRankDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
-void SeptDamageRankDialog::onNotification(NotificationMsg* message) {
-    if (message->id == rankingNotification()) refresh();
+void SeptDamageRankDialog::onRanking(int notification) {
+    if (notification == rankingNotification()) refresh();
 }
 
 CCTableViewItem* SeptDamageRankDialog::createTableViewItem(CCTableViewExt*, unsigned int) {

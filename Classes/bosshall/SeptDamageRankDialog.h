@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -17,9 +17,7 @@ class CCLabelTTF;
 // The final damage ranking of the last clan boss battle: the player's kills and damage above, the
 // player's own line, the killer's, the top group's and every other ranked member's below. It asks
 // for the ranking each time it enters. The world boss's ranking is the same dialog over its store.
-class SeptDamageRankDialog : public LayoutOwner<SeptDamageRankDialog, CCDialog>,
-                             public CCTableViewExtDelegate,
-                             public ObserverProtocol {
+class SeptDamageRankDialog : public LayoutOwner<SeptDamageRankDialog, CCDialog>, public CCTableViewExtDelegate {
 public:
     SeptDamageRankDialog();
     static const char* layoutFile() { return "ui_ccb/sept_damage_rank_dialog.ccbi"; }
@@ -27,7 +25,6 @@ public:
     void onEnter() override;
     void onExit() override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    void onNotification(NotificationMsg* message) override;
 
     bool setupTable();
     void refresh();
@@ -48,4 +45,7 @@ protected:
 
 private:
     void onClickCloseBtn(engine::CCObject* sender);
+    void onRanking(int notification);
+
+    NotificationSubscription<SeptDamageRankDialog> m_notifications;
 };

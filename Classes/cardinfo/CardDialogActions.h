@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "NotificationHandlers.h"
 #include "NotificationIds.h"
 #include "cocoa/CCObject.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -45,10 +46,10 @@ public:
     // A dialog's right button: its installed callback, after which the dialog closes (true), or
     // else, for a knight, the chooser of a knight to change it for.
     static bool pressRight(engine::CCObject* dialog, const DialogCallback& right, const CardInfo* card);
-    // The notifications a dialog closes on: a card picked or a strengthening applied.
-    static std::vector<int> closingNotifications() { return {kCardPicked, kCardStrengthened}; }
-    static bool closesOn(int notification) {
-        const std::vector<int> closing = closingNotifications();
-        return std::find(closing.begin(), closing.end(), notification) != closing.end();
+    // What a dialog hears: it closes on a card picked or a strengthening applied.
+    template <class Dialog>
+    static NotificationHandlers<Dialog> closingHandlers() {
+        return {on<kCardPicked>([](Dialog& dialog) { dialog.close(); }),
+                on<kCardStrengthened>([](Dialog& dialog) { dialog.close(); })};
     }
 };

@@ -9,8 +9,6 @@
 #include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "MessageTips.h"
-#include "NotificationMsg.h"
-#include "NotificationManager.h"
 #include "SlotInfoList.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -54,13 +52,9 @@ CardInfoDialog::CardInfoDialog(const char* owner, Members own)
          PageMember::optional("m_pName", &m_block.name), PageMember::optional("m_pDesc", &m_block.desc)});
     // The layout's frames come from the dialog's sheet.
     CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kSheet);
-    NotificationManager::getInstance()->addObserver(this, CardDialogActions::closingNotifications());
 }
 
-CardInfoDialog::~CardInfoDialog() {
-    NotificationManager::getInstance()->removeObserver(this);
-    m_pImageLoader->release();
-}
+CardInfoDialog::~CardInfoDialog() { m_pImageLoader->release(); }
 
 CardInfoDialog* CardInfoDialog::createWithCard(int mode, const CardInfo* card, CCObject* leftTarget,
                                                SEL_MenuHandler leftSelector, CCObject* rightTarget,
@@ -185,10 +179,6 @@ void CardInfoDialog::onLeftButton() {
 
 void CardInfoDialog::onRightButton() {
     if (CardDialogActions::pressRight(this, m_right, m_pCardInfo)) close();
-}
-
-void CardInfoDialog::onNotification(NotificationMsg* message) {
-    if (CardDialogActions::closesOn(message->id)) close();
 }
 
 void CardInfoDialog::onCloseBtnClicked(CCObject*) { close(); }

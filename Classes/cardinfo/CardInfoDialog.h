@@ -3,7 +3,7 @@
 #include "LayoutOwner.h"
 #include "CardBlockView.h"
 #include "CardDialogActions.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCDialog.h"
 
@@ -15,7 +15,7 @@ class CCSprite;
 // The modal card information dialog of a book or a skill: the card block, its description, up to
 // five combo and skill rows, a close button and, by mode, a left and a right action button. Its
 // subclasses show a table row, a card for strengthening or a book piece.
-class CardInfoDialog : public LayoutOwner<CardInfoDialog, CCDialog>, public ObserverProtocol {
+class CardInfoDialog : public LayoutOwner<CardInfoDialog, CCDialog> {
 public:
     // A subclass names itself and the members it adds; every member is optional.
     explicit CardInfoDialog(const char* owner = "CardInfoDialog", Members own = {});
@@ -30,7 +30,6 @@ public:
 
     ~CardInfoDialog() override;
 
-    void onNotification(NotificationMsg* message) override;
     virtual void setCardCfg(const CardCfg* cfg);
     virtual void setCardInfo(const CardInfo* card);
     virtual void setTitle(int kind);
@@ -81,4 +80,7 @@ private:
     engine::CCNode* m_pOrigionNode = nullptr;
     engine::CCNode* m_pAvatarNodeRoot = nullptr;
     engine::CCNode* m_pSkillRoot = nullptr;
+    // What it hears, for its life.
+    NotificationSubscription<CardInfoDialog> m_notifications{*this,
+                                                             CardDialogActions::closingHandlers<CardInfoDialog>()};
 };

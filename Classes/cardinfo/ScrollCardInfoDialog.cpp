@@ -13,8 +13,6 @@
 #include "DataManager.h"
 #include "GUI/CCScrollView/CCScrollView.h"
 #include "MessageTips.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SkillTexts.h"
 #include "cocoa/CCInteger.h"
@@ -55,10 +53,7 @@ ScrollCardInfoDialog::ScrollCardInfoDialog()
                    {"onLeftBtnClicked", &ScrollCardInfoDialog::onLeftBtnClicked},
                    {"onRightBtnClicked", &ScrollCardInfoDialog::onRightBtnClicked}}) {
     CCSpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kSheet);
-    NotificationManager::getInstance()->addObserver(this, CardDialogActions::closingNotifications());
 }
-
-ScrollCardInfoDialog::~ScrollCardInfoDialog() { NotificationManager::getInstance()->removeObserver(this); }
 
 ScrollCardInfoDialog* ScrollCardInfoDialog::create() {
     return LayoutFactory::create<ScrollCardInfoDialog>(layoutFile());
@@ -278,10 +273,6 @@ void ScrollCardInfoDialog::onLeftButton() {
 
 void ScrollCardInfoDialog::onRightButton() {
     if (CardDialogActions::pressRight(this, m_right, m_pCardInfo)) close();
-}
-
-void ScrollCardInfoDialog::onNotification(NotificationMsg* message) {
-    if (CardDialogActions::closesOn(message->id)) close();
 }
 
 void ScrollCardInfoDialog::onCloseBtnClicked(CCObject*) { close(); }

@@ -4,7 +4,7 @@
 
 #include "LayoutOwner.h"
 #include "CardDialogActions.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCDialog.h"
 
@@ -22,7 +22,7 @@ class CCScrollView;
 
 // The information dialog of knights, weapons, armour and horses: the card block on the left and a
 // scrolling column of combo, talent and strengthen sections, each only when it has lines.
-class ScrollCardInfoDialog : public LayoutOwner<ScrollCardInfoDialog, CCDialog>, public ObserverProtocol {
+class ScrollCardInfoDialog : public LayoutOwner<ScrollCardInfoDialog, CCDialog> {
 public:
     ScrollCardInfoDialog();
     static const char* layoutFile() { return "ui_ccb/scroll_card_info_page.ccbi"; }
@@ -41,13 +41,10 @@ public:
     // The timeline of a mode.
     static const char* timelineOfMode(int mode);
 
-    ~ScrollCardInfoDialog() override;
-
     void onLoaded() override;
     bool layoutComplete(const char*) const { return m_pAvatarNode != nullptr; }
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
-    void onNotification(NotificationMsg* message) override;
 
     virtual void setTitle(int kind);
     virtual bool onAvatarTouched();
@@ -110,4 +107,7 @@ private:
     engine::CCMenuItem* m_pLeftBtn = nullptr;
     engine::CCMenuItem* m_pRightBtn = nullptr;
     bool m_bTouchBeganInScroll = false;
+    // What it hears, for its life.
+    NotificationSubscription<ScrollCardInfoDialog> m_notifications{
+        *this, CardDialogActions::closingHandlers<ScrollCardInfoDialog>()};
 };

@@ -17,8 +17,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "CardSenders.h"
 #include "cocoa/CCArray.h"
@@ -89,14 +87,13 @@ bool BagListPage::onLoaded() {
 
 void BagListPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this,
-                                                    {kOpenStrengthenAnimation, kRefreshShown, kFragmentsExchanged});
+    m_notifications.start();
     runEntryAction();
 }
 
 void BagListPage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 void BagListPage::runEntryAction() {
@@ -228,12 +225,10 @@ void BagListPage::reincarnate(CCObject* sender, bool god) {
         god ? CCString::create("god") : nullptr);
 }
 
-void BagListPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<BagListPage> handlers{
-        on<kOpenStrengthenAnimation>(&BagListPage::onOpenStrengthenAnimation),
-        on<kRefreshShown>(&BagListPage::onOpenStrengthenAnimation),
-        on<kFragmentsExchanged>(&BagListPage::onFragmentsExchanged)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<BagListPage> BagListPage::notifications() {
+    return {on<kOpenStrengthenAnimation>(&BagListPage::onOpenStrengthenAnimation),
+            on<kRefreshShown>(&BagListPage::onOpenStrengthenAnimation),
+            on<kFragmentsExchanged>(&BagListPage::onFragmentsExchanged)};
 }
 
 void BagListPage::onOpenStrengthenAnimation() {

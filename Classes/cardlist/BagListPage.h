@@ -2,7 +2,7 @@
 
 #include "BasePage.h"
 #include "GUI/CCScrollView/CCTableView.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCAsynImageLoader.h"
 
@@ -20,7 +20,7 @@ class CCMenuItem;
 // one row a card, leading to its information, strengthening, exchange for fragments and
 // reincarnation. The bag page and the strengthen chooser are built on it, each with its layout;
 // the chooser with its own list and row action.
-class BagListPage : public BasePage, public engine::extension::CCTableViewDataSource, public ObserverProtocol {
+class BagListPage : public BasePage, public engine::extension::CCTableViewDataSource {
 public:
     static const char* rowFile() { return "ui_ccb/cardlistcell.ccbi"; }
     enum Tab { kTabMenuIndexKnight, kTabMenuIndexWeapon, kTabMenuIndexArmor, kTabMenuIndexHorse, kTabMenuIndexBook };
@@ -30,7 +30,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
@@ -84,4 +83,8 @@ private:
     void reincarnate(engine::CCObject* sender, bool god);
     void runEntryAction();
     BagListTableViewCell* loadRow();
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<BagListPage> notifications();
+    NotificationSubscription<BagListPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -18,8 +18,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
 #include "CardSenders.h"
@@ -84,13 +82,10 @@ CardListEquipPage::CardListEquipPage(const char* owner, const CallbackRows& call
                                                      {"onCellButtonClick", &CardListEquipPage::onCellButtonClick},
                                                      {"onCellExchangeClick", &CardListEquipPage::onCellExchangeClick},
                                                      {"onForwardClick", &CardListEquipPage::onForwardClick}}))),
-      m_pImageLoader(new CCAsynImageLoader()) {
-    NotificationManager::getInstance()->addObserver(this, {kFragmentsExchanged, kRefreshShown, kCardEquipped});
-}
+      m_pImageLoader(new CCAsynImageLoader()) {}
 
 CardListEquipPage::~CardListEquipPage() {
     CC_SAFE_RELEASE(m_pCardList);
-    NotificationManager::getInstance()->removeObserver(this);
     m_pImageLoader->release();
 }
 
@@ -263,11 +258,10 @@ void CardListEquipPage::onForwardClick(CCObject*) {
     showMessageTips((std::to_string(kLootLevel) + text(99902)).c_str());
 }
 
-void CardListEquipPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<CardListEquipPage> handlers{
-        on<kFragmentsExchanged>(&CardListEquipPage::onFragmentsExchanged),
-        on<kRefreshShown>(&CardListEquipPage::onRefreshShown), on<kCardEquipped>(&CardListEquipPage::onCardEquipped)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<CardListEquipPage> CardListEquipPage::notifications() {
+    return {on<kFragmentsExchanged>(&CardListEquipPage::onFragmentsExchanged),
+            on<kRefreshShown>(&CardListEquipPage::onRefreshShown),
+            on<kCardEquipped>(&CardListEquipPage::onCardEquipped)};
 }
 
 void CardListEquipPage::onFragmentsExchanged(engine::CCInteger* first) {

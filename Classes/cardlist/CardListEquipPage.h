@@ -4,7 +4,7 @@
 
 #include "BasePage.h"
 #include "GUI/CCScrollView/CCTableView.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "cocoa/CCGeometry.h"
 
 class CCTableViewMenu;
@@ -23,7 +23,7 @@ class CCScene;
 // The chooser the line-up pushes for an empty place: the bag's cards of the place's kind, sorted
 // by the card order key, each with its choose and exchange buttons. A chosen card goes back to the
 // line-up page (1204); the chooser closes when the equip answer comes.
-class CardListEquipPage : public BasePage, public engine::extension::CCTableViewDataSource, public ObserverProtocol {
+class CardListEquipPage : public BasePage, public engine::extension::CCTableViewDataSource {
 public:
     static const char* layoutFile() { return "ui_ccb/lineup_equipmentlistpage.ccbi"; }
 
@@ -34,7 +34,6 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
 
-    void onNotification(NotificationMsg* message) override;
     engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
@@ -94,4 +93,8 @@ private:
     void onForwardClick(engine::CCObject* sender);
     void onExchangeConfirmed(engine::CCObject* sender);
     void setTabTitle(const std::string& title);
+
+    // What it hears, for its life.
+    static NotificationHandlers<CardListEquipPage> notifications();
+    NotificationSubscription<CardListEquipPage> m_notifications{*this, notifications()};
 };

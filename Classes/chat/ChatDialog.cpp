@@ -14,8 +14,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "ChatSenders.h"
 #include "RoleSenders.h"
@@ -123,8 +121,7 @@ bool ChatDialog::initWithCCBI(const char* file) {
 
 void ChatDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(
-        this, {kItemPurchased, kChatAnswered, kChatArrived, kConversationDeleted, kItemsChanged, kPrivateChatOpened});
+    m_notifications.start();
     IGuideSteps* guide = GameServices::guide();
     if (guide && guide->getCurrentGuideId() == kGuideChatStep)
         if (m_pEditBox) m_pEditBox->setTextAndPlaceHolder(ChatConfig::getInstance()->getRandomPhrase().c_str());
@@ -132,7 +129,7 @@ void ChatDialog::onEnter() {
 
 void ChatDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
     if (m_pWindows) m_pWindows->forgetChatDialog(this);
 }
 
@@ -291,14 +288,13 @@ void ChatDialog::onClickCloseBtn(CCObject*) {
     Notification::post<kGuideProgress>();
 }
 
-void ChatDialog::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<ChatDialog> handlers{on<kChatArrived>(&ChatDialog::onChatArrived),
-                                                           on<kChatAnswered>(&ChatDialog::onChatAnswered),
-                                                           on<kConversationDeleted>(&ChatDialog::onConversationDeleted),
-                                                           on<kPrivateChatOpened>(&ChatDialog::onPrivateChatOpened),
-                                                           on<kItemPurchased>(&ChatDialog::onItemPurchased),
-                                                           on<kItemsChanged>(&ChatDialog::onItemsChanged)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<ChatDialog> ChatDialog::notifications() {
+    return {on<kChatArrived>(&ChatDialog::onChatArrived),
+            on<kChatAnswered>(&ChatDialog::onChatAnswered),
+            on<kConversationDeleted>(&ChatDialog::onConversationDeleted),
+            on<kPrivateChatOpened>(&ChatDialog::onPrivateChatOpened),
+            on<kItemPurchased>(&ChatDialog::onItemPurchased),
+            on<kItemsChanged>(&ChatDialog::onItemsChanged)};
 }
 
 void ChatDialog::onChatArrived(engine::CCInteger* first) {

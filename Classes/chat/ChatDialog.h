@@ -5,7 +5,7 @@
 
 #include "LayoutOwner.h"
 #include "ChatDialogDelegate.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCTableViewDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -26,7 +26,6 @@ class CCString;
 // (length, black words, the world channel's cool-down). Lines show only when the server pushes
 // them back.
 class ChatDialog : public LayoutOwner<ChatDialog, CCTableViewDialog>,
-                   public ObserverProtocol,
                    public CCTableViewExtDelegate,
                    public ChatDialogDelegate {
 public:
@@ -41,7 +40,6 @@ public:
     bool initWithCCBI(const char* file) override;
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     ChatInfo* getChatInfo(unsigned index) override;
     bool isPrivateList() override { return m_nCurrentTab == 2; }
@@ -106,4 +104,8 @@ private:
     engine::CCSize m_contentSize, m_listSize;
     engine::CCPoint m_contentPosition, m_listPosition;
     int64_t m_lastSendTime = 0;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<ChatDialog> notifications();
+    NotificationSubscription<ChatDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -9,8 +9,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "ChatSenders.h"
 #include "cocoa/CCArray.h"
@@ -73,13 +71,13 @@ bool PrivateChatDialog::initWithCCBI(const char* file) {
 
 void PrivateChatDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kItemPurchased, kChatAnswered, kChatArrived, kItemsChanged});
+    m_notifications.start();
     markRead();
 }
 
 void PrivateChatDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
     if (m_pWindows) m_pWindows->forgetPrivateChatDialog(this);
 }
 
@@ -150,11 +148,10 @@ void PrivateChatDialog::onClickDeleteBtn(CCObject*) {
     Notification::post<kConversationDeleted>();
 }
 
-void PrivateChatDialog::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<PrivateChatDialog> handlers{
-        on<kChatArrived>(&PrivateChatDialog::onChatArrived), on<kChatAnswered>(&PrivateChatDialog::onChatAnswered),
-        on<kItemPurchased>(&PrivateChatDialog::onItemPurchased), on<kItemsChanged>(&PrivateChatDialog::onItemsChanged)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<PrivateChatDialog> PrivateChatDialog::notifications() {
+    return {on<kChatArrived>(&PrivateChatDialog::onChatArrived), on<kChatAnswered>(&PrivateChatDialog::onChatAnswered),
+            on<kItemPurchased>(&PrivateChatDialog::onItemPurchased),
+            on<kItemsChanged>(&PrivateChatDialog::onItemsChanged)};
 }
 
 void PrivateChatDialog::onChatArrived() {

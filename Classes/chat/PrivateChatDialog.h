@@ -4,7 +4,7 @@
 
 #include "LayoutOwner.h"
 #include "ChatDialogDelegate.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCTableViewDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -24,7 +24,6 @@ class CCString;
 // a send row without cool-down or speaker, and a button that deletes the conversation. Opening it
 // and every new line mark the conversation read.
 class PrivateChatDialog : public LayoutOwner<PrivateChatDialog, CCTableViewDialog>,
-                          public ObserverProtocol,
                           public CCTableViewExtDelegate,
                           public ChatDialogDelegate {
 public:
@@ -37,7 +36,6 @@ public:
     bool initWithCCBI(const char* file) override;
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     ChatInfo* getChatInfo(unsigned index) override;
     bool isPrivateList() override { return false; }
@@ -81,4 +79,8 @@ private:
     engine::CCLabelTTF* m_pSpeakerNum = nullptr;
     engine::CCSize m_listSize;
     engine::CCString* m_pChatTarget = nullptr;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<PrivateChatDialog> notifications();
+    NotificationSubscription<PrivateChatDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

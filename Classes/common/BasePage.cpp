@@ -1,7 +1,7 @@
 #include "BasePage.h"
 
+#include "INotificationSubscription.h"
 #include "ListPageSupport.h"
-#include "NotificationManager.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "platform/CCLog.h"
 #include "tools/CCBLoading.h"
@@ -35,11 +35,11 @@ CCNode* BasePage::readLayout(const char* layout) { return createNodeFromCCBI(lay
 
 void BasePage::onEnter() {
     CCLayer::onEnter();
-    if (m_pObserver) NotificationManager::getInstance()->addObserver(m_pObserver);
+    if (INotificationSubscription* subscription = stageSubscription()) subscription->start();
 }
 
 void BasePage::onExit() {
-    if (m_pObserver) NotificationManager::getInstance()->removeObserver(m_pObserver);
+    if (INotificationSubscription* subscription = stageSubscription()) subscription->stop();
     CCLayer::onExit();
 }
 

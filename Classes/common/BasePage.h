@@ -9,7 +9,7 @@
 
 #include <vector>
 
-class ObserverProtocol;
+class INotificationSubscription;
 
 namespace engine {
 class CCScene;
@@ -68,8 +68,9 @@ protected:
     virtual const char* backSelector() const { return nullptr; }
     // The z-order of the layout's root among the page's children.
     virtual int rootZOrder() const { return 0; }
-    // The observer is added as the page enters the stage and removed as it leaves.
-    void observeWhileOnStage(ObserverProtocol* observer) { m_pObserver = observer; }
+    // The subscription of a page that hears while on the stage: started as the page enters the stage
+    // and stopped as it leaves; null: the page hears nothing, or starts and stops its own.
+    virtual INotificationSubscription* stageSubscription() { return nullptr; }
 
 private:
     const char* m_owner;
@@ -77,5 +78,4 @@ private:
     MemberTable m_members;
     CallbackRows m_callbacks;
     engine::CCNode* m_pRootNode = nullptr;
-    ObserverProtocol* m_pObserver = nullptr;
 };

@@ -6,8 +6,6 @@
 #include "Notification.h"
 #include "NotificationHandlers.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "platform/CCLog.h"
 #include "tools/CCBLoading.h"
@@ -67,7 +65,7 @@ void LoadingPage::showWithMode(int mode, int seconds) {
     // On the director's own scheduler: the kept page outlives the scenes it was shown on.
     CCDirector::sharedDirector()->getScheduler()->scheduleSelector(schedule_selector(LoadingPage::onTick), this,
                                                                    kTickInterval, false);
-    NotificationManager::getInstance()->addObserver(this, {kFullRefreshDone});
+    m_notifications.start();
 }
 
 void LoadingPage::onTick(float dt) {
@@ -76,18 +74,17 @@ void LoadingPage::onTick(float dt) {
     if (m_nRemainingTime <= 0) hide();
 }
 
-void LoadingPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<LoadingPage> handlers{on<kFullRefreshDone>([](LoadingPage& page) {
+NotificationHandlers<LoadingPage> LoadingPage::notifications() {
+    return {on<kFullRefreshDone>([](LoadingPage& page) {
         if (page.m_nMode != kModeRefresh) return;
         page.hide();
         Notification::post<kRefreshShown>();
     })};
-    handlers.deliver(*this, *message);
 }
 
 void LoadingPage::hide() {
     if (!getParent()) return;
     removeFromParentAndCleanup(true);
     CCDirector::sharedDirector()->getScheduler()->unscheduleSelector(schedule_selector(LoadingPage::onTick), this);
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }

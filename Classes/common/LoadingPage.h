@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "layers_scenes_transitions_nodes/CCLayerColor.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ class CCBAnimationManager;
 // completed state refresh hides it and tells the page that asked for it; in the outcome mode it has
 // no time of its own and stands until its road tells the outcome (the login's next page, a tip or
 // the network-broken dialog), which every such road reaches.
-class LoadingPage : public engine::CCLayerColor, public ObserverProtocol {
+class LoadingPage : public engine::CCLayerColor {
 public:
     enum Mode { kModePlain = 0, kModeLogin = 1, kModeRefresh = 2, kModeUntilOutcome = 3 };
     static constexpr int kTouchPriority = -130;
@@ -32,7 +32,6 @@ public:
 
     bool init() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
-    void onNotification(NotificationMsg* message) override;
     void onTick(float dt);
 
 private:
@@ -42,4 +41,8 @@ private:
     int m_nRemainingTime = 10;
     engine::extension::CCBAnimationManager* m_pAnimationManager = nullptr;
     int m_nMode = kModePlain;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<LoadingPage> notifications();
+    NotificationSubscription<LoadingPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

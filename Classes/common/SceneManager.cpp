@@ -49,7 +49,7 @@ SceneManager* SceneManager::getInstance() {
     return instance;
 }
 
-SceneManager::SceneManager() {
+SceneManager::SceneManager() : m_notifications(*this, {}) {
     // Any layout may embed the player information bar.
     CCCustomLoaderRegistry::sharedRegistry()->addLoader("UserInfo", UserInfoLoader::loader());
     // The features' registrations fill the registry and the navigation table.
@@ -61,7 +61,6 @@ SceneManager::SceneManager() {
 }
 
 SceneManager::~SceneManager() {
-    NotificationManager::getInstance()->removeObserver(this);
     m_pSceneHistory->release();
     holdParam(m_pParam1, nullptr);
     holdParam(m_pParam2, nullptr);
@@ -80,6 +79,13 @@ bool SceneManager::registerNavigation(std::initializer_list<SceneNavigation> row
     return all;
 }
 
+void SceneManager::setNavigating(bool navigating) {
+    if (navigating)
+        m_notifications.start();
+    else
+        m_notifications.stop();
+}
+
 const SceneNavigation* SceneManager::findNavigation(int id) const {
     auto row = m_navigation.find(id);
     return row != m_navigation.end() ? &row->second : nullptr;
@@ -91,23 +97,33 @@ std::vector<SceneNavigation> SceneManager::getNavigation() const {
     return rows;
 }
 
-// The ids of the navigation table; every id while it has none.
+// The ids of the navigation table, each handing its objects to the page it opens, whatever their types.
 void SceneManager::listenForNavigation() {
-    std::vector<int> ids;
-    for (const auto& row : m_navigation) ids.push_back(row.first);
-    NotificationManager::getInstance()->addObserver(this, ids);
+    std::vector<NotificationHandler<SceneManager>> handlers;
+    for (const auto& row : m_navigation) {
+        if (row.first == kOpenTaskPage) {
+            handlers.push_back(on<kOpenTaskPage>(&SceneManager::openTaskPage));
+            continue;
+        }
+        handlers.push_back(
+            onObjects<SceneManager>(row.first, [id = row.first](SceneManager& self, CCObject* first, CCObject* second) {
+                if (const SceneNavigation* navigation = self.findNavigation(id))
+                    self.switchScene(navigation->scene, navigation->mode, navigation->noMenu, first, second);
+            }));
+    }
+    m_notifications.hear(NotificationHandlers<SceneManager>(std::move(handlers)));
 }
 
 bool SceneManager::isRegistered(const std::string& name) const { return m_sceneFactories.count(name) > 0; }
 
-void SceneManager::setSceneParams(NotificationMsg* message) {
-    holdParam(m_pParam1, message ? message->first : nullptr);
-    holdParam(m_pParam2, message ? message->second : nullptr);
+void SceneManager::setSceneParams(CCObject* param1, CCObject* param2) {
+    holdParam(m_pParam1, param1);
+    holdParam(m_pParam2, param2);
 }
 
-void SceneManager::switchScene(NotificationMsg* message, const char* name, int mode, bool noMenu) {
+void SceneManager::switchScene(const char* name, int mode, bool noMenu, CCObject* param1, CCObject* param2) {
     CCDirector::sharedDirector()->purgeCachedData();
-    setSceneParams(message);
+    setSceneParams(param1, param2);
     if (mode == kPop) {
         popScene();
         return;
@@ -322,23 +338,12 @@ void SceneManager::addLaceBorder(CCNode* layer) {
     layer->getParent()->addChild(second, kLaceZOrder);
 }
 
-void SceneManager::onNotification(NotificationMsg* message) {
-    if (!message) return;
-    if (message->id == kOpenTaskPage) {
-        openTaskPage(message);
-        return;
-    }
-    if (const SceneNavigation* row = findNavigation(message->id))
-        switchScene(message, row->scene, row->mode, row->noMenu);
-}
-
-void SceneManager::openTaskPage(NotificationMsg* message) {
-    CCInteger* flag = dynamic_cast<CCInteger*>(message->first);
+void SceneManager::openTaskPage(CCInteger* flag) {
     const bool forced = flag && flag->getValue() != 0;
     if (!forced && m_hooks.isCurrentTaskNewMapStart && m_hooks.isCurrentTaskNewMapStart() &&
         m_strCurrentScene != "battlenextmap") {
-        switchScene(message, "battlenextmap", kReplace, true);
+        switchScene("battlenextmap", kReplace, true, flag);
         return;
     }
-    switchScene(message, "taskscene", kReplace, false);
+    switchScene("taskscene", kReplace, false, flag);
 }

@@ -6,13 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "SceneNavigation.h"
 #include "SceneRegistry.h"
 #include "cocoa/CCObject.h"
 
 namespace engine {
 class CCArray;
+class CCInteger;
 class CCLayer;
 class CCNode;
 class CCScene;
@@ -36,7 +37,7 @@ struct SceneManagerHooks {
 // Changes screens: creates pages by scene name, replaces, pushes and pops them on the navigation
 // notifications, scales them to the screen, adds the main menu and the lace border, plays the
 // scene's music and keeps the history of scene names.
-class SceneManager : public engine::CCObject, public ObserverProtocol {
+class SceneManager : public engine::CCObject {
 public:
     using SceneFactory = std::function<engine::CCScene*()>;
     enum Mode { kPop = 0, kReplace = 1, kPush = 2 };
@@ -58,6 +59,9 @@ public:
     // A feature's rows of the navigation table; a row for an id that already has one is left out.
     // False when a row was left out.
     bool registerNavigation(std::initializer_list<SceneNavigation> rows);
+    // Whether the navigation rows switch scenes; off, their posts go to the other observers only (a
+    // page tried alone records where it would lead).
+    void setNavigating(bool navigating);
     // The row of a notification id; null for an id that switches nothing.
     const SceneNavigation* findNavigation(int id) const;
     // Every row of the navigation table, by id ascending.
@@ -67,8 +71,10 @@ public:
     // A level-up waits to be shown.
     bool isLevelUpPending() const { return m_hooks.isLevelUpPending && m_hooks.isLevelUpPending(); }
 
-    void switchScene(NotificationMsg* message, const char* name, int mode, bool noMenu);
-    void setSceneParams(NotificationMsg* message);
+    // The page of the name, handed the two objects it reads as it builds (the navigation's payload).
+    void switchScene(const char* name, int mode, bool noMenu, engine::CCObject* param1 = nullptr,
+                     engine::CCObject* param2 = nullptr);
+    void setSceneParams(engine::CCObject* param1, engine::CCObject* param2);
     engine::CCObject* getSceneParam1() const { return m_pParam1; }
     engine::CCObject* getSceneParam2() const { return m_pParam2; }
     std::string getCurrentSceneName() const { return m_strCurrentScene; }
@@ -90,8 +96,6 @@ public:
     void playSceneMusic(const std::string& name);
     void addLaceBorder(engine::CCNode* layer);
 
-    void onNotification(NotificationMsg* message) override;
-
 private:
     SceneManager();
     ~SceneManager() override;
@@ -102,7 +106,7 @@ private:
     void pushScene(engine::CCScene* scene);
     void popScene();
     void postLevelUpWhenPending(bool anyScene);
-    void openTaskPage(NotificationMsg* message);
+    void openTaskPage(engine::CCInteger* flag);
     void listenForNavigation();
 
     std::string m_strCurrentScene;
@@ -116,4 +120,5 @@ private:
     std::vector<SceneRegistryEntry> m_registry;
     std::map<int, SceneNavigation> m_navigation;
     SceneManagerHooks m_hooks;
+    NotificationSubscription<SceneManager> m_notifications;
 };

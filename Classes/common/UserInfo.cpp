@@ -5,8 +5,6 @@
 #include "IRoleBonuses.h"
 #include "NotificationHandlers.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "SlotInfoList.h"
 #include "CCDirector.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -81,6 +79,14 @@ UserInfo::UserInfo()
 
 void UserInfo::refresh() { showRole(&DataManager::getInstance()->getRoleInfo()); }
 
+void UserInfo::hearRole(RoleInfo* role) {
+    if (!m_bIgnoreUpdates) showRole(role);
+}
+
+void UserInfo::hearRedraw() {
+    if (!m_bIgnoreUpdates) refresh();
+}
+
 void UserInfo::showRole(const RoleInfo* posted) {
     if (!posted) return;
     const RoleInfo& role = *posted;
@@ -111,14 +117,13 @@ void UserInfo::showRole(const RoleInfo* posted) {
 void UserInfo::onEnter() {
     CCSprite::onEnter();
     CCDirector::sharedDirector()->getTouchDispatcher()->addTargetedDelegate(this, 0, true);
-    NotificationManager::getInstance()->addObserver(
-        this, {kRoleChanged, kInSept, kBeautiesChanged, kBeautyLoved, kBeautyLevelledUp});
+    m_notifications.start();
     refresh();
 }
 
 void UserInfo::onExit() {
     CCDirector::sharedDirector()->getTouchDispatcher()->removeDelegate(this);
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
     CCSprite::onExit();
 }
 
@@ -150,12 +155,9 @@ void UserInfo::ccTouchEnded(CCTouch* touch, CCEvent*) {
     if (contains(touch)) showStatistic();
 }
 
-void UserInfo::onNotification(NotificationMsg* message) {
-    if (m_bIgnoreUpdates) return;
-    // The role's own post carries its figures; the clan's and the beauties' redraw from the store.
-    static const NotificationHandlers<UserInfo> handlers{
-        on<kRoleChanged>(&UserInfo::showRole), on<kInSept>(&UserInfo::refresh),
-        on<kBeautiesChanged>(&UserInfo::refresh), on<kBeautyLoved>(&UserInfo::refresh),
-        on<kBeautyLevelledUp>(&UserInfo::refresh)};
-    handlers.deliver(*this, *message);
+// The role's own post carries its figures; the clan's and the beauties' redraw from the store.
+NotificationHandlers<UserInfo> UserInfo::notifications() {
+    return {on<kRoleChanged>(&UserInfo::hearRole), on<kInSept>(&UserInfo::hearRedraw),
+            on<kBeautiesChanged>(&UserInfo::hearRedraw), on<kBeautyLoved>(&UserInfo::hearRedraw),
+            on<kBeautyLevelledUp>(&UserInfo::hearRedraw)};
 }

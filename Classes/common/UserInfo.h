@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "sprite_nodes/CCSprite.h"
 #include "touch_dispatcher/CCTouchDelegateProtocol.h"
 
@@ -18,9 +18,7 @@ class CCLabelTTF;
 // rewrites itself when it enters the stage and whenever the role or the own clan changes, unless
 // the page that holds it drives it itself. Every member is optional; unbound ones are skipped.
 // A tap on the bar opens the player statistics.
-class UserInfo : public LayoutOwner<UserInfo, engine::CCSprite>,
-                 public ObserverProtocol,
-                 public engine::CCTouchDelegate {
+class UserInfo : public LayoutOwner<UserInfo, engine::CCSprite>, public engine::CCTouchDelegate {
 public:
     static UserInfo* create();
 
@@ -47,13 +45,15 @@ public:
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
 
 private:
     UserInfo();
     bool contains(engine::CCTouch* touch);
     // Draws the role's figures; a post of no role changes nothing.
     void showRole(const RoleInfo* role);
+    // The posts it hears, drawn unless it ignores updates.
+    void hearRole(RoleInfo* role);
+    void hearRedraw();
 
     CCProgress* exp_Progress = nullptr;
     CCProgress* energy_Progress = nullptr;
@@ -70,4 +70,9 @@ private:
     engine::CCLabelTTF* soulTTF = nullptr;
     engine::CCLabelTTF* scoreTTF = nullptr;
     bool m_bIgnoreUpdates = false;
+
+private:
+    // What the observer hears, named once; a subscription of its own life, started where it starts hearing.
+    static NotificationHandlers<UserInfo> notifications();
+    NotificationSubscription<UserInfo> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

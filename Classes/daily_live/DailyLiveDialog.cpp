@@ -7,8 +7,6 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "DailyLiveSenders.h"
 #include "cocoa/CCInteger.h"
@@ -64,12 +62,12 @@ void DailyLiveDialog::onCloseClicked(CCObject*) { close(); }
 
 void DailyLiveDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kDailyLiveChanged, kDailyLiveAwardClaimed});
+    m_notifications.start();
 }
 
 void DailyLiveDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 CCTableViewItem* DailyLiveDialog::createTableViewItem(CCTableViewExt*, unsigned int) {
@@ -78,12 +76,9 @@ CCTableViewItem* DailyLiveDialog::createTableViewItem(CCTableViewExt*, unsigned 
     return element;
 }
 
-void DailyLiveDialog::onNotification(NotificationMsg* message) {
-    if (!message) return;
-    static const NotificationHandlers<DailyLiveDialog> handlers{
-        on<kDailyLiveChanged>(&DailyLiveDialog::onDailyLiveChanged),
-        on<kDailyLiveAwardClaimed>(&DailyLiveDialog::onDailyLiveAwardClaimed)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<DailyLiveDialog> DailyLiveDialog::notifications() {
+    return {on<kDailyLiveChanged>(&DailyLiveDialog::onDailyLiveChanged),
+            on<kDailyLiveAwardClaimed>(&DailyLiveDialog::onDailyLiveAwardClaimed)};
 }
 
 void DailyLiveDialog::onDailyLiveChanged() { refreshPoints(); }

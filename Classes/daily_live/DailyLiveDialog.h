@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -16,8 +16,7 @@ class CCProgress;
 // The daily activity: the day's actions with their points and progress, the point total on a bar
 // with a mark at every award threshold, and one award box per threshold that takes its award.
 class DailyLiveDialog : public LayoutOwner<DailyLiveDialog, CCDialog>,
-                        public CCTableViewExtDelegate,
-                        public ObserverProtocol {
+                        public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/daily_live_dialog.ccbi"; }
     static DailyLiveDialog* showDialog();
@@ -27,7 +26,6 @@ public:
     void onEnter() override;
     void onExit() override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    void onNotification(NotificationMsg* message) override;
     void onAwardBoxClicked(engine::CCObject* sender);
 
     void refreshPoints();
@@ -52,4 +50,8 @@ private:
     engine::CCNode* m_pBoxesNode = nullptr;
     CCTableViewExt* m_pContentView = nullptr;
     engine::CCMenuItem* m_pCloseBtn = nullptr;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<DailyLiveDialog> notifications();
+    NotificationSubscription<DailyLiveDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

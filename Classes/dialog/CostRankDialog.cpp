@@ -5,8 +5,6 @@
 #include "CostRankDataManager.h"
 #include "CostRankItem.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "CostRankSenders.h"
 #include "ShopNodeHelpers.h"
 #include "sprite_nodes/CCSpriteFrameCache.h"
@@ -38,20 +36,18 @@ bool CostRankDialog::setupTableView() {
 
 void CostRankDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kCostRankingChanged});
+    m_notifications.start();
     CostRankSenders::sendCostSortList();
     showRequestLoading();
 }
 
 void CostRankDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
-void CostRankDialog::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<CostRankDialog> handlers{
-        on<kCostRankingChanged>(&CostRankDialog::onCostRankingChanged)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<CostRankDialog> CostRankDialog::notifications() {
+    return {on<kCostRankingChanged>(&CostRankDialog::onCostRankingChanged)};
 }
 
 void CostRankDialog::onCostRankingChanged() {

@@ -10,8 +10,6 @@
 #include "DrawCardModel.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "RechargeDialog.h"
 #include "RechargeGiftFlag.h"
 #include "SceneManager.h"
@@ -80,7 +78,7 @@ bool ActivityDrawCardPage::onLoaded() {
 
 void ActivityDrawCardPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kCardDrawStatusesApplied});
+    m_notifications.start();
     m_pTableView->reloadData();
     if (CCFloat* offset = dynamic_cast<CCFloat*>(SceneManager::getInstance()->getSceneParam2()))
         m_pTableView->setContentOffsetInDuration(CCPoint(0, offset->getValue()), 0);
@@ -90,13 +88,11 @@ void ActivityDrawCardPage::onEnter() {
 
 void ActivityDrawCardPage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
-void ActivityDrawCardPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<ActivityDrawCardPage> handlers{
-        on<kCardDrawStatusesApplied>(&ActivityDrawCardPage::onCardDrawStatusesApplied)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<ActivityDrawCardPage> ActivityDrawCardPage::notifications() {
+    return {on<kCardDrawStatusesApplied>(&ActivityDrawCardPage::onCardDrawStatusesApplied)};
 }
 
 void ActivityDrawCardPage::onCardDrawStatusesApplied() { m_pTableView->reloadData(); }

@@ -2,7 +2,7 @@
 
 #include "BasePage.h"
 #include "GUI/CCScrollView/CCTableView.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 
 class CCTableViewMenu;
@@ -16,8 +16,7 @@ class CCSprite;
 // flag, which wiggles until the first-recharge award is taken.
 class ActivityDrawCardPage : public BasePage,
                              public engine::extension::CCTableViewDataSource,
-                             public engine::extension::CCTableViewDelegate,
-                             public ObserverProtocol {
+                             public engine::extension::CCTableViewDelegate {
 public:
     static engine::CCScene* scene();
     static ActivityDrawCardPage* create() { return BasePage::create<ActivityDrawCardPage>(); }
@@ -25,7 +24,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int idx) override;
@@ -57,4 +55,8 @@ private:
     engine::CCSprite* m_pFlagRechargeGift = nullptr;
     engine::CCSize m_cellSize;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<ActivityDrawCardPage> notifications();
+    NotificationSubscription<ActivityDrawCardPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

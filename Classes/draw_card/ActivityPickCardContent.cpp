@@ -18,8 +18,6 @@
 #include "MiddleCardUnit.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RechargeDialog.h"
 #include "RechargeGiftFlag.h"
@@ -103,20 +101,18 @@ bool ActivityPickCardContent::onLoaded() {
 
 void ActivityPickCardContent::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kCardDrawn, kCardDrawStatusesApplied});
+    m_notifications.start();
     showNextAward();
 }
 
 void ActivityPickCardContent::onExit() {
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
     BasePage::onExit();
 }
 
-void ActivityPickCardContent::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<ActivityPickCardContent> handlers{
-        on<kCardDrawn>(&ActivityPickCardContent::onCardDrawn),
-        on<kCardDrawStatusesApplied>(&ActivityPickCardContent::onCardDrawStatusesApplied)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<ActivityPickCardContent> ActivityPickCardContent::notifications() {
+    return {on<kCardDrawn>(&ActivityPickCardContent::onCardDrawn),
+            on<kCardDrawStatusesApplied>(&ActivityPickCardContent::onCardDrawStatusesApplied)};
 }
 
 void ActivityPickCardContent::onCardDrawn(engine::CCInteger* first, engine::CCDictionary* second) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 
 class DrawCardInfo;
@@ -22,7 +22,7 @@ class CCRevolvingDoorNode;
 // One card-draw offer: its title and description, its preview cards (turning from four on), the
 // prices and left counts of the single and the ten draw and their buttons. A successful draw
 // shows each won card in the award scene, one at a time. Back returns to the list where it was.
-class ActivityPickCardContent : public BasePage, public ObserverProtocol {
+class ActivityPickCardContent : public BasePage {
 public:
     static engine::CCScene* scene();
     static ActivityPickCardContent* create() { return BasePage::create<ActivityPickCardContent>(); }
@@ -30,7 +30,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
 
     void setInfo(DrawCardInfo* info);
     // The left-count text of a draw: "not available" with 0, "unlimited", or the count.
@@ -78,4 +77,9 @@ private:
     CCAsynImageLoader m_imageLoader;
     engine::extension::CCBAnimationManager* m_pButtonAnimation = nullptr;
     float m_listOffset = 0;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<ActivityPickCardContent> notifications();
+    NotificationSubscription<ActivityPickCardContent> m_notifications{*this, notifications(),
+                                                                      SubscriptionStart::kStopped};
 };

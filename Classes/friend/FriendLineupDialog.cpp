@@ -13,8 +13,6 @@
 #include "LineupHeadCell.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "FriendSenders.h"
 #include "cocoa/CCArray.h"
 #include "com/ZintTableView.h"
@@ -122,19 +120,17 @@ bool FriendLineupDialog::initView() {
 
 void FriendLineupDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kFriendRoleArrived, kArenaRoleLineUp});
+    m_notifications.start();
 }
 
 void FriendLineupDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
-void FriendLineupDialog::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<FriendLineupDialog> handlers{
-        on<kFriendRoleArrived>(&FriendLineupDialog::onFriendRoleArrived),
-        on<kArenaRoleLineUp>(&FriendLineupDialog::onFriendRoleArrived)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<FriendLineupDialog> FriendLineupDialog::notifications() {
+    return {on<kFriendRoleArrived>(&FriendLineupDialog::onFriendRoleArrived),
+            on<kArenaRoleLineUp>(&FriendLineupDialog::onFriendRoleArrived)};
 }
 
 void FriendLineupDialog::onFriendRoleArrived(BuddyRoleInfo* role) {

@@ -4,7 +4,7 @@
 
 #include "LayoutOwner.h"
 #include "GUI/CCScrollView/CCTableView.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 
@@ -28,7 +28,6 @@ class CCScale9Sprite;
 // empty and fills itself with the line-up that the server sends for a friend (1221) or a ranked
 // player (1317).
 class FriendLineupDialog : public LayoutOwner<FriendLineupDialog, CCDialog>,
-                           public ObserverProtocol,
                            public engine::extension::CCTableViewDelegate {
 public:
     FriendLineupDialog();
@@ -49,7 +48,6 @@ public:
     bool initView();
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     void tableCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell) override;
     void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
     void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
@@ -100,4 +98,8 @@ private:
     ZintTableView* m_pHeroList = nullptr;
     engine::CCProgressTimer* m_pExpBar = nullptr;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<FriendLineupDialog> notifications();
+    NotificationSubscription<FriendLineupDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

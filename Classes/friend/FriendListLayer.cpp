@@ -8,8 +8,6 @@
 #include "ListPageSupport.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "tools/CCBLoading.h"
@@ -66,7 +64,7 @@ void FriendListLayer::showFriendCount() {
 
 void FriendListLayer::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kFriendsChanged});
+    m_notifications.start();
     // The friends may have changed while a page pushed over this one was shown.
     if (m_pTableView) refreshRows();
     CCNode* container = m_pTableView ? m_pTableView->getContainer() : nullptr;
@@ -76,7 +74,7 @@ void FriendListLayer::onEnter() {
 
 void FriendListLayer::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 CCSize FriendListLayer::cellSizeForTable(CCTableView*) { return m_rowSize; }
@@ -106,10 +104,8 @@ void FriendListLayer::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
 
 void FriendListLayer::onClickAddFriendBtn(CCObject*) { Notification::post<kOpenFriendSearch>(); }
 
-void FriendListLayer::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<FriendListLayer> handlers{
-        on<kFriendsChanged>(&FriendListLayer::onFriendsChanged)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<FriendListLayer> FriendListLayer::notifications() {
+    return {on<kFriendsChanged>(&FriendListLayer::onFriendsChanged)};
 }
 
 void FriendListLayer::onFriendsChanged() {

@@ -2,7 +2,7 @@
 
 #include "BasePage.h"
 #include "GUI/CCScrollView/CCTableView.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 
 namespace engine {
@@ -17,8 +17,7 @@ class CCScene;
 // scroll position.
 class FriendListLayer : public BasePage,
                         public engine::extension::CCTableViewDataSource,
-                        public engine::extension::CCTableViewDelegate,
-                        public ObserverProtocol {
+                        public engine::extension::CCTableViewDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/friendlistpage.ccbi"; }
 
@@ -36,7 +35,6 @@ public:
     void tableCellTouched(engine::extension::CCTableView* table, engine::extension::CCTableViewCell* cell) override;
     void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
     void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
-    void onNotification(NotificationMsg* message) override;
 
     engine::extension::CCTableView* getTableView() const { return m_pTableView; }
 
@@ -59,4 +57,8 @@ private:
     engine::extension::CCTableView* m_pTableView = nullptr;
     engine::CCSize m_rowSize;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<FriendListLayer> notifications();
+    NotificationSubscription<FriendListLayer> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -6,8 +6,6 @@
 #include "BuddyInfo.h"
 #include "FriendInfoDialog.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "platform/CCLog.h"
 #include "tools/CCBLoading.h"
 
@@ -23,7 +21,6 @@ const char* const kOwner = "FriendTableViewCell";
 
 FriendTableViewCell* FriendTableViewCell::create() {
     FriendTableViewCell* cell = new FriendTableViewCell();
-    NotificationManager::getInstance()->addObserver(cell, {kLeaveMessageClosed});
     if (!cell->init()) {
         cell->release();
         return nullptr;
@@ -36,8 +33,6 @@ FriendTableViewCell::FriendTableViewCell()
     : LayoutOwner(kOwner, {}, {{"onClickLeaveMessageBtn", &FriendTableViewCell::onClickLeaveMessageBtn}}) {
     members().add(m_row.members());
 }
-
-FriendTableViewCell::~FriendTableViewCell() { NotificationManager::getInstance()->removeObserver(this); }
 
 bool FriendTableViewCell::init() {
     if (!CCNode::init()) return false;
@@ -67,10 +62,8 @@ void FriendTableViewCell::onClickLeaveMessageBtn(CCObject*) {
     FriendInfoDialog::open(BuddyDataManager::getInstance()->findBuddyById(int(m_friendId)).get());
 }
 
-void FriendTableViewCell::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<FriendTableViewCell> handlers{
-        on<kLeaveMessageClosed>(&FriendTableViewCell::onLeaveMessageClosed)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<FriendTableViewCell> FriendTableViewCell::notifications() {
+    return {on<kLeaveMessageClosed>(&FriendTableViewCell::onLeaveMessageClosed)};
 }
 
 void FriendTableViewCell::onLeaveMessageClosed() { m_buttonTouched = false; }

@@ -9,8 +9,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SearchFriendCell.h"
 #include "FriendSenders.h"
@@ -112,14 +110,13 @@ void SearchFriendListLayer::editBoxEditingDidEnd(CCEditBox* editBox) { editBox->
 
 void SearchFriendListLayer::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(
-        this, {kFriendRequestAnswered, kFriendSearchAnswered, kFriendSuggestions});
+    m_notifications.start();
     BuddyDataManager::getInstance()->requestSearchList();
 }
 
 void SearchFriendListLayer::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 CCTableViewItem* SearchFriendListLayer::createTableViewItem(CCTableViewExt* table, unsigned int index) {
@@ -148,12 +145,10 @@ void SearchFriendListLayer::onClickAddAllFriendBtn(CCObject*) {
             FriendSenders::sendRequestAddFriend(uint32_t(player->getId()), request);
 }
 
-void SearchFriendListLayer::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SearchFriendListLayer> handlers{
-        on<kFriendRequestAnswered>(&SearchFriendListLayer::onFriendRequestAnswered),
-        on<kFriendSuggestions>(&SearchFriendListLayer::onFriendRequestAnswered),
-        on<kFriendSearchAnswered>(&SearchFriendListLayer::onFriendSearchAnswered)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SearchFriendListLayer> SearchFriendListLayer::notifications() {
+    return {on<kFriendRequestAnswered>(&SearchFriendListLayer::onFriendRequestAnswered),
+            on<kFriendSuggestions>(&SearchFriendListLayer::onFriendRequestAnswered),
+            on<kFriendSearchAnswered>(&SearchFriendListLayer::onFriendSearchAnswered)};
 }
 
 void SearchFriendListLayer::onFriendRequestAnswered() { refreshTable(); }

@@ -2,7 +2,7 @@
 
 #include "BasePage.h"
 #include "GUI/CCEditBox/CCEditBox.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -20,7 +20,6 @@ class CCScale9Sprite;
 // suggestions. The add-all button asks every listed player who is not a friend yet.
 class SearchFriendListLayer : public BasePage,
                               public engine::extension::CCEditBoxDelegate,
-                              public ObserverProtocol,
                               public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/searchfriendlistpage.ccbi"; }
@@ -36,7 +35,6 @@ public:
     void onExit() override;
 
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    void onNotification(NotificationMsg* message) override;
     void editBoxEditingDidBegin(engine::extension::CCEditBox* editBox) override;
     // However the editing ends: the return key, a touch beside the box or another field.
     void editBoxEditingDidEnd(engine::extension::CCEditBox* editBox) override;
@@ -68,4 +66,9 @@ private:
     CCTableViewExt* m_pTableView = nullptr;
     engine::extension::CCEditBox* m_pEditBox = nullptr;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<SearchFriendListLayer> notifications();
+    NotificationSubscription<SearchFriendListLayer> m_notifications{*this, notifications(),
+                                                                    SubscriptionStart::kStopped};
 };

@@ -18,6 +18,7 @@ namespace GameHandler {
 class Instance;
 }
 class ArenaAwardInfo;
+class ArenaInfo;
 class BuddyRoleInfo;
 class MapData;
 class RoleInfo;

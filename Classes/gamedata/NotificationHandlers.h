@@ -17,10 +17,9 @@
 // them it needs (none at all for a handler that only hears the id). A parameter of another type
 // than its column, or one more than the row has, does not compile. An object of another type
 // than its column (an untyped post) reaches the handler as null.
-//   void MyPage::onNotification(NotificationMsg* message) {
-//       static const NotificationHandlers<MyPage> handlers{on<kRoleChanged>(&MyPage::onRoleChanged),
-//                                                          on<kInSept>(&MyPage::refresh)};
-//       handlers.deliver(*this, *message);
+// An observer binds its table to the hub with a NotificationSubscription (NotificationSubscription.h):
+//   NotificationHandlers<MyPage> MyPage::notifications() {
+//       return {on<kRoleChanged>(&MyPage::onRoleChanged), on<kInSept>(&MyPage::refresh)};
 //   }
 template <class Owner>
 class NotificationHandler {
@@ -46,6 +45,8 @@ template <class Owner>
 class NotificationHandlers {
 public:
     NotificationHandlers(std::initializer_list<NotificationHandler<Owner>> handlers) : m_handlers(handlers) {}
+    // A table whose rows the observer picks as it is made.
+    explicit NotificationHandlers(std::vector<NotificationHandler<Owner>> handlers) : m_handlers(std::move(handlers)) {}
 
     // Calls the handler of the message's id; false when none hears it.
     bool deliver(Owner& owner, const NotificationMsg& message) const {
@@ -143,6 +144,25 @@ NotificationHandler<typename HandlerParameters<Handler>::Owner> make(Handler han
 }
 
 }  // namespace notification_handlers
+
+// The handler of an id chosen at run time, taking the message's two objects untyped whatever the
+// row types them: for an observer that only hands them on (the navigation gives them to the page
+// it opens).
+template <class Owner>
+NotificationHandler<Owner> onObjects(
+    int id, std::function<void(Owner&, engine::CCObject* first, engine::CCObject* second)> call) {
+    return NotificationHandler<Owner>(id, [call = std::move(call)](Owner& owner, const NotificationMsg& message) {
+        call(owner, message.first, message.second);
+    });
+}
+
+// The handler of an id chosen at run time that takes nothing of the message (a table of several
+// ids that each mean "this changed").
+template <class Owner>
+NotificationHandler<Owner> onId(int id, std::function<void(Owner&)> call) {
+    return NotificationHandler<Owner>(id,
+                                      [call = std::move(call)](Owner& owner, const NotificationMsg&) { call(owner); });
+}
 
 // The handler of one id, for a NotificationHandlers table.
 template <int Id, class Handler>

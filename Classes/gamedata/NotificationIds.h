@@ -60,7 +60,7 @@
     N(kSynthesisStarted, 1171, void, engine::CCInteger, void)                                 \
     N(kSynthesisEnded, 1172, void, engine::CCInteger, void)                                   \
     N(kOpponentsChanged, 1173, void, void, void)                                              \
-    N(kArenaChanged, 1174, void, void, void)                                                  \
+    N(kArenaChanged, 1174, ArenaInfo, void, void)                                             \
     N(kArenaRankingChanged, 1175, void, void, void)                                           \
     N(kArenaAwardState, 1176, void, engine::CCInteger, void)                                  \
     N(kArenaAwardDuration, 1177, void, engine::CCInteger, void)                               \

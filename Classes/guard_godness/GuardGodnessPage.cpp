@@ -19,8 +19,6 @@
 #include "KnightInfo.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
 #include "GuardGodnessSenders.h"
@@ -191,13 +189,10 @@ GuardGodnessPage::GuardGodnessPage()
                                            {"onClickGuardBtn", &GuardGodnessPage::onClickGuardBtn},
                                            {"onClickGuardBossBtn", &GuardGodnessPage::onClickGuardBossBtn},
                                            {"onClickDoubleAwardBtn", &GuardGodnessPage::onClickDoubleAwardBtn},
-                                           {"onClickChaseKillBtn", &GuardGodnessPage::onClickChaseKillBtn}})) {
-    NotificationManager::getInstance()->addObserver(this, {kGuardGoddessInfo});
-}
+                                           {"onClickChaseKillBtn", &GuardGodnessPage::onClickChaseKillBtn}})) {}
 
 GuardGodnessPage::~GuardGodnessPage() {
     CC_SAFE_RELEASE(m_pAnimationManager);
-    NotificationManager::getInstance()->removeObserver(this);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
@@ -233,12 +228,8 @@ void GuardGodnessPage::onEnter() {
 
 void GuardGodnessPage::onExit() { BasePage::onExit(); }
 
-std::vector<int> GuardGodnessPage::observedNotifications() const { return {kGuardGoddessInfo}; }
-
-void GuardGodnessPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<GuardGodnessPage> handlers{
-        on<kGuardGoddessInfo>(&GuardGodnessPage::onGuardGoddessInfo)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<GuardGodnessPage> GuardGodnessPage::notifications() {
+    return {on<kGuardGoddessInfo>(&GuardGodnessPage::onGuardGoddessInfo)};
 }
 
 void GuardGodnessPage::onGuardGoddessInfo() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NotificationSubscription.h"
+
 #include "BaseActivityPage.h"
 #include "cocoa/CCPoint.h"
 
@@ -30,8 +32,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
-    std::vector<int> observedNotifications() const override;
 
     void refresh();
     void showPhase(int phase, bool end, bool boss);
@@ -96,6 +96,11 @@ private:
     bool m_bNeedsRefresh = false;
     bool m_bBackgroundLoaded = false;
     bool m_bInfoReceived = false;
+
+    // What it hears, from its making until it leaves the stage.
+    INotificationSubscription* stageSubscription() override { return &m_notifications; }
+    static NotificationHandlers<GuardGodnessPage> notifications();
+    NotificationSubscription<GuardGodnessPage> m_notifications{*this, notifications()};
 };
 
 // The phase's timeline, goddess words and goddess picture.

@@ -9,8 +9,6 @@
 #include "GuideLayer.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "SceneManager.h"
 #include "TransparentMaskLayer.h"
 #include "cocoa/CCInteger.h"
@@ -70,11 +68,7 @@ GuideManager* GuideManager::getInstance() {
     return instance;
 }
 
-GuideManager::GuideManager() {
-    NotificationManager::getInstance()->addObserver(
-        this, {kGuideStepConfirmed, kGuideProgress, kReshowGuide, kStartWeakGuide});
-    listenForSceneEntries();
-}
+GuideManager::GuideManager() { listenForSceneEntries(); }
 
 void GuideManager::listenForSceneEntries() {
     CCNotificationCenter* centre = CCNotificationCenter::sharedNotificationCenter();
@@ -83,7 +77,6 @@ void GuideManager::listenForSceneEntries() {
 }
 
 GuideManager::~GuideManager() {
-    NotificationManager::getInstance()->removeObserver(this);
     CCNotificationCenter::sharedNotificationCenter()->removeObserver(this, kSceneEntered);
     CC_SAFE_RELEASE(m_pAssistantLayer);
 }
@@ -188,12 +181,10 @@ void GuideManager::onMaskDelayOver(float) {
     showGuide();
 }
 
-void GuideManager::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<GuideManager> handlers{
-        on<kGuideStepConfirmed>(&GuideManager::onGuideStepConfirmed),
-        on<kGuideProgress>(&GuideManager::onGuideProgress), on<kReshowGuide>(&GuideManager::hearReshowGuide),
-        on<kStartWeakGuide>(&GuideManager::onStartWeakGuide)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<GuideManager> GuideManager::notifications() {
+    return {on<kGuideStepConfirmed>(&GuideManager::onGuideStepConfirmed),
+            on<kGuideProgress>(&GuideManager::onGuideProgress), on<kReshowGuide>(&GuideManager::hearReshowGuide),
+            on<kStartWeakGuide>(&GuideManager::onStartWeakGuide)};
 }
 
 void GuideManager::onGuideStepConfirmed() { onStepConfirmed(); }

@@ -4,7 +4,7 @@
 
 #include "GuideAwardInfo.h"
 #include "IGuideSteps.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "cocoa/CCObject.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ struct GuideCfg;
 // How far the player is in the new-player guide: the step that is due, where and when its display
 // shows, the notifications that complete it, the weak guides started by later features, and the
 // scene a step needs when the player is elsewhere. Lives until the process ends.
-class GuideManager : public engine::CCObject, public ObserverProtocol, public IGuideSteps {
+class GuideManager : public engine::CCObject, public IGuideSteps {
 public:
     static constexpr int kNoStep = 100;
     static constexpr int kNoWeakGroup = -1;
@@ -46,8 +46,6 @@ public:
     // Follows the engine's scene-entered notification; again after the notification centre was
     // renewed (the director's end purges it).
     void listenForSceneEntries();
-
-    void onNotification(NotificationMsg* message) override;
 
 private:
     // Hears kGuideStepConfirmed.
@@ -84,6 +82,10 @@ private:
     bool m_bFinished = false;
     int m_nWeakGroup = kNoWeakGroup;
     std::string m_weakGuideText;
+
+    // What it hears, for its life.
+    static NotificationHandlers<GuideManager> notifications();
+    NotificationSubscription<GuideManager> m_notifications{*this, notifications()};
 };
 
 // Posts the navigation notification of a scene name; nothing for a name it does not know.

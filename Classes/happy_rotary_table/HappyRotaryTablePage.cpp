@@ -22,8 +22,6 @@
 #include "NodeCentre.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "TurnTableSenders.h"
 #include "TurnTableAwardText.h"
@@ -130,7 +128,7 @@ bool HappyRotaryTablePage::onLoaded() {
 
 void HappyRotaryTablePage::onEnter() {
     BasePage::onEnter();
-    hub()->addObserver(this, {kItemPurchased, kItemUsed, kItemsChanged, kRotaryTableChanged, kRotaryTableDrawn});
+    m_notifications.start();
     TurnTableSenders::sendGetTurnTableInfo(uint32_t(m_tableType));
     showTable(m_tableType);
     refreshTicketCount();
@@ -138,7 +136,7 @@ void HappyRotaryTablePage::onEnter() {
 
 void HappyRotaryTablePage::onExit() {
     BasePage::onExit();
-    hub()->removeObserver(this);
+    m_notifications.stop();
     m_spinning = false;
     m_lightIndex = 0;
     m_targetIndex = 0;
@@ -147,13 +145,11 @@ void HappyRotaryTablePage::onExit() {
 
 CCLabelTTF* HappyRotaryTablePage::getTicketLabel() const { return m_pLabelLeftTime; }
 
-void HappyRotaryTablePage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<HappyRotaryTablePage> handlers{
-        on<kItemPurchased>(&HappyRotaryTablePage::onItemPurchased), on<kItemUsed>(&HappyRotaryTablePage::onItemUsed),
-        on<kItemsChanged>(&HappyRotaryTablePage::onItemUsed),
-        on<kRotaryTableChanged>(&HappyRotaryTablePage::onRotaryTableChanged),
-        on<kRotaryTableDrawn>(&HappyRotaryTablePage::onRotaryTableDrawn)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<HappyRotaryTablePage> HappyRotaryTablePage::notifications() {
+    return {on<kItemPurchased>(&HappyRotaryTablePage::onItemPurchased),
+            on<kItemUsed>(&HappyRotaryTablePage::onItemUsed), on<kItemsChanged>(&HappyRotaryTablePage::onItemUsed),
+            on<kRotaryTableChanged>(&HappyRotaryTablePage::onRotaryTableChanged),
+            on<kRotaryTableDrawn>(&HappyRotaryTablePage::onRotaryTableDrawn)};
 }
 
 void HappyRotaryTablePage::onItemPurchased(engine::CCInteger* first, engine::CCInteger* second) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 
 class CCTimerLabelTTF;
@@ -19,7 +19,7 @@ class CCSprite;
 // spend tickets, the refresh, the ticket count, score and point, and the countdown to the end.
 // A draw runs a light round the cells to each awarded cell in turn, tips each award and ends with
 // a summary; a tap skips straight to the summary.
-class HappyRotaryTablePage : public BasePage, public ObserverProtocol {
+class HappyRotaryTablePage : public BasePage {
 public:
     static const int kCellCount = 8;
     static const int kTicketItem = 3011;
@@ -32,7 +32,6 @@ public:
     void onExit() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
-    void onNotification(NotificationMsg* message) override;
 
     // The tickets a draw of the type (1, 2 or 3) takes from the table of the type (1 normal, 2 honour).
     static unsigned ticketsNeeded(int tableType, int drawType);
@@ -121,4 +120,8 @@ private:
     const TurnTableAwardInfo* m_currentAward = nullptr;
     bool m_touchLock = false;
     int m_savedTouchPriority = 0;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<HappyRotaryTablePage> notifications();
+    NotificationSubscription<HappyRotaryTablePage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -7,8 +7,6 @@
 #include "ICommonUi.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "ActivitySenders.h"
 #include "SeptDataManager.h"
@@ -70,19 +68,17 @@ bool ActivityStateTip::init() { return CCNode::init(); }
 void ActivityStateTip::onEnter() {
     CCNode::onEnter();
     setVisible(false);
-    NotificationManager::getInstance()->addObserver(this, {kActivityNotice});
+    m_notifications.start();
     ActivitySenders::sendGetActivityNotify();
 }
 
 void ActivityStateTip::onExit() {
     CCNode::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
-void ActivityStateTip::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<ActivityStateTip> handlers{
-        on<kActivityNotice>(&ActivityStateTip::onActivityNotice)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<ActivityStateTip> ActivityStateTip::notifications() {
+    return {on<kActivityNotice>(&ActivityStateTip::onActivityNotice)};
 }
 
 void ActivityStateTip::onActivityNotice(engine::CCDictionary* first) { updateState(first); }

@@ -3,7 +3,7 @@
 #include "LayoutOwner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "CCBReader/CCNodeLoader.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "base_nodes/CCNode.h"
 
 class CCTimerLabelTTF;
@@ -15,7 +15,7 @@ class CCLabelTTF;
 // The home page's note of the timed battle running now (the clan boss, the world boss or the clan
 // point battle) with the time it has left; a tap leads to it. It asks on every entry and hides
 // while nothing runs.
-class ActivityStateTip : public LayoutOwner<ActivityStateTip, engine::CCNode>, public ObserverProtocol {
+class ActivityStateTip : public LayoutOwner<ActivityStateTip, engine::CCNode> {
 public:
     enum Type { kNone = -1, kClanBoss = 1, kWorldBoss = 2, kPointBattle = 3 };
 
@@ -26,7 +26,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
         return nullptr;
     }
@@ -45,6 +44,10 @@ private:
     CCTimerLabelTTF* m_pLabelTimer = nullptr;
     engine::CCLabelTTF* m_pLabelName = nullptr;
     int m_nType = kNone;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<ActivityStateTip> notifications();
+    NotificationSubscription<ActivityStateTip> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };
 
 // Scene-file class "ActivityStateTip".

@@ -6,8 +6,6 @@
 #include "ChatModel.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "cocoa/CCArray.h"
 #include "tools/CCCustomLoaderRegistry.h"
 #include "tools/CCDialogStack.h"
@@ -54,13 +52,13 @@ void ChatBubble::bindAnimationManager() {
 
 void ChatBubble::onEnter() {
     CCDraggableSprite::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kChatArrived, kPrivateChatOpened});
+    m_notifications.start();
     if (ChatModel::getInstance()->has_new_message) playNewcome();
 }
 
 void ChatBubble::onExit() {
     CCDraggableSprite::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 void ChatBubble::playNewcome() {
@@ -88,10 +86,8 @@ void ChatBubble::hideMark() {
     mark->setVisible(false);
 }
 
-void ChatBubble::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<ChatBubble> handlers{on<kChatArrived>(&ChatBubble::onChatArrived),
-                                                           on<kPrivateChatOpened>(&ChatBubble::onPrivateChatOpened)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<ChatBubble> ChatBubble::notifications() {
+    return {on<kChatArrived>(&ChatBubble::onChatArrived), on<kPrivateChatOpened>(&ChatBubble::onPrivateChatOpened)};
 }
 
 void ChatBubble::onChatArrived() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CCBReader/CCSpriteLoader.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCDraggableSprite.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ class CCBAnimationManager;
 
 // The home page's chat button: a tap opens the world chat; unseen lines play the layout's
 // "newcome" animation; a private chat dialog opening hides its mark (the child tagged 10).
-class ChatBubble : public CCDraggableSprite, public CCDraggableSpriteActionDelegate, public ObserverProtocol {
+class ChatBubble : public CCDraggableSprite, public CCDraggableSpriteActionDelegate {
 public:
     static const int kMarkTag = 10;
 
@@ -29,7 +29,6 @@ public:
     void draggableSpriteClicked(CCDraggableSprite* sprite) override;
     // A tap: the guide's step, the world chat opened, the bubble's marks hidden.
     void onClicked();
-    void onNotification(NotificationMsg* message) override;
 
     engine::extension::CCBAnimationManager* getAnimationManager() const { return m_pAnimationManager; }
 
@@ -44,6 +43,10 @@ private:
     void hideMark();
 
     engine::extension::CCBAnimationManager* m_pAnimationManager = nullptr;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<ChatBubble> notifications();
+    NotificationSubscription<ChatBubble> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };
 
 class ChatBubbleLoader : public engine::extension::CCSpriteLoader {

@@ -5,8 +5,6 @@
 #include "cocoa/CCBool.h"
 #include "CallbackTable.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "RoleSenders.h"
 #include "cocoa/CCInteger.h"
 #include "tools/CCTimerLabelTTF.h"
@@ -27,21 +25,18 @@ DoubleExpRuleDialog::DoubleExpRuleDialog()
 
 void DoubleExpRuleDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kExtraServerStatus});
+    m_notifications.start();
     RoleSenders::sendGetExtraServerStatus();
 }
 
 void DoubleExpRuleDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 // The open flag of the status is not shown; only the time left.
-void DoubleExpRuleDialog::onNotification(NotificationMsg* message) {
-    if (!message) return;
-    static const NotificationHandlers<DoubleExpRuleDialog> handlers{
-        on<kExtraServerStatus>(&DoubleExpRuleDialog::onExtraServerStatus)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<DoubleExpRuleDialog> DoubleExpRuleDialog::notifications() {
+    return {on<kExtraServerStatus>(&DoubleExpRuleDialog::onExtraServerStatus)};
 }
 
 void DoubleExpRuleDialog::onExtraServerStatus(engine::CCBool*, engine::CCInteger* seconds) {

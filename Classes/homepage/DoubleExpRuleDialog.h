@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCDialog.h"
 
 namespace engine {
@@ -13,14 +13,13 @@ class CCTimerLabelTTF;
 
 // The rules of the double-experience event (the layout's own text) and the time it still runs,
 // which the dialog asks the server for each time it opens.
-class DoubleExpRuleDialog : public LayoutOwner<DoubleExpRuleDialog, CCDialog>, public ObserverProtocol {
+class DoubleExpRuleDialog : public LayoutOwner<DoubleExpRuleDialog, CCDialog> {
 public:
     DoubleExpRuleDialog();
     static const char* layoutFile() { return "ui_ccb/double_exp_rule.ccbi"; }
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
 
     void onClickCloseBtn(engine::CCObject* sender);
     CCTimerLabelTTF* getTimer() const { return m_pLabelTimer; }
@@ -29,4 +28,8 @@ private:
     // Hears kExtraServerStatus.
     void onExtraServerStatus(engine::CCBool*, engine::CCInteger* seconds);
     CCTimerLabelTTF* m_pLabelTimer = nullptr;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<DoubleExpRuleDialog> notifications();
+    NotificationSubscription<DoubleExpRuleDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

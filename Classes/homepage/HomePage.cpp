@@ -30,8 +30,6 @@
 #include "MailDataManager.h"
 #include "MessageTips.h"
 #include "MonthCardModel.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "NoticePadDialog.h"
 #include "NoticePadModel.h"
 #include "QorvLanguage.h"
@@ -551,10 +549,7 @@ void HomePage::requestActivityStates() {
 void HomePage::onEnter() {
     BasePage::onEnter();
     refreshBadges();
-    hub()->addObserver(
-        this, {kSynthesesChanged, kCardEquipped, kSlotsListed, kActivityStatesCounted, kGuardGoddessInfo,
-               kWorldBossInfo, kMailChanged, kMailCountChanged, kAwardModulesListed, kExtraServerStatus,
-               kSevenGiftsListed, kActivitiesListed, kMonthCardListed, kRankActivitiesListed, kActivityWindows});
+    m_notifications.start();
     updateGuideHint();
     ItemSenders::sendGetSynthesis();
     RoleSenders::sendGetExtraServerStatus();
@@ -588,26 +583,25 @@ void HomePage::onShowNoticePad(float) {
 
 void HomePage::onExit() {
     BasePage::onExit();
-    hub()->removeObserver(this);
+    m_notifications.stop();
 }
 
-void HomePage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<HomePage> handlers{on<kSynthesesChanged>(&HomePage::onSynthesesChanged),
-                                                         on<kCardEquipped>(&HomePage::onCardEquipped),
-                                                         on<kSlotsListed>(&HomePage::onCardEquipped),
-                                                         on<kActivityStatesCounted>(&HomePage::onActivityStatesCounted),
-                                                         on<kGuardGoddessInfo>(&HomePage::onGuardGoddessInfo),
-                                                         on<kWorldBossInfo>(&HomePage::onGuardGoddessInfo),
-                                                         on<kMailChanged>(&HomePage::onMailChanged),
-                                                         on<kMailCountChanged>(&HomePage::onMailChanged),
-                                                         on<kAwardModulesListed>(&HomePage::onAwardModulesListed),
-                                                         on<kExtraServerStatus>(&HomePage::onExtraServerStatus),
-                                                         on<kSevenGiftsListed>(&HomePage::onSevenGiftsListed),
-                                                         on<kActivitiesListed>(&HomePage::onSevenGiftsListed),
-                                                         on<kMonthCardListed>(&HomePage::onSevenGiftsListed),
-                                                         on<kRankActivitiesListed>(&HomePage::onSevenGiftsListed),
-                                                         on<kActivityWindows>(&HomePage::onActivityWindows)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<HomePage> HomePage::notifications() {
+    return {on<kSynthesesChanged>(&HomePage::onSynthesesChanged),
+            on<kCardEquipped>(&HomePage::onCardEquipped),
+            on<kSlotsListed>(&HomePage::onCardEquipped),
+            on<kActivityStatesCounted>(&HomePage::onActivityStatesCounted),
+            on<kGuardGoddessInfo>(&HomePage::onGuardGoddessInfo),
+            on<kWorldBossInfo>(&HomePage::onGuardGoddessInfo),
+            on<kMailChanged>(&HomePage::onMailChanged),
+            on<kMailCountChanged>(&HomePage::onMailChanged),
+            on<kAwardModulesListed>(&HomePage::onAwardModulesListed),
+            on<kExtraServerStatus>(&HomePage::onExtraServerStatus),
+            on<kSevenGiftsListed>(&HomePage::onSevenGiftsListed),
+            on<kActivitiesListed>(&HomePage::onSevenGiftsListed),
+            on<kMonthCardListed>(&HomePage::onSevenGiftsListed),
+            on<kRankActivitiesListed>(&HomePage::onSevenGiftsListed),
+            on<kActivityWindows>(&HomePage::onActivityWindows)};
 }
 
 void HomePage::onSynthesesChanged() { setSynthesisTipsCount(LootDataManager::getInstance()->countFinishedSyntheses()); }

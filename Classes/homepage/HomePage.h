@@ -4,7 +4,7 @@
 #include <string>
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "cocoa/CCGeometry.h"
 
 class CCAsynImageLoader;
@@ -26,7 +26,7 @@ class CCSprite;
 // activity column and the badges. It never switches scenes itself: buttons post the navigation
 // notifications or open dialogs over the running scene, and every badge follows the game state's
 // notifications.
-class HomePage : public BasePage, public ObserverProtocol {
+class HomePage : public BasePage {
 public:
     // Tags of the layout's root children.
     static const int kFunctionMenuTag = 1;
@@ -55,8 +55,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-
-    void onNotification(NotificationMsg* message) override;
 
     // The strips, the activity column and the badges.
     void buildFunctionStrip();
@@ -224,4 +222,8 @@ private:
     bool m_bNewActivityEffectsStarted = false;
     bool m_bRechargeEffectStarted = false;
     int m_nPulseIndex = 2;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<HomePage> notifications();
+    NotificationSubscription<HomePage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -8,8 +8,6 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "ActivitySenders.h"
 #include "ServerTime.h"
 #include "cocoa/CCDictionary.h"
@@ -55,21 +53,18 @@ OnlineAward::OnlineAward()
 
 void OnlineAward::onEnter() {
     CCNode::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kActivityStatesChanged, kActivityFinished});
+    m_notifications.start();
     refreshState();
 }
 
 void OnlineAward::onExit() {
     CCNode::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
-void OnlineAward::onNotification(NotificationMsg* message) {
-    if (!message) return;
-    static const NotificationHandlers<OnlineAward> handlers{
-        on<kActivityStatesChanged>(&OnlineAward::onActivityStatesChanged),
-        on<kActivityFinished>(&OnlineAward::onActivityFinished)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<OnlineAward> OnlineAward::notifications() {
+    return {on<kActivityStatesChanged>(&OnlineAward::onActivityStatesChanged),
+            on<kActivityFinished>(&OnlineAward::onActivityFinished)};
 }
 
 void OnlineAward::onActivityStatesChanged() { refreshState(); }

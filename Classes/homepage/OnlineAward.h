@@ -5,7 +5,7 @@
 #include "LayoutOwner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "CCBReader/CCNodeLoader.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "base_nodes/CCNode.h"
 
 class CCTimerLabelTTF;
@@ -20,7 +20,7 @@ class CCSprite;
 // The home page's online-gift button: a chain of gifts, each ready a set number of seconds after
 // the one before it was collected. It counts down to the next gift, shows a sign once it is ready
 // and collects it when touched.
-class OnlineAward : public LayoutOwner<OnlineAward, engine::CCNode>, public ObserverProtocol {
+class OnlineAward : public LayoutOwner<OnlineAward, engine::CCNode> {
 public:
     static const int kGiftType = 5;
     static OnlineAward* create();
@@ -29,7 +29,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
         return nullptr;
     }
@@ -59,6 +58,10 @@ private:
     const ActivityCfgData* m_pPendingGift = nullptr;
     engine::CCSprite* m_pSpriteSign = nullptr;
     engine::CCSprite* m_pSpriteLabelBG = nullptr;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<OnlineAward> notifications();
+    NotificationSubscription<OnlineAward> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };
 
 // Scene-file class "OnlineAward".

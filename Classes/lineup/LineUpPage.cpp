@@ -16,8 +16,6 @@
 #include "LoadingPage.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "SceneManager.h"
 #include "ScrollCardInfoDialog.h"
 #include "CardSenders.h"
@@ -63,12 +61,9 @@ LineUpPage::LineUpPage()
                                           {"onSlotArmorClicked", &LineUpPage::onSlotArmorClicked},
                                           {"onSlotHorseClicked", &LineUpPage::onSlotHorseClicked},
                                           {"onSlotBookClicked", &LineUpPage::onSlotBookClicked}})),
-      m_pImageLoader(new CCAsynImageLoader()) {
-    NotificationManager::getInstance()->addObserver(this, {kCardEquipped, kCardPicked, kCardUnequipped, kRefreshShown});
-}
+      m_pImageLoader(new CCAsynImageLoader()) {}
 
 LineUpPage::~LineUpPage() {
-    NotificationManager::getInstance()->removeObserver(this);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
     m_pImageLoader->release();
 }
@@ -176,11 +171,9 @@ void LineUpPage::takeOff(const CardInfo* card) {
                                  static_cast<uint32_t>(m_nCurrentSlot));
 }
 
-void LineUpPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<LineUpPage> handlers{
-        on<kCardEquipped>(&LineUpPage::onCardEquipped), on<kCardUnequipped>(&LineUpPage::onCardEquipped),
-        on<kCardPicked>(&LineUpPage::hearCardPicked), on<kRefreshShown>(&LineUpPage::onRefreshShown)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<LineUpPage> LineUpPage::notifications() {
+    return {on<kCardEquipped>(&LineUpPage::onCardEquipped), on<kCardUnequipped>(&LineUpPage::onCardEquipped),
+            on<kCardPicked>(&LineUpPage::hearCardPicked), on<kRefreshShown>(&LineUpPage::onRefreshShown)};
 }
 
 void LineUpPage::onCardEquipped(engine::CCInteger* first, engine::CCDictionary* second) {

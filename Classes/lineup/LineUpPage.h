@@ -4,7 +4,7 @@
 #include <map>
 
 #include "GUI/CCScrollView/CCTableView.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "OldSlotInfo.h"
 #include "cocoa/CCGeometry.h"
 
@@ -21,7 +21,7 @@ class CCScene;
 // The line-up: one row per slot and a locked row telling how the next slot is won. A filled place
 // opens its card's information with its actions, an empty place the chooser; the chooser's pick is sent as an equip
 // request; the answer refreshes the rows, floats the combo tip and plays the place's sound.
-class LineUpPage : public BasePage, public engine::extension::CCTableViewDataSource, public ObserverProtocol {
+class LineUpPage : public BasePage, public engine::extension::CCTableViewDataSource {
 public:
     static const char* layoutFile() { return "ui_ccb/lineup_page.ccbi"; }
     static const char* rowFile() { return "ui_ccb/lineup_slotnode.ccbi"; }
@@ -34,7 +34,6 @@ public:
 
     void onEnter() override;
 
-    void onNotification(NotificationMsg* message) override;
     engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
@@ -80,4 +79,8 @@ private:
     std::map<int, unsigned> m_rowOfSlot;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     OldSlotInfo m_oldSlotInfo;
+
+    // What it hears, for its life.
+    static NotificationHandlers<LineUpPage> notifications();
+    NotificationSubscription<LineUpPage> m_notifications{*this, notifications()};
 };

@@ -13,8 +13,6 @@
 #include "NetworkAlert.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "ResourceUpdater.h"
 #include "SceneManager.h"
@@ -116,6 +114,21 @@ CCScene* LoadingScene::scene() {
     return scene;
 }
 
+LoadingScene::LoadingScene()
+    : m_notifications(
+          *this,
+          {on<kRoleChanged>(&LoadingScene::onRoleChanged),
+           on<kTaskListLoaded>([](LoadingScene&) { Notification::post<kOpenHomePage>(); }),
+           on<kPlatformLoginResult>(&LoadingScene::onPlatformLoggedIn),
+           on<kPlatformLoginMessage>(&LoadingScene::onPlatformLoginFailed),
+           on<kPlatformLoginRefresh>(&LoadingScene::onPlatformLoginRefreshed),
+           on<kServerListLoaded>(&LoadingScene::onServerList), on<kStartupNotice>(&LoadingScene::onStartupNotice),
+           on<kVersionChecked>(&LoadingScene::onVersionChecked),
+           on<kResourceCheckAnswered>(&LoadingScene::onResourceCheckResult),
+           on<kResourceUpdateFinished>(&LoadingScene::startLoadServerList),
+           on<kServerListFailed>(&LoadingScene::onServerListFailed)},
+          SubscriptionStart::kStopped) {}
+
 LoadingScene* LoadingScene::create() {
     LoadingScene* layer = new LoadingScene();
     if (!layer->init()) {
@@ -155,15 +168,12 @@ bool LoadingScene::init() {
 
 void LoadingScene::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(
-        this, {kRoleChanged, kTaskListLoaded, kPlatformLoginResult, kPlatformLoginMessage, kPlatformLoginRefresh,
-               kServerListLoaded, kStartupNotice, kVersionChecked, kResourceCheckAnswered, kResourceUpdateFinished,
-               kServerListFailed});
+    m_notifications.start();
 }
 
 void LoadingScene::onExit() {
     CCLayer::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 CCNode* LoadingScene::getLoginPage() {
@@ -245,9 +255,9 @@ void LoadingScene::checkVersion() {
                        sourceCode);
 }
 
-void LoadingScene::onVersionChecked(NotificationMsg* message) {
-    CCBool* newer = dynamic_cast<CCBool*>(message->first);
-    CCString* url = dynamic_cast<CCString*>(message->second);
+void LoadingScene::onVersionChecked(CCObject* answer, CCString* url) {
+    // A newer package is a flag, a failed check its code.
+    CCBool* newer = dynamic_cast<CCBool*>(answer);
     if (newer && newer->getValue() && url) {
         // Either way the check is over: the install question, or the reason there is none, is shown
         // in the waiting indicator's place.
@@ -261,7 +271,7 @@ void LoadingScene::onVersionChecked(NotificationMsg* message) {
         g_state.versionChecked = true;
         return;
     }
-    if (dynamic_cast<CCInteger*>(message->first)) {
+    if (dynamic_cast<CCInteger*>(answer)) {
         hideWaiting();
         if (isNetworkAvailable())
             showRetryAlert(callfunc_selector(LoadingScene::checkVersion));
@@ -272,17 +282,18 @@ void LoadingScene::onVersionChecked(NotificationMsg* message) {
     ResourceUpdater::getInstance()->checkResourceUpdate();
 }
 
-void LoadingScene::onResourceCheckResult(NotificationMsg* message) {
+void LoadingScene::onResourceCheckResult(CCObject* answer, CCInteger* size) {
     hideWaiting();
-    CCBool* update = dynamic_cast<CCBool*>(message->first);
-    if (update && update->getValue() && dynamic_cast<CCInteger*>(message->second)) return;
+    // An update to make is a flag with its size, a cause the updater names a text, a failure its code.
+    CCBool* update = dynamic_cast<CCBool*>(answer);
+    if (update && update->getValue() && size) return;
     // The updater could not decide and names its cause.
-    if (CCString* cause = dynamic_cast<CCString*>(message->first)) {
+    if (CCString* cause = dynamic_cast<CCString*>(answer)) {
         run(g_services.showAlert, text(kUpdateFailedTitle), std::string(cause->getCString()), text(kRetryButton), this,
             callfunc_selector(LoadingScene::retryResourceCheck));
         return;
     }
-    CCInteger* failure = dynamic_cast<CCInteger*>(message->first);
+    CCInteger* failure = dynamic_cast<CCInteger*>(answer);
     if (failure && failure->getValue() != 0) {
         showRetryAlert(callfunc_selector(LoadingScene::retryResourceCheck));
         return;
@@ -331,9 +342,7 @@ void LoadingScene::onServerList() {
     loadConfigs();
 }
 
-void LoadingScene::onStartupNotice(NotificationMsg* message) {
-    CCString* title = dynamic_cast<CCString*>(message->first);
-    CCString* content = dynamic_cast<CCString*>(message->second);
+void LoadingScene::onStartupNotice(CCString* title, CCString* content) {
     if (!title || !content) return;
     m_strNoticeTitle = title->getCString();
     m_strNoticeContent = content->getCString();
@@ -457,16 +466,20 @@ void LoadingScene::showWaiting(unsigned textId) const { run(g_services.showWaiti
 
 void LoadingScene::hideWaiting() const { run(g_services.hideWaitingHud); }
 
-void LoadingScene::onLoginPageNotification(NotificationMsg* message, CCNode* page) {
-    if (message->id == kPlatformLoginResult) {
-        run(g_services.onPlatformLoginSucceeded, page);
-    } else if (message->id == kPlatformLoginMessage) {
-        CCString* code = dynamic_cast<CCString*>(message->first);
+void LoadingScene::onPlatformLoggedIn() {
+    if (CCNode* page = getLoginPage()) run(g_services.onPlatformLoginSucceeded, page);
+}
+
+void LoadingScene::onPlatformLoginFailed(CCString* code) {
+    if (CCNode* page = getLoginPage())
         run(g_services.onPlatformLoginFailed, page, code ? code->intValue() : -1, text(kPlatformLoginFailedText));
-    } else {
-        run(g_services.setMenuEnabled, page, true);
-        run(g_services.refreshAccount, page);
-    }
+}
+
+void LoadingScene::onPlatformLoginRefreshed() {
+    CCNode* page = getLoginPage();
+    if (!page) return;
+    run(g_services.setMenuEnabled, page, true);
+    run(g_services.refreshAccount, page);
 }
 
 void LoadingScene::letLoginPageGo() {
@@ -476,39 +489,7 @@ void LoadingScene::letLoginPageGo() {
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater("ui_login.plist");
 }
 
-void LoadingScene::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kRoleChanged:
-            TaskSenders::sendTaskList();
-            letLoginPageGo();
-            break;
-        case kTaskListLoaded:
-            Notification::post<kOpenHomePage>();
-            break;
-        case kPlatformLoginResult:
-        case kPlatformLoginMessage:
-        case kPlatformLoginRefresh:
-            if (CCNode* page = getLoginPage()) onLoginPageNotification(message, page);
-            break;
-        case kServerListLoaded:
-            onServerList();
-            break;
-        case kStartupNotice:
-            onStartupNotice(message);
-            break;
-        case kVersionChecked:
-            onVersionChecked(message);
-            break;
-        case kResourceCheckAnswered:
-            onResourceCheckResult(message);
-            break;
-        case kResourceUpdateFinished:
-            startLoadServerList();
-            break;
-        case kServerListFailed:
-            onServerListFailed();
-            break;
-        default:
-            break;
-    }
+void LoadingScene::onRoleChanged() {
+    TaskSenders::sendTaskList();
+    letLoginPageGo();
 }

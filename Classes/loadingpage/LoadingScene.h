@@ -4,15 +4,17 @@
 #include <vector>
 
 #include "LoadingSceneServices.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 
 class StartupTableLoader;
 
 namespace engine {
+class CCInteger;
 class CCLabelTTFEx;
 class CCScene;
+class CCString;
 }  // namespace engine
 
 // The first screen of the process and of every fresh login. It runs the start-up one step at a
@@ -20,7 +22,7 @@ class CCScene;
 // package configuration, version check, resource check and download, server list and start-up
 // notice, then the tables (one file per frame) and the start-up images with a percentage. At 100 %
 // it adds the login page.
-class LoadingScene : public engine::CCLayer, public ObserverProtocol {
+class LoadingScene : public engine::CCLayer {
 public:
     static constexpr int kImageCount = 7;
     static constexpr int kProgressTag = 100;
@@ -43,7 +45,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
 
     void onStartTimer(float dt);
     void init_package_config();
@@ -64,13 +65,14 @@ public:
     engine::CCNode* getLoginPage();
 
 private:
-    LoadingScene() = default;
+    LoadingScene();
 
-    void onVersionChecked(NotificationMsg* message);
-    void onResourceCheckResult(NotificationMsg* message);
+    void onRoleChanged();
+    void onVersionChecked(engine::CCObject* answer, engine::CCString* url);
+    void onResourceCheckResult(engine::CCObject* answer, engine::CCInteger* size);
     void onServerListFailed();
     void onServerList();
-    void onStartupNotice(NotificationMsg* message);
+    void onStartupNotice(engine::CCString* title, engine::CCString* content);
     void tryShowStartupNotice();
     void startLoadConfigs();
     void createProgressIndicator();
@@ -79,7 +81,10 @@ private:
     void showRetryAlert(engine::SEL_CallFunc retry);
     void showWaiting(unsigned textId) const;
     void hideWaiting() const;
-    void onLoginPageNotification(NotificationMsg* message, engine::CCNode* page);
+    // The platform's login answers, each shown on the login page while it is there.
+    void onPlatformLoggedIn();
+    void onPlatformLoginFailed(engine::CCString* code);
+    void onPlatformLoginRefreshed();
     // The game server has taken the login: the login page goes, and its sheet with it, before the
     // next scene's layout loads its own sheets.
     void letLoginPageGo();
@@ -95,4 +100,5 @@ private:
     int m_nShownPercent = 0;
     StartupTableLoader* m_pTableLoader = nullptr;
     int m_nFileCount = 0;
+    NotificationSubscription<LoadingScene> m_notifications;
 };

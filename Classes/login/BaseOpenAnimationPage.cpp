@@ -4,7 +4,7 @@
 
 #include "CCDirector.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
+#include "INotificationSubscription.h"
 #include "OpenAnimationConfigTable.h"
 #include "WaittingPage.h"
 #include "actions/CCCallFuncN.h"
@@ -51,15 +51,14 @@ bool BaseOpenAnimationPage::init() {
 
 void BaseOpenAnimationPage::onEnter() {
     CCLayer::onEnter();
-    const std::vector<int> notifications = observedNotifications();
-    if (!notifications.empty()) NotificationManager::getInstance()->addObserver(this, notifications);
+    if (INotificationSubscription* subscription = stageSubscription()) subscription->start();
 }
 
 // Leaving the tree ends the ticks: the scheduler holds its targets, so a page still scheduled
 // would outlive its removal and tick on.
 void BaseOpenAnimationPage::onExit() {
     CCLayer::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    if (INotificationSubscription* subscription = stageSubscription()) subscription->stop();
     unschedule(schedule_selector(BaseOpenAnimationPage::onBlinkTick));
     unschedule(schedule_selector(BaseOpenAnimationPage::onWaterTick));
     // The button's target is this page, which the node tree may release now.

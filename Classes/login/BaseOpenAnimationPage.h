@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "ObserverProtocol.h"
 #include "actions/CCCallFunc.h"
 #include "cocoa/CCGeometry.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 #include "tools/CCAsynImageLoader.h"
 
 class FadeDisplayTextTTF;
+class INotificationSubscription;
 
 namespace engine {
 class CCSprite;
@@ -19,7 +19,7 @@ class CCSprite;
 // light's swing, drifting clouds, animated water, a blinking eye, delayed calls, fading out, the
 // skip button and the end-of-page hook. Pages take touches one by one and swallow them while their
 // touch is on; only the skip button reacts to a tap.
-class BaseOpenAnimationPage : public engine::CCLayer, public ObserverProtocol {
+class BaseOpenAnimationPage : public engine::CCLayer {
 public:
     static const char* const kImageFolder;
 
@@ -30,9 +30,9 @@ public:
     void onExit() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
-    void onNotification(NotificationMsg*) override {}
-    // The notifications the page hears while it is on stage; none: it is no observer.
-    virtual std::vector<int> observedNotifications() const { return {}; }
+    // The subscription of a page that hears while on the stage, started as it enters and stopped
+    // as it leaves; null: the page hears nothing.
+    virtual INotificationSubscription* stageSubscription() { return nullptr; }
 
     // Scales the node to scaleA and then to scaleB, each in the duration, for ever.
     virtual void runPulseAction(engine::CCNode* node, float duration, float scaleA, float scaleB);

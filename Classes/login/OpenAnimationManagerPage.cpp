@@ -4,8 +4,6 @@
 #include "NotificationHandlers.h"
 #include "ListPageSupport.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "OpenAnimationBubblePage.h"
 #include "OpenAnimationDialogPage.h"
 #include "OpenAnimationMask.h"
@@ -44,7 +42,7 @@ bool OpenAnimationManagerPage::init() {
 
 void OpenAnimationManagerPage::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kOpeningNextPage});
+    m_notifications.start();
     if (m_pPage2) return;
     m_pPage2 = ListPageSupport::create<OpenAnimationPage2>();
     CC_SAFE_RETAIN(m_pPage2);
@@ -53,7 +51,7 @@ void OpenAnimationManagerPage::onEnter() {
 
 void OpenAnimationManagerPage::onExit() {
     CCLayer::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 void OpenAnimationManagerPage::addPage(BaseOpenAnimationPage* page, float y, int zOrder) {
@@ -62,10 +60,8 @@ void OpenAnimationManagerPage::addPage(BaseOpenAnimationPage* page, float y, int
     addChild(page, zOrder);
 }
 
-void OpenAnimationManagerPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<OpenAnimationManagerPage> handlers{
-        on<kOpeningNextPage>(&OpenAnimationManagerPage::onOpeningNextPage)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<OpenAnimationManagerPage> OpenAnimationManagerPage::notifications() {
+    return {on<kOpeningNextPage>(&OpenAnimationManagerPage::onOpeningNextPage)};
 }
 
 void OpenAnimationManagerPage::onOpeningNextPage(engine::CCInteger* first) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 
 namespace engine {
@@ -12,7 +12,7 @@ class BaseOpenAnimationPage;
 // The root of the opening animation's scene: holds the shared letterbox and creates the pages one
 // after the other as they ask for the next (notification 1343 with the page number). Page 2 is
 // kept from its creation to the end; the others belong to the node tree and remove themselves.
-class OpenAnimationManagerPage : public engine::CCLayer, public ObserverProtocol {
+class OpenAnimationManagerPage : public engine::CCLayer {
 public:
     static OpenAnimationManagerPage* create();
     ~OpenAnimationManagerPage() override;
@@ -20,7 +20,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
 
 private:
     // Hears kOpeningNextPage.
@@ -31,4 +30,9 @@ private:
 
     // Retained: the page that opens the letterbox and starts the dialogue.
     BaseOpenAnimationPage* m_pPage2 = nullptr;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<OpenAnimationManagerPage> notifications();
+    NotificationSubscription<OpenAnimationManagerPage> m_notifications{*this, notifications(),
+                                                                       SubscriptionStart::kStopped};
 };

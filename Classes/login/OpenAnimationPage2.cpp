@@ -4,8 +4,6 @@
 #include "NotificationHandlers.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "OpenAnimationConfigTable.h"
 #include "OpenAnimationMask.h"
 #include "actions/CCRepeatForever.h"
@@ -66,12 +64,8 @@ void OpenAnimationPage2::startPulse() {
         CCSequence::createWithTwoActions(CCScaleTo::create(2, scale - 0.05f), CCScaleTo::create(2, scale + 0.05f))));
 }
 
-std::vector<int> OpenAnimationPage2::observedNotifications() const { return {kOpeningRiseStarted}; }
-
-void OpenAnimationPage2::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<OpenAnimationPage2> handlers{
-        on<kOpeningRiseStarted>(&OpenAnimationPage2::onOpeningRiseStarted)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<OpenAnimationPage2> OpenAnimationPage2::notifications() {
+    return {on<kOpeningRiseStarted>(&OpenAnimationPage2::onOpeningRiseStarted)};
 }
 
 void OpenAnimationPage2::onOpeningRiseStarted() { schedule(schedule_selector(OpenAnimationPage2::onRise)); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NotificationSubscription.h"
+
 #include <vector>
 
 #include "BaseOpenAnimationPage.h"
@@ -14,8 +16,6 @@ public:
     ~OpenAnimationPage2() override;
     bool init() override;
     void onEnter() override;
-    void onNotification(NotificationMsg* message) override;
-    std::vector<int> observedNotifications() const override;
     void finishPage() override;
 
 private:
@@ -34,4 +34,9 @@ private:
     std::vector<OpenAnimationCfg*> m_lines;
     unsigned m_nLine = 0;
     float m_fSpeed = 50;
+
+    // What it hears while on the stage.
+    static NotificationHandlers<OpenAnimationPage2> notifications();
+    INotificationSubscription* stageSubscription() override { return &m_notifications; }
+    NotificationSubscription<OpenAnimationPage2> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

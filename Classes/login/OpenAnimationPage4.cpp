@@ -4,8 +4,6 @@
 #include "NotificationHandlers.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "actions/CCMoveBy.h"
 #include "actions/CCRepeatForever.h"
 #include "actions/CCSequence.h"
@@ -37,12 +35,8 @@ void OpenAnimationPage4::runFloatAction() {
         CCMoveBy::create(0.5f, CCPoint(10, 10)), CCMoveBy::create(0.5f, CCPoint(-10, -10)))));
 }
 
-std::vector<int> OpenAnimationPage4::observedNotifications() const { return {kOpeningDialogueEnded}; }
-
-void OpenAnimationPage4::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<OpenAnimationPage4> handlers{
-        on<kOpeningDialogueEnded>(&OpenAnimationPage4::onOpeningDialogueEnded)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<OpenAnimationPage4> OpenAnimationPage4::notifications() {
+    return {on<kOpeningDialogueEnded>(&OpenAnimationPage4::onOpeningDialogueEnded)};
 }
 
 void OpenAnimationPage4::onOpeningDialogueEnded() { schedule(schedule_selector(OpenAnimationPage4::onDescend)); }

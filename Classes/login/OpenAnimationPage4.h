@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NotificationSubscription.h"
+
 #include "BaseOpenAnimationPage.h"
 
 // The opening's fourth page: waits above the screen until page 2's dialogue has ended (1344),
@@ -8,8 +10,6 @@ class OpenAnimationPage4 : public BaseOpenAnimationPage {
 public:
     bool init() override;
     void onEnter() override;
-    void onNotification(NotificationMsg* message) override;
-    std::vector<int> observedNotifications() const override;
     void finishPage() override;
     // The host floats up and down for ever.
     void runFloatAction();
@@ -25,4 +25,9 @@ private:
     engine::CCSprite* m_pCloud2 = nullptr;
     engine::CCSprite* m_pHost = nullptr;
     int m_nSpeed = 150;
+
+    // What it hears while on the stage.
+    static NotificationHandlers<OpenAnimationPage4> notifications();
+    INotificationSubscription* stageSubscription() override { return &m_notifications; }
+    NotificationSubscription<OpenAnimationPage4> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

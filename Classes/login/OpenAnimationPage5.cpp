@@ -3,8 +3,6 @@
 #include "Notification.h"
 #include "NotificationHandlers.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "cocoa/CCInteger.h"
 #include "sprite_nodes/CCSprite.h"
 #include "tools/FadeDisplayTextTTF.h"
@@ -40,12 +38,8 @@ void OpenAnimationPage5::onEnter() {
     runDriftAction(m_pCloud2, 40);
 }
 
-std::vector<int> OpenAnimationPage5::observedNotifications() const { return {kOpeningPage4Leaving}; }
-
-void OpenAnimationPage5::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<OpenAnimationPage5> handlers{
-        on<kOpeningPage4Leaving>(&OpenAnimationPage5::onOpeningPage4Leaving)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<OpenAnimationPage5> OpenAnimationPage5::notifications() {
+    return {on<kOpeningPage4Leaving>(&OpenAnimationPage5::onOpeningPage4Leaving)};
 }
 
 void OpenAnimationPage5::onOpeningPage4Leaving() { schedule(schedule_selector(OpenAnimationPage5::onRise)); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NotificationSubscription.h"
+
 #include "BaseOpenAnimationPage.h"
 
 // The opening's fifth page: waits below the screen until page 4 leaves (1345), rises, shows one
@@ -8,8 +10,6 @@ class OpenAnimationPage5 : public BaseOpenAnimationPage {
 public:
     bool init() override;
     void onEnter() override;
-    void onNotification(NotificationMsg* message) override;
-    std::vector<int> observedNotifications() const override;
     void finishPage() override;
 
 private:
@@ -23,4 +23,9 @@ private:
     engine::CCSprite* m_pBubble = nullptr;
     FadeDisplayTextTTF* m_pBubbleLabel = nullptr;
     int m_nSpeed = 150;
+
+    // What it hears while on the stage.
+    static NotificationHandlers<OpenAnimationPage5> notifications();
+    INotificationSubscription* stageSubscription() override { return &m_notifications; }
+    NotificationSubscription<OpenAnimationPage5> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

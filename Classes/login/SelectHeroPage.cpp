@@ -17,8 +17,6 @@
 #include "MessageDispatcher.h"
 #include "MusicType.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RandomNameGenerator.h"
 #include "WaittingPage.h"
@@ -209,13 +207,13 @@ void SelectHeroPage::createHeadLight() {
 void SelectHeroPage::onEnter() {
     BasePage::onEnter();
     AudioManager::getInstance()->playMusic(kMusicSelectHero);
-    NotificationManager::getInstance()->addObserver(this, {kRoleCreated, kOpenRoleCreation});
+    m_notifications.start();
     stopAllActions();
 }
 
 void SelectHeroPage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 const HeroCfg* SelectHeroPage::selectedHero() const {
@@ -289,10 +287,9 @@ void SelectHeroPage::onClickConfirmSelectBtn(CCObject*) {
     LoginHandler::getInstance()->createRole(name, m_heroIds[m_nSelectedIndex]);
 }
 
-void SelectHeroPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SelectHeroPage> handlers{
-        on<kRoleCreated>(&SelectHeroPage::hearRoleCreated), on<kOpenRoleCreation>(&SelectHeroPage::onOpenRoleCreation)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SelectHeroPage> SelectHeroPage::notifications() {
+    return {on<kRoleCreated>(&SelectHeroPage::hearRoleCreated),
+            on<kOpenRoleCreation>(&SelectHeroPage::onOpenRoleCreation)};
 }
 
 void SelectHeroPage::hearRoleCreated(engine::CCInteger* first) { onRoleCreated(first); }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "cocoa/CCGeometry.h"
 #include "BasePage.h"
 #include "tools/CCAsynImageLoader.h"
@@ -25,7 +25,7 @@ class CCScale9Sprite;
 // avatars show the heroes' icons, the picked one slides in with its picture and description, the
 // dice fills the name box with a random name and the confirm button checks the name and asks the
 // server to create the role. An accepted role hands over to the selected-hero animation.
-class SelectHeroPage : public BasePage, public ObserverProtocol {
+class SelectHeroPage : public BasePage {
 public:
     static const int kHeroCount = 6;
     // Indices below this are women, shown in the women's frame.
@@ -38,7 +38,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
 
     void onClickAvatarCell(engine::CCObject* sender);
     void onClickDiceItem(engine::CCObject* sender);
@@ -96,4 +95,8 @@ private:
     // Retained while held, so that stopping a slide that has ended is harmless.
     engine::CCAction* m_pSlideAction = nullptr;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<SelectHeroPage> notifications();
+    NotificationSubscription<SelectHeroPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -7,8 +7,6 @@
 #include "ILoginPanelHost.h"
 #include "LocalSetting.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "ServerCfgData.h"
 #include "ServerEntry.h"
 #include "ServerListItem.h"
@@ -42,11 +40,9 @@ ServerListPage::ServerListPage()
                 {"m_pSpriteRecentServerState2", &m_pSpriteRecentServerState2},
                 {"m_pRecentServerBtn1", &m_pRecentServerBtn1},
                 {"m_pRecentServerBtn2", &m_pRecentServerBtn2}},
-               CallbackTable<ServerListPage>({{"onClickServerBtn", &ServerListPage::onClickServerBtn}})) {
-    NotificationManager::getInstance()->addObserver(this, {kServerChosen});
-}
+               CallbackTable<ServerListPage>({{"onClickServerBtn", &ServerListPage::onClickServerBtn}})) {}
 
-ServerListPage::~ServerListPage() { NotificationManager::getInstance()->removeObserver(this); }
+ServerListPage::~ServerListPage() {}
 
 void ServerListPage::showServerEntry(const ServerCfgData* server, CCLabelTTF* label, CCSprite* sign,
                                      CCMenuItem* button) {
@@ -99,9 +95,8 @@ void ServerListPage::onClickServerBtn(CCObject* sender) {
     if (CCNode* button = dynamic_cast<CCNode*>(sender)) chooseServer(button->getTag());
 }
 
-void ServerListPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<ServerListPage> handlers{on<kServerChosen>(&ServerListPage::onServerChosen)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<ServerListPage> ServerListPage::notifications() {
+    return {on<kServerChosen>(&ServerListPage::onServerChosen)};
 }
 
 void ServerListPage::onServerChosen(engine::CCInteger* id) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -18,7 +18,7 @@ class CCSprite;
 // The panel the login page opens over itself to choose a game server: the player's two recent
 // servers and the list of every server, two a row. Choosing one shows it on the login page; a tap
 // outside the panel closes it without a change.
-class ServerListPage : public BasePage, public CCTableViewExtDelegate, public ObserverProtocol {
+class ServerListPage : public BasePage, public CCTableViewExtDelegate {
 public:
     static constexpr int kRootZOrder = 10;
     static constexpr int kPanelTag = 1;
@@ -33,7 +33,6 @@ public:
     void refresh();
 
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    void onNotification(NotificationMsg* message) override;
 
     void onEnter() override;
     void onExit() override;
@@ -75,4 +74,8 @@ private:
     engine::CCSprite* m_pSpriteRecentServerState2 = nullptr;
     engine::CCMenuItem* m_pRecentServerBtn1 = nullptr;
     engine::CCMenuItem* m_pRecentServerBtn2 = nullptr;
+
+    // What it hears, for its life.
+    static NotificationHandlers<ServerListPage> notifications();
+    NotificationSubscription<ServerListPage> m_notifications{*this, notifications()};
 };

@@ -11,8 +11,6 @@
 #include "ItemInfo.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleSenders.h"
 #include "cocoa/CCInteger.h"
@@ -70,20 +68,18 @@ void CompoundStartBookDialog::showWithItem(const ItemInfo* item) {
 
 void CompoundStartBookDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kRemainingDurations, kItemPurchased});
+    m_notifications.start();
     RoleSenders::sendGetRemainingDuration();
 }
 
 void CompoundStartBookDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
-void CompoundStartBookDialog::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<CompoundStartBookDialog> handlers{
-        on<kRemainingDurations>(&CompoundStartBookDialog::onRemainingDurations),
-        on<kItemPurchased>(&CompoundStartBookDialog::onItemPurchased)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<CompoundStartBookDialog> CompoundStartBookDialog::notifications() {
+    return {on<kRemainingDurations>(&CompoundStartBookDialog::onRemainingDurations),
+            on<kItemPurchased>(&CompoundStartBookDialog::onItemPurchased)};
 }
 
 void CompoundStartBookDialog::onRemainingDurations(engine::CCDictionary* first) {

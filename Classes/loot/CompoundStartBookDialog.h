@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 
@@ -18,7 +18,7 @@ class CCSprite;
 // Shown when the server has accepted the start of a book compound: the compound's length, the
 // player's own war-free shield time left and a shield item to use at once (when one is held) or
 // to buy (item 110).
-class CompoundStartBookDialog : public LayoutOwner<CompoundStartBookDialog, CCDialog>, public ObserverProtocol {
+class CompoundStartBookDialog : public LayoutOwner<CompoundStartBookDialog, CCDialog> {
 public:
     CompoundStartBookDialog();
     static constexpr int kBoughtItem = 110;
@@ -29,7 +29,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
 
     void onClickUseBtn(engine::CCObject* sender);
     void onClickCloseBtn(engine::CCObject* sender);
@@ -56,4 +55,9 @@ private:
     CCTimerLabelTTF* m_pLabelFreewarTime = nullptr;
     const ItemInfo* m_pItem = nullptr;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<CompoundStartBookDialog> notifications();
+    NotificationSubscription<CompoundStartBookDialog> m_notifications{*this, notifications(),
+                                                                      SubscriptionStart::kStopped};
 };

@@ -11,8 +11,6 @@
 #include "LootPlayerTableViewCell.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "PreviewResult.h"
 #include "RoleInfo.h"
 #include "UserInfo.h"
@@ -81,8 +79,7 @@ CCTableViewExt* LootPlayerDetailLayer::getTableView() const {
 
 void LootPlayerDetailLayer::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(
-        this, {kLootRolesChanged, kNoPoster1, kFightAgain, kPhysicalTooLow, kNoPoster2});
+    m_notifications.start();
     CCInteger* piece = dynamic_cast<CCInteger*>(getUserObject());
     LootDataManager* loots = LootDataManager::getInstance();
     if (piece) loots->setLootItemId(uint32_t(piece->getValue()));
@@ -109,19 +106,17 @@ void LootPlayerDetailLayer::onEnterTransitionDidFinish() {
 
 void LootPlayerDetailLayer::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
     LoadingPage::getInstance()->hide();
 }
 
 void LootPlayerDetailLayer::onReturn(CCObject*) { Notification::post<kBackToLootBooks>(); }
 
-void LootPlayerDetailLayer::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<LootPlayerDetailLayer> handlers{
-        on<kLootRolesChanged>(&LootPlayerDetailLayer::onLootRolesChanged),
-        on<kNoPoster1>(&LootPlayerDetailLayer::onNoPoster1), on<kNoPoster2>(&LootPlayerDetailLayer::onNoPoster1),
-        on<kFightAgain>(&LootPlayerDetailLayer::onFightAgain),
-        on<kPhysicalTooLow>(&LootPlayerDetailLayer::onPhysicalTooLow)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<LootPlayerDetailLayer> LootPlayerDetailLayer::notifications() {
+    return {on<kLootRolesChanged>(&LootPlayerDetailLayer::onLootRolesChanged),
+            on<kNoPoster1>(&LootPlayerDetailLayer::onNoPoster1), on<kNoPoster2>(&LootPlayerDetailLayer::onNoPoster1),
+            on<kFightAgain>(&LootPlayerDetailLayer::onFightAgain),
+            on<kPhysicalTooLow>(&LootPlayerDetailLayer::onPhysicalTooLow)};
 }
 
 void LootPlayerDetailLayer::onLootRolesChanged() {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "BasePage.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -16,7 +16,7 @@ class CCLabelTTF;
 // The loot scene's second screen: the players who hold the chosen piece (the layer's user data,
 // an integer item id), ten at a time with a refresh row at the end, each opening the attack
 // preview. Its return item brings the book list back (1295).
-class LootPlayerDetailLayer : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
+class LootPlayerDetailLayer : public BasePage, public CCTableViewExtDelegate {
 public:
     static constexpr int kReturnTag = 10;
     static constexpr int kReturnItemTag = 100;
@@ -32,7 +32,6 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
     void setListRequested(bool requested) { m_bListRequested = requested; }
@@ -60,4 +59,9 @@ private:
     engine::CCLabelTTF* m_pLevelRange = nullptr;
     UserInfo* m_pUserInfo = nullptr;
     bool m_bListRequested = false;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<LootPlayerDetailLayer> notifications();
+    NotificationSubscription<LootPlayerDetailLayer> m_notifications{*this, notifications(),
+                                                                    SubscriptionStart::kStopped};
 };

@@ -7,8 +7,6 @@
 #include "LootbookDetailLayer.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "tools/CCCustomUtils.h"
 #include "tools/CCSceneBase.h"
 
@@ -61,7 +59,7 @@ bool LootScene::init() {
 
 void LootScene::onEnter() {
     CCLayer::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kPieceChosen, kBackToLootBooks});
+    m_notifications.start();
 }
 
 void LootScene::onEnterTransitionDidFinish() {
@@ -71,7 +69,7 @@ void LootScene::onEnterTransitionDidFinish() {
 
 void LootScene::onExit() {
     CCLayer::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 void LootScene::showBooks() {
@@ -86,10 +84,8 @@ void LootScene::showPlayers(CCObject* piece) {
     if (!m_pPlayerList->getParent()) addChild(m_pPlayerList, kLayerZOrder);
 }
 
-void LootScene::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<LootScene> handlers{on<kPieceChosen>(&LootScene::onPieceChosen),
-                                                          on<kBackToLootBooks>(&LootScene::onBackToLootBooks)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<LootScene> LootScene::notifications() {
+    return {on<kPieceChosen>(&LootScene::onPieceChosen), on<kBackToLootBooks>(&LootScene::onBackToLootBooks)};
 }
 
 LootScene::LootScene()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "layers_scenes_transitions_nodes/CCLayer.h"
 
 class LootPlayerDetailLayer;
@@ -14,7 +14,7 @@ class CCScene;
 // The loot mode's shell: it shows the book list or, once a piece was chosen (1167), the players
 // who hold it, and brings the book list back on 1295 or its return selector. Exactly one of the two
 // layers is its child at a time, always at z-order -1; both live as long as the scene.
-class LootScene : public LayoutOwner<LootScene, engine::CCLayer>, public ObserverProtocol {
+class LootScene : public LayoutOwner<LootScene, engine::CCLayer> {
 public:
     static engine::CCScene* scene();
     static LootScene* create();
@@ -24,7 +24,6 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
 
     void onReturnClick(engine::CCObject* sender);
     void onBackHomeClick(engine::CCObject* sender);
@@ -43,4 +42,8 @@ private:
 
     LootbookDetailLayer* m_pBookList = nullptr;
     LootPlayerDetailLayer* m_pPlayerList = nullptr;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<LootScene> notifications();
+    NotificationSubscription<LootScene> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

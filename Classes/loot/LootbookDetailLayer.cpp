@@ -13,8 +13,6 @@
 #include "LootbookTableViewCell.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "PreviewResult.h"
 #include "ItemSenders.h"
 #include "RoleSenders.h"
@@ -55,15 +53,9 @@ LootbookDetailLayer::LootbookDetailLayer()
           CallbackTable<LootbookDetailLayer>({{"onBookClick", &LootbookDetailLayer::onBookClick},
                                               {"onFreeWarClick", &LootbookDetailLayer::onFreeWarClick},
                                               {"onClickFreewarStateBtn", &LootbookDetailLayer::onClickFreewarStateBtn},
-                                              {"onBackHomeClick", &LootbookDetailLayer::onBackHomeClick}})) {
-    NotificationManager::getInstance()->addObserver(
-        this, {kSynthesisStarted, kSynthesisEnded, kFightAgain, kRemainingDurations, kItemUsed});
-}
+                                              {"onBackHomeClick", &LootbookDetailLayer::onBackHomeClick}})) {}
 
-LootbookDetailLayer::~LootbookDetailLayer() {
-    NotificationManager::getInstance()->removeObserver(this);
-    CC_SAFE_RELEASE(m_pTemplateRow);
-}
+LootbookDetailLayer::~LootbookDetailLayer() { CC_SAFE_RELEASE(m_pTemplateRow); }
 
 std::vector<unsigned> LootbookDetailLayer::collectBooks() {
     std::vector<unsigned> books;
@@ -170,14 +162,12 @@ void LootbookDetailLayer::onBackHomeClick(CCObject*) { Notification::post<kOpenH
 
 void LootbookDetailLayer::onShieldTimerEnd(CCNode*) { m_shield.showEnded(); }
 
-void LootbookDetailLayer::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<LootbookDetailLayer> handlers{
-        on<kSynthesisStarted>(&LootbookDetailLayer::onSynthesisStarted),
-        on<kSynthesisEnded>(&LootbookDetailLayer::onSynthesisEnded),
-        on<kFightAgain>(&LootbookDetailLayer::onFightAgain),
-        on<kRemainingDurations>(&LootbookDetailLayer::onRemainingDurations),
-        on<kItemUsed>(&LootbookDetailLayer::onItemUsed)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<LootbookDetailLayer> LootbookDetailLayer::notifications() {
+    return {on<kSynthesisStarted>(&LootbookDetailLayer::onSynthesisStarted),
+            on<kSynthesisEnded>(&LootbookDetailLayer::onSynthesisEnded),
+            on<kFightAgain>(&LootbookDetailLayer::onFightAgain),
+            on<kRemainingDurations>(&LootbookDetailLayer::onRemainingDurations),
+            on<kItemUsed>(&LootbookDetailLayer::onItemUsed)};
 }
 
 void LootbookDetailLayer::onSynthesisStarted() {

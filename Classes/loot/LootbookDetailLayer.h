@@ -4,7 +4,7 @@
 
 #include "FreewarControls.h"
 #include "GUI/CCScrollView/CCTableView.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "BasePage.h"
 #include "tools/CCAsynImageLoader.h"
 
@@ -23,8 +23,7 @@ class CCMenuItem;
 // to destruction, so it hears notifications also while the player list is shown.
 class LootbookDetailLayer : public BasePage,
                             public engine::extension::CCTableViewDataSource,
-                            public engine::extension::CCTableViewDelegate,
-                            public ObserverProtocol {
+                            public engine::extension::CCTableViewDelegate {
 public:
     static LootbookDetailLayer* create() { return BasePage::create<LootbookDetailLayer>(); }
     ~LootbookDetailLayer() override;
@@ -42,7 +41,6 @@ public:
     void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
     void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
     void tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell*) override {}
-    void onNotification(NotificationMsg* message) override;
 
     void onBookClick(engine::CCObject* sender);
     void onPieceChosen(engine::CCObject* sender);
@@ -87,4 +85,8 @@ private:
     int m_pieceId = 0;
     CCAsynImageLoader m_imageLoader;
     FreewarControls m_shield;
+
+    // What it hears, for its life.
+    static NotificationHandlers<LootbookDetailLayer> notifications();
+    NotificationSubscription<LootbookDetailLayer> m_notifications{*this, notifications()};
 };

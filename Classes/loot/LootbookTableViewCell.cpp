@@ -13,8 +13,6 @@
 #include "LootDataManager.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
 #include "ItemSenders.h"
@@ -86,14 +84,9 @@ LootbookTableViewCell::LootbookTableViewCell()
                    {"m_pLabelCompositeFinish", &m_pLabelCompositeFinish}},
                   {{"onClickCompositeBtn", &LootbookTableViewCell::onClickCompositeBtn},
                    {"onClickGetBookBtn", &LootbookTableViewCell::onClickGetBookBtn},
-                   {"onClickQuickReceiveBtn", &LootbookTableViewCell::onClickQuickReceiveBtn}}) {
-    NotificationManager::getInstance()->addObserver(this, {kSynthesesChanged, kSynthesisStarted});
-}
+                   {"onClickQuickReceiveBtn", &LootbookTableViewCell::onClickQuickReceiveBtn}}) {}
 
-LootbookTableViewCell::~LootbookTableViewCell() {
-    NotificationManager::getInstance()->removeObserver(this);
-    CC_SAFE_RELEASE(m_pQuickReceiveDialog);
-}
+LootbookTableViewCell::~LootbookTableViewCell() { CC_SAFE_RELEASE(m_pQuickReceiveDialog); }
 
 std::vector<const GameItemCfg*> LootbookTableViewCell::piecesOf(int bookId) {
     std::vector<const GameItemCfg*> pieces;
@@ -257,11 +250,9 @@ void LootbookTableViewCell::onQuickReceiveConfirmed(CCObject*) {
     CC_SAFE_RELEASE_NULL(m_pQuickReceiveDialog);
 }
 
-void LootbookTableViewCell::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<LootbookTableViewCell> handlers{
-        on<kSynthesesChanged>(&LootbookTableViewCell::onSynthesesChanged),
-        on<kSynthesisStarted>(&LootbookTableViewCell::onSynthesisStarted)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<LootbookTableViewCell> LootbookTableViewCell::notifications() {
+    return {on<kSynthesesChanged>(&LootbookTableViewCell::onSynthesesChanged),
+            on<kSynthesisStarted>(&LootbookTableViewCell::onSynthesisStarted)};
 }
 
 void LootbookTableViewCell::onSynthesesChanged() { refreshCompoundState(); }

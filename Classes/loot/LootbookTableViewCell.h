@@ -6,7 +6,7 @@
 #include "LayoutOwner.h"
 #include "CCBReader/CCBSelectorResolver.h"
 #include "CCBReader/CCNodeLoader.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "GUI/CCScrollView/CCTableViewCell.h"
 
 class CCAsynImageLoader;
@@ -24,8 +24,7 @@ class CCSprite;
 // One loot book of the book list: its title, picture and copies held, up to six piece slots with
 // the held counts, and the compound controls of its state (idle, compounding with a count-down,
 // finished). It observes the compound notifications from construction to destruction.
-class LootbookTableViewCell : public LayoutOwner<LootbookTableViewCell, engine::extension::CCTableViewCell>,
-                              public ObserverProtocol {
+class LootbookTableViewCell : public LayoutOwner<LootbookTableViewCell, engine::extension::CCTableViewCell> {
 public:
     static constexpr int kSlotCount = 6;
     static constexpr int kPieceIconTag = 100;
@@ -46,7 +45,6 @@ public:
     engine::extension::SEL_CCControlHandler onResolveCCBCCControlSelector(engine::CCObject*, const char*) override {
         return nullptr;
     }
-    void onNotification(NotificationMsg* message) override;
     // Every member is bound once the layout is read; each one missing is logged with the layout.
     bool allBound(const char* layout) const { return members().allBound(layout); }
 
@@ -94,6 +92,10 @@ private:
     CCAsynImageLoader* m_pImageLoader = nullptr;
     uint32_t m_compoundId = 0;
     ConfirmDialog* m_pQuickReceiveDialog = nullptr;
+
+    // What it hears, for its life.
+    static NotificationHandlers<LootbookTableViewCell> notifications();
+    NotificationSubscription<LootbookTableViewCell> m_notifications{*this, notifications()};
 };
 
 // Scene-file class "LootbookTableViewCell".

@@ -9,8 +9,6 @@
 #include "MailDataManager.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "cocoa/CCInteger.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -38,11 +36,9 @@ MailCell::MailCell()
                    {"m_pStatus", &m_pStatus},
                    {"m_pDealBtn", &m_pDealBtn},
                    {"m_pLabelLevel", &m_pLabelLevel}},
-                  {}) {
-    NotificationManager::getInstance()->addObserver(this, {kMailProcessed});
-}
+                  {}) {}
 
-MailCell::~MailCell() { NotificationManager::getInstance()->removeObserver(this); }
+MailCell::~MailCell() {}
 
 void MailCell::onEnter() {
     CCNode::onEnter();
@@ -91,10 +87,7 @@ void MailCell::onDealBtnClick(CCObject* sender) {
     Notification::post<kMailDealPressed>(nullptr, dynamic_cast<CCInteger*>(button->getUserObject()));
 }
 
-void MailCell::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<MailCell> handlers{on<kMailProcessed>(&MailCell::onMailProcessed)};
-    handlers.deliver(*this, *message);
-}
+NotificationHandlers<MailCell> MailCell::notifications() { return {on<kMailProcessed>(&MailCell::onMailProcessed)}; }
 
 void MailCell::onMailProcessed(engine::CCInteger* first) {
     CCInteger* id = first;

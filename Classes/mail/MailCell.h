@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCTableViewItem.h"
 
 class CCAsynImageLoader;
@@ -19,7 +19,7 @@ class CCSprite;
 // One row of the mail list: the mail's title and text, the sender's head, the processed mark and
 // the button that opens the mail (1301 with the row index). The mark shows as soon as the mail is
 // processed (1275), before the list is rebuilt.
-class MailCell : public LayoutOwner<MailCell, CCTableViewItem>, public ObserverProtocol {
+class MailCell : public LayoutOwner<MailCell, CCTableViewItem> {
 public:
     MailCell();
     static const int kHeadTag = 100;
@@ -29,7 +29,6 @@ public:
 
     void onEnter() override;
     void updateItem(CCTableViewExt* table, unsigned int index) override;
-    void onNotification(NotificationMsg* message) override;
 
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
     void setMailInfo(const MailInfo& mail, unsigned row);
@@ -55,4 +54,8 @@ private:
     engine::CCLabelTTF* m_pLabelLevel = nullptr;
     uint32_t m_mailId = UINT32_MAX;
     CCAsynImageLoader* m_pImageLoader = nullptr;
+
+    // What it hears, for its life.
+    static NotificationHandlers<MailCell> notifications();
+    NotificationSubscription<MailCell> m_notifications{*this, notifications()};
 };

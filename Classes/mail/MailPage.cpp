@@ -11,8 +11,6 @@
 #include "MailReturnFriend.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "ChallengeSenders.h"
 #include "FriendSenders.h"
 #include "MailSenders.h"
@@ -126,13 +124,12 @@ bool MailPage::setupTableView() {
 void MailPage::onEnter() {
     BasePage::onEnter();
     updateTabCounters();
-    NotificationManager::getInstance()->addObserver(this,
-                                                    {kMailReplyReady, kMailProcessed, kMailsChanged, kMailDealPressed});
+    m_notifications.start();
 }
 
 void MailPage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 void MailPage::onTabItemClick(CCObject* sender) {
@@ -167,11 +164,9 @@ void MailPage::updateTabCounters() {
     }
 }
 
-void MailPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<MailPage> handlers{
-        on<kMailsChanged>(&MailPage::onMailsChanged), on<kMailProcessed>(&MailPage::onMailProcessed),
-        on<kMailDealPressed>(&MailPage::onMailDealPressed), on<kMailReplyReady>(&MailPage::onMailReplyReady)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<MailPage> MailPage::notifications() {
+    return {on<kMailsChanged>(&MailPage::onMailsChanged), on<kMailProcessed>(&MailPage::onMailProcessed),
+            on<kMailDealPressed>(&MailPage::onMailDealPressed), on<kMailReplyReady>(&MailPage::onMailReplyReady)};
 }
 
 void MailPage::onMailsChanged() {

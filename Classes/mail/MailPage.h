@@ -3,7 +3,7 @@
 #include "BasePage.h"
 #include <cstdint>
 
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -19,7 +19,7 @@ class CCScene;
 // The mailbox page: the mails under the tabs all, battle, friend and system with the number still
 // waiting on each, and the dialog of a mail with the actions of its kind. It sends the mail
 // requests and shows the store as the server's answers change it.
-class MailPage : public BasePage, public CCTableViewExtDelegate, public ObserverProtocol {
+class MailPage : public BasePage, public CCTableViewExtDelegate {
 public:
     static const int kTableTag = 1000;
     static const int kTabCount = 4;
@@ -33,7 +33,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
     void showTab(int tab);
@@ -84,4 +83,8 @@ private:
     uint32_t m_currentMailId = 0;
     engine::CCMenuItem* m_pTabItems[kTabCount] = {};
     TipsNum* m_pTipNums[kTabCount] = {};
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<MailPage> notifications();
+    NotificationSubscription<MailPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -11,8 +11,6 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
-#include "NotificationMsg.h"
-#include "NotificationManager.h"
 #include "PlunderData.h"
 #include "PlunderRoleCell.h"
 #include "PreviewResult.h"
@@ -109,7 +107,6 @@ Plunder::Plunder()
                                        {"onClickFreewarStateBtn", &Plunder::onClickFreewarStateBtn}})) {}
 
 Plunder::~Plunder() {
-    NotificationManager::getInstance()->removeObserver(this);
     CC_SAFE_RELEASE(m_pRows);
     CC_SAFE_RELEASE(m_pRefreshRow);
     PlunderData::getInstance()->reset();
@@ -144,9 +141,7 @@ bool Plunder::onLoaded() {
         CCLogError("Plunder: %s lacks the tabs or the search prompt", kLayout);
         return false;
     }
-    NotificationManager::getInstance()->addObserver(
-        this,
-        {kFightAgain, kRemainingDurations, kItemUsed, kChallengeListChanged, kEnemyListChanged, kSearchResultChanged});
+    m_notifications.start();
     selectFirstTab();
     m_nCurrentTab = kChallengeTab;
     createEditBox();
@@ -245,14 +240,13 @@ void Plunder::onClickFreewarStateBtn(CCObject*) { FreewarControls::showShieldRun
 // The offer comes back whatever the player's level once a shield has run out.
 void Plunder::onShieldTimerEnd(CCNode*) { m_shield.showEnded(); }
 
-void Plunder::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<Plunder> handlers{on<kFightAgain>(&Plunder::onFightAgain),
-                                                        on<kRemainingDurations>(&Plunder::onRemainingDurations),
-                                                        on<kItemUsed>(&Plunder::onItemUsed),
-                                                        on<kChallengeListChanged>(&Plunder::onChallengeListChanged),
-                                                        on<kEnemyListChanged>(&Plunder::onEnemyListChanged),
-                                                        on<kSearchResultChanged>(&Plunder::onSearchResultChanged)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<Plunder> Plunder::notifications() {
+    return {on<kFightAgain>(&Plunder::onFightAgain),
+            on<kRemainingDurations>(&Plunder::onRemainingDurations),
+            on<kItemUsed>(&Plunder::onItemUsed),
+            on<kChallengeListChanged>(&Plunder::onChallengeListChanged),
+            on<kEnemyListChanged>(&Plunder::onEnemyListChanged),
+            on<kSearchResultChanged>(&Plunder::onSearchResultChanged)};
 }
 
 void Plunder::onFightAgain() { PreviewResult::showForPreviewRole(); }

@@ -4,7 +4,7 @@
 
 #include "FreewarControls.h"
 #include "GUI/CCEditBox/CCEditBox.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "BasePage.h"
 
 class CCTimerLabelTTF;
@@ -24,7 +24,7 @@ class CCScene;
 // a search by name, the player's war-free shield controls and the info bar. A row opens the
 // attack preview; when a battle's result dialog closes (1180) the preview opens again for the
 // opponent the battle reply named.
-class Plunder : public BasePage, public engine::extension::CCEditBoxDelegate, public ObserverProtocol {
+class Plunder : public BasePage, public engine::extension::CCEditBoxDelegate {
 public:
     static constexpr int kChallengeTab = 1;
     static constexpr int kEnemyTab = 2;
@@ -42,7 +42,6 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     void editBoxReturn(engine::extension::CCEditBox*) override {}
 
     void onClick(engine::CCObject* sender);
@@ -96,4 +95,8 @@ private:
     engine::CCMenuItemImage* m_pRefreshItem = nullptr;
     FreewarControls m_shield;
     int m_nCurrentTab = kChallengeTab;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<Plunder> notifications();
+    NotificationSubscription<Plunder> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

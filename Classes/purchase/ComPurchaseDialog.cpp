@@ -10,8 +10,6 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RechargeDialog.h"
 #include "ItemSenders.h"
@@ -89,7 +87,12 @@ ComPurchaseDialog::ComPurchaseDialog(int type)
            PageMember::optional("m_pLabelItemAmount", &m_pLabelItemAmount),
            PageMember::optional("m_pUseCount", &m_pUseCount)},
           {{"onPurchaseClick", &ComPurchaseDialog::onPurchaseClick}, {"onUseClick", &ComPurchaseDialog::onUseClick}}),
-      m_nType(type) {
+      m_nType(type),
+      m_notifications(
+          *this,
+          {on<kRemainingDurations>(&ComPurchaseDialog::onDurations),
+           on<kItemPurchased>(&ComPurchaseDialog::onItemBought), on<kItemUsed>(&ComPurchaseDialog::onItemUsed)},
+          SubscriptionStart::kStopped) {
     setOpenActionEnabled(true);
 }
 
@@ -183,12 +186,12 @@ void ComPurchaseDialog::updateItem() {
 
 void ComPurchaseDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kRemainingDurations, kItemPurchased, kItemUsed});
+    m_notifications.start();
 }
 
 void ComPurchaseDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 void ComPurchaseDialog::openShortageDialog(int type) {
@@ -230,44 +233,31 @@ void ComPurchaseDialog::onUseClick(CCObject*) {
     ItemSenders::sendUseItem(held->id);
 }
 
-void ComPurchaseDialog::onNotification(NotificationMsg* message) {
-    switch (message->id) {
-        case kItemPurchased: {
-            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-            auto* ret = dynamic_cast<CCInteger*>(message->first);
-            if (!ret) return;
-            updateHeldCount();
-            if (ret->getValue() != 0) {
-                showMessageTips(QorvLanguage::getInstance()->getText(920603).c_str());
-            } else if (const GameItemCfg* item = itemCfgOf(message->second)) {
-                showNamedTip(kBoughtText, item);
-            }
-            return;
-        }
-        case kItemUsed: {
-            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-            auto* ret = dynamic_cast<CCInteger*>(message->first);
-            if (!ret) return;
-            updateHeldCount();
-            if (ret->getValue() != 0) {
-                showErrorTips(ret->getValue());
-                return;
-            }
-            if (!message->second) return;
-            if (const GameItemCfg* item = itemCfgOf(message->second)) showNamedTip(kUsedText, item);
-            close();
-            return;
-        }
-        case kRemainingDurations:
-            onDurations(message->first);
-            return;
-        default:
-            return;
+void ComPurchaseDialog::onItemBought(CCInteger* result, CCInteger* item) {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    if (!result) return;
+    updateHeldCount();
+    if (result->getValue() != 0) {
+        showMessageTips(QorvLanguage::getInstance()->getText(920603).c_str());
+    } else if (const GameItemCfg* bought = itemCfgOf(item)) {
+        showNamedTip(kBoughtText, bought);
     }
 }
 
-void ComPurchaseDialog::onDurations(CCObject* payload) {
-    auto* durations = dynamic_cast<CCDictionary*>(payload);
+void ComPurchaseDialog::onItemUsed(CCInteger* result, CCInteger* item) {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    if (!result) return;
+    updateHeldCount();
+    if (result->getValue() != 0) {
+        showErrorTips(result->getValue());
+        return;
+    }
+    if (!item) return;
+    if (const GameItemCfg* used = itemCfgOf(item)) showNamedTip(kUsedText, used);
+    close();
+}
+
+void ComPurchaseDialog::onDurations(CCDictionary* durations) {
     const Shortage* shortage = shortageOf(m_nType);
     const int next = shortage && shortage->durationKey ? integerAt(durations, shortage->durationKey) : 0;
     const RoleInfo& role = DataManager::getInstance()->getRoleInfo();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCDialog.h"
 
 namespace engine {
+class CCDictionary;
+class CCInteger;
 class CCLabelTTF;
 class CCSprite;
 }  // namespace engine
@@ -12,7 +14,7 @@ class CCSprite;
 // The dialog every screen opens when the player lacks something: 1 energy, 2 physical strength,
 // 3 peace time, 4 gold, 5 money. It shows the recovery countdowns, offers the item that makes up
 // for the shortage (buy or use it) and leads to the recharge dialog for gold.
-class ComPurchaseDialog : public LayoutOwner<ComPurchaseDialog, CCDialog>, public ObserverProtocol {
+class ComPurchaseDialog : public LayoutOwner<ComPurchaseDialog, CCDialog> {
 public:
     // Made by the layout factory with the layout of the type, filled for the type as its layout is
     // read; null for a type without a layout. The caller shows the dialog.
@@ -21,7 +23,6 @@ public:
     ~ComPurchaseDialog() override = default;
 
     virtual void openShortageDialog(int type);
-    void onNotification(NotificationMsg* message) override;
 
     void onEnter() override;
     void onExit() override;
@@ -41,7 +42,10 @@ private:
     void updateHeldCount();
     void updateItem();
     void showPriceIcon(const char* frameName);
-    void onDurations(engine::CCObject* durations);
+    // The replies and the recovery countdowns.
+    void onItemBought(engine::CCInteger* result, engine::CCInteger* item);
+    void onItemUsed(engine::CCInteger* result, engine::CCInteger* item);
+    void onDurations(engine::CCDictionary* durations);
 
     int m_nType;
     engine::CCLabelTTF* m_pContent = nullptr;
@@ -55,4 +59,5 @@ private:
     engine::CCLabelTTF* m_pPrice = nullptr;
     engine::CCLabelTTF* m_pLabelItemAmount = nullptr;
     engine::CCLabelTTF* m_pUseCount = nullptr;
+    NotificationSubscription<ComPurchaseDialog> m_notifications;
 };

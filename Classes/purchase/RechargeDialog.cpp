@@ -13,8 +13,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RechargeItemCell.h"
 #include "ActivitySenders.h"
@@ -69,7 +67,13 @@ RechargeDialog::RechargeDialog()
                   {{"onClickIntroduceBtn", &RechargeDialog::onClickIntroduceBtn},
                    {"onClickRecevieFirstChargeBtn", &RechargeDialog::onClickRecevieFirstChargeBtn},
                    {"onClickViewVIP", &RechargeDialog::onClickViewVIP}}),
-      m_pImageLoader(new CCAsynImageLoader) {
+      m_pImageLoader(new CCAsynImageLoader),
+      m_notifications(
+          *this,
+          {on<kActivityFinished>(&RechargeDialog::onFirstChargeClaimed),
+           on<kPlatformPayCompleted>(&RechargeDialog::onPaid), on<kPlatformPayResult>(&RechargeDialog::onPayFailed),
+           on<kOrderProcessed>(&RechargeDialog::setupDialog)},
+          SubscriptionStart::kStopped) {
     setOpenActionEnabled(true);
 }
 
@@ -140,13 +144,12 @@ void RechargeDialog::setupAwards() {
 
 void RechargeDialog::onEnter() {
     CCTableViewDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(
-        this, {kActivityFinished, kPlatformPayCompleted, kPlatformPayResult, kOrderProcessed});
+    m_notifications.start();
 }
 
 void RechargeDialog::onExit() {
     CCTableViewDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 CCTableViewItem* RechargeDialog::createTableViewItem(CCTableViewExt*, unsigned int) {
@@ -157,35 +160,21 @@ CCTableViewItem* RechargeDialog::createTableViewItem(CCTableViewExt*, unsigned i
     return cell;
 }
 
-void RechargeDialog::onNotification(NotificationMsg* message) {
-    QorvLanguage* words = QorvLanguage::getInstance();
-    switch (message->id) {
-        case kActivityFinished: {
-            if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-            auto* ret = dynamic_cast<CCInteger*>(message->first);
-            auto* award = dynamic_cast<CCDictionary*>(message->second);
-            auto* id = award ? dynamic_cast<CCInteger*>(award->objectForKey("activity_info_id")) : nullptr;
-            if (!ret || ret->getValue() != 0 || !id) return;
-            const ActivityCfgData* activity = ActivityConfigTable::getInstance()->getActivityCfg(id->getValue());
-            if (!activity) return;
-            ConfirmDialog::show(ConfirmDialog::kModeOk, activity->comment2.c_str(), nullptr, nullptr, nullptr);
-            setupDialog();
-            return;
-        }
-        case kPlatformPayCompleted:
-            showMessageTips(words->getText(kPaidText).c_str());
-            return;
-        case kPlatformPayResult: {
-            const std::string code = platform() ? platform()->getParam(message->second, "errcode") : std::string();
-            showMessageTips(code.empty() ? words->getText(kPayFailedText).c_str() : code.c_str());
-            return;
-        }
-        case kOrderProcessed:
-            setupDialog();
-            return;
-        default:
-            return;
-    }
+void RechargeDialog::onFirstChargeClaimed(CCInteger* result, CCDictionary* award) {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    auto* id = award ? dynamic_cast<CCInteger*>(award->objectForKey("activity_info_id")) : nullptr;
+    if (!result || result->getValue() != 0 || !id) return;
+    const ActivityCfgData* activity = ActivityConfigTable::getInstance()->getActivityCfg(id->getValue());
+    if (!activity) return;
+    ConfirmDialog::show(ConfirmDialog::kModeOk, activity->comment2.c_str(), nullptr, nullptr, nullptr);
+    setupDialog();
+}
+
+void RechargeDialog::onPaid() { showMessageTips(QorvLanguage::getInstance()->getText(kPaidText).c_str()); }
+
+void RechargeDialog::onPayFailed(CCString*, CCObject* result) {
+    const std::string code = platform() ? platform()->getParam(result, "errcode") : std::string();
+    showMessageTips(code.empty() ? QorvLanguage::getInstance()->getText(kPayFailedText).c_str() : code.c_str());
 }
 
 void RechargeDialog::onClickIntroduceBtn(CCObject*) {

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCTableViewDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
 
 namespace engine {
 class CCArray;
 class CCMenuItem;
+class CCDictionary;
+class CCInteger;
+class CCString;
 }  // namespace engine
 class CCAsynImageLoader;
 class IRechargePlatform;
@@ -16,8 +19,7 @@ class IRechargePlatform;
 // the first charge with their claim button, and links to the rules and the VIP page. Every recharge
 // button of the game opens it through showDialog.
 class RechargeDialog : public LayoutOwner<RechargeDialog, CCTableViewDialog>,
-                       public CCTableViewExtDelegate,
-                       public ObserverProtocol {
+                       public CCTableViewExtDelegate {
 public:
     static constexpr int kFirstChargeActivity = 1001;
     static const char* layoutFile() { return "ui_ccb/recharge_dialog.ccbi"; }
@@ -37,7 +39,6 @@ public:
     void onEnter() override;
     void onExit() override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    void onNotification(NotificationMsg* message) override;
 
     void onClickIntroduceBtn(engine::CCObject* sender);
     void onClickRecevieFirstChargeBtn(engine::CCObject* sender);
@@ -46,6 +47,10 @@ public:
 private:
     void setupAwards();
     void onClickCloseBtn(engine::CCObject* sender);
+    // The first charge's claim, the platform's payment answers, a processed order.
+    void onFirstChargeClaimed(engine::CCInteger* result, engine::CCDictionary* award);
+    void onPaid();
+    void onPayFailed(engine::CCString* code, engine::CCObject* result);
 
     engine::CCArray* m_pOffers = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
@@ -54,4 +59,5 @@ private:
     engine::CCMenuItem* m_pCloseBtn = nullptr;
     engine::CCMenuItem* m_pGetAwardBtn = nullptr;
     engine::CCMenuItem* m_pGetAward = nullptr;
+    NotificationSubscription<RechargeDialog> m_notifications;
 };

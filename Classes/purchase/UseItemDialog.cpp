@@ -12,8 +12,6 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "ShopRebateModule.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -66,12 +64,12 @@ UseItemDialog::~UseItemDialog() { m_imageLoader.cancelAll(); }
 
 void UseItemDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kItemsChanged});
+    m_notifications.start();
 }
 
 void UseItemDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 int UseItemDialog::restUses(int maxUse, int used) { return std::max(0, maxUse - std::min(std::max(used, 0), maxUse)); }
@@ -154,10 +152,8 @@ void UseItemDialog::onClickBuyBtn(CCObject*) {
     BuyItemPage::showWithItem(item, kShopPriceKind, kNoTipsText);
 }
 
-void UseItemDialog::onNotification(NotificationMsg* message) {
-    if (!message) return;
-    static const NotificationHandlers<UseItemDialog> handlers{on<kItemsChanged>(&UseItemDialog::onItemsChanged)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<UseItemDialog> UseItemDialog::notifications() {
+    return {on<kItemsChanged>(&UseItemDialog::onItemsChanged)};
 }
 
 void UseItemDialog::onItemsChanged() {

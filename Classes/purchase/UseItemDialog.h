@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 
@@ -15,7 +15,7 @@ class CCSprite;
 // the uses left today, with a use and a buy button. The dialog sends nothing itself: a confirmed use
 // calls the opener back (the page beneath, which outlives the dialog) and closes; buying leads to
 // the shop's purchase dialog. While open it follows the player's items.
-class UseItemDialog : public LayoutOwner<UseItemDialog, CCDialog>, public ObserverProtocol {
+class UseItemDialog : public LayoutOwner<UseItemDialog, CCDialog> {
 public:
     static const char* layoutFile() { return "ui_ccb/beauty_use_item_dialog.ccbi"; }
     static constexpr int kPictureTag = 100;
@@ -29,7 +29,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
 
     // The uses left of a daily limit after `used` uses: never below 0.
     static int restUses(int maxUse, int used);
@@ -61,4 +60,8 @@ private:
     engine::CCSprite* m_pPriceIcon = nullptr;
     int m_nItemInfoId = 0;
     engine::CCLabelTTF* m_pLabelRestCount = nullptr;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<UseItemDialog> notifications();
+    NotificationSubscription<UseItemDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

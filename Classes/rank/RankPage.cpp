@@ -10,8 +10,6 @@
 #include "LevelRankItem.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RankDataManager.h"
 #include "SceneManager.h"
@@ -66,12 +64,6 @@ const KindInfo kKinds[RankMainPage::kKindCount] = {
 };
 
 bool isKind(int kind) { return kind >= 1 && kind <= RankMainPage::kKindCount; }
-
-std::vector<int> kindNotifications() {
-    std::vector<int> notifications;
-    for (const KindInfo& kind : kKinds) notifications.push_back(kind.notification);
-    return notifications;
-}
 
 size_t storedCount(int kind) {
     switch (kind) {
@@ -133,10 +125,13 @@ RankMainPage::RankMainPage()
 
 int RankMainPage::notificationOf(int kind) { return isKind(kind) ? kKinds[kind - 1].notification : 0; }
 
-int RankMainPage::kindOfNotification(int notification) {
+// Each kind's table reloads on its reply.
+NotificationHandlers<RankMainPage> RankMainPage::notifications() {
+    std::vector<NotificationHandler<RankMainPage>> handlers;
     for (int kind = 1; kind <= kKindCount; ++kind)
-        if (kKinds[kind - 1].notification == notification) return kind;
-    return 0;
+        handlers.push_back(onId<RankMainPage>(kKinds[kind - 1].notification,
+                                              [kind](RankMainPage& page) { page.reloadKindTable(kind); }));
+    return NotificationHandlers<RankMainPage>(std::move(handlers));
 }
 
 RankMainPage::~RankMainPage() { CC_SAFE_RELEASE(m_pTabs); }
@@ -195,7 +190,7 @@ void RankMainPage::addTab(const char* title, int kind, bool selected) {
 // A scene parameter of 1 to 5 opens that kind; any other value is taken as none.
 void RankMainPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, kindNotifications());
+    m_notifications.start();
     CCInteger* param = dynamic_cast<CCInteger*>(SceneManager::getInstance()->getSceneParam1());
     if (param && isKind(param->getValue())) {
         m_currentKind = param->getValue();
@@ -211,7 +206,7 @@ void RankMainPage::onEnter() {
 
 void RankMainPage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 CCTableViewExt* RankMainPage::getTableView(int kind) const { return isKind(kind) ? m_pTableView[kind - 1] : nullptr; }
@@ -280,10 +275,6 @@ void RankMainPage::sendRankRequest() {
 void RankMainPage::showTable(int kind) {
     for (CCTableViewExt* table : m_pTableView) table->setVisible(false);
     if (CCTableViewExt* table = getTableView(kind)) table->setVisible(true);
-}
-
-void RankMainPage::onNotification(NotificationMsg* message) {
-    if (const int kind = kindOfNotification(message->id)) reloadKindTable(kind);
 }
 
 void RankMainPage::reloadKindTable(int kind) {

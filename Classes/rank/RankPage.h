@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "TopRankType.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -17,7 +17,7 @@ class CCScene;
 // The general ranking: five tabs (arena, level, beauty, blood battle, clan), each with its own
 // table. Choosing a tab asks the server for that ranking; each kind's table is rebuilt from its
 // store when its reply has been stored, whether or not it is on screen.
-class RankMainPage : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
+class RankMainPage : public BasePage, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/rankpage.ccbi"; }
     static const int kKindCount = 5;
@@ -25,15 +25,13 @@ public:
 
     static engine::CCScene* scene();
     static RankMainPage* create() { return BasePage::create<RankMainPage>(); }
-    // The notification that tells a kind's ranking arrived, 0 for none; and back.
+    // The notification that tells a kind's ranking arrived, 0 for none.
     static int notificationOf(int kind);
-    static int kindOfNotification(int notification);
     ~RankMainPage() override;
 
     void onEnter() override;
     void onExit() override;
 
-    void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
     int getCurrentKind() const { return m_currentKind; }
@@ -64,4 +62,8 @@ private:
     engine::CCNode* m_pTableMenuNode = nullptr;
     ZintTableView* m_pTabStrip = nullptr;
     int m_currentKind = kccTopRankType_arean;
+
+    // What it hears while on the stage.
+    static NotificationHandlers<RankMainPage> notifications();
+    NotificationSubscription<RankMainPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -21,8 +21,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "ReincarnateRules.h"
 #include "SceneManager.h"
@@ -143,12 +141,9 @@ ReincarnatePage::ReincarnatePage()
                CallbackTable<ReincarnatePage>({{"onBackClicked", &ReincarnatePage::onBackClicked},
                                                {"onTabItemClick", &ReincarnatePage::onTabItemClick},
                                                {"onChangeClicked", &ReincarnatePage::onChangeClicked},
-                                               {"onButtonClicked", &ReincarnatePage::onButtonClicked}})) {
-    NotificationManager::getInstance()->addObserver(this, {kReincarnated, kCardsCompounded, kRefreshShown});
-}
+                                               {"onButtonClicked", &ReincarnatePage::onButtonClicked}})) {}
 
 ReincarnatePage::~ReincarnatePage() {
-    NotificationManager::getInstance()->removeObserver(this);
     for (CCObject* member : std::initializer_list<CCObject*>{m_pAnimationManager, m_pTarget}) CC_SAFE_RELEASE(member);
     m_imageLoader.cancelAll();
     for (const char* sheet : kSheets) CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(sheet);
@@ -486,11 +481,9 @@ void ReincarnatePage::onChangeClicked(CCObject*) {
                                                     m_bGodMode ? CCString::create("god") : nullptr);
 }
 
-void ReincarnatePage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<ReincarnatePage> handlers{on<kReincarnated>(&ReincarnatePage::onReincarnated),
-                                                                on<kCardsCompounded>(&ReincarnatePage::onReincarnated),
-                                                                on<kRefreshShown>(&ReincarnatePage::onRefreshShown)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<ReincarnatePage> ReincarnatePage::notifications() {
+    return {on<kReincarnated>(&ReincarnatePage::onReincarnated), on<kCardsCompounded>(&ReincarnatePage::onReincarnated),
+            on<kRefreshShown>(&ReincarnatePage::onRefreshShown)};
 }
 
 void ReincarnatePage::onReincarnated(engine::CCInteger* first, engine::CCDictionary* second) {

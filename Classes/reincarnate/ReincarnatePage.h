@@ -2,7 +2,7 @@
 
 #include "BasePage.h"
 #include "CCBReader/CCBAnimationManagerDelegate.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCAsynImageLoader.h"
 
@@ -27,9 +27,7 @@ class CCBAnimationManager;
 // to pay (reincarnation items or copies of the card), and the request that turns a knight into its
 // next form, a piece of equipment into its compound, or god-reincarnates a knight. The reply plays
 // the material's timeline, then shows the new card.
-class ReincarnatePage : public BasePage,
-                        public engine::extension::CCBAnimationManagerDelegate,
-                        public ObserverProtocol {
+class ReincarnatePage : public BasePage, public engine::extension::CCBAnimationManagerDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/reincarnatepage.ccbi"; }
     enum { kTabItemIndexItem, kTabItemIndexCard, kTabCount };
@@ -41,7 +39,6 @@ public:
     void onEnter() override;
     void onExit() override;
     engine::SEL_CallFuncN onResolveCCBCCCallFuncSelector(engine::CCObject*, const char*) override { return nullptr; }
-    void onNotification(NotificationMsg* message) override;
     void completedAnimationSequenceNamed(const char* name) override;
 
     // Shows the card before reincarnation (showResult false) or as it came out (true); none clears.
@@ -127,4 +124,8 @@ private:
     engine::CCPoint m_itemSlotHome;
     engine::CCPoint m_itemTabHome;
     bool m_bHomesTaken = false;
+
+    // What it hears, for its life.
+    static NotificationHandlers<ReincarnatePage> notifications();
+    NotificationSubscription<ReincarnatePage> m_notifications{*this, notifications()};
 };

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "AssetsUpdaterDelegateProtocol.h"
-#include "ObserverProtocol.h"
 #include "ResourceUpdaterServices.h"
 #include "cocoa/CCObject.h"
 
@@ -14,7 +13,7 @@ class ResourceUpdatePage;
 // exist, lets the assets updater fetch the manifest and its files after the player confirmed the
 // size, and shows the update page while they download and unpack. The loading scene hears how
 // things stand through notification 1392 (the check's answer) and 1393 (the update finished).
-class ResourceUpdater : public engine::CCObject, public AssetsUpdaterDelegateProtocol, public ObserverProtocol {
+class ResourceUpdater : public engine::CCObject, public AssetsUpdaterDelegateProtocol {
 public:
     static ResourceUpdater* getInstance();
     // Saves the local record and lets the updater go. The app calls it on its way out, while the
@@ -32,7 +31,6 @@ public:
     int checkLocalVersion();
     void closePage();
 
-    void onNotification(NotificationMsg*) override {}
     void onNewVersion(int fileCount, unsigned totalBytes) override;
     void onNoNewVersion() override;
     // The loading scene tells the cause and offers to ask again.

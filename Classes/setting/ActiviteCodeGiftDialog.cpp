@@ -6,8 +6,6 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "ChanceSenders.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -48,12 +46,12 @@ void ActiviteCodeGiftDialog::createEditBox() {
 
 void ActiviteCodeGiftDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kGiftCodeAccepted});
+    m_notifications.start();
 }
 
 void ActiviteCodeGiftDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 void ActiviteCodeGiftDialog::onClickExchangeGiftBtn(CCObject*) {
@@ -65,10 +63,8 @@ void ActiviteCodeGiftDialog::onClickExchangeGiftBtn(CCObject*) {
 
 void ActiviteCodeGiftDialog::onClickCloseBtn(CCObject*) { hideLoadingAndClose(); }
 
-void ActiviteCodeGiftDialog::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<ActiviteCodeGiftDialog> handlers{
-        on<kGiftCodeAccepted>(&ActiviteCodeGiftDialog::onGiftCodeAccepted)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<ActiviteCodeGiftDialog> ActiviteCodeGiftDialog::notifications() {
+    return {on<kGiftCodeAccepted>(&ActiviteCodeGiftDialog::onGiftCodeAccepted)};
 }
 
 void ActiviteCodeGiftDialog::onGiftCodeAccepted() { hideLoadingAndClose(); }

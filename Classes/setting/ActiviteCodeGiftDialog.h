@@ -4,7 +4,7 @@
 
 #include "LayoutOwner.h"
 #include "GUI/CCEditBox/CCEditBox.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCDialog.h"
 
 namespace engine {
@@ -14,14 +14,12 @@ class CCLabelTTF;
 // A gift code handed out by the publisher, typed and exchanged as typed; the server decides what
 // it gives. The dialog closes when the server accepts and stays with the code when it refuses.
 class ActiviteCodeGiftDialog : public LayoutOwner<ActiviteCodeGiftDialog, CCDialog>,
-                               public engine::extension::CCEditBoxDelegate,
-                               public ObserverProtocol {
+                               public engine::extension::CCEditBoxDelegate {
 public:
     // Once, after creation: the edit box.
     void initView();
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     void editBoxReturn(engine::extension::CCEditBox*) override {}
 
     engine::extension::CCEditBox* getEditBox() const { return m_pEditBox; }
@@ -42,4 +40,9 @@ private:
     engine::CCLabelTTF* m_pLabelTTF = nullptr;
     engine::CCNode* m_pInputNode = nullptr;
     engine::extension::CCEditBox* m_pEditBox = nullptr;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<ActiviteCodeGiftDialog> notifications();
+    NotificationSubscription<ActiviteCodeGiftDialog> m_notifications{*this, notifications(),
+                                                                     SubscriptionStart::kStopped};
 };

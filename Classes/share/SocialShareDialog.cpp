@@ -6,8 +6,6 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SocialShareModel.h"
 #include "cocoa/CCString.h"
@@ -44,18 +42,16 @@ void SocialShareDialog::initView() {
 
 void SocialShareDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kPicturesReady});
+    m_notifications.start();
 }
 
 void SocialShareDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
-void SocialShareDialog::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SocialShareDialog> handlers{
-        on<kPicturesReady>(&SocialShareDialog::onPicturesReady)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SocialShareDialog> SocialShareDialog::notifications() {
+    return {on<kPicturesReady>(&SocialShareDialog::onPicturesReady)};
 }
 
 void SocialShareDialog::onPicturesReady() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCDialog.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ class CCSprite;
 // The share dialog: the first of the pictures the game's web service offers, and share buttons
 // (their tag is the way of sharing) that hand the platform a title, a message and the pictures
 // present on the device.
-class SocialShareDialog : public LayoutOwner<SocialShareDialog, CCDialog>, public ObserverProtocol {
+class SocialShareDialog : public LayoutOwner<SocialShareDialog, CCDialog> {
 public:
     SocialShareDialog();
     static const char* layoutFile() { return "ui_ccb/social_share_dialog.ccbi"; }
@@ -29,7 +29,6 @@ public:
     void initView();
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
 
     void updateShareImage();
 
@@ -41,4 +40,8 @@ private:
 
     // Without the picture the dialog shows none.
     engine::CCSprite* m_pShareImg = nullptr;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<SocialShareDialog> notifications();
+    NotificationSubscription<SocialShareDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

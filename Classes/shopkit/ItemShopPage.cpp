@@ -6,8 +6,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "ShopActions.h"
 #include "ShopNodeHelpers.h"
 #include "cocoa/CCArray.h"
@@ -37,7 +35,17 @@ ItemShopPage::ItemShopPage(const char* owner, const char* layout, const char* ta
     : BasePage(owner, layout,
                {{"m_pTableViewNode", &m_pTableViewNode}, {tab0Member, &m_pTabBtn[0]}, {tab1Member, &m_pTabBtn[1]}},
                CallbackTable<ItemShopPage>({{"onClickTabBtn", &ItemShopPage::onClickTabBtn},
-                                            {"onClickBackBtn", &ItemShopPage::onClickBackBtn}})) {}
+                                            {"onClickBackBtn", &ItemShopPage::onClickBackBtn}})),
+      m_notifications(*this,
+                      {on<kSaleItemPurchased>(&ItemShopPage::onSaleItemPurchased),
+                       on<kItemPurchased>([](ItemShopPage& page, CCInteger* result, CCInteger* item) {
+                           page.onItemReply(false, result, item);
+                       }),
+                       on<kItemUsed>([](ItemShopPage& page, CCInteger* result, CCInteger* item) {
+                           page.onItemReply(true, result, item);
+                       }),
+                       on<kCardExchanged>(&ItemShopPage::onCardExchanged), on<kNoSept>(&ItemShopPage::onNoSept)},
+                      SubscriptionStart::kStopped) {}
 
 ItemShopPage::~ItemShopPage() {
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
@@ -74,13 +82,12 @@ void ItemShopPage::rebuildList() {
 
 void ItemShopPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(
-        this, {kSaleItemPurchased, kItemPurchased, kItemUsed, kCardExchanged, kNoSept});
+    m_notifications.start();
 }
 
 void ItemShopPage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 CCSize ItemShopPage::cellSizeForTable(CCTableView*) { return kCellSize; }
@@ -112,31 +119,24 @@ void ItemShopPage::onClickTabBtn(CCObject* sender) {
 
 void ItemShopPage::onClickBackBtn(CCObject*) { Notification::postEmpty(backNotification()); }
 
-void ItemShopPage::onSaleItemPurchased(NotificationMsg* message) {
-    const int ret = integerOf(message->first, -1);
+void ItemShopPage::onSaleItemPurchased(CCInteger* result, CCDictionary* bought) {
+    hideRequestLoading();
+    const int ret = integerOf(result, -1);
     if (ret != 0) return showErrorTips(ret);
-    ShopActions::showSalePurchase(dynamic_cast<CCDictionary*>(message->second));
+    ShopActions::showSalePurchase(bought);
 }
 
-void ItemShopPage::onNotification(NotificationMsg* message) {
-    const int id = message ? message->id : 0;
-    if (id != kSaleItemPurchased && id != kItemPurchased && id != kItemUsed && id != kCardExchanged && id != kNoSept)
-        return;
+void ItemShopPage::onItemReply(bool used, CCInteger* result, CCInteger* item) {
     hideRequestLoading();
-    const int ret = integerOf(message->first, -1);
-    switch (id) {
-        case kSaleItemPurchased:
-            onSaleItemPurchased(message);
-            break;
-        case kItemPurchased:
-        case kItemUsed:
-            if (ret == 0) ShopActions::showItemTip(id == kItemUsed, message->second);
-            break;
-        case kCardExchanged:
-            if (ret == 0) ShopActions::showCardAward(dynamic_cast<CCDictionary*>(message->second));
-            break;
-        default:
-            Notification::post<kOpenHomePage>();
-            break;
-    }
+    if (integerOf(result, -1) == 0) ShopActions::showItemTip(used, item);
+}
+
+void ItemShopPage::onCardExchanged(CCInteger* result, CCDictionary* card) {
+    hideRequestLoading();
+    if (integerOf(result, -1) == 0) ShopActions::showCardAward(card);
+}
+
+void ItemShopPage::onNoSept() {
+    hideRequestLoading();
+    Notification::post<kOpenHomePage>();
 }

@@ -2,12 +2,14 @@
 
 #include "BasePage.h"
 #include "GUI/CCScrollView/CCTableView.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 
 class ItemShopRow;
 namespace engine {
 class CCArray;
+class CCDictionary;
+class CCInteger;
 class CCMenuItem;
 }  // namespace engine
 
@@ -15,13 +17,12 @@ class CCMenuItem;
 // that buys, uses or exchanges it; the page answers the purchase, use and exchange replies and
 // leaves for the home page when the player has no clan any more. A shop gives its layout, the
 // goods of each tab, its row and its way back.
-class ItemShopPage : public BasePage, public engine::extension::CCTableViewDataSource, public ObserverProtocol {
+class ItemShopPage : public BasePage, public engine::extension::CCTableViewDataSource {
 public:
     ~ItemShopPage() override;
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
@@ -52,7 +53,11 @@ private:
     int rootZOrder() const override { return 10; }
     void createTableView();
     void rebuildList();
-    void onSaleItemPurchased(NotificationMsg* message);
+    // The replies: each takes the loading page down and shows what was gained.
+    void onSaleItemPurchased(engine::CCInteger* result, engine::CCDictionary* bought);
+    void onItemReply(bool used, engine::CCInteger* result, engine::CCInteger* item);
+    void onCardExchanged(engine::CCInteger* result, engine::CCDictionary* card);
+    void onNoSept();
 
     engine::CCNode* m_pTableViewNode = nullptr;
     engine::CCMenuItem* m_pTabBtn[2] = {};
@@ -60,4 +65,5 @@ private:
     engine::CCArray* m_pGoods = nullptr;
     engine::extension::CCTableView* m_pTableView = nullptr;
     CCAsynImageLoader m_imageLoader;
+    NotificationSubscription<ItemShopPage> m_notifications;
 };

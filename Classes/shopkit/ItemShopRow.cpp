@@ -17,8 +17,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
 #include "BloodBattleSenders.h"
@@ -121,26 +119,25 @@ bool ItemShopRow::init() {
 
 void ItemShopRow::onEnter() {
     CCTableViewCell::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kCardExchanged, kItemPurchased, kItemUsed});
+    m_notifications.start();
 }
 
 void ItemShopRow::onExit() {
     CCTableViewCell::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
-void ItemShopRow::onNotification(NotificationMsg* message) {
-    if (!message || !m_pItem) return;
-    static const NotificationHandlers<ItemShopRow> handlers{on<kCardExchanged>(&ItemShopRow::onCardExchanged),
-                                                            on<kItemPurchased>(&ItemShopRow::onItemPurchased),
-                                                            on<kItemUsed>(&ItemShopRow::onItemPurchased)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<ItemShopRow> ItemShopRow::notifications() {
+    return {on<kCardExchanged>(&ItemShopRow::onCardExchanged), on<kItemPurchased>(&ItemShopRow::onItemPurchased),
+            on<kItemUsed>(&ItemShopRow::onItemPurchased)};
 }
 
-void ItemShopRow::onCardExchanged() { showButtons(); }
+void ItemShopRow::onCardExchanged() {
+    if (m_pItem) showButtons();
+}
 
 void ItemShopRow::onItemPurchased(engine::CCInteger* first, engine::CCInteger* second) {
-    if (integerOf(first, -1) == 0 && !isSale(*m_pItem) && integerOf(second, 0) == m_pItem->id) showButtons();
+    if (m_pItem && integerOf(first, -1) == 0 && !isSale(*m_pItem) && integerOf(second, 0) == m_pItem->id) showButtons();
 }
 
 int ItemShopRow::exchangeNeed(const ItemCfg& item) {

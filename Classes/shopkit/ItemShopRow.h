@@ -6,7 +6,7 @@
 
 #include "GUI/CCScrollView/CCTableViewCell.h"
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 
 class CCAsynImageLoader;
 class ItemCfg;
@@ -22,7 +22,7 @@ class CCSprite;
 // buy, use and exchange buttons its kind offers. The use button acts on the held item by its type;
 // the exchange button trades card fragments for their card. A shop gives its layout, its price
 // and currency checks, and what else its row shows.
-class ItemShopRow : public LayoutOwner<ItemShopRow, engine::extension::CCTableViewCell>, public ObserverProtocol {
+class ItemShopRow : public LayoutOwner<ItemShopRow, engine::extension::CCTableViewCell> {
 public:
     static const int kPictureTag = 1, kStarTag = 1;
     // The held count an exchange needs when its exchange row is missing.
@@ -32,7 +32,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
 
     // Not owned: the page's loader of item pictures.
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
@@ -107,4 +106,8 @@ private:
     engine::CCMenuItem* m_pExchangeBtn = nullptr;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     const ItemCfg* m_pItem = nullptr;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<ItemShopRow> notifications();
+    NotificationSubscription<ItemShopRow> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -14,8 +14,6 @@
 #include "ICommonUi.h"
 #include "IGuideSteps.h"
 #include "MessageTips.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
 #include "RewardSenders.h"
@@ -112,14 +110,14 @@ bool ShopLotteryPage::init() {
 
 void ShopLotteryPage::onEnter() {
     CCNode::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kLoginRewarded, kLoginDrawn});
+    m_notifications.start();
     showRequestLoading();
     RewardSenders::sendLoginReward();
 }
 
 void ShopLotteryPage::onExit() {
     CCNode::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 ShopLotteryPage::ShopLotteryPage()
@@ -129,10 +127,8 @@ ShopLotteryPage::ShopLotteryPage()
 
 CCNode* ShopLotteryPage::getSlot(int k) const { return m_pRoot ? m_pRoot->getChildByTag(k) : nullptr; }
 
-void ShopLotteryPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<ShopLotteryPage> handlers{on<kLoginRewarded>(&ShopLotteryPage::onLoginRewarded),
-                                                                on<kLoginDrawn>(&ShopLotteryPage::onLoginDrawn)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<ShopLotteryPage> ShopLotteryPage::notifications() {
+    return {on<kLoginRewarded>(&ShopLotteryPage::onLoginRewarded), on<kLoginDrawn>(&ShopLotteryPage::onLoginDrawn)};
 }
 
 void ShopLotteryPage::onLoginRewarded(engine::CCInteger* first, engine::CCDictionary* second) {

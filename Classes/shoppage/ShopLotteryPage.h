@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "base_nodes/CCNode.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ class CCDictionary;
 // The shop's lottery tab: three draw slots, each free when its cool-down has run out or else paid
 // in gold, with a countdown to the next free draw. The slots' state is fetched whenever the panel
 // comes on stage, after each draw and when a countdown ends.
-class ShopLotteryPage : public LayoutOwner<ShopLotteryPage, engine::CCNode>, public ObserverProtocol {
+class ShopLotteryPage : public LayoutOwner<ShopLotteryPage, engine::CCNode> {
 public:
     static constexpr int kSlotCount = 3;
     static constexpr uint32_t kPrices[kSlotCount] = {8, 58, 268};
@@ -25,8 +25,6 @@ public:
     bool init() override;
     void onEnter() override;
     void onExit() override;
-
-    void onNotification(NotificationMsg* message) override;
 
     // Slot k (1 to 3) of the layout.
     engine::CCNode* getSlot(int k) const;
@@ -55,4 +53,8 @@ private:
     uint32_t m_cooldowns[kSlotCount] = {};
     int m_statuses[kSlotCount] = {};
     uint32_t m_timer = 0;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<ShopLotteryPage> notifications();
+    NotificationSubscription<ShopLotteryPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -22,8 +22,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RechargeDialog.h"
 #include "RechargeGiftFlag.h"
@@ -128,7 +126,20 @@ ShopPage::ShopPage()
                                         {"onCellUseBtnClick", &ShopPage::onCellUseBtnClick},
                                         {"onCellBuyBtnClick", &ShopPage::onCellBuyBtnClick},
                                         {"onCellExchangeBtnClick", &ShopPage::onCellExchangeBtnClick},
-                                        {"onCellGainBtnClick", &ShopPage::onCellGainBtnClick}})) {}
+                                        {"onCellGainBtnClick", &ShopPage::onCellGainBtnClick}})),
+      m_notifications(
+          *this,
+          {on<kCardExchanged>(&ShopPage::onCardExchanged), on<kSaleItemPurchased>(&ShopPage::onPurchaseReply),
+           on<kItemPurchased>(
+               [](ShopPage& page, CCInteger* result, CCInteger* item) { page.onItemReply(false, result, item); }),
+           on<kItemUsed>(
+               [](ShopPage& page, CCInteger* result, CCInteger* item) { page.onItemReply(true, result, item); }),
+           on<kFreePicksChanged>(&ShopPage::onFreePicksChanged), on<kItemsChanged>(&ShopPage::refreshSelectedCell),
+           on<kNameChanged>(&ShopPage::refreshSelectedCell), on<kGoldBlockDonated>(&ShopPage::onGoldBlockDonated),
+           on<kBraveTokenUsed>([](ShopPage& page) { page.onTokenUsed(kBraveTokenItem); }),
+           on<kBeautyNiceUsed>([](ShopPage& page) { page.onTokenUsed(kBeautyNiceItem); }),
+           on<kTreasureBoxOpened>(&ShopPage::onTreasureBoxOpened), on<kDailyGiftBought>(&ShopPage::onDailyGiftBought)},
+          SubscriptionStart::kStopped) {}
 
 CCScene* ShopPage::scene() { return BasePage::scene<ShopPage>(kOwner); }
 
@@ -190,16 +201,13 @@ bool ShopPage::onLoaded() {
 
 void ShopPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(
-        this,
-        {kCardExchanged, kSaleItemPurchased, kItemPurchased, kItemUsed, kFreePicksChanged, kItemsChanged, kNameChanged,
-         kGoldBlockDonated, kBraveTokenUsed, kBeautyNiceUsed, kTreasureBoxOpened, kDailyGiftBought});
+    m_notifications.start();
     slideIn();
 }
 
 void ShopPage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 void ShopPage::slideIn() {
@@ -498,63 +506,49 @@ void ShopPage::showTreasureBoxGains(CCArray* gains) {
                         nullptr);
 }
 
-void ShopPage::onPurchaseReply(NotificationMsg* message) {
+void ShopPage::onPurchaseReply(CCInteger* result, CCDictionary* bought) {
     hideLoading();
-    if (integerOf(message->first, -1) == 0) ShopActions::showSalePurchase(dynamic_cast<CCDictionary*>(message->second));
+    if (integerOf(result, -1) == 0) ShopActions::showSalePurchase(bought);
 }
 
-void ShopPage::onNotification(NotificationMsg* message) {
-    ConfigDataManager* config = ConfigDataManager::getInstance();
-    switch (message->id) {
-        case kCardExchanged:
-            hideLoading();
-            if (integerOf(message->first, -1) == 0) {
-                ShopActions::showCardAward(dynamic_cast<CCDictionary*>(message->second));
-                refreshSelectedCell();
-            }
-            return;
-        case kSaleItemPurchased:
-            onPurchaseReply(message);
-            return;
-        case kItemPurchased:
-        case kItemUsed: {
-            hideLoading();
-            const int ret = integerOf(message->first, -1);
-            if (message->id == kItemUsed && ret != 0) showErrorTips(ret);
-            if (ret == 0 && !message->second) return;
-            if (ret == 0) ShopActions::showItemTip(message->id == kItemUsed, message->second);
-            refreshSelectedCell();
-            return;
-        }
-        case kFreePicksChanged:
-            if (m_pTipsNum) m_pTipsNum->setNumber(integerOf(message->first, 0));
-            return;
-        case kItemsChanged:
-        case kNameChanged:
-            refreshSelectedCell();
-            return;
-        case kGoldBlockDonated:
-            if (m_pTableView) CCTableViewExt::reloadDataKeepingOffset(m_pTableView, false);
-            return;
-        case kBraveTokenUsed:
-        case kBeautyNiceUsed:
-            if (const GameItemCfg* item =
-                    config->getGameItemCfg(message->id == kBraveTokenUsed ? kBraveTokenItem : kBeautyNiceItem))
-                namedTip(kUsedText, item->name);
-            refreshSelectedCell();
-            return;
-        case kTreasureBoxOpened:
-            hideLoading();
-            if (integerOf(message->first, -1) == 0) {
-                showTreasureBoxGains(dynamic_cast<CCArray*>(message->second));
-                refreshSelectedCell();
-            }
-            return;
-        case kDailyGiftBought:
-            hideLoading();
-            refreshSelectedCell();
-            return;
-        default:
-            return;
-    }
+void ShopPage::onCardExchanged(CCInteger* result, CCDictionary* card) {
+    hideLoading();
+    if (integerOf(result, -1) != 0) return;
+    ShopActions::showCardAward(card);
+    refreshSelectedCell();
+}
+
+void ShopPage::onItemReply(bool used, CCInteger* result, CCInteger* item) {
+    hideLoading();
+    const int ret = integerOf(result, -1);
+    if (used && ret != 0) showErrorTips(ret);
+    if (ret == 0 && !item) return;
+    if (ret == 0) ShopActions::showItemTip(used, item);
+    refreshSelectedCell();
+}
+
+void ShopPage::onFreePicksChanged(CCInteger* count) {
+    if (m_pTipsNum) m_pTipsNum->setNumber(integerOf(count, 0));
+}
+
+void ShopPage::onGoldBlockDonated() {
+    if (m_pTableView) CCTableViewExt::reloadDataKeepingOffset(m_pTableView, false);
+}
+
+void ShopPage::onTokenUsed(int item) {
+    if (const GameItemCfg* used = ConfigDataManager::getInstance()->getGameItemCfg(item))
+        namedTip(kUsedText, used->name);
+    refreshSelectedCell();
+}
+
+void ShopPage::onTreasureBoxOpened(CCInteger* result, CCArray* gains) {
+    hideLoading();
+    if (integerOf(result, -1) != 0) return;
+    showTreasureBoxGains(gains);
+    refreshSelectedCell();
+}
+
+void ShopPage::onDailyGiftBought() {
+    hideLoading();
+    refreshSelectedCell();
 }

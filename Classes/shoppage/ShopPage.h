@@ -2,7 +2,7 @@
 
 #include "BasePage.h"
 #include "GUI/CCScrollView/CCTableView.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 
 class CCTableViewMenu;
 class CCAsynImageLoader;
@@ -11,6 +11,8 @@ class ItemIdOnCellIndexObj;
 class TipsNum;
 namespace engine {
 class CCArray;
+class CCDictionary;
+class CCInteger;
 class CCLabelTTF;
 class CCMenuItem;
 class CCScene;
@@ -22,8 +24,7 @@ class CCSprite;
 // their results.
 class ShopPage : public BasePage,
                  public engine::extension::CCTableViewDataSource,
-                 public engine::extension::CCTableViewDelegate,
-                 public ObserverProtocol {
+                 public engine::extension::CCTableViewDelegate {
 public:
     static constexpr int kTabMenuIndexBox = 0;
     static constexpr int kTabMenuIndexGift = 1;
@@ -38,7 +39,6 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    void onNotification(NotificationMsg* message) override;
     engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
@@ -83,7 +83,15 @@ private:
     void useItem(const ItemCfg* cfg, unsigned int heldId, int value);
     void confirmExchange(engine::CCObject* sender);
     void showTreasureBoxGains(engine::CCArray* gains);
-    void onPurchaseReply(NotificationMsg* message);
+    // The shop's replies and the records they changed.
+    void onPurchaseReply(engine::CCInteger* result, engine::CCDictionary* bought);
+    void onCardExchanged(engine::CCInteger* result, engine::CCDictionary* card);
+    void onItemReply(bool used, engine::CCInteger* result, engine::CCInteger* item);
+    void onFreePicksChanged(engine::CCInteger* count);
+    void onGoldBlockDonated();
+    void onTokenUsed(int item);
+    void onTreasureBoxOpened(engine::CCInteger* result, engine::CCArray* gains);
+    void onDailyGiftBought();
 
     engine::CCNode* m_pShopContentNode = nullptr;
     engine::CCMenuItem* m_pTabBtn[kTabCount] = {};
@@ -98,4 +106,5 @@ private:
     CCAsynImageLoader* m_pImageLoader = nullptr;
     int m_nSelectedIndex = -1;
     uint32_t m_uExchangeItemId = 0;
+    NotificationSubscription<ShopPage> m_notifications;
 };

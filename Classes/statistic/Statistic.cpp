@@ -1,7 +1,6 @@
 #include "Statistic.h"
 
 #include "CallbackTable.h"
-#include "NotificationHandlers.h"
 #include "BeautyDataManager.h"
 #include "CharactorCountDownData.h"
 #include "CoreTableRecords.h"
@@ -93,13 +92,6 @@ void Statistic::onEnter() {
     refresh();
     CCDialogStack::sharedDialogStack()->push(this, 0);
 }
-
-void Statistic::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<Statistic> handlers{on<kRoleChanged>(&Statistic::onRoleChanged)};
-    handlers.deliver(*this, *message);
-}
-
-void Statistic::onRoleChanged() { refresh(); }
 
 void Statistic::refresh() {
     const RoleInfo& role = DataManager::getInstance()->getRoleInfo();

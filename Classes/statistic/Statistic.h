@@ -1,7 +1,6 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
 #include "tools/CCDialog.h"
 
 #include <vector>
@@ -17,7 +16,7 @@ class CCScrollView;
 // The player's statistics: role, line-up, currencies, clan standing, recovery timers, line-up
 // bonus rates, plunder results, beauty bonuses and VIP level. A snapshot taken when the dialog
 // enters the screen; only the four timers go on counting.
-class Statistic : public LayoutOwner<Statistic, CCDialog>, public ObserverProtocol {
+class Statistic : public LayoutOwner<Statistic, CCDialog> {
 public:
     static const char* layoutFile() { return "ui_ccb/user_statistic.ccbi"; }
     static const int kVipNumberTag = 1;
@@ -27,7 +26,6 @@ public:
 
     void onEnter() override;
     void refresh();
-    void onNotification(NotificationMsg* message) override;
 
     enum Label {
         kName,
@@ -70,7 +68,6 @@ public:
 
 private:
     // Hears kRoleChanged.
-    void onRoleChanged();
     std::vector<PageMember> memberRows();
     void showVip(unsigned vip);
     void onQuitChicked(engine::CCObject* sender);

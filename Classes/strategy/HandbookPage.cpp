@@ -11,8 +11,6 @@
 #include "ListPageSupport.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "HandbookSenders.h"
 #include "menu_nodes/CCMenu.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -82,7 +80,7 @@ bool HandbookPage::onLoaded() {
 
 void HandbookPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kHandbookChanged});
+    m_notifications.start();
     if (m_pTabBtn[m_nTab]) m_pTabBtn[m_nTab]->selected();
     updateTabs();
     HandbookSenders::sendGetHandbook();
@@ -91,7 +89,7 @@ void HandbookPage::onEnter() {
 
 void HandbookPage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 CCMenu* HandbookPage::getFilterMenu(int tab) const {
@@ -163,9 +161,8 @@ void HandbookPage::onClickFilterTab(CCObject* sender) {
 
 void HandbookPage::onClickBackBtn(CCObject*) { Notification::post<kOpenStrategyPage>(); }
 
-void HandbookPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<HandbookPage> handlers{on<kHandbookChanged>(&HandbookPage::onHandbookChanged)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<HandbookPage> HandbookPage::notifications() {
+    return {on<kHandbookChanged>(&HandbookPage::onHandbookChanged)};
 }
 
 void HandbookPage::onHandbookChanged() { m_pTableViewExt->reloadData(); }

@@ -3,7 +3,7 @@
 #include "BasePage.h"
 #include <vector>
 
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -18,7 +18,7 @@ enum { kccHandbookTabMenu_hero, kccHandbookTabMenu_equip, kccHandbookTabMenu_ski
 
 // The handbook: every knight, equipment and skill of the game, four to a row, by a main tab and a
 // filter; entries the player has not collected are masked.
-class HandbookPage : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
+class HandbookPage : public BasePage, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/handbookpage.ccbi"; }
     static const char* rowFile() { return "ui_ccb/handbookitem.ccbi"; }
@@ -31,7 +31,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
     // The entries of a tab and filter, in id order.
@@ -68,4 +67,8 @@ private:
     int m_nTab = 0;
     int m_nFilter = 0;
     std::vector<HandbookCfg*> m_entries;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<HandbookPage> notifications();
+    NotificationSubscription<HandbookPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

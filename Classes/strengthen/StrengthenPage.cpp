@@ -21,8 +21,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "OldCardInfo.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
@@ -112,13 +110,9 @@ StrengthenPage::StrengthenPage()
                                               {"onButtonClicked", &StrengthenPage::onButtonClicked},
                                               {"onSelectAllClicked", &StrengthenPage::onSelectAllClicked},
                                               {"onMaterialClicked", &StrengthenPage::onMaterialClicked},
-                                              {"onForwardClick", &StrengthenPage::onForwardClick}})) {
-    NotificationManager::getInstance()->addObserver(
-        this, {kCardStrengthened, kSaleItemPurchased, kItemPurchased, kRefreshShown});
-}
+                                              {"onForwardClick", &StrengthenPage::onForwardClick}})) {}
 
 StrengthenPage::~StrengthenPage() {
-    NotificationManager::getInstance()->removeObserver(this);
     for (CCObject* member : std::initializer_list<CCObject*>{m_pMaterialList, m_pTarget, m_pOldCardInfo})
         CC_SAFE_RELEASE(member);
     m_imageLoader.cancelAll();
@@ -468,12 +462,11 @@ void StrengthenPage::onForwardClick(CCObject*) {
     BuyItemPage::showWithItem(ConfigDataManager::getInstance()->getSaleItemCfg(saleItem), 1, 0);
 }
 
-void StrengthenPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<StrengthenPage> handlers{
-        on<kCardStrengthened>(&StrengthenPage::onCardStrengthened),
-        on<kSaleItemPurchased>(&StrengthenPage::onSaleItemPurchased),
-        on<kItemPurchased>(&StrengthenPage::onSaleItemPurchased), on<kRefreshShown>(&StrengthenPage::onRefreshShown)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<StrengthenPage> StrengthenPage::notifications() {
+    return {on<kCardStrengthened>(&StrengthenPage::onCardStrengthened),
+            on<kSaleItemPurchased>(&StrengthenPage::onSaleItemPurchased),
+            on<kItemPurchased>(&StrengthenPage::onSaleItemPurchased),
+            on<kRefreshShown>(&StrengthenPage::onRefreshShown)};
 }
 
 void StrengthenPage::onCardStrengthened(engine::CCString* first, engine::CCDictionary* second) {

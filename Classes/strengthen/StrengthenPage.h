@@ -6,7 +6,7 @@
 
 #include "BasePage.h"
 #include "GUI/CCScrollView/CCTableView.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCAsynImageLoader.h"
 
@@ -27,7 +27,7 @@ class CCScene;
 // The strengthen page: one target card, a grid of bag cards to give it as materials, the
 // experience still needed and the estimate the selection gives, the money cost and the player's
 // money. One request strengthens; its reply opens the animation page with the target as it was.
-class StrengthenPage : public BasePage, public engine::extension::CCTableViewDataSource, public ObserverProtocol {
+class StrengthenPage : public BasePage, public engine::extension::CCTableViewDataSource {
 public:
     static const char* layoutFile() { return "ui_ccb/strengthen_page.ccbi"; }
     static const char* rowFile() { return "ui_ccb/strengthen_materialcell.ccbi"; }
@@ -38,7 +38,6 @@ public:
     ~StrengthenPage() override;
 
     void onEnterTransitionDidFinish() override;
-    void onNotification(NotificationMsg* message) override;
     engine::CCSize cellSizeForTable(engine::extension::CCTableView* table) override;
     engine::extension::CCTableViewCell* tableCellAtIndex(engine::extension::CCTableView* table,
                                                          unsigned int index) override;
@@ -115,4 +114,8 @@ private:
     engine::CCLabelTTF* m_pArrowLabelDesc = nullptr;
     engine::CCMenuItemImage* m_pArrowButton = nullptr;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, for its life.
+    static NotificationHandlers<StrengthenPage> notifications();
+    NotificationSubscription<StrengthenPage> m_notifications{*this, notifications()};
 };

@@ -7,8 +7,6 @@
 #include "NoticePage.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "SceneManager.h"
 #include "TipsNum.h"
 #include "TipsNumLoader.h"
@@ -87,7 +85,7 @@ bool MainMenu::onLoaded() {
 
 void MainMenu::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kFreePicksChanged});
+    m_notifications.start();
     if (NoticePage* notices = NoticePage::getInstance()) notices->attach(this);
     startAdventureLight();
     setFreeDrawBadge(FreePickCardModel::getInstance()->getFreePickCount());
@@ -101,7 +99,7 @@ void MainMenu::onEnterTransitionDidFinish() {
 
 void MainMenu::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
     if (NoticePage* notices = NoticePage::getInstance()) notices->detach();
 }
 
@@ -152,9 +150,8 @@ void MainMenu::setFreeDrawBadge(int count) {
 
 void MainMenu::setMenuEnabled(bool enabled) { m_pMenu->setTouchEnabled(enabled); }
 
-void MainMenu::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<MainMenu> handlers{on<kFreePicksChanged>(&MainMenu::onFreePicksChanged)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<MainMenu> MainMenu::notifications() {
+    return {on<kFreePicksChanged>(&MainMenu::onFreePicksChanged)};
 }
 
 void MainMenu::onFreePicksChanged(engine::CCInteger* count) {

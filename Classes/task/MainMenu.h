@@ -4,7 +4,7 @@
 #include <string>
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 
 class TipsNum;
 namespace engine {
@@ -18,7 +18,7 @@ class CCSprite;
 // and shop. It highlights the button of the current scene, shows the number of free card draws on
 // a badge, lets a light flicker on the adventure button and turns a press into the scene-switch
 // notifications, after popping back to the root scene.
-class MainMenu : public BasePage, public ObserverProtocol {
+class MainMenu : public BasePage {
 public:
     static const int kMenuHolderTag = 1;
     static const int kMenuTag = 100;
@@ -35,8 +35,6 @@ public:
     void setMenuEnabled(bool enabled);
     // The button tag highlighted for a scene name; 0 for a scene without one.
     static int highlightTagForScene(const std::string& sceneName);
-
-    void onNotification(NotificationMsg* message) override;
 
     TipsNum* getTipNum() const { return m_pTipNum; }
     engine::CCMenu* getMenu() const { return m_pMenu; }
@@ -72,4 +70,8 @@ private:
     engine::CCMenuItem* m_pHomeBtn = nullptr;
     engine::CCMenu* m_pMenu = nullptr;
     engine::CCSprite* m_pHighlight = nullptr;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<MainMenu> notifications();
+    NotificationSubscription<MainMenu> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -12,8 +12,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RestCopyDlg.h"
 #include "DungeonSenders.h"
@@ -83,7 +81,6 @@ CCScene* MapScene::scene() { return BasePage::scene<MapScene>(kSceneName); }
 MapScene::~MapScene() {
     CC_SAFE_RELEASE(m_pRows);
     CC_SAFE_RELEASE(m_pEntriesById);
-    NotificationManager::getInstance()->removeObserver(this);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
@@ -92,8 +89,7 @@ bool MapScene::onLoaded() {
     m_pRows->retain();
     m_pEntriesById = CCDictionary::create();
     m_pEntriesById->retain();
-    NotificationManager::getInstance()->addObserver(this,
-                                                    {kNormalListLoaded, kEliteListLoaded, kNormalReset, kEliteReset});
+    m_notifications.start();
     startResetFlag();
     m_pTabBtn2->setTag(kNormalTabTag);
     m_pTabBtn1->setTag(kEliteTabTag);
@@ -127,8 +123,7 @@ void MapScene::openTab() {
     const bool loaded = m_nMode == kNormalCopies ? qorv::DungeonManager::getInstance()->isLoaded()
                                                  : EliteDungeonManager::getInstance()->isLoaded();
     if (loaded) {
-        MapData* data =
-            m_nMode == kNormalCopies ? managerList<qorv::DungeonManager>() : managerList<EliteDungeonManager>();
+        MapData* data = listOf(m_nMode);
         showMapData(data);
         data->release();
         return;
@@ -273,26 +268,37 @@ void MapScene::refreshEntries(MapData* data) {
     showResetCount();
 }
 
-void MapScene::onNotification(NotificationMsg* message) {
-    if (!message) return;
-    const int id = message->id;
-    const bool normal = m_nMode == kNormalCopies, elite = m_nMode == kEliteCopies;
-    if ((normal && id == kNormalListLoaded) || (elite && id == kEliteListLoaded)) {
-        if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-        MapData* data = normal ? managerList<qorv::DungeonManager>() : managerList<EliteDungeonManager>();
-        showMapData(data);
-        data->release();
-    } else if ((normal && id == kNormalReset) || (elite && id == kEliteReset)) {
-        MapData* data = normal ? managerList<qorv::DungeonManager>() : managerList<EliteDungeonManager>();
-        refreshEntries(data);
-        data->release();
-        if (normal)
-            DungeonSenders::sendGetResetDungeonPrice();
-        else
-            DungeonSenders::sendGetResetDungeonPriceEx();
-        m_pSpriteFlag->setVisible(false);
-        m_pSpriteFlag->pauseSchedulerAndActions();
-    }
+// Each kind's list and reset, heard while the map shows that kind.
+NotificationHandlers<MapScene> MapScene::notifications() {
+    return {on<kNormalListLoaded>([](MapScene& map) { map.onListLoaded(kNormalCopies); }),
+            on<kEliteListLoaded>([](MapScene& map) { map.onListLoaded(kEliteCopies); }),
+            on<kNormalReset>([](MapScene& map) { map.onListReset(kNormalCopies); }),
+            on<kEliteReset>([](MapScene& map) { map.onListReset(kEliteCopies); })};
+}
+
+MapData* MapScene::listOf(int mode) {
+    return mode == kNormalCopies ? managerList<qorv::DungeonManager>() : managerList<EliteDungeonManager>();
+}
+
+void MapScene::onListLoaded(int mode) {
+    if (m_nMode != mode) return;
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    MapData* data = listOf(mode);
+    showMapData(data);
+    data->release();
+}
+
+void MapScene::onListReset(int mode) {
+    if (m_nMode != mode) return;
+    MapData* data = listOf(mode);
+    refreshEntries(data);
+    data->release();
+    if (mode == kNormalCopies)
+        DungeonSenders::sendGetResetDungeonPrice();
+    else
+        DungeonSenders::sendGetResetDungeonPriceEx();
+    m_pSpriteFlag->setVisible(false);
+    m_pSpriteFlag->pauseSchedulerAndActions();
 }
 
 void MapScene::onClickMapItem(CCObject* sender) {

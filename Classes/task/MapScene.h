@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "cocoa/CCGeometry.h"
 
 #include <cstddef>
@@ -21,7 +21,7 @@ class CCSprite;
 // The list of maps, three to a row: the task maps of the campaign (a MapData handed over as the
 // scene's first object), or the normal or the elite copies under two tabs with their resets left
 // and the reset button. Tapping an open entry posts the list's notification with the entry's id.
-class MapScene : public BasePage, public ObserverProtocol {
+class MapScene : public BasePage {
 public:
     enum Mode { kTaskMaps = 0, kNormalCopies = 1, kEliteCopies = 2 };
     static const char* layoutFile() { return "ui_ccb/map_listpage.ccbi"; }
@@ -38,8 +38,6 @@ public:
     // Appends the campaign's maps to the list, open where the player has reached them.
     static void fillTaskMapData(MapData* data);
     ~MapScene() override;
-
-    void onNotification(NotificationMsg* message) override;
 
     int getMode() const { return m_nMode; }
     engine::CCArray* getRows() const { return m_pRows; }
@@ -88,4 +86,12 @@ private:
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
     engine::CCLabelTTF* m_pLabelCopyDesc = nullptr;
     CCTabMenu* m_pTabMenu = nullptr;
+    // A new list of the copies of a mode, for the caller to release.
+    static MapData* listOf(int mode);
+    void onListLoaded(int mode);
+    void onListReset(int mode);
+
+    // What it hears, from its layout's binding until it goes.
+    static NotificationHandlers<MapScene> notifications();
+    NotificationSubscription<MapScene> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

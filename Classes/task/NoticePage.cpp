@@ -4,8 +4,6 @@
 #include "NotificationHandlers.h"
 #include "NoticeDataManager.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "OpenFunctionConfig.h"
 #include "OpenNewFunctionDialog.h"
 #include "tools/CCHtmlTTF.h"
@@ -42,14 +40,9 @@ void NoticePage::destroyInstance() {
     CC_SAFE_RELEASE_NULL(g_page);
 }
 
-NoticePage::NoticePage() : BasePage("NoticePage", kLayout, {}) {
-    NotificationManager::getInstance()->addObserver(this, {kLevelUpGone});
-}
+NoticePage::NoticePage() : BasePage("NoticePage", kLayout, {}) {}
 
-NoticePage::~NoticePage() {
-    NotificationManager::getInstance()->removeObserver(this);
-    unschedule(schedule_selector(NoticePage::updateScroll));
-}
+NoticePage::~NoticePage() { unschedule(schedule_selector(NoticePage::updateScroll)); }
 
 bool NoticePage::onLoaded() {
     setTouchEnabled(false);
@@ -88,10 +81,7 @@ void NoticePage::updateScroll(float) {
     m_pLabel->setPosition(m_startPosition);
 }
 
-void NoticePage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<NoticePage> handlers{on<kLevelUpGone>(&NoticePage::onLevelUpGone)};
-    handlers.deliver(*this, *message);
-}
+NotificationHandlers<NoticePage> NoticePage::notifications() { return {on<kLevelUpGone>(&NoticePage::onLevelUpGone)}; }
 
 void NoticePage::onLevelUpGone() {
     const int level = int(DataManager::getInstance()->getRoleInfo().level);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "cocoa/CCGeometry.h"
 
 namespace engine {
@@ -11,7 +11,7 @@ class CCHtmlTTF;
 // The main menu's notice bar: the game's standing notices scroll across it one after the other,
 // endlessly. Alive while the client runs, it also opens the new-function dialog when the player
 // reaches a level that opens a function.
-class NoticePage : public BasePage, public ObserverProtocol {
+class NoticePage : public BasePage {
 public:
     static const int kLabelTag = 100;
 
@@ -20,7 +20,6 @@ public:
     static void destroyInstance();
     ~NoticePage() override;
 
-    void onNotification(NotificationMsg* message) override;
     // Puts the bar on the parent when it has none and scrolls it.
     void attach(engine::CCNode* parent);
     void detach();
@@ -40,4 +39,8 @@ private:
 
     engine::CCHtmlTTF* m_pLabel = nullptr;
     engine::CCPoint m_startPosition;
+
+    // What it hears, for its life.
+    static NotificationHandlers<NoticePage> notifications();
+    NotificationSubscription<NoticePage> m_notifications{*this, notifications()};
 };

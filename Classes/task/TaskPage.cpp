@@ -20,8 +20,6 @@
 #include "LoadingPage.h"
 #include "MainMenu.h"
 #include "MessageTips.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
 #include "TaskSenders.h"
@@ -169,7 +167,6 @@ CCScene* TaskPage::scene() { return BasePage::scene<TaskPage>(kSceneName); }
 TaskPage::~TaskPage() {
     for (CCObject* held : std::initializer_list<CCObject*>{m_pShakeCopy, m_pDiskAnimation, m_pFinishDialog})
         CC_SAFE_RELEASE(held);
-    NotificationManager::getInstance()->removeObserver(this);
     TaskModel::getInstance()->selectLatestTask();
     if (m_bClanMode) markClanResultShown();
     CCCustomUtils* utils = CCCustomUtils::sharedCustomUtils();
@@ -447,9 +444,7 @@ void TaskPage::showFiguresOfTheStep() {
 
 void TaskPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(
-        this, {kRoleChanged, kTaskExecuted, kTaskExecuteFailed, kNextTask, kNextChapter, kTaskListLoaded, kRefreshShown,
-               kNoSept, kItemUsed});
+    m_notifications.start();
     TaskModel* tasks = TaskModel::getInstance();
     if (SceneManager::getInstance()->getLastSceneName() != "taskscene") {
         // Back from a task's battle, which has no playback to end: the numbers are the role's again.
@@ -525,7 +520,7 @@ void TaskPage::startArrow() {
 
 void TaskPage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
     if (m_pDiskAnimation) m_pDiskAnimation->setDelegate(nullptr);
     if (m_pShakeCopy) {
         const CCSize size = m_pMapBg->getContentSize();
@@ -785,18 +780,16 @@ void TaskPage::ccTouchEnded(CCTouch* touch, CCEvent*) {
     if (inUserInfo(touch)) UserInfo::showStatistic();
 }
 
-void TaskPage::onNotification(NotificationMsg* message) {
-    if (!message) return;
-    static const NotificationHandlers<TaskPage> handlers{on<kRoleChanged>(&TaskPage::onRoleChanged),
-                                                         on<kTaskExecuted>(&TaskPage::onTaskExecuted),
-                                                         on<kTaskExecuteFailed>(&TaskPage::onTaskExecuteFailed),
-                                                         on<kNextTask>(&TaskPage::hearNextTask),
-                                                         on<kNextChapter>(&TaskPage::hearNextChapter),
-                                                         on<kTaskListLoaded>(&TaskPage::onTaskListLoaded),
-                                                         on<kRefreshShown>(&TaskPage::onTaskListLoaded),
-                                                         on<kNoSept>(&TaskPage::onNoSept),
-                                                         on<kItemUsed>(&TaskPage::onItemUsed)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<TaskPage> TaskPage::notifications() {
+    return {on<kRoleChanged>(&TaskPage::onRoleChanged),
+            on<kTaskExecuted>(&TaskPage::onTaskExecuted),
+            on<kTaskExecuteFailed>(&TaskPage::onTaskExecuteFailed),
+            on<kNextTask>(&TaskPage::hearNextTask),
+            on<kNextChapter>(&TaskPage::hearNextChapter),
+            on<kTaskListLoaded>(&TaskPage::onTaskListLoaded),
+            on<kRefreshShown>(&TaskPage::onTaskListLoaded),
+            on<kNoSept>(&TaskPage::onNoSept),
+            on<kItemUsed>(&TaskPage::onItemUsed)};
 }
 
 void TaskPage::onRoleChanged() {

@@ -6,7 +6,7 @@
 
 #include "BasePage.h"
 #include "CCBReader/CCBAnimationManagerDelegate.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "cocoa/CCGeometry.h"
 #include "tools/CCAsynImageLoader.h"
 
@@ -30,7 +30,7 @@ class CCBAnimationManager;
 // execute the task once. The page checks the bag and the energy before it sends, and refreshes on
 // every reply. Opened with the integer 1 as its scene's first parameter it runs the clan's shared
 // task chain instead (clan mode).
-class TaskPage : public BasePage, public ObserverProtocol, public engine::extension::CCBAnimationManagerDelegate {
+class TaskPage : public BasePage, public engine::extension::CCBAnimationManagerDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/task.ccbi"; }
     static const char* clanLayoutFile() { return "ui_ccb/sept_task.ccbi"; }
@@ -77,7 +77,6 @@ public:
     // A touch begun and ended on the player's numbers opens the player statistics.
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
     void ccTouchEnded(engine::CCTouch* touch, engine::CCEvent* event) override;
-    void onNotification(NotificationMsg* message) override;
 
     void onExecuteClicked(engine::CCObject* sender);
     void onChapterClicked(engine::CCObject* sender);
@@ -227,4 +226,8 @@ private:
     bool m_bBossConversationPending = false;
     uint32_t m_nShownTaskId = 0;
     TaskCacheData m_cache;
+
+    // What it hears while on the stage.
+    static NotificationHandlers<TaskPage> notifications();
+    NotificationSubscription<TaskPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

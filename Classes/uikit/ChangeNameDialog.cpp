@@ -7,8 +7,6 @@
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleSenders.h"
 #include "GUI/CCControlExtension/CCInvocation.h"
@@ -67,12 +65,12 @@ bool ChangeNameDialog::initWithItem(uint32_t itemId) {
 
 void ChangeNameDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kNameChanged});
+    m_notifications.start();
 }
 
 void ChangeNameDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 void ChangeNameDialog::onEditClicked(CCObject*, CCControlEvent) {}
@@ -88,9 +86,8 @@ void ChangeNameDialog::onConfirm(CCObject*) {
     RoleSenders::sendChangeName(name, m_itemId);
 }
 
-void ChangeNameDialog::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<ChangeNameDialog> handlers{on<kNameChanged>(&ChangeNameDialog::onNameChanged)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<ChangeNameDialog> ChangeNameDialog::notifications() {
+    return {on<kNameChanged>(&ChangeNameDialog::onNameChanged)};
 }
 
 void ChangeNameDialog::onNameChanged(engine::CCInteger* first) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCDialog.h"
 
 namespace engine {
@@ -15,7 +15,7 @@ class CCEditBoxExt;
 // A new name for the role, paid with a rename item: checked on the device (not empty, at most six
 // characters, no forbidden word), sent with the item's id, and the dialog closes when the server
 // accepts; a refusal leaves it open with the typed name.
-class ChangeNameDialog : public LayoutOwner<ChangeNameDialog, CCDialog>, public ObserverProtocol {
+class ChangeNameDialog : public LayoutOwner<ChangeNameDialog, CCDialog> {
 public:
     ChangeNameDialog();
     static const int kMaxLength = 6;
@@ -28,7 +28,6 @@ public:
     bool initWithItem(uint32_t itemId);
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
 
     // Null when the layout has no edit box.
     CCEditBoxExt* getEditBox() const { return m_pEditBox; }
@@ -43,4 +42,8 @@ private:
 
     uint32_t m_itemId = 0;
     CCEditBoxExt* m_pEditBox = nullptr;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<ChangeNameDialog> notifications();
+    NotificationSubscription<ChangeNameDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

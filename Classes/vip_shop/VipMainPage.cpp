@@ -6,8 +6,6 @@
 #include "CallbackTable.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
-#include "NotificationMsg.h"
-#include "NotificationManager.h"
 #include "SceneManager.h"
 #include "ShopNodeHelpers.h"
 #include "VipDailyGiftNode.h"
@@ -58,12 +56,12 @@ bool VipMainPage::onLoaded() {
 
 void VipMainPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kVipDailyBoxTaken, kVipStatusChanged});
+    m_notifications.start();
 }
 
 void VipMainPage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 CCNode* VipMainPage::getContent() const { return getRootNode() ? getRootNode()->getChildByTag(kContentTag) : nullptr; }
@@ -90,10 +88,9 @@ void VipMainPage::onTabItemClick(CCObject* sender) {
     showContent(content);
 }
 
-void VipMainPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<VipMainPage> handlers{on<kVipDailyBoxTaken>(&VipMainPage::onVipDailyBoxTaken),
-                                                            on<kVipStatusChanged>(&VipMainPage::onVipStatusChanged)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<VipMainPage> VipMainPage::notifications() {
+    return {on<kVipDailyBoxTaken>(&VipMainPage::onVipDailyBoxTaken),
+            on<kVipStatusChanged>(&VipMainPage::onVipStatusChanged)};
 }
 
 void VipMainPage::onVipDailyBoxTaken(engine::CCInteger* ret, engine::CCDictionary* rewards) {

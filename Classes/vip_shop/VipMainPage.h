@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 
 class VipMainInfoNode;
 namespace engine {
@@ -13,7 +13,7 @@ class CCScene;
 
 // The VIP page: the player's VIP standing in the header and three tabs below it, the ways to the
 // VIP shop and to recharge, the privileges of each level and the daily gifts.
-class VipMainPage : public BasePage, public ObserverProtocol {
+class VipMainPage : public BasePage {
 public:
     static constexpr int kTabCount = 3;
     static constexpr int kContentTag = 2;
@@ -24,8 +24,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-
-    void onNotification(NotificationMsg* message) override;
 
     void showContent(engine::CCNode* node);
     void onTabItemClick(engine::CCObject* sender);
@@ -50,4 +48,8 @@ private:
     engine::CCMenuItem* m_pTabBtns[kTabCount] = {};
     VipMainInfoNode* m_pMainInfo = nullptr;
     int m_nCurrentTab = 1;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<VipMainPage> notifications();
+    NotificationSubscription<VipMainPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

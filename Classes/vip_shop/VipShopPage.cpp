@@ -11,8 +11,6 @@
 #include "DataManager.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
@@ -87,12 +85,12 @@ bool VipShopPage::onLoaded() {
 
 void VipShopPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kVipBoxBought});
+    m_notifications.start();
 }
 
 void VipShopPage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 void VipShopPage::createTableView() {
@@ -167,9 +165,8 @@ void VipShopPage::onCellBuyBtnClick(CCObject* sender) {
     VipSenders::sendBuyVipBox(row->id);
 }
 
-void VipShopPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<VipShopPage> handlers{on<kVipBoxBought>(&VipShopPage::onVipBoxBought)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<VipShopPage> VipShopPage::notifications() {
+    return {on<kVipBoxBought>(&VipShopPage::onVipBoxBought)};
 }
 
 void VipShopPage::onVipBoxBought(engine::CCInteger* first, engine::CCDictionary* second) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "GUI/CCScrollView/CCTableView.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 
 class CCTableViewMenu;
 class CCAsynImageLoader;
@@ -19,8 +19,7 @@ class CCScene;
 // the sale window; a purchase needs the pack's VIP level and shows the rewards it brought.
 class VipShopPage : public BasePage,
                     public engine::extension::CCTableViewDataSource,
-                    public engine::extension::CCTableViewDelegate,
-                    public ObserverProtocol {
+                    public engine::extension::CCTableViewDelegate {
 public:
     static VipShopPage* create() { return BasePage::create<VipShopPage>(); }
     static engine::CCScene* scene();
@@ -36,7 +35,6 @@ public:
     void tableCellTouched(engine::extension::CCTableView*, engine::extension::CCTableViewCell*) override {}
     void scrollViewDidScroll(engine::extension::CCScrollView*) override {}
     void scrollViewDidZoom(engine::extension::CCScrollView*) override {}
-    void onNotification(NotificationMsg* message) override;
 
     // The sale window is open at that moment: each bound that is not 0 holds.
     static bool isSaleWindowOpen(uint64_t now, uint64_t start, uint64_t end);
@@ -70,4 +68,8 @@ private:
     engine::CCSize m_cellSize;
     CCAsynImageLoader* m_pImageLoader = nullptr;
     int m_nSelectedIndex = 0;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<VipShopPage> notifications();
+    NotificationSubscription<VipShopPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

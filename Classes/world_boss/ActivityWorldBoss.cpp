@@ -8,8 +8,6 @@
 #include "MonsterConfigTable.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "WorldBossSenders.h"
 #include "WorldBossConfig.h"
@@ -103,15 +101,9 @@ void ActivityWorldBossPage::onImageLoaded(const char*, CCObject*) {
     if (++m_nImagesLoaded == kPictures && m_bInfoReceived) hideLoading();
 }
 
-std::vector<int> ActivityWorldBossPage::observedNotifications() const {
-    return {kWorldBossInfo, kWorldBossLastAwardClaimed};
-}
-
-void ActivityWorldBossPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<ActivityWorldBossPage> handlers{
-        on<kWorldBossInfo>(&ActivityWorldBossPage::onWorldBossInfo),
-        on<kWorldBossLastAwardClaimed>(&ActivityWorldBossPage::onWorldBossLastAwardClaimed)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<ActivityWorldBossPage> ActivityWorldBossPage::notifications() {
+    return {on<kWorldBossInfo>(&ActivityWorldBossPage::onWorldBossInfo),
+            on<kWorldBossLastAwardClaimed>(&ActivityWorldBossPage::onWorldBossLastAwardClaimed)};
 }
 
 void ActivityWorldBossPage::onWorldBossInfo() {

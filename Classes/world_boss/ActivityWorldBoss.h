@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NotificationSubscription.h"
+
 #include "BaseActivityPage.h"
 
 #include <cstdint>
@@ -21,8 +23,6 @@ public:
     static ActivityWorldBossPage* create() { return BasePage::create<ActivityWorldBossPage>(); }
 
     void onEnterTransitionDidFinish() override;
-    void onNotification(NotificationMsg* message) override;
-    std::vector<int> observedNotifications() const override;
 
     void refresh();
     void showLastBattle();
@@ -60,4 +60,10 @@ private:
     engine::CCNode* m_pCDNode = nullptr;
     int m_nImagesLoaded = 0;
     bool m_bInfoReceived = false;
+
+    // What it hears while on the stage.
+    static NotificationHandlers<ActivityWorldBossPage> notifications();
+    INotificationSubscription* stageSubscription() override { return &m_notifications; }
+    NotificationSubscription<ActivityWorldBossPage> m_notifications{*this, notifications(),
+                                                                    SubscriptionStart::kStopped};
 };

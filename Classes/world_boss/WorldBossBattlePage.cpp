@@ -9,8 +9,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
 #include "WorldBossSenders.h"
@@ -66,14 +64,11 @@ WorldBossBattlePage::WorldBossBattlePage()
           CallbackTable<WorldBossBattlePage>({{"onClickKillBtn1", &WorldBossBattlePage::onClickKillBtn1},
                                               {"onClickKillBtn2", &WorldBossBattlePage::onClickKillBtn2},
                                               {"onClickKillBossBtn", &SeptBossBattlePage::onClickKillBossBtn},
-                                              {"onClickBackBtn", &SeptBossBattlePage::onClickBackBtn}})) {
-    NotificationManager::getInstance()->addObserver(this, {kWorldBossInfo, kWorldBossEnded});
-}
+                                              {"onClickBackBtn", &SeptBossBattlePage::onClickBackBtn}})) {}
 
 CCScene* WorldBossBattlePage::scene() { return BasePage::scene<WorldBossBattlePage>(kSceneName); }
 
 WorldBossBattlePage::~WorldBossBattlePage() {
-    NotificationManager::getInstance()->removeObserver(this);
     CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
 }
 
@@ -89,7 +84,7 @@ bool WorldBossBattlePage::onLoaded() {
 
 void WorldBossBattlePage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kWorldBossInfo, kWorldBossEnded});
+    m_notifications.start();
     WorldBossManager* store = WorldBossManager::getInstance();
     if (store->isBattleEnded()) {
         store->setBattleEnded(false);
@@ -110,7 +105,7 @@ void WorldBossBattlePage::onEnter() {
 
 void WorldBossBattlePage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
     scheduleAttackAnimation(false);
 }
 
@@ -120,11 +115,9 @@ CCTableViewItem* WorldBossBattlePage::createTableViewItem(CCTableViewExt*, unsig
     return cell;
 }
 
-void WorldBossBattlePage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<WorldBossBattlePage> handlers{
-        on<kWorldBossInfo>(&WorldBossBattlePage::onWorldBossInfo),
-        on<kWorldBossEnded>(&WorldBossBattlePage::onWorldBossEnded)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<WorldBossBattlePage> WorldBossBattlePage::notifications() {
+    return {on<kWorldBossInfo>(&WorldBossBattlePage::onWorldBossInfo),
+            on<kWorldBossEnded>(&WorldBossBattlePage::onWorldBossEnded)};
 }
 
 void WorldBossBattlePage::onWorldBossInfo() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NotificationSubscription.h"
+
 #include "SeptBossBattlePage.h"
 #include "cocoa/CCPoint.h"
 
@@ -24,7 +26,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
     void onClickKillBossBtn(engine::CCObject* sender) override;
     void onHitBoss(engine::CCNode* sender) override;
@@ -57,4 +58,8 @@ private:
     engine::extension::CCScale9Sprite* m_pSpriteTableView1BG = nullptr;
     engine::CCPoint m_listPosition;
     engine::CCPoint m_listBackgroundPosition;
+
+    // What it hears, from its making until it leaves the stage and again while it is back on it.
+    static NotificationHandlers<WorldBossBattlePage> notifications();
+    NotificationSubscription<WorldBossBattlePage> m_notifications{*this, notifications()};
 };

@@ -48,7 +48,7 @@ inline bool openPage(UIDriver& driver, const std::string& name) {
     if (before && before->getChildByTag(SceneManager::kMainLayerTag) &&
         SceneManager::getInstance()->getCurrentSceneName() == name)
         return driver.step(30);
-    SceneManager::getInstance()->switchScene(nullptr, name.c_str(), SceneManager::kReplace, false);
+    SceneManager::getInstance()->switchScene(name.c_str(), SceneManager::kReplace, false);
     const bool shown = driver.stepUntil(
         [&] {
             engine::CCScene* running = driver.runningScene();

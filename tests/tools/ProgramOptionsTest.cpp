@@ -283,10 +283,10 @@ TEST(SkeletonCheckTest, NamesHandWrittenPlumbingAndPassesTheSkeleton) {
     EXPECT_EQ(byTable.out, "");
 }
 
-// The notification check names each observer that picks the id or reads the message's fields by
-// hand, beyond the number its allow-list line grants, asks for a number to be lowered once a file
-// has fewer, and passes an observer that hears through its handler table.
-TEST(NotificationCheckTest, RefusesHandReadMessagesBeyondTheAllowListAndOnlyLetsItShrink) {
+// The notification check names each place that picks the id, reads the message's fields or
+// subscribes by hand, whatever list of exceptions the tree keeps beside it, and passes an observer
+// that hears through its handler table bound to the hub.
+TEST(NotificationCheckTest, RefusesEveryHandReadMessageAndHandMadeSubscription) {
     TempDirectory tree;
     tree.write("Classes/a/ByHand.cpp",
                "void A::onNotification(NotificationMsg* message) {\n"
@@ -295,34 +295,28 @@ TEST(NotificationCheckTest, RefusesHandReadMessagesBeyondTheAllowListAndOnlyLets
                "            show(dynamic_cast<CCInteger*>(message->first));\n"
                "    }\n"
                "    if (message->id == kInSept) refresh();\n"
-               "}\n");
-    tree.write("Classes/a/ByTable.cpp",
-               "void B::onNotification(NotificationMsg* message) {\n"
-               "    static const NotificationHandlers<B> handlers{on<kRoleChanged>(&B::onRoleChanged)};\n"
-               "    handlers.deliver(*this, *message);\n"
-               "}\n");
-    tree.write("Classes/a/Allowed.cpp", "void C::f(NotificationMsg* message) { g(message->second); }\n");
-    tree.write("Classes/a/Shrunk.cpp", "void D::f() {}\n");
-    tree.write("scripts/notification-allowlist", "Classes/a/Allowed.cpp 1\nClasses/a/Shrunk.cpp 2\n");
+               "}\n"
+               "void A::onEnter() { NotificationManager::getInstance()->addObserver(this, {kInSept}); }\n"
+               "void A::onExit() { hub()->removeObserver(this); }\n");
+    tree.write("Classes/a/ByHand.h", "class A : public BasePage, public ObserverProtocol {};\n");
+    tree.write("Classes/a/ByTable.cpp", "B::B() : m_notifications(*this, {on<kRoleChanged>(&B::onRoleChanged)}) {}\n");
+    tree.write("Classes/a/HandedOn.cpp", "void C::f(NotificationMsg* message) { g(message->second); }\n");
+    // A list of exceptions from before grants nothing.
+    tree.write("scripts/notification-allowlist", "Classes/a/HandedOn.cpp 1\nClasses/a/ByHand.cpp 3\n");
     const std::string script = TestPaths::sourceDir() + "/scripts/check-notifications";
     const Outcome checked = run(script, {"--root", tree.path()});
     EXPECT_EQ(checked.status, 1) << checked.err;
     for (const char* line :
-         {"Classes/a/ByHand.cpp:2: switches on the message's id",
+         {"Classes/a/ByHand.cpp:1: hears the hub by hand", "Classes/a/ByHand.cpp:2: switches on the message's id",
           "Classes/a/ByHand.cpp:4: reads a message's field by hand",
-          "Classes/a/ByHand.cpp:6: compares the message's id", "Classes/a/Shrunk.cpp: has 0 places, lower its number"})
+          "Classes/a/ByHand.cpp:6: compares the message's id", "Classes/a/ByHand.cpp:8: subscribes to the hub by hand",
+          "Classes/a/ByHand.cpp:9: subscribes to the hub by hand", "Classes/a/ByHand.h:1: hears the hub by hand",
+          "Classes/a/HandedOn.cpp:1: reads a message's field by hand"})
         EXPECT_NE(checked.out.find(line), std::string::npos) << line << " in\n" << checked.out;
-    EXPECT_EQ(lineCount(checked.out), "4") << checked.out;
-    tree.write("scripts/notification-allowlist", "Classes/a/Allowed.cpp 1\nClasses/a/ByHand.cpp 3\n");
-    const Outcome allowed = run(script, {"--root", tree.path()});
-    EXPECT_EQ(allowed.status, 0) << allowed.out;
-    EXPECT_EQ(allowed.out, "");
-    tree.write("scripts/notification-allowlist", "Classes/a/ByHand.cpp 3\nClasses/a/Gone.cpp 1\n");
-    const Outcome stale = run(script, {"--root", tree.path()});
-    EXPECT_EQ(stale.status, 1);
-    EXPECT_NE(stale.out.find("Classes/a/Allowed.cpp:1: reads a message's field by hand"), std::string::npos)
-        << stale.out;
-    EXPECT_NE(stale.out.find("Classes/a/Gone.cpp: is gone"), std::string::npos) << stale.out;
+    EXPECT_EQ(lineCount(checked.out), "8") << checked.out;
+    const Outcome byTable = run(script, {"--root", tree.path(), tree.file("Classes/a/ByTable.cpp")});
+    EXPECT_EQ(byTable.status, 0) << byTable.out;
+    EXPECT_EQ(byTable.out, "");
 }
 
 // The circle check names each loop of includes between the units of one library, however long,

@@ -27,8 +27,9 @@ namespace GameHandler {
 void recvGetArena(const char* body, int length) {
     brel::S2C_GetArena message;
     if (!parse(body, length, message)) return;
-    ArenaDataManager::getInstance()->updateArenaInfo(message.arena());
-    Payloads::post<kArenaChanged>();
+    ArenaDataManager* arena = ArenaDataManager::getInstance();
+    arena->updateArenaInfo(message.arena());
+    Payloads::post<kArenaChanged>(nullptr, nullptr, false, arena->getArenaInfo());
 }
 
 void recvGetArenaRole(const char* body, int length) {

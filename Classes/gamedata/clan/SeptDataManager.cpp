@@ -6,7 +6,6 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "NotificationIds.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SeptSenders.h"
 #include "SeptMarkers.h"
@@ -168,10 +167,8 @@ void SeptDataManager::reset() {
     scheduler()->unscheduleSelector(schedule_selector(SeptDataManager::onCountdownTick), this);
 }
 
-void SeptDataManager::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptDataManager> handlers{
-        on<kRemainingDurations>(&SeptDataManager::onRemainingDurations)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptDataManager> SeptDataManager::notifications() {
+    return {on<kRemainingDurations>(&SeptDataManager::onRemainingDurations)};
 }
 
 void SeptDataManager::onRemainingDurations(engine::CCDictionary* first) {

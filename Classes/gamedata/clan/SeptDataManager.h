@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "SeptDetailInfo.h"
 #include "SeptMemberInfo.h"
 #include "cocoa/CCObject.h"
@@ -20,7 +20,7 @@ class SeptMember;
 
 // The player's clan: its record, its members in order of office, and the two clan count-downs
 // (until the next exploit grant, and the cool-down before a new clan may be created).
-class SeptDataManager : public engine::CCObject, public ObserverProtocol {
+class SeptDataManager : public engine::CCObject {
 public:
     using Members = std::vector<std::unique_ptr<SeptMemberInfo>>;
 
@@ -62,8 +62,9 @@ public:
     // Re-login: forgets the clan, its members and the exploit count-down; the create cool-down stays.
     void reset();
 
-    // Takes the exploit count-down from the role's count-down announcement.
-    void onNotification(NotificationMsg* message) override;
+    // Takes the exploit count-down from the role's count-down announcements from now on (the clan
+    // feature's registration starts it).
+    void startHearing() { m_notifications.start(); }
 
 private:
     // Hears kRemainingDurations.
@@ -78,4 +79,7 @@ private:
     int m_grantExploitCountdown = 0;
     int m_createCooldown = 0;
     std::vector<SeptMemberInfo*> m_ordinaryMembers;
+    // What it hears once started.
+    static NotificationHandlers<SeptDataManager> notifications();
+    NotificationSubscription<SeptDataManager> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

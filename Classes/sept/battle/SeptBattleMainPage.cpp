@@ -10,8 +10,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SeptWarSenders.h"
 #include "SeptBattleDataManager.h"
@@ -134,9 +132,7 @@ bool SeptBattleMainPage::onLoaded() {
 
 void SeptBattleMainPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(
-        this, {kRefreshShown, kPointBattleInfo, kPointBattleBuffs, kPointBattleRanking, kPointBattleEnded,
-               kEmptyPointTaken, kPointBattleOpened, kPointBattleScores});
+    m_notifications.start();
     requestRanking();
 }
 
@@ -148,7 +144,7 @@ void SeptBattleMainPage::onEnterTransitionDidFinish() {
 
 void SeptBattleMainPage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
     m_pLabelPopScore->stopAllActions();
     m_pLabelPopScore->setString("");
     m_pLabelScore->stopAllActions();
@@ -156,17 +152,15 @@ void SeptBattleMainPage::onExit() {
     m_pLabelScore->setColor(kWhite);
 }
 
-void SeptBattleMainPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptBattleMainPage> handlers{
-        on<kRefreshShown>(&SeptBattleMainPage::onRefreshShown),
-        on<kPointBattleInfo>(&SeptBattleMainPage::onPointBattleInfo),
-        on<kPointBattleBuffs>(&SeptBattleMainPage::onPointBattleBuffs),
-        on<kPointBattleRanking>(&SeptBattleMainPage::onPointBattleRanking),
-        on<kPointBattleEnded>(&SeptBattleMainPage::onPointBattleEnded),
-        on<kEmptyPointTaken>(&SeptBattleMainPage::onEmptyPointTaken),
-        on<kPointBattleOpened>(&SeptBattleMainPage::onPointBattleOpened),
-        on<kPointBattleScores>(&SeptBattleMainPage::onPointBattleScores)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptBattleMainPage> SeptBattleMainPage::notifications() {
+    return {on<kRefreshShown>(&SeptBattleMainPage::onRefreshShown),
+            on<kPointBattleInfo>(&SeptBattleMainPage::onPointBattleInfo),
+            on<kPointBattleBuffs>(&SeptBattleMainPage::onPointBattleBuffs),
+            on<kPointBattleRanking>(&SeptBattleMainPage::onPointBattleRanking),
+            on<kPointBattleEnded>(&SeptBattleMainPage::onPointBattleEnded),
+            on<kEmptyPointTaken>(&SeptBattleMainPage::onEmptyPointTaken),
+            on<kPointBattleOpened>(&SeptBattleMainPage::onPointBattleOpened),
+            on<kPointBattleScores>(&SeptBattleMainPage::onPointBattleScores)};
 }
 
 void SeptBattleMainPage::onRefreshShown() {

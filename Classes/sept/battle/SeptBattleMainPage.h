@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "cocoa/CCPoint.h"
 
 class CCTimerLabelTTF;
@@ -17,7 +17,7 @@ class CCSprite;
 // player's buffs, the battle's and the attack's count-downs, the held city under a waving flag, the
 // own clan's score and rank with each gain floating up over its city, and the battle feed's
 // ticker; the ways to the rules, the buffs, a city's slots, the ranking, the award and the sign-up.
-class SeptBattleMainPage : public BasePage, public ObserverProtocol {
+class SeptBattleMainPage : public BasePage {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_battle_point_page.ccbi"; }
     static const int kCities = 5;
@@ -30,7 +30,6 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
 
     void refresh();
     void refreshBuffs();
@@ -97,4 +96,8 @@ private:
     bool m_bRankingRequested = false;
     bool m_bTickerRunning = false;
     int m_nFlagFrame = 1;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<SeptBattleMainPage> notifications();
+    NotificationSubscription<SeptBattleMainPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

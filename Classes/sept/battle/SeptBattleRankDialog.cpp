@@ -4,8 +4,6 @@
 #include "NotificationHandlers.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "SeptWarSenders.h"
 #include "SeptBattleDataManager.h"
 #include "SeptBattleRankBadge.h"
@@ -31,7 +29,7 @@ const char* kSuffixFrame = "sept_battle_rank_th.png";
 
 }  // namespace
 
-SeptBattleRankDialog::~SeptBattleRankDialog() { NotificationManager::getInstance()->removeObserver(this); }
+SeptBattleRankDialog::~SeptBattleRankDialog() {}
 
 SeptBattleRankDialog::SeptBattleRankDialog()
     : LayoutOwner("SeptBattleRankDialog",
@@ -41,9 +39,7 @@ SeptBattleRankDialog::SeptBattleRankDialog()
                    {"m_pLabelScore", &m_pLabelScore},
                    {"m_pSpriteRank", &m_pSpriteRank},
                    {"m_pSpriteTitle", &m_pSpriteTitle}},
-                  {{"onClickCloseBtn", &SeptBattleRankDialog::onClickCloseBtn}}) {
-    NotificationManager::getInstance()->addObserver(this, {kPointBattleRanking});
-}
+                  {{"onClickCloseBtn", &SeptBattleRankDialog::onClickCloseBtn}}) {}
 
 void SeptBattleRankDialog::onClickCloseBtn(CCObject*) { close(); }
 
@@ -64,10 +60,8 @@ void SeptBattleRankDialog::setAllFlag(int allFlag) {
     showOwnSeptDefault();
 }
 
-void SeptBattleRankDialog::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptBattleRankDialog> handlers{
-        on<kPointBattleRanking>(&SeptBattleRankDialog::onPointBattleRanking)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptBattleRankDialog> SeptBattleRankDialog::notifications() {
+    return {on<kPointBattleRanking>(&SeptBattleRankDialog::onPointBattleRanking)};
 }
 
 void SeptBattleRankDialog::onPointBattleRanking() {

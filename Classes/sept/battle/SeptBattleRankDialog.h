@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "SeptBaseDialog.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -13,9 +13,7 @@ class CCSprite;
 
 // The point battle's clan ranking with the own clan's row below it: the current ranking while the
 // battle runs, the overall one otherwise.
-class SeptBattleRankDialog : public LayoutOwner<SeptBattleRankDialog, SeptBaseDialog>,
-                             public CCTableViewExtDelegate,
-                             public ObserverProtocol {
+class SeptBattleRankDialog : public LayoutOwner<SeptBattleRankDialog, SeptBaseDialog>, public CCTableViewExtDelegate {
 public:
     SeptBattleRankDialog();
     static const char* layoutFile() { return "ui_ccb/sept_battle_rank_dialog.ccbi"; }
@@ -23,7 +21,6 @@ public:
     ~SeptBattleRankDialog() override;
 
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    void onNotification(NotificationMsg* message) override;
 
     // 1 the overall ranking, 0 the current one; asks the server for it.
     void setAllFlag(int allFlag);
@@ -43,4 +40,8 @@ private:
     engine::CCSprite* m_pSpriteTitle = nullptr;
     engine::CCSprite* m_pRankNumber = nullptr;
     bool m_bAllFlag = false;
+
+    // What it hears, for its life.
+    static NotificationHandlers<SeptBattleRankDialog> notifications();
+    NotificationSubscription<SeptBattleRankDialog> m_notifications{*this, notifications()};
 };

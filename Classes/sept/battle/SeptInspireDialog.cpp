@@ -4,8 +4,6 @@
 #include "NotificationHandlers.h"
 #include "LoadingPage.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SeptWarSenders.h"
 #include "SeptBattleDataManager.h"
@@ -46,12 +44,12 @@ SeptInspireDialog::SeptInspireDialog()
 
 void SeptInspireDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kPointBattleInfo, kPointBattleBuffs});
+    m_notifications.start();
 }
 
 void SeptInspireDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 void SeptInspireDialog::initBuffList() {
@@ -75,11 +73,9 @@ void SeptInspireDialog::refreshDesc() {
     m_pLabelDesc->setString(desc.c_str());
 }
 
-void SeptInspireDialog::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptInspireDialog> handlers{
-        on<kPointBattleInfo>(&SeptInspireDialog::onPointBattleInfo),
-        on<kPointBattleBuffs>(&SeptInspireDialog::onPointBattleInfo)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptInspireDialog> SeptInspireDialog::notifications() {
+    return {on<kPointBattleInfo>(&SeptInspireDialog::onPointBattleInfo),
+            on<kPointBattleBuffs>(&SeptInspireDialog::onPointBattleInfo)};
 }
 
 void SeptInspireDialog::onPointBattleInfo() { refreshDesc(); }

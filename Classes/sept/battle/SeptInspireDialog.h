@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "SeptBaseDialog.h"
 
 namespace engine {
@@ -10,7 +10,7 @@ class CCLabelTTF;
 
 // The point battle's three buffs for gold: the player's attack and defence now, and each buff's
 // price and effect; a buff's button buys it, the server judging the gold and the limits.
-class SeptInspireDialog : public LayoutOwner<SeptInspireDialog, SeptBaseDialog>, public ObserverProtocol {
+class SeptInspireDialog : public LayoutOwner<SeptInspireDialog, SeptBaseDialog> {
 public:
     SeptInspireDialog();
     static const char* layoutFile() { return "ui_ccb/sept_battle_inspire_dialog.ccbi"; }
@@ -18,7 +18,6 @@ public:
 
     ~SeptInspireDialog() override;
 
-    void onNotification(NotificationMsg* message) override;
     void onEnter() override;
     void onExit() override;
 
@@ -34,4 +33,8 @@ private:
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
     engine::CCLabelTTF* m_pLabelPriceList[kBuffs] = {};
     engine::CCLabelTTF* m_pLabelBuffDescList[kBuffs] = {};
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<SeptInspireDialog> notifications();
+    NotificationSubscription<SeptInspireDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

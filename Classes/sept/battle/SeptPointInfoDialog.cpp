@@ -5,8 +5,6 @@
 #include "LoadingPage.h"
 #include "NotificationHandlers.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SeptWarSenders.h"
 #include "SeptMarkers.h"
@@ -32,15 +30,13 @@ const unsigned kTakenText = 920569;
 
 }  // namespace
 
-SeptPointInfoDialog::~SeptPointInfoDialog() { NotificationManager::getInstance()->removeObserver(this); }
+SeptPointInfoDialog::~SeptPointInfoDialog() {}
 
 SeptPointInfoDialog::SeptPointInfoDialog()
     : LayoutOwner(
           "SeptPointInfoDialog",
           {{"m_pTableViewExt", &m_pTableViewExt}, {"m_pSpriteTitle", &m_pSpriteTitle}, {"m_pLabelDesc", &m_pLabelDesc}},
-          {{"onClickCloseBtn", &SeptPointInfoDialog::onClickCloseBtn}}) {
-    NotificationManager::getInstance()->addObserver(this, {kPointBattlePreviews, kEmptyPointTaken});
-}
+          {{"onClickCloseBtn", &SeptPointInfoDialog::onClickCloseBtn}}) {}
 
 void SeptPointInfoDialog::setPointIndex(int city) {
     m_nPointIndex = city;
@@ -63,11 +59,9 @@ CCTableViewItem* SeptPointInfoDialog::createTableViewItem(CCTableViewExt*, unsig
     return cell;
 }
 
-void SeptPointInfoDialog::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptPointInfoDialog> handlers{
-        on<kPointBattlePreviews>(&SeptPointInfoDialog::onPointBattlePreviews),
-        on<kEmptyPointTaken>(&SeptPointInfoDialog::onEmptyPointTaken)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptPointInfoDialog> SeptPointInfoDialog::notifications() {
+    return {on<kPointBattlePreviews>(&SeptPointInfoDialog::onPointBattlePreviews),
+            on<kEmptyPointTaken>(&SeptPointInfoDialog::onEmptyPointTaken)};
 }
 
 void SeptPointInfoDialog::onPointBattlePreviews() {

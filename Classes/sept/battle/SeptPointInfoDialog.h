@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "SeptBaseDialog.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
@@ -15,9 +15,7 @@ class CCSprite;
 
 // The clan slots of one point battle city, one row per slot of its capacity, asked for when the
 // city is set; tells the score when the player takes an empty slot.
-class SeptPointInfoDialog : public LayoutOwner<SeptPointInfoDialog, SeptBaseDialog>,
-                            public CCTableViewExtDelegate,
-                            public ObserverProtocol {
+class SeptPointInfoDialog : public LayoutOwner<SeptPointInfoDialog, SeptBaseDialog>, public CCTableViewExtDelegate {
 public:
     SeptPointInfoDialog();
     static const char* layoutFile() { return "ui_ccb/sept_point_info_dialog.ccbi"; }
@@ -25,7 +23,6 @@ public:
     ~SeptPointInfoDialog() override;
 
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    void onNotification(NotificationMsg* message) override;
 
     // The city, 1 to 5; asks the server for its slots.
     void setPointIndex(int city);
@@ -40,4 +37,8 @@ private:
     engine::CCLabelTTF* m_pLabelDesc = nullptr;
     int m_nPointIndex = 0;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, for its life.
+    static NotificationHandlers<SeptPointInfoDialog> notifications();
+    NotificationSubscription<SeptPointInfoDialog> m_notifications{*this, notifications()};
 };

@@ -11,8 +11,6 @@
 #include "CoreTableRecords.h"
 #include "LoadingPage.h"
 #include "MonsterConfigTable.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "PresentationHelpers.h"
 #include "QorvLanguage.h"
 #include "SeptWarSenders.h"
@@ -76,7 +74,7 @@ void SeptBossBattleDialog::onEnter() {
     CCDialog::onEnter();
     m_pEffect->setVisible(false);
     m_pEffect1->setVisible(false);
-    NotificationManager::getInstance()->addObserver(this, {kSeptBossInfo, kPointBattleInfo});
+    m_notifications.start();
 }
 
 void SeptBossBattleDialog::onEnterTransitionDidFinish() {
@@ -88,14 +86,12 @@ void SeptBossBattleDialog::onEnterTransitionDidFinish() {
 
 void SeptBossBattleDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
-void SeptBossBattleDialog::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptBossBattleDialog> handlers{
-        on<kSeptBossInfo>(&SeptBossBattleDialog::onSeptBossInfo),
-        on<kPointBattleInfo>(&SeptBossBattleDialog::onPointBattleInfo)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptBossBattleDialog> SeptBossBattleDialog::notifications() {
+    return {on<kSeptBossInfo>(&SeptBossBattleDialog::onSeptBossInfo),
+            on<kPointBattleInfo>(&SeptBossBattleDialog::onPointBattleInfo)};
 }
 
 void SeptBossBattleDialog::onSeptBossInfo() {

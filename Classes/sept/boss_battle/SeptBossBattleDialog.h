@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 
@@ -13,7 +13,7 @@ class CCSprite;
 
 // The clan's battle hall: the clan boss with its state, its summons and the way to its battle page
 // above; the clan point battle, running or counting down to its opening, and the way to it below.
-class SeptBossBattleDialog : public LayoutOwner<SeptBossBattleDialog, CCDialog>, public ObserverProtocol {
+class SeptBossBattleDialog : public LayoutOwner<SeptBossBattleDialog, CCDialog> {
 public:
     SeptBossBattleDialog();
     static const char* layoutFile() { return "ui_ccb/sept_boss_battle_info_dialog.ccbi"; }
@@ -21,7 +21,6 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
 
     void showBossInfo();
     void showPointBattleInfo();
@@ -50,4 +49,8 @@ private:
     engine::CCSprite* m_pEffect1 = nullptr;
     engine::CCLabelTTF* m_pLabelTimeTitle = nullptr;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<SeptBossBattleDialog> notifications();
+    NotificationSubscription<SeptBossBattleDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

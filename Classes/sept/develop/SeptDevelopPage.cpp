@@ -5,8 +5,6 @@
 #include "LoadingPage.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "SeptSenders.h"
 #include "SeptChapterItem.h"
 #include "SeptDataManager.h"
@@ -45,13 +43,13 @@ bool SeptDevelopPage::onLoaded() {
 
 void SeptDevelopPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kInSept, kNoSept, kSeptTasksChanged, kSeptTasksMemberReset});
+    m_notifications.start();
     SeptSenders::sendGetResetSeptTaskPrice();
 }
 
 void SeptDevelopPage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 CCTableViewItem* SeptDevelopPage::createTableViewItem(CCTableViewExt*, unsigned int) {
@@ -70,12 +68,10 @@ void SeptDevelopPage::reloadChapters() {
     m_pTableViewExt->reloadData();
 }
 
-void SeptDevelopPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptDevelopPage> handlers{
-        on<kInSept>(&SeptDevelopPage::onInSept), on<kNoSept>(&SeptDevelopPage::onNoSept),
-        on<kSeptTasksChanged>(&SeptDevelopPage::onSeptTasksChanged),
-        on<kSeptTasksMemberReset>(&SeptDevelopPage::onSeptTasksMemberReset)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptDevelopPage> SeptDevelopPage::notifications() {
+    return {on<kInSept>(&SeptDevelopPage::onInSept), on<kNoSept>(&SeptDevelopPage::onNoSept),
+            on<kSeptTasksChanged>(&SeptDevelopPage::onSeptTasksChanged),
+            on<kSeptTasksMemberReset>(&SeptDevelopPage::onSeptTasksMemberReset)};
 }
 
 void SeptDevelopPage::onInSept() { refreshResetButton(); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -13,7 +13,7 @@ class CCScene;
 
 // The clan development page: the chapters of the clan's task line, entered to play their tasks, and
 // the reset of the clan tasks for the members the clan record allows.
-class SeptDevelopPage : public BasePage, public CCTableViewExtDelegate, public ObserverProtocol {
+class SeptDevelopPage : public BasePage, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_develop_chapter_page.ccbi"; }
 
@@ -24,7 +24,6 @@ public:
     void onEnter() override;
     void onExit() override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
-    void onNotification(NotificationMsg* message) override;
 
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
 
@@ -49,4 +48,8 @@ private:
     CCTableViewExt* m_pTableViewExt = nullptr;
     engine::CCMenuItemImage* m_refeshBtn = nullptr;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<SeptDevelopPage> notifications();
+    NotificationSubscription<SeptDevelopPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

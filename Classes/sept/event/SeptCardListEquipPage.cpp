@@ -7,8 +7,6 @@
 #include "LoadingPage.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "SceneManager.h"
 #include "SeptWarSenders.h"
 #include "SeptCardListEquipCell.h"
@@ -41,11 +39,9 @@ CCScene* SeptCardListEquipPage::scene() { return BasePage::scene<SeptCardListEqu
 SeptCardListEquipPage::SeptCardListEquipPage()
     : BasePage("SeptCardListEquipPage", layoutFile(),
                {{"m_pTableViewExt", &m_pTableViewExt}, {"m_pTabBtn", &m_pTabBtn}},
-               CallbackTable<SeptCardListEquipPage>({{"onClickBackBtn", &SeptCardListEquipPage::onClickBackBtn}})) {
-    NotificationManager::getInstance()->addObserver(this, {kSeptSlotEquipped, kSeptCardChosen, kSeptSlotUnequipped});
-}
+               CallbackTable<SeptCardListEquipPage>({{"onClickBackBtn", &SeptCardListEquipPage::onClickBackBtn}})) {}
 
-SeptCardListEquipPage::~SeptCardListEquipPage() { NotificationManager::getInstance()->removeObserver(this); }
+SeptCardListEquipPage::~SeptCardListEquipPage() {}
 
 bool SeptCardListEquipPage::onLoaded() {
     m_pTableViewExt->m_pExtDelegate = this;
@@ -67,12 +63,10 @@ CCTableViewItem* SeptCardListEquipPage::createTableViewItem(CCTableViewExt*, uns
     return cell;
 }
 
-void SeptCardListEquipPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptCardListEquipPage> handlers{
-        on<kSeptSlotEquipped>(&SeptCardListEquipPage::onSeptSlotEquipped),
-        on<kSeptSlotUnequipped>(&SeptCardListEquipPage::onSeptSlotEquipped),
-        on<kSeptCardChosen>(&SeptCardListEquipPage::onSeptCardChosen)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptCardListEquipPage> SeptCardListEquipPage::notifications() {
+    return {on<kSeptSlotEquipped>(&SeptCardListEquipPage::onSeptSlotEquipped),
+            on<kSeptSlotUnequipped>(&SeptCardListEquipPage::onSeptSlotEquipped),
+            on<kSeptCardChosen>(&SeptCardListEquipPage::onSeptCardChosen)};
 }
 
 void SeptCardListEquipPage::onSeptSlotEquipped() { Notification::post<kCloseSeptCardChooser>(); }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -15,7 +15,7 @@ class CCScene;
 // The choice of a knight of the player's own line-up for a free place of a clan line-up. It is
 // pushed with the clan slot and the line-up as its scene parameters and pops itself once the
 // choice has been applied, or on back.
-class SeptCardListEquipPage : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
+class SeptCardListEquipPage : public BasePage, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_equip_list_page.ccbi"; }
 
@@ -24,7 +24,6 @@ public:
     static engine::CCScene* scene();
     ~SeptCardListEquipPage() override;
 
-    void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
     // Sends the clan slot's equip with the player's line-up slot that holds the knight; nothing
@@ -49,4 +48,8 @@ private:
     int m_nSlotNumber = -1;
     int m_nLineupType = -1;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, for its life.
+    static NotificationHandlers<SeptCardListEquipPage> notifications();
+    NotificationSubscription<SeptCardListEquipPage> m_notifications{*this, notifications()};
 };

@@ -5,8 +5,6 @@
 #include "LoadingPage.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "SeptEventTableView.h"
 #include "SeptLineupPage.h"
 #include "tools/CCBLoading.h"
@@ -27,12 +25,9 @@ CCScene* SeptEventPage::scene() { return BasePage::scene<SeptEventPage>(kSceneNa
 SeptEventPage::SeptEventPage()
     : BasePage("SeptEventPage", layoutFile(), {{"m_pLineupBtn", &m_pLineupBtn}, {"m_pEventBtn", &m_pEventBtn}},
                CallbackTable<SeptEventPage>({{"onClickBackBtn", &SeptEventPage::onClickBackBtn},
-                                             {"onClickTabBtn", &SeptEventPage::onClickTabBtn}})) {
-    NotificationManager::getInstance()->addObserver(this, {kNoSept});
-}
+                                             {"onClickTabBtn", &SeptEventPage::onClickTabBtn}})) {}
 
 SeptEventPage::~SeptEventPage() {
-    NotificationManager::getInstance()->removeObserver(this);
     CC_SAFE_RELEASE(m_pLineupPage);
     CC_SAFE_RELEASE(m_pEventList);
 }
@@ -44,10 +39,7 @@ bool SeptEventPage::onLoaded() {
     return true;
 }
 
-void SeptEventPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptEventPage> handlers{on<kNoSept>(&SeptEventPage::onNoSept)};
-    handlers.deliver(*this, *message);
-}
+NotificationHandlers<SeptEventPage> SeptEventPage::notifications() { return {on<kNoSept>(&SeptEventPage::onNoSept)}; }
 
 void SeptEventPage::onNoSept() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();

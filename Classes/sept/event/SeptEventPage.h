@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 
 class CCTabMenuItem;
 class SeptEventTableView;
@@ -12,7 +12,7 @@ class CCScene;
 
 // The clan events page: the clan line-up tab and the event list tab. Each tab is made on its first
 // showing and kept, so switching back shows it as it was left.
-class SeptEventPage : public BasePage, public ObserverProtocol {
+class SeptEventPage : public BasePage {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_event_page.ccbi"; }
     static constexpr int kLineupTab = 1;
@@ -21,8 +21,6 @@ public:
     // The registry's factory of "sept_event_page"; null when the page cannot be made.
     static engine::CCScene* scene();
     ~SeptEventPage() override;
-
-    void onNotification(NotificationMsg* message) override;
 
     int getCurrentTab() const { return m_nCurrentTab; }
     SeptLineupPage* getLineupPage() const { return m_pLineupPage; }
@@ -45,4 +43,8 @@ private:
     int m_nCurrentTab = kLineupTab;
     SeptLineupPage* m_pLineupPage = nullptr;
     SeptEventTableView* m_pEventList = nullptr;
+
+    // What it hears, for its life.
+    static NotificationHandlers<SeptEventPage> notifications();
+    NotificationSubscription<SeptEventPage> m_notifications{*this, notifications()};
 };

@@ -3,8 +3,6 @@
 #include "LoadingPage.h"
 #include "NotificationHandlers.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "SeptEventDataManager.h"
 #include "SeptEventItem.h"
 #include "tools/CCBLoading.h"
@@ -22,11 +20,9 @@ const CCSize kCellSize(621, 150);
 }  // namespace
 
 SeptEventTableView::SeptEventTableView()
-    : BasePage("SeptEventTableView", layoutFile(), {{"m_pTableViewExt", &m_pTableViewExt}}) {
-    NotificationManager::getInstance()->addObserver(this, {kSeptEvents});
-}
+    : BasePage("SeptEventTableView", layoutFile(), {{"m_pTableViewExt", &m_pTableViewExt}}) {}
 
-SeptEventTableView::~SeptEventTableView() { NotificationManager::getInstance()->removeObserver(this); }
+SeptEventTableView::~SeptEventTableView() {}
 
 bool SeptEventTableView::onLoaded() {
     m_pTableViewExt->m_pExtDelegate = this;
@@ -45,9 +41,8 @@ CCTableViewItem* SeptEventTableView::createTableViewItem(CCTableViewExt* table, 
     return item;
 }
 
-void SeptEventTableView::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptEventTableView> handlers{on<kSeptEvents>(&SeptEventTableView::onSeptEvents)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptEventTableView> SeptEventTableView::notifications() {
+    return {on<kSeptEvents>(&SeptEventTableView::onSeptEvents)};
 }
 
 void SeptEventTableView::onSeptEvents() {

@@ -3,8 +3,6 @@
 #include "LoadingPage.h"
 #include "NotificationHandlers.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "SeptWarSenders.h"
 #include "SeptLineupCalculator.h"
 #include "SeptLineupCell.h"
@@ -51,12 +49,12 @@ bool SeptLineupPage::onLoaded() {
 
 void SeptLineupPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kSeptSlotCards, kSeptSlotsChanged});
+    m_notifications.start();
 }
 
 void SeptLineupPage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 void SeptLineupPage::onEnterTransitionDidFinish() {
@@ -66,10 +64,8 @@ void SeptLineupPage::onEnterTransitionDidFinish() {
     SeptWarSenders::sendGetSeptSlotCardList();
 }
 
-void SeptLineupPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptLineupPage> handlers{on<kSeptSlotCards>(&SeptLineupPage::refreshCount),
-                                                               on<kSeptSlotsChanged>(&SeptLineupPage::refreshTotals)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptLineupPage> SeptLineupPage::notifications() {
+    return {on<kSeptSlotCards>(&SeptLineupPage::refreshCount), on<kSeptSlotsChanged>(&SeptLineupPage::refreshTotals)};
 }
 
 CCTableViewItem* SeptLineupPage::createTableViewItem(CCTableViewExt*, unsigned int) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -13,7 +13,7 @@ class CCLabelTTF;
 // The clan line-up tab: the attack and defence line-ups side by side, the number of attack slots
 // against the most there can be and the totals of each line-up. It asks for the slots and their
 // cards each time it is shown.
-class SeptLineupPage : public BasePage, public CCTableViewExtDelegate, public ObserverProtocol {
+class SeptLineupPage : public BasePage, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_line_up_page.ccbi"; }
     static constexpr int kMostSlots = 18;
@@ -23,7 +23,6 @@ public:
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
     // The rows of each table: the attack slots and, below the most there can be, the lock row.
@@ -43,4 +42,8 @@ private:
     engine::CCLabelTTF* m_pLabelAttack = nullptr;
     engine::CCLabelTTF* m_pLabelDefence = nullptr;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<SeptLineupPage> notifications();
+    NotificationSubscription<SeptLineupPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -8,8 +8,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SeptDataManager.h"
 #include "SeptListDataManager.h"
@@ -43,15 +41,9 @@ SeptListPage::SeptListPage()
                 {"m_pTabBtn", &m_pTabBtn},
                 {"m_pLabelTimer", &m_pLabelTimer},
                 {"m_pLabelColdTimeTitle", &m_pLabelColdTimeTitle}},
-               CallbackTable<SeptListPage>({{"onClickCreateSeptBtn", &SeptListPage::onClickCreateSeptBtn}})) {
-    NotificationManager::getInstance()->addObserver(this,
-                                                    {kSeptCreated, kSeptCreateCooldown, kSeptsListed, kSeptApplied});
-}
+               CallbackTable<SeptListPage>({{"onClickCreateSeptBtn", &SeptListPage::onClickCreateSeptBtn}})) {}
 
-SeptListPage::~SeptListPage() {
-    SeptListDataManager::getInstance()->clear();
-    NotificationManager::getInstance()->removeObserver(this);
-}
+SeptListPage::~SeptListPage() { SeptListDataManager::getInstance()->clear(); }
 
 CCScene* SeptListPage::scene() { return BasePage::scene<SeptListPage>(kSceneName); }
 
@@ -99,11 +91,10 @@ void SeptListPage::onApplySucceeded(const std::string& name) {
     showMessageTips(text.c_str());
 }
 
-void SeptListPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptListPage> handlers{
-        on<kSeptCreated>(&SeptListPage::onSeptCreated), on<kSeptCreateCooldown>(&SeptListPage::onSeptCreateCooldown),
-        on<kSeptsListed>(&SeptListPage::onSeptsListed), on<kSeptApplied>(&SeptListPage::onSeptApplied)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptListPage> SeptListPage::notifications() {
+    return {on<kSeptCreated>(&SeptListPage::onSeptCreated),
+            on<kSeptCreateCooldown>(&SeptListPage::onSeptCreateCooldown),
+            on<kSeptsListed>(&SeptListPage::onSeptsListed), on<kSeptApplied>(&SeptListPage::onSeptApplied)};
 }
 
 void SeptListPage::onSeptCreated() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -20,7 +20,7 @@ class CCScene;
 // The screen of a player without a clan: the clans ten at a time with their apply buttons, a last
 // row that fetches the next ten, the creation dialog and the creation cool-down. Once the player
 // has founded a clan it gives way to the clan main page.
-class SeptListPage : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
+class SeptListPage : public BasePage, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_list_page.ccbi"; }
 
@@ -29,7 +29,6 @@ public:
     static engine::CCScene* scene();
     ~SeptListPage() override;
 
-    void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
     CCTableViewExt* getTableView() const { return m_pTableView; }
@@ -58,4 +57,8 @@ private:
     CCTimerLabelTTF* m_pLabelTimer = nullptr;
     engine::CCLabelTTF* m_pLabelColdTimeTitle = nullptr;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, for its life.
+    static NotificationHandlers<SeptListPage> notifications();
+    NotificationSubscription<SeptListPage> m_notifications{*this, notifications()};
 };

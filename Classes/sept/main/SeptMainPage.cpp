@@ -5,8 +5,6 @@
 #include "LoadingPage.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "OperateSeptDialog.h"
 #include "SeptBossBattleDialog.h"
 #include "SeptChangeNotifyDialog.h"
@@ -74,13 +72,13 @@ bool SeptMainPage::onLoaded() {
 
 void SeptMainPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kInSept, kNoSept, kSeptNotifyChanged, kSeptQuit});
+    m_notifications.start();
     refresh();
 }
 
 void SeptMainPage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 void SeptMainPage::refresh() {
@@ -107,11 +105,9 @@ void SeptMainPage::refreshNotice() {
         m_pLabelNotice->setString(sept->getNotify().c_str());
 }
 
-void SeptMainPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptMainPage> handlers{
-        on<kInSept>(&SeptMainPage::onInSept), on<kNoSept>(&SeptMainPage::onNoSept),
-        on<kSeptQuit>(&SeptMainPage::onNoSept), on<kSeptNotifyChanged>(&SeptMainPage::onSeptNotifyChanged)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptMainPage> SeptMainPage::notifications() {
+    return {on<kInSept>(&SeptMainPage::onInSept), on<kNoSept>(&SeptMainPage::onNoSept),
+            on<kSeptQuit>(&SeptMainPage::onNoSept), on<kSeptNotifyChanged>(&SeptMainPage::onSeptNotifyChanged)};
 }
 
 void SeptMainPage::onInSept() {

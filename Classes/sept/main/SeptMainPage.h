@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 
 namespace engine {
@@ -14,7 +14,7 @@ class CCSprite;
 // The home screen of the player's clan: its name and level, master and vice master, contribute,
 // members against the level's cap, honour, rank and notice, and the ways to the clan's other
 // pages, the battle hall, the notice editor and the clan operations.
-class SeptMainPage : public BasePage, public ObserverProtocol {
+class SeptMainPage : public BasePage {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_main_page.ccbi"; }
     static const int kNoticeRight = 0x200;
@@ -26,7 +26,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
 
     // Every label from the clan record; nothing without one.
     void refresh();
@@ -64,4 +63,8 @@ private:
     engine::CCSprite* m_pSpriteBG = nullptr;
     engine::CCLabelTTF* m_pLabelRank = nullptr;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<SeptMainPage> notifications();
+    NotificationSubscription<SeptMainPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -6,8 +6,6 @@
 #include "LoadingPage.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SeptConfig.h"
 #include "SeptDataManager.h"
@@ -52,14 +50,14 @@ bool SeptMemberPage::onLoaded() {
 
 void SeptMemberPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kNoSept, kSeptQuit, kSeptMembers});
+    m_notifications.start();
     SeptDataManager::getInstance()->requestMemberList(brel::LIST_ALLMEMBER);
     showMemberCount();
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }
 
 void SeptMemberPage::onExit() {
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
     BasePage::onExit();
 }
 
@@ -85,11 +83,9 @@ void SeptMemberPage::refreshList() {
     showMemberCount();
 }
 
-void SeptMemberPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptMemberPage> handlers{on<kSeptMembers>(&SeptMemberPage::onSeptMembers),
-                                                               on<kNoSept>(&SeptMemberPage::onNoSept),
-                                                               on<kSeptQuit>(&SeptMemberPage::onSeptQuit)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptMemberPage> SeptMemberPage::notifications() {
+    return {on<kSeptMembers>(&SeptMemberPage::onSeptMembers), on<kNoSept>(&SeptMemberPage::onNoSept),
+            on<kSeptQuit>(&SeptMemberPage::onSeptQuit)};
 }
 
 void SeptMemberPage::onSeptMembers() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -13,7 +13,7 @@ class CCScene;
 
 // The members of the player's clan in office and exploit order, asked for afresh on each visit,
 // with the member count against the level's cap and the way back to the clan main page.
-class SeptMemberPage : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
+class SeptMemberPage : public BasePage, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_member_list_page.ccbi"; }
 
@@ -23,7 +23,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
@@ -47,4 +46,8 @@ private:
     CCTableViewExt* m_pTableViewExt = nullptr;
     engine::CCLabelTTF* m_pLabelMemberNum = nullptr;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<SeptMemberPage> notifications();
+    NotificationSubscription<SeptMemberPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

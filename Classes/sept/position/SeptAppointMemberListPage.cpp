@@ -6,8 +6,6 @@
 #include "LoadingPage.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "SceneManager.h"
 #include "SeptDataManager.h"
 #include "brel.pb.h"
@@ -49,13 +47,13 @@ bool SeptAppointMemberListPage::onLoaded() {
 
 void SeptAppointMemberListPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kNoSept, kSeptMembers, kSeptPositionsChanged});
+    m_notifications.start();
     SeptDataManager::getInstance()->requestMemberList(brel::LIST_ALLMEMBER);
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }
 
 void SeptAppointMemberListPage::onExit() {
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
     BasePage::onExit();
 }
 
@@ -67,12 +65,10 @@ CCTableViewItem* SeptAppointMemberListPage::createTableViewItem(CCTableViewExt*,
     return item;
 }
 
-void SeptAppointMemberListPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptAppointMemberListPage> handlers{
-        on<kSeptMembers>(&SeptAppointMemberListPage::onSeptMembers),
-        on<kSeptPositionsChanged>(&SeptAppointMemberListPage::onSeptPositionsChanged),
-        on<kNoSept>(&SeptAppointMemberListPage::onNoSept)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptAppointMemberListPage> SeptAppointMemberListPage::notifications() {
+    return {on<kSeptMembers>(&SeptAppointMemberListPage::onSeptMembers),
+            on<kSeptPositionsChanged>(&SeptAppointMemberListPage::onSeptPositionsChanged),
+            on<kNoSept>(&SeptAppointMemberListPage::onNoSept)};
 }
 
 void SeptAppointMemberListPage::onSeptMembers() {

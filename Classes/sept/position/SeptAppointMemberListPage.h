@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -13,7 +13,7 @@ class CCScene;
 // The clan's ordinary members as candidates for the post chosen on the appointment page; a row's
 // button appoints its candidate, after which (or with the back button) the appointment page comes
 // back in appointment mode.
-class SeptAppointMemberListPage : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
+class SeptAppointMemberListPage : public BasePage, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_appoint_list_page.ccbi"; }
 
@@ -23,7 +23,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
@@ -46,4 +45,9 @@ private:
     CCTableViewExt* m_pTableViewExt = nullptr;
     CCAsynImageLoader m_imageLoader;
     int m_nTargetPosition = 0;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<SeptAppointMemberListPage> notifications();
+    NotificationSubscription<SeptAppointMemberListPage> m_notifications{*this, notifications(),
+                                                                        SubscriptionStart::kStopped};
 };

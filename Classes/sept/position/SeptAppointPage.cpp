@@ -8,8 +8,6 @@
 #include "MessageTips.h"
 #include "Notification.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SceneManager.h"
 #include "SeptSenders.h"
@@ -91,13 +89,13 @@ bool SeptAppointPage::onLoaded() {
 
 void SeptAppointPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kNoSept, kSeptMembers, kSeptPositionsChanged});
+    m_notifications.start();
     SeptDataManager::getInstance()->requestMemberList(brel::LIST_ALLMEMBER);
     showLoading();
 }
 
 void SeptAppointPage::onExit() {
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
     BasePage::onExit();
 }
 
@@ -105,11 +103,10 @@ CCNode* SeptAppointPage::getCell(int position) const {
     return position >= 1 && position <= kPosts ? m_pCellList[position - 1] : nullptr;
 }
 
-void SeptAppointPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptAppointPage> handlers{
-        on<kSeptMembers>(&SeptAppointPage::onSeptMembers),
-        on<kSeptPositionsChanged>(&SeptAppointPage::onSeptPositionsChanged), on<kNoSept>(&SeptAppointPage::onNoSept)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptAppointPage> SeptAppointPage::notifications() {
+    return {on<kSeptMembers>(&SeptAppointPage::onSeptMembers),
+            on<kSeptPositionsChanged>(&SeptAppointPage::onSeptPositionsChanged),
+            on<kNoSept>(&SeptAppointPage::onNoSept)};
 }
 
 void SeptAppointPage::onSeptMembers() {

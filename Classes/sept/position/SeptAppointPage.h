@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 
 class SeptMemberInfo;
@@ -13,7 +13,7 @@ class CCScene;
 // post offers the candidate list and a post held by someone other than the master and the player
 // offers dismissal; in master-change mode every post held by someone other than the master offers
 // the mastership. The mode comes with the notification that opened the page.
-class SeptAppointPage : public BasePage, public ObserverProtocol {
+class SeptAppointPage : public BasePage {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_appoint_page.ccbi"; }
     static const int kPosts = 8;
@@ -30,7 +30,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
 
     bool isMasterChangeMode() const { return m_bMasterChange; }
     engine::CCNode* getCell(int position) const;
@@ -60,4 +59,8 @@ private:
     CCAsynImageLoader m_imageLoader;
     bool m_bMasterChange = false;
     unsigned m_nChosenRoleId = 0;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<SeptAppointPage> notifications();
+    NotificationSubscription<SeptAppointPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 
 namespace engine {
@@ -12,7 +11,7 @@ class CCSprite;
 // The clan's administration panel: level-up, donation, contribution grant, disbanding, the task
 // reset, positions, the mastership and leaving. The six right-bound operations are enabled by the
 // rights of the player's position, read once on entry; donating and leaving are open to everyone.
-class OperateSeptDialog : public LayoutOwner<OperateSeptDialog, SeptBaseDialog>, public ObserverProtocol {
+class OperateSeptDialog : public LayoutOwner<OperateSeptDialog, SeptBaseDialog> {
 public:
     OperateSeptDialog();
     static const char* layoutFile() { return "ui_ccb/sept_right_operate_sept_dialog.ccbi"; }
@@ -20,7 +19,6 @@ public:
     ~OperateSeptDialog() override;
 
     void onEnter() override;
-    void onNotification(NotificationMsg*) override {}
 
     // Enables each right-bound button by its bit and gives its icon the matching frame.
     void refreshButtons();

@@ -11,8 +11,6 @@
 #include "Notification.h"
 #include "NotificationHandlers.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SeptSenders.h"
 #include "SeptAvatar.h"
@@ -69,12 +67,12 @@ SeptDonateDialog::SeptDonateDialog()
 
 void SeptDonateDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kItemsChanged, kGoldBlockDonated});
+    m_notifications.start();
 }
 
 void SeptDonateDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 bool SeptDonateDialog::refresh() {
@@ -139,11 +137,9 @@ void SeptDonateDialog::onClickGetGoldBtn(CCObject*) {
     release();
 }
 
-void SeptDonateDialog::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptDonateDialog> handlers{
-        on<kItemsChanged>([](SeptDonateDialog& dialog) { dialog.showDonated(false); }),
-        on<kGoldBlockDonated>([](SeptDonateDialog& dialog) { dialog.showDonated(true); })};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptDonateDialog> SeptDonateDialog::notifications() {
+    return {on<kItemsChanged>([](SeptDonateDialog& dialog) { dialog.showDonated(false); }),
+            on<kGoldBlockDonated>([](SeptDonateDialog& dialog) { dialog.showDonated(true); })};
 }
 
 void SeptDonateDialog::showDonated(bool goldBlock) {

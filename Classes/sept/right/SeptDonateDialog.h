@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "SeptBaseDialog.h"
 #include "tools/CCAsynImageLoader.h"
 
@@ -14,7 +14,7 @@ class CCSprite;
 // Donates one gold item (303) or one gold block (304) from the bag to the clan: each with its
 // name, icon, value and the number held; the gold block also with its price and today's uses
 // against its daily limit. The dialog stays open and follows the bag.
-class SeptDonateDialog : public LayoutOwner<SeptDonateDialog, SeptBaseDialog>, public ObserverProtocol {
+class SeptDonateDialog : public LayoutOwner<SeptDonateDialog, SeptBaseDialog> {
 public:
     SeptDonateDialog();
     static const char* layoutFile() { return "ui_ccb/sept_donate_dialog.ccbi"; }
@@ -29,7 +29,6 @@ public:
 
     // Fills the whole dialog; true.
     virtual bool refresh();
-    void onNotification(NotificationMsg* message) override;
 
     engine::CCMenuItem* getUseGoldBtn() const { return m_pUseGoldBtn; }
     engine::CCMenuItem* getUseGoldBlockBtn() const { return m_pUseGoldBlockBtn; }
@@ -57,4 +56,8 @@ private:
     engine::CCMenuItem* m_pUseGoldBtn = nullptr;
     engine::CCMenuItem* m_pUseGoldBlockBtn = nullptr;
     CCAsynImageLoader m_imageLoader;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<SeptDonateDialog> notifications();
+    NotificationSubscription<SeptDonateDialog> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

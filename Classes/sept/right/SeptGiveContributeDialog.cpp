@@ -6,8 +6,6 @@
 #include "MessageTips.h"
 #include "NextField.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SeptSenders.h"
 #include "SeptConfig.h"
@@ -58,12 +56,12 @@ SeptGiveContributeDialog::SeptGiveContributeDialog()
 
 void SeptGiveContributeDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kContributeGranted});
+    m_notifications.start();
 }
 
 void SeptGiveContributeDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 // The cells are named nodes of the layout that the dialog does not bind; their children go by tag.
@@ -143,10 +141,8 @@ void SeptGiveContributeDialog::onClickGiveBtn(CCObject*) {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }
 
-void SeptGiveContributeDialog::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptGiveContributeDialog> handlers{
-        on<kContributeGranted>(&SeptGiveContributeDialog::onContributeGranted)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptGiveContributeDialog> SeptGiveContributeDialog::notifications() {
+    return {on<kContributeGranted>(&SeptGiveContributeDialog::onContributeGranted)};
 }
 
 void SeptGiveContributeDialog::onContributeGranted() {

@@ -2,7 +2,7 @@
 
 #include "LayoutOwner.h"
 #include "GUI/CCEditBox/CCEditBox.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "SeptBaseDialog.h"
 
 namespace engine {
@@ -13,7 +13,6 @@ class CCLabelTTF;
 // and members, an amount per member each. The totals must fit the grantable share of the clan's
 // contribute and the grant cool-down must be over before C2S_GrantContribute goes out.
 class SeptGiveContributeDialog : public LayoutOwner<SeptGiveContributeDialog, SeptBaseDialog>,
-                                 public ObserverProtocol,
                                  public engine::extension::CCEditBoxDelegate {
 public:
     SeptGiveContributeDialog();
@@ -29,7 +28,6 @@ public:
 
     // Builds the amount fields and writes the tiers' counts and the clan's figures; true.
     virtual bool refresh();
-    void onNotification(NotificationMsg* message) override;
     // The cell of the field gets its total: amount times members.
     // However the editing ends: the return key, a touch beside the box or another field.
     void editBoxEditingDidEnd(engine::extension::CCEditBox* editBox) override;
@@ -61,4 +59,9 @@ private:
     engine::CCLabelTTF* m_pLabelTotalContribute = nullptr;
     engine::CCLabelTTF* m_pLabelGiveContribute = nullptr;
     Cell m_cells[kTiers];
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<SeptGiveContributeDialog> notifications();
+    NotificationSubscription<SeptGiveContributeDialog> m_notifications{*this, notifications(),
+                                                                       SubscriptionStart::kStopped};
 };

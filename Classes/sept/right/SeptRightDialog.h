@@ -1,7 +1,6 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
 #include "SeptBaseDialog.h"
 
 class SeptMemberInfo;
@@ -13,7 +12,7 @@ class CCSprite;
 // The operations on one other member of the clan: a friend request, a private chat, a message left
 // for the member, and expelling the member, which needs the kick right and an office above the
 // member's.
-class SeptRightDialog : public LayoutOwner<SeptRightDialog, SeptBaseDialog>, public ObserverProtocol {
+class SeptRightDialog : public LayoutOwner<SeptRightDialog, SeptBaseDialog> {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_right_dialog.ccbi"; }
     static const int kKickRight = 0x80;
@@ -27,7 +26,6 @@ public:
     static bool mayKick(int rights, int ownPosition, int memberPosition);
 
     void onEnter() override;
-    void onNotification(NotificationMsg*) override {}
 
     engine::CCMenuItem* getKickMemberBtn() const { return m_pKickMemberBtn; }
     void onConfirmKick(engine::CCObject* sender);

@@ -4,8 +4,6 @@
 #include "NotificationHandlers.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SeptSenders.h"
 #include "SeptConfig.h"
@@ -33,12 +31,12 @@ SeptUpgradeDialog::SeptUpgradeDialog()
 
 void SeptUpgradeDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kSeptLevelledUp});
+    m_notifications.start();
 }
 
 void SeptUpgradeDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 bool SeptUpgradeDialog::initDialog() {
@@ -75,10 +73,8 @@ void SeptUpgradeDialog::onClickLevelupBtn(CCObject*) {
     SeptSenders::sendUpLevel();
 }
 
-void SeptUpgradeDialog::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptUpgradeDialog> handlers{
-        on<kSeptLevelledUp>(&SeptUpgradeDialog::onSeptLevelledUp)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptUpgradeDialog> SeptUpgradeDialog::notifications() {
+    return {on<kSeptLevelledUp>(&SeptUpgradeDialog::onSeptLevelledUp)};
 }
 
 void SeptUpgradeDialog::onSeptLevelledUp() {

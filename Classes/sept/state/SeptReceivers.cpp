@@ -8,7 +8,6 @@
 #include "ISeptBattles.h"
 #include "MessageDispatcher.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
 #include "Payloads.h"
 #include "QorvLanguage.h"
 #include "RoleSenders.h"
@@ -325,5 +324,5 @@ void registerSeptReceivers(MessageDispatcher& dispatcher) {
         {brel::ID_S2C_ResetSeptTaskNotify, &recvResetSeptTaskNotify},
         {brel::ID_S2C_GetSeptEventList, &recvGetSeptEventList},
     });
-    NotificationManager::getInstance()->addObserver(SeptDataManager::getInstance(), {kRemainingDurations});
+    SeptDataManager::getInstance()->startHearing();
 }

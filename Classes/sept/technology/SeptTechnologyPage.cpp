@@ -5,8 +5,6 @@
 #include "Notification.h"
 #include "NotificationHandlers.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "SeptWarSenders.h"
 #include "SeptTechnologyDataManager.h"
 #include "SeptTechnologyItem.h"
@@ -47,14 +45,14 @@ bool SeptTechnologyPage::onLoaded() {
 
 void SeptTechnologyPage::onEnter() {
     BasePage::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kSeptTechnologies, kSeptBossOpened});
+    m_notifications.start();
     SeptWarSenders::sendGetSeptTechnologyList();
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
 }
 
 void SeptTechnologyPage::onExit() {
     BasePage::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 CCTableViewItem* SeptTechnologyPage::createTableViewItem(CCTableViewExt*, unsigned int) {
@@ -63,11 +61,9 @@ CCTableViewItem* SeptTechnologyPage::createTableViewItem(CCTableViewExt*, unsign
     return item;
 }
 
-void SeptTechnologyPage::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptTechnologyPage> handlers{
-        on<kSeptTechnologies>(&SeptTechnologyPage::onSeptTechnologies),
-        on<kSeptBossOpened>(&SeptTechnologyPage::reloadRows)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptTechnologyPage> SeptTechnologyPage::notifications() {
+    return {on<kSeptTechnologies>(&SeptTechnologyPage::onSeptTechnologies),
+            on<kSeptBossOpened>(&SeptTechnologyPage::reloadRows)};
 }
 
 void SeptTechnologyPage::onSeptTechnologies() {

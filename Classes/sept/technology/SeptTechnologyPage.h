@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BasePage.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
@@ -11,7 +11,7 @@ class CCScene;
 }
 
 // The clan's technologies, asked for on each visit; later updates keep the list's scroll position.
-class SeptTechnologyPage : public BasePage, public ObserverProtocol, public CCTableViewExtDelegate {
+class SeptTechnologyPage : public BasePage, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/sept_technology_list_page.ccbi"; }
 
@@ -22,7 +22,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void onNotification(NotificationMsg* message) override;
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
 
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
@@ -41,4 +40,8 @@ private:
     CCTableViewExt* m_pTableViewExt = nullptr;
     CCAsynImageLoader m_imageLoader;
     bool m_bShownOnce = false;
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<SeptTechnologyPage> notifications();
+    NotificationSubscription<SeptTechnologyPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };

@@ -4,8 +4,6 @@
 #include "NotificationHandlers.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
-#include "NotificationManager.h"
-#include "NotificationMsg.h"
 #include "QorvLanguage.h"
 #include "SeptWarSenders.h"
 #include "SeptBossConfig.h"
@@ -42,12 +40,12 @@ SeptUpgradeTechnologyDialog::SeptUpgradeTechnologyDialog()
 
 void SeptUpgradeTechnologyDialog::onEnter() {
     CCDialog::onEnter();
-    NotificationManager::getInstance()->addObserver(this, {kSeptLevelledUp});
+    m_notifications.start();
 }
 
 void SeptUpgradeTechnologyDialog::onExit() {
     CCDialog::onExit();
-    NotificationManager::getInstance()->removeObserver(this);
+    m_notifications.stop();
 }
 
 void SeptUpgradeTechnologyDialog::setTechnology(const SeptTechnologyInfo* technology) {
@@ -97,10 +95,8 @@ void SeptUpgradeTechnologyDialog::onClickLevelupBtn(CCObject*) {
     close();
 }
 
-void SeptUpgradeTechnologyDialog::onNotification(NotificationMsg* message) {
-    static const NotificationHandlers<SeptUpgradeTechnologyDialog> handlers{
-        on<kSeptLevelledUp>(&SeptUpgradeTechnologyDialog::onSeptLevelledUp)};
-    handlers.deliver(*this, *message);
+NotificationHandlers<SeptUpgradeTechnologyDialog> SeptUpgradeTechnologyDialog::notifications() {
+    return {on<kSeptLevelledUp>(&SeptUpgradeTechnologyDialog::onSeptLevelledUp)};
 }
 
 void SeptUpgradeTechnologyDialog::onSeptLevelledUp() {

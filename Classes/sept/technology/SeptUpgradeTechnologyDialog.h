@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LayoutOwner.h"
-#include "ObserverProtocol.h"
+#include "NotificationSubscription.h"
 #include "SeptBaseDialog.h"
 #include "SeptLevelLabels.h"
 
@@ -9,8 +9,7 @@ class SeptTechnologyInfo;
 
 // What raising one clan technology a level brings and costs in clan honour; sends the level-up
 // when the honour suffices and closes.
-class SeptUpgradeTechnologyDialog : public LayoutOwner<SeptUpgradeTechnologyDialog, SeptBaseDialog>,
-                                    public ObserverProtocol {
+class SeptUpgradeTechnologyDialog : public LayoutOwner<SeptUpgradeTechnologyDialog, SeptBaseDialog> {
 public:
     SeptUpgradeTechnologyDialog();
     static const char* layoutFile() { return "ui_ccb/sept_levelup_technology_dialog.ccbi"; }
@@ -18,7 +17,6 @@ public:
     // The technology is looked up again by its kind when the level-up is pressed.
     void setTechnology(const SeptTechnologyInfo* technology);
     virtual bool refresh() { return true; }
-    void onNotification(NotificationMsg* message) override;
     void onEnter() override;
     void onExit() override;
 
@@ -32,4 +30,9 @@ private:
 
     int m_nTechId = 0;
     engine::CCLabelTTF* m_labels[kLabels] = {};
+
+    // What it hears, from when it starts hearing until it stops or goes.
+    static NotificationHandlers<SeptUpgradeTechnologyDialog> notifications();
+    NotificationSubscription<SeptUpgradeTechnologyDialog> m_notifications{*this, notifications(),
+                                                                          SubscriptionStart::kStopped};
 };

@@ -43,7 +43,7 @@ TEST_F(EverySceneEndToEndTest, EveryRegisteredSceneOpensAPageOfItsOwnLaidOutClea
         if (testsupport::scenesOnlyOnAPlayersPath().count(name) || name == "homepage") continue;
         SCOPED_TRACE(name);
         engine::CCScene* home = driver.runningScene();
-        scenes->switchScene(nullptr, name.c_str(), SceneManager::kReplace, false);
+        scenes->switchScene(name.c_str(), SceneManager::kReplace, false);
         ASSERT_EQ(scene(), name) << "the page could not be made";
         ASSERT_TRUE(driver.stepUntil(
             [&] {
@@ -69,7 +69,7 @@ TEST_F(EverySceneEndToEndTest, EveryRegisteredSceneOpensAPageOfItsOwnLaidOutClea
         ASSERT_TRUE(driver.step(kNoticeHalfAcross));
         for (const testsupport::LayoutFinding& finding : layout.checkRunningScene(name + " under a notice"))
             ADD_FAILURE() << finding.line();
-        scenes->switchScene(nullptr, "homepage", SceneManager::kReplace, false);
+        scenes->switchScene("homepage", SceneManager::kReplace, false);
         ASSERT_TRUE(driver.stepUntil([&] { return scene() == "homepage"; }, "the home page")) << driver.lastError();
         ASSERT_TRUE(driver.step(5));
     }

@@ -15,7 +15,7 @@ namespace {
 class AwardSceneTest : public BattleTest {
 protected:
     void TearDown() override {
-        SceneManager::getInstance()->setSceneParams(nullptr);
+        SceneManager::getInstance()->setSceneParams(nullptr, nullptr);
         BattleTest::TearDown();
     }
     AwardScene* award(int stars, const std::string& second,
@@ -28,9 +28,7 @@ protected:
         data->valueText = "43-63";
         data->secondValueText = second;
         data->type = 0;
-        NotificationMsg message(kPushAwardScene, nullptr, data, nullptr);
-        SceneManager::getInstance()->setSceneParams(&message);
-        message.unInit();
+        SceneManager::getInstance()->setSceneParams(data, nullptr);
         AwardScene* made = AwardScene::create();
         if (made) scene->addChild(made);
         return made;
@@ -114,7 +112,7 @@ TEST_F(AwardSceneTest, ThePictureStandsInTheMiddleOfItsCardBetweenTheStarsAndThe
 }
 
 TEST_F(AwardSceneTest, WithoutARewardTheSceneStaysEmpty) {
-    SceneManager::getInstance()->setSceneParams(nullptr);
+    SceneManager::getInstance()->setSceneParams(nullptr, nullptr);
     AwardScene* page = AwardScene::create();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(text(page->getRootNode()->getChildByTag(1), 1), "");

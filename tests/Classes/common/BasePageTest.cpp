@@ -5,7 +5,9 @@
 
 #include "BasePage.h"
 #include "CCDirector.h"
+#include "NotificationIds.h"
 #include "NotificationManager.h"
+#include "NotificationSubscription.h"
 #include "cocoa/CCAutoreleasePool.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "sprite_nodes/CCSprite.h"
@@ -18,20 +20,19 @@ namespace {
 
 using namespace engine;
 
-const int kHeardId = 990201;
 std::string s_layout;
 
 // A page that binds the fixture's icon and panel and hears the notifications on the stage.
-class IconPage : public BasePage, public ObserverProtocol {
+class IconPage : public BasePage {
 public:
-    IconPage() : BasePage("IconPage", s_layout.c_str(), {{"m_pSpriteIcon", &m_pSpriteIcon}, {"m_pPanel", &m_pPanel}}) {
-        observeWhileOnStage(this);
-    }
-    void onNotification(NotificationMsg* message) override { heard.push_back(message->id); }
+    IconPage() : BasePage("IconPage", s_layout.c_str(), {{"m_pSpriteIcon", &m_pSpriteIcon}, {"m_pPanel", &m_pPanel}}) {}
+    INotificationSubscription* stageSubscription() override { return &m_notifications; }
 
     CCSprite* m_pSpriteIcon = nullptr;
     CCLayer* m_pPanel = nullptr;
     std::vector<int> heard;
+    NotificationSubscription<IconPage> m_notifications{
+        *this, {on<kInSept>([](IconPage& page) { page.heard.push_back(kInSept); })}, SubscriptionStart::kStopped};
 };
 
 // Its table names a member the layout does not bind.
@@ -154,20 +155,20 @@ TEST_F(BasePageTest, TheObserverHearsOnlyWhileThePageIsOnTheStage) {
     IconPage* page = BasePage::create<IconPage>();
     ASSERT_NE(page, nullptr);
     NotificationManager* hub = NotificationManager::getInstance();
-    hub->postNotification(kHeardId);
+    hub->postNotification(kInSept);
     EXPECT_TRUE(page->heard.empty()) << "a page not yet on the stage hears nothing";
 
     CCScene* scene = BasePage::wrapInScene(page, "IconPage");
     ASSERT_NE(scene, nullptr);
     scene->onEnter();
-    hub->postNotification(kHeardId);
-    EXPECT_EQ(page->heard, std::vector<int>{kHeardId});
+    hub->postNotification(kInSept);
+    EXPECT_EQ(page->heard, std::vector<int>{kInSept});
 
     page->retain();
     page->close();
     EXPECT_EQ(page->getParent(), nullptr);
-    hub->postNotification(kHeardId);
-    EXPECT_EQ(page->heard, std::vector<int>{kHeardId}) << "a closed page hears nothing more";
+    hub->postNotification(kInSept);
+    EXPECT_EQ(page->heard, std::vector<int>{kInSept}) << "a closed page hears nothing more";
     scene->onExit();
     page->release();
 }

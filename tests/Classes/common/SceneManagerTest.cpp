@@ -116,7 +116,7 @@ TEST_F(SceneManagerTest, ADuplicateNameKeepsTheFirstFactoryAndAnUnknownNameIsRef
     post(kOpenHomePage);
     EXPECT_EQ(s_pagesMade, 1);
     CCScene* home = m_director->getRunningScene();
-    m_manager->switchScene(nullptr, "no_such_page", SceneManager::kReplace, false);
+    m_manager->switchScene("no_such_page", SceneManager::kReplace, false);
     m_director->mainLoop();
     EXPECT_EQ(m_manager->getCurrentSceneName(), "homepage");
     EXPECT_EQ(m_director->getRunningScene(), home);
@@ -251,10 +251,9 @@ TEST_F(SceneManagerTest, ReloginRunsTheLoadingSceneAndLetsTheSameSceneIn) {
     EXPECT_EQ(m_manager->getCurrentSceneName(), "homepage");
 }
 
-TEST_F(SceneManagerTest, IdsOutsideTheTableAndNullMessagesAreIgnored) {
+TEST_F(SceneManagerTest, IdsOutsideTheTableAreIgnored) {
     post(kOpenHomePage);
     post(1110);
-    m_manager->onNotification(nullptr);
     EXPECT_EQ(m_manager->getCurrentSceneName(), "homepage");
     EXPECT_EQ(s_pagesMade, 1);
 }

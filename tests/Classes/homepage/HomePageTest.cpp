@@ -100,13 +100,13 @@ protected:
             LocalSetting::setBool(key, false);
         setRole(2);
         // The page's navigation is only recorded here: the scene manager does not switch.
-        NotificationManager::getInstance()->removeObserver(SceneManager::getInstance());
+        SceneManager::getInstance()->setNavigating(false);
         NotificationManager::getInstance()->addObserver(&recorder);
         NotificationManager::getInstance()->update(0);
     }
     void TearDown() override {
         NotificationManager::getInstance()->removeObserver(&recorder);
-        NotificationManager::getInstance()->addObserver(SceneManager::getInstance());
+        SceneManager::getInstance()->setNavigating(true);
         NotificationManager::getInstance()->update(0);
         if (page) page->release();
         SlotInfoList::clear();

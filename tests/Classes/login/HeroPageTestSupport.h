@@ -44,11 +44,11 @@ protected:
         GameServices::setUi(&ui);
         NotificationManager::getInstance()->addObserver(&recorder);
         // The pages are tested alone: what they post is recorded, not followed by scene switches.
-        NotificationManager::getInstance()->removeObserver(SceneManager::getInstance());
+        SceneManager::getInstance()->setNavigating(false);
     }
     void TearDown() override {
         NotificationManager::getInstance()->removeObserver(&recorder);
-        NotificationManager::getInstance()->addObserver(SceneManager::getInstance());
+        SceneManager::getInstance()->setNavigating(true);
         GameServices::setUi(nullptr);
         DemoSceneTest::TearDown();
         // The wait page a skip or a choice showed holds this director's action manager: it goes

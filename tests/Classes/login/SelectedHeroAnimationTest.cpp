@@ -2,7 +2,6 @@
 
 #include "CoreTableRecords.h"
 #include "NotificationIds.h"
-#include "NotificationMsg.h"
 #include "SceneManager.h"
 #include "SelectedHeroAnimation.h"
 #include "cocoa/CCBool.h"
@@ -26,9 +25,7 @@ protected:
         herotest::HeroPageTest::TearDown();
     }
     static void setParams(CCObject* first, CCObject* second) {
-        NotificationMsg message(kShowSelectedHero, nullptr, first, second);
-        SceneManager::getInstance()->setSceneParams(&message);
-        message.unInit();
+        SceneManager::getInstance()->setSceneParams(first, second);
     }
     SelectedHeroAnamation* show(int heroId) {
         setParams(CCInteger::create(heroId), nullptr);

@@ -51,6 +51,8 @@ TEST_F(ArenaReceiversTest, TheArenaStateCountsItsCooldownDown) {
     message.mutable_arena()->set_remaining_cooldown(3);
     deliver(brel::ID_S2C_GetArena, message);
     EXPECT_EQ(std::vector<int>{kArenaChanged}, observer.ids());
+    // The post carries the record it changed.
+    EXPECT_EQ(observer.posted[0].data, arena->getArenaInfo());
     EXPECT_EQ(12, arena->getArenaInfo()->getRank());
     tick();  // the timer's first update only starts it
     for (int left : {2, 1, 0, 0}) {

@@ -50,10 +50,10 @@ protected:
         // A running page with the main layer the dialog goes on.
         scene->addChild(CCLayer::create(), SceneManager::kMainLayerZOrder, SceneManager::kMainLayerTag);
         SceneManager::getInstance()->setHooks(SceneManagerHooks());
-        NotificationManager::getInstance()->removeObserver(SceneManager::getInstance());
+        SceneManager::getInstance()->setNavigating(false);
     }
     void TearDown() override {
-        NotificationManager::getInstance()->addObserver(SceneManager::getInstance());
+        SceneManager::getInstance()->setNavigating(true);
         audio::SimpleAudioEngine::end();
         DemoSceneTest::TearDown();
     }
