@@ -95,9 +95,7 @@ ArenaMain::ArenaMain()
                                          {"onClickReceiveRewardBtn", &ArenaMain::onClickReceiveRewardBtn},
                                          {"onClickCoolDownBtn", &ArenaMain::onClickCoolDownBtn}})) {}
 
-ArenaMain::~ArenaMain() {
-    CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet);
-}
+ArenaMain::~ArenaMain() { CCCustomUtils::sharedCustomUtils()->removeSpriteFramesFromFileLater(kSheet); }
 
 bool ArenaMain::onLoaded() {
     if (m_pTableViewExt) {

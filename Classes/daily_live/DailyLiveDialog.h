@@ -15,8 +15,7 @@ class CCProgress;
 
 // The daily activity: the day's actions with their points and progress, the point total on a bar
 // with a mark at every award threshold, and one award box per threshold that takes its award.
-class DailyLiveDialog : public LayoutOwner<DailyLiveDialog, CCDialog>,
-                        public CCTableViewExtDelegate {
+class DailyLiveDialog : public LayoutOwner<DailyLiveDialog, CCDialog>, public CCTableViewExtDelegate {
 public:
     static const char* layoutFile() { return "ui_ccb/daily_live_dialog.ccbi"; }
     static DailyLiveDialog* showDialog();

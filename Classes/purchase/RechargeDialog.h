@@ -18,8 +18,7 @@ class IRechargePlatform;
 // The one place the player buys gold: the recharge offers of the platform's store, the rewards of
 // the first charge with their claim button, and links to the rules and the VIP page. Every recharge
 // button of the game opens it through showDialog.
-class RechargeDialog : public LayoutOwner<RechargeDialog, CCTableViewDialog>,
-                       public CCTableViewExtDelegate {
+class RechargeDialog : public LayoutOwner<RechargeDialog, CCTableViewDialog>, public CCTableViewExtDelegate {
 public:
     static constexpr int kFirstChargeActivity = 1001;
     static const char* layoutFile() { return "ui_ccb/recharge_dialog.ccbi"; }
