@@ -232,7 +232,11 @@ void ArenaMain::onClickCoolDownBtn(CCObject*) {
                         nullptr);
 }
 
-void ArenaMain::resetCooldown(CCObject*) { ArenaSenders::sendResetArenaCooldown(); }
+// The gold paid shows on the information bar as soon as the role arrives.
+void ArenaMain::resetCooldown(CCObject*) {
+    m_pUserInfo->setIgnoreUpdates(false);
+    ArenaSenders::sendResetArenaCooldown();
+}
 
 void ArenaMain::onNotification(NotificationMsg* message) {
     static const NotificationHandlers<ArenaMain> handlers{on<kOpponentsChanged>(&ArenaMain::onOpponentsChanged),
