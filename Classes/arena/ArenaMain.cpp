@@ -213,7 +213,11 @@ void ArenaMain::onClickCoolDownBtn(CCObject*) {
                         nullptr);
 }
 
-void ArenaMain::resetCooldown(CCObject*) { ArenaSenders::sendResetArenaCooldown(); }
+// The gold paid shows on the information bar as soon as the role arrives.
+void ArenaMain::resetCooldown(CCObject*) {
+    m_pUserInfo->setIgnoreUpdates(false);
+    ArenaSenders::sendResetArenaCooldown();
+}
 
 NotificationHandlers<ArenaMain> ArenaMain::notifications() {
     return {on<kOpponentsChanged>(&ArenaMain::onOpponentsChanged),

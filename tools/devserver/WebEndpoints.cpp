@@ -182,10 +182,12 @@ private:
         const std::string password = parameter(query, "password");
         WorldAccount* account = m_world.findAccount(parameter(query, "uuid"));
         if (!account) account = m_world.findAccountByEmail(parameter(query, "email"));
-        if (!account || account->password != password) return failure(1, "Wrong account or password.");
+        if (!account || !World::hasPassword(*account, password)) return failure(1, "Wrong account or password.");
         Json::Value answer;
         answer["status"] = 0;
         answer["data"] = accountData(*account);
+        // An account read from the kept state knows only its password's digest.
+        answer["data"]["password"] = password;
         answer["data"]["token"] = m_world.issueToken(account->uuid, password);
         return answer;
     }

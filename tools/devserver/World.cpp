@@ -425,11 +425,13 @@ std::string World::issueToken(const std::string& uuid, const std::string& passwo
     // The account's password, or the token the account service gave at its login.
     auto serviceToken = m_tokens.find(password);
     const bool knownToken = serviceToken != m_tokens.end() && serviceToken->second == uuid;
-    const bool passwordMatches = account->passwordDigest.empty()
-                                     ? account->password == password
-                                     : WorldStateStore::matches(account->passwordDigest, password);
-    if (!passwordMatches && !knownToken) return std::string();
+    if (!hasPassword(*account, password) && !knownToken) return std::string();
     return issueTokenFor(uuid);
+}
+
+bool World::hasPassword(const WorldAccount& account, const std::string& password) {
+    return account.passwordDigest.empty() ? account.password == password
+                                          : WorldStateStore::matches(account.passwordDigest, password);
 }
 
 std::string World::issueTokenFor(const std::string& uuid) {

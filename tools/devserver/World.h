@@ -112,6 +112,9 @@ public:
     // A new token when the uuid belongs to an account and the password is its password or a token
     // issued to it (the account service's login hands one out); empty otherwise.
     std::string issueToken(const std::string& uuid, const std::string& password);
+    // Whether the password is the account's: its own in this run, its digest's in a run that read
+    // the account from the kept state.
+    static bool hasPassword(const WorldAccount& account, const std::string& password);
     // A new token for the account once the caller has checked its login otherwise (the
     // platform's access token); empty for an unknown uuid.
     std::string issueTokenFor(const std::string& uuid);

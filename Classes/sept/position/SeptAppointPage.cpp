@@ -132,7 +132,7 @@ void SeptAppointPage::refreshCells() {
 void SeptAppointPage::fillCell(CCNode* cell, SeptMemberInfo* holder) {
     showButtons(cell, holder);
     if (auto* level = childOf<CCLabelTTF>(cell, kLevelTag))
-        level->setString(holder ? std::to_string(holder->getLevel()).c_str() : "");
+        level->setString(holder ? ("LV " + std::to_string(holder->getLevel())).c_str() : "");
     if (auto* name = childOf<CCLabelTTF>(cell, kNameTag)) name->setString(holder ? holder->getName().c_str() : "");
     CCNode* avatar = childOf<CCNode>(cell, kAvatarTag);
     if (!avatar) return;

@@ -1,6 +1,7 @@
 // The first-charge rewards of the recharge dialog as a player opens it from the shop: each reward's
-// picture stands on its card background, the background centred under the picture; a player who
-// has recharged claims them, the dialog shows them taken and the cards and bag hold them.
+// picture stands on its card background, the background centred under the picture; each offer
+// names its figures; a player who has recharged claims them, the dialog shows them taken and the
+// cards and bag hold them.
 #include "DataManager.h"
 #include "RechargeDialog.h"
 #include "brel.pb.h"
@@ -15,6 +16,7 @@ namespace {
 
 using engine::CCNode;
 using engine::CCPoint;
+using testsupport::UIDriver;
 
 const int kShopButtonTag = 6;
 
@@ -84,6 +86,38 @@ TEST_F(RechargeRewardsEndToEndTest, EachRewardPictureStandsCentredOnItsCardBackg
     EXPECT_GT(pictures, 0);
     // The demo player has not recharged: nothing to claim yet, and the button says so.
     EXPECT_TRUE(claimOff(dynamic_cast<engine::CCMenuItem*>(driver.findByMember("m_pGetAward"))));
+}
+
+// Each figure of an offer carries its word, on its line, between the figure and the price: the
+// gold bought and the gold given on top are not two bare numbers.
+TEST_F(RechargeRewardsEndToEndTest, EachOfferNamesTheGoldBoughtAndTheGoldGiven) {
+    ASSERT_NO_FATAL_FAILURE(openRechargeDialog());
+    const std::pair<const char*, const char*> figures[] = {{"m_pGoldNum", "gold"}, {"m_pGoldGive", "as a gift"}};
+    for (const auto& figure : figures) {
+        SCOPED_TRACE(figure.first);
+        CCNode* number = nullptr;
+        ASSERT_TRUE(driver.stepUntil(
+            [&] {
+                return (number = findUnder<CCNode>(driver.runningScene(), [&](CCNode* node) {
+                            return driver.memberOf(node) == figure.first && UIDriver::isShown(node);
+                        }));
+            },
+            "the first offer"));
+        ASSERT_FALSE(UIDriver::labelText(number).empty());
+        CCNode* word = findUnder<CCNode>(number->getParent(), [&](CCNode* node) {
+            return UIDriver::labelText(node) == figure.second && UIDriver::isShown(node);
+        });
+        ASSERT_NE(word, nullptr) << "the figure stands without its word";
+        CCNode* priceLabel =
+            findUnder<CCNode>(number->getParent(), [&](CCNode* node) { return driver.memberOf(node) == "m_pPrice"; });
+        ASSERT_NE(priceLabel, nullptr);
+        const engine::CCRect price = driver.pixelRectOnWindow(priceLabel);
+        const engine::CCRect figureRect = driver.pixelRectOnWindow(number), wordRect = driver.pixelRectOnWindow(word);
+        EXPECT_GE(wordRect.getMinX(), figureRect.getMaxX());
+        EXPECT_LE(wordRect.getMaxX(), price.getMinX());
+        EXPECT_NEAR(wordRect.getMinY() + wordRect.size.height / 2, figureRect.getMinY() + figureRect.size.height / 2,
+                    figureRect.size.height / 2);
+    }
 }
 
 // The claim: the gifts' text confirms it, and the dialog redraws at once with the rewards taken (no

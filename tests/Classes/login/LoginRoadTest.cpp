@@ -209,7 +209,8 @@ TEST_F(LoginRoadTest, TheSavedAccountGoesStraightIntoTheGame) {
     EXPECT_EQ(LoginHandler::getInstance()->getSelectedRoleId(), -1);
 }
 
-// The server row opens the list; choosing the other server shows it and closes the list.
+// The server row opens the list, its signs alike in size; choosing the other server shows it and
+// closes the list.
 TEST_F(LoginRoadTest, TheServerListChoosesTheServer) {
     LoginPage* page = openLoginPage();
     ASSERT_NE(page, nullptr) << driver.lastError();
@@ -229,6 +230,12 @@ TEST_F(LoginRoadTest, TheServerListChoosesTheServer) {
     const float panel = middle(list->getRootNode()->getChildByTag(ServerListPage::kPanelTag));
     EXPECT_NEAR(middle(list->getRecentButton(1)), panel, 12.0f);
     EXPECT_NEAR(middle(list->getRecentLabel(1)), panel, 12.0f);
+    // The recent entry's sign is the size of the same sign on the rows below.
+    const engine::CCRect recentSign = driver.pixelRectOnWindow(driver.findByMember("m_pSpriteRecentServerState2"));
+    const engine::CCRect rowSign = driver.pixelRectOnWindow(driver.findByMember("m_pSpriteServerState1"));
+    EXPECT_GT(rowSign.size.width, 0.0f);
+    EXPECT_NEAR(recentSign.size.width, rowSign.size.width, 1.0f);
+    EXPECT_NEAR(recentSign.size.height, rowSign.size.height, 1.0f);
     ASSERT_TRUE(driver.saveFrame(screenshot("serverlist.png"))) << driver.lastError();
     ASSERT_TRUE(tapText("Quiet Realm")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return page->getChildByTag(LoginPage::kServerListTag) == nullptr; },

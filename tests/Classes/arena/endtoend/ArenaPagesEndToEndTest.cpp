@@ -1,7 +1,7 @@
 // The arena pages reached as a player reaches them: from the home page's arena button against the
 // demo world. The arena page lists the opponents, collects the waiting award and shows the award
-// tiers, resets the cool-down for gold, refuses the own row and fights an opponent ranked above;
-// its arrow leads to the ranking and back.
+// tiers, resets the cool-down for gold (its information bar shows the gold paid), refuses the own
+// row and fights an opponent ranked above; its arrow leads to the ranking and back.
 #include <gtest/gtest.h>
 
 #include "UIKit/UIWindowInput.h"
@@ -238,6 +238,9 @@ TEST_F(ArenaPagesEndToEndTest, TheCoolDownIsResetForGoldAndChallengesFollowTheRa
                                  "the cool-down ended"));
     EXPECT_TRUE(
         driver.stepUntil([&] { return DataManager::getInstance()->getRoleInfo().gold == gold - 20; }, "the gold paid"));
+    EXPECT_TRUE(
+        driver.stepUntil([&] { return label("gold") == std::to_string(gold - 20); }, "the gold paid on the bar"))
+        << label("gold");
 
     // The own row is ranked alike: sent and refused. Dunstan, ranked above, is fought.
     ASSERT_TRUE(challenge("Aldric")) << driver.lastError();

@@ -33,6 +33,10 @@ protected:
         CCNode* cell = page() ? page()->getCell(position) : nullptr;
         return cell ? UIDriver::labelText(cell->getChildByTag(SeptAppointPage::kNameTag)) : "?";
     }
+    std::string holderLevel(int position) {
+        CCNode* cell = page() ? page()->getCell(position) : nullptr;
+        return cell ? UIDriver::labelText(cell->getChildByTag(SeptAppointPage::kLevelTag)) : "?";
+    }
     bool tapCellButton(int position, int tag) {
         CCNode* buttons = cellButtons(position);
         return buttons && driver.tap(buttons->getChildByTag(tag)) && driver.step(2);
@@ -64,14 +68,17 @@ TEST_F(SeptAppointEndToEndTest, TheMasterFillsAPostDismissesACaptainAndHandsOver
     ASSERT_TRUE(openFromOperations("m_pAdjustPositionBtn")) << driver.lastError();
     EXPECT_FALSE(page()->isMasterChangeMode());
 
-    // The master's own post offers nothing, held posts their dismissal, empty posts an appointment.
+    // The master's own post offers nothing, held posts their dismissal, empty posts an appointment;
+    // a holder's level is told as a level, an empty post tells none.
     const std::vector<std::string> holders = {"Aldric", "Brenna", "Gareth", "", "Edwin", "", "", ""};
+    const std::vector<std::string> levels = {"LV 40", "LV 10", "LV 9", "", "LV 8", "", "", ""};
     const std::vector<int> buttons = {SeptAppointPage::kNoButton,   SeptAppointPage::kDismissTag,
                                       SeptAppointPage::kDismissTag, SeptAppointPage::kAppointTag,
                                       SeptAppointPage::kDismissTag, SeptAppointPage::kAppointTag,
                                       SeptAppointPage::kAppointTag, SeptAppointPage::kAppointTag};
     for (int position = 1; position <= SeptAppointPage::kPosts; ++position) {
         EXPECT_EQ(holderName(position), holders[position - 1]) << "post " << position;
+        EXPECT_EQ(holderLevel(position), levels[position - 1]) << "post " << position;
         EXPECT_EQ(shownButton(position), buttons[position - 1]) << "post " << position;
     }
     ASSERT_TRUE(shoot("sept_appoint_page")) << driver.lastError();
