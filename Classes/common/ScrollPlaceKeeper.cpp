@@ -30,27 +30,20 @@ std::vector<CCScrollView*> scrollViews(CCNode* root) {
     return views;
 }
 
-bool isHorizontal(CCScrollView* view) { return view->getDirection() == kCCScrollViewDirectionHorizontal; }
+// Only lists keep their place: a strip that scrolls sideways (the home page's function strip)
+// starts at its first item again.
+bool isList(CCScrollView* view) { return view->getDirection() == kCCScrollViewDirectionVertical; }
 
-// A vertical list starts with its first row at the top (the lowest offset); a horizontal one with
-// its first row at the left (offset 0, the highest).
-float distanceFromStart(CCScrollView* view) {
-    if (isHorizontal(view)) return view->maxContainerOffset().x - view->getContentOffset().x;
-    return view->getContentOffset().y - view->minContainerOffset().y;
-}
+// A list starts with its first row at the top: the lowest offset.
+float distanceFromStart(CCScrollView* view) { return view->getContentOffset().y - view->minContainerOffset().y; }
 
-float scrollRange(CCScrollView* view) {
-    const CCPoint low = view->minContainerOffset(), high = view->maxContainerOffset();
-    return isHorizontal(view) ? high.x - low.x : high.y - low.y;
-}
+float scrollRange(CCScrollView* view) { return view->maxContainerOffset().y - view->minContainerOffset().y; }
 
 void moveToPlace(CCScrollView* view, float place) {
-    if (place <= 0 || std::fabs(distanceFromStart(view)) > kSlack || scrollRange(view) + kSlack < place) return;
-    const CCPoint offset = view->getContentOffset();
-    if (isHorizontal(view))
-        view->setContentOffset(CCPoint(view->maxContainerOffset().x - place, offset.y), false);
-    else
-        view->setContentOffset(CCPoint(offset.x, view->minContainerOffset().y + place), false);
+    if (place <= 0 || !isList(view) || std::fabs(distanceFromStart(view)) > kSlack ||
+        scrollRange(view) + kSlack < place)
+        return;
+    view->setContentOffset(CCPoint(view->getContentOffset().x, view->minContainerOffset().y + place), false);
 }
 
 }  // namespace
@@ -59,8 +52,7 @@ std::vector<float> ScrollPlaceKeeper::measure(CCNode* root) {
     std::vector<float> places;
     bool scrolled = false;
     for (CCScrollView* view : scrollViews(root)) {
-        const bool along = view->getDirection() != kCCScrollViewDirectionBoth;
-        places.push_back(along ? distanceFromStart(view) : 0);
+        places.push_back(isList(view) ? distanceFromStart(view) : 0);
         scrolled = scrolled || places.back() > kSlack;
     }
     if (!scrolled) places.clear();

@@ -5,16 +5,16 @@
 
 #include <vector>
 
-// Puts the scroll views of a scene back where the player left them: each place is how far one
-// scroll view (the scene's scroll views taken depth first) stood from its start. Added to the
-// scene the player comes back to, it moves every scroll view that stands at its start (as a list
-// filled anew stands) to its place once its rows reach that far, and keeps doing so after each
-// refill until the player first touches the scene.
+// Puts the lists of a scene back where the player left them: each place is how far one scroll
+// view (the scene's scroll views taken depth first) stood from its top, none for one that scrolls
+// sideways. Added to the scene the player comes back to, it moves every list that stands at its
+// top (as a list filled anew stands) to its place once its rows reach that far, and keeps doing so
+// after each refill until the player first touches the scene.
 class ScrollPlaceKeeper : public engine::CCNode, public engine::CCTouchDelegate {
 public:
     static const int kTag = 19811;
 
-    // How far each scroll view under the root stands from its start; empty when none is scrolled.
+    // How far each scroll view under the root stands from its top; empty when no list is scrolled.
     static std::vector<float> measure(engine::CCNode* root);
     // A keeper of the places, autoreleased.
     static ScrollPlaceKeeper* create(const std::vector<float>& places);
