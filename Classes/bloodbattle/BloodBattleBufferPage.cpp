@@ -30,10 +30,9 @@ namespace {
 
 const char* const kSceneName = "BloodBattleBufferPage";
 const char* const kSheet = "ui_bloodbattle.plist";
-const char* const kValueGlyphs = "mainresource/battle/skill_value_defense.png.mine";
+const char* const kValueGlyphs = "mainresource/bloodbattle/buff_value_numbers.png.mine";
 const unsigned kFirstGlyph = 37;
 const unsigned kGlyphCount = 21;
-const float kValueScale = 0.7f;
 const float kMonsterPageDelay = 1.0f;
 const unsigned kPriceText = 44015;
 const int kAttackBuff = 1;
@@ -114,7 +113,6 @@ void BloodBattleBufferPage::showOffer(int buffId, int offer) {
             CCLabelAtlasExt::create(percentText(value).c_str(), kValueGlyphs, kFirstGlyph, kGlyphCount)) {
         label->setAnchorPoint(CCPoint(0.5f, 0.5f));
         label->setPosition(holder->getPosition());
-        label->setScale(kValueScale);
         holder->getParent()->addChild(label);
     }
     holder->setVisible(false);

@@ -10,6 +10,7 @@
 #include "NotificationIds.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
+#include "ScrollPlaceKeeper.h"
 #include "UserInfoLoader.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCInteger.h"
@@ -149,6 +150,7 @@ void SceneManager::switchScene(const char* name, int mode, bool noMenu, CCObject
         return;
     }
     decorate(scene, noMenu);
+    carryScrollPlaces(scene, mode, current);
     CCLogInfo("entering the %s scene", target.c_str());
     if (mode == kReplace)
         replaceScene(scene);
@@ -165,6 +167,22 @@ void SceneManager::decorate(CCScene* scene, bool noMenu) {
         if (CCNode* menu = m_hooks.createMainMenu()) layer->addChild(menu, kMainMenuZOrder, kMainMenuTag);
     }
     addLaceBorder(layer);
+}
+
+// A page the player comes back to from the page it opened finds its lists where they were: a pushed
+// page's scene keeps its places itself, a replaced one leaves them here for the way back.
+void SceneManager::carryScrollPlaces(CCScene* entering, int mode, const std::string& leavingName) {
+    CCScene* leaving = CCDirector::sharedDirector()->getRunningScene();
+    if (!m_scrollPlaces.empty() && m_strScrollPlacesOf == m_strCurrentScene && m_strScrollPlacesLeftFor == leavingName)
+        entering->addChild(ScrollPlaceKeeper::create(m_scrollPlaces), 0, ScrollPlaceKeeper::kTag);
+    m_scrollPlaces.clear();
+    if (mode == kPush) {
+        ScrollPlaceKeeper::keepOn(leaving);
+        return;
+    }
+    m_scrollPlaces = ScrollPlaceKeeper::measure(leaving);
+    m_strScrollPlacesOf = leavingName;
+    m_strScrollPlacesLeftFor = m_strCurrentScene;
 }
 
 void SceneManager::replaceScene(CCScene* scene) {
@@ -248,6 +266,7 @@ void SceneManager::forgetNavigation() {
     m_strCurrentScene.clear();
     m_strLastScene.clear();
     m_pSceneHistory->removeAllObjects();
+    m_scrollPlaces.clear();
     holdParam(m_pParam1, nullptr);
     holdParam(m_pParam2, nullptr);
 }

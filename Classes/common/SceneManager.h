@@ -102,6 +102,7 @@ private:
 
     engine::CCNode* mainLayer() const;
     void decorate(engine::CCScene* scene, bool noMenu);
+    void carryScrollPlaces(engine::CCScene* entering, int mode, const std::string& leavingName);
     void replaceScene(engine::CCScene* scene);
     void pushScene(engine::CCScene* scene);
     void popScene();
@@ -120,5 +121,9 @@ private:
     std::vector<SceneRegistryEntry> m_registry;
     std::map<int, SceneNavigation> m_navigation;
     SceneManagerHooks m_hooks;
+    // Where the lists of the page last replaced stood, and the page it was left for.
+    std::vector<float> m_scrollPlaces;
+    std::string m_strScrollPlacesOf;
+    std::string m_strScrollPlacesLeftFor;
     NotificationSubscription<SceneManager> m_notifications;
 };

@@ -46,7 +46,7 @@ CCEditBox* createEditBox(CCNode* holder, CCLabelTTF* style, int maxLength, CCEdi
     editBox->setPlaceHolder(style->getString());
     editBox->setMaxLength(maxLength);
     editBox->setAnchorPoint(CCPoint(0, 0));
-    editBox->setReturnType(kKeyboardReturnTypeDone);
+    editBox->setInputMode(kEditBoxInputModeAny);
     editBox->setDelegate(delegate);
     holder->addChild(editBox);
     editBox->setTouchPriority(inputPriority());

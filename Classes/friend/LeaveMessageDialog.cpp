@@ -53,7 +53,7 @@ LeaveMessageDialog* LeaveMessageDialog::openShown(uint32_t targetId) {
 
 bool LeaveMessageDialog::initView() {
     m_pTextArea = TypedTextInput::createTextArea(m_pInputNode, m_pLabelText, "", false);
-    m_pEditBox = TypedTextInput::createEditBox(m_pEditBoxNode, m_pLabelText, kMaxLength, this);
+    m_pEditBox = TypedTextInput::createEditBox(m_pInputNode, m_pLabelText, kMaxLength, this);
     return true;
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 const int kPromptTag = 2;
 const int kInputHolderTag = 3;
-const int kEditBoxHolderTag = 100;
 const unsigned char kShadeOpacity = 204;
 const unsigned kEmptyText = 28004;
 const unsigned kTooLongText = 28005;
@@ -37,8 +36,7 @@ void MailReturnFriend::onLoaded() {
     if (!root) return;
     m_pPrompt = dynamic_cast<CCLabelTTF*>(root->getChildByTag(kPromptTag));
     m_pInputHolder = root->getChildByTag(kInputHolderTag);
-    m_pEditBoxHolder = root->getChildByTag(kEditBoxHolderTag);
-    if (!m_pPrompt || !m_pInputHolder || !m_pEditBoxHolder) return;
+    if (!m_pPrompt || !m_pInputHolder) return;
     createTextArea();
     createEditBox();
 }
@@ -48,7 +46,7 @@ void MailReturnFriend::createTextArea() {
 }
 
 void MailReturnFriend::createEditBox() {
-    m_pEditBox = TypedTextInput::createEditBox(m_pEditBoxHolder, m_pPrompt, kMaxLength, this);
+    m_pEditBox = TypedTextInput::createEditBox(m_pInputHolder, m_pPrompt, kMaxLength, this);
 }
 
 std::string MailReturnFriend::getText() const { return m_pTextArea ? m_pTextArea->getString() : std::string(); }

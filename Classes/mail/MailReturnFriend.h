@@ -42,7 +42,6 @@ private:
 
     engine::CCLabelTTF* m_pPrompt = nullptr;
     engine::CCNode* m_pInputHolder = nullptr;
-    engine::CCNode* m_pEditBoxHolder = nullptr;
     TextArea* m_pTextArea = nullptr;
     engine::extension::CCEditBox* m_pEditBox = nullptr;
 };

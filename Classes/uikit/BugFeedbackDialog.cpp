@@ -74,7 +74,7 @@ void BugFeedbackDialog::createTextArea() {
 }
 
 void BugFeedbackDialog::createEditBox() {
-    m_pEditBox = TypedTextInput::createEditBox(m_pEditBoxNode, m_pLabelText, kMaxLength, this);
+    m_pEditBox = TypedTextInput::createEditBox(m_pInputNode, m_pLabelText, kMaxLength, this);
 }
 
 std::string BugFeedbackDialog::getText() const { return m_pTextArea ? m_pTextArea->getString() : std::string(); }

@@ -137,7 +137,7 @@ public:
     virtual CGRect editingRectForBounds(const CGRect& bounds) const { return textRectForBounds(bounds); }
 
     // The return key of the on-screen keyboard.
-    void pressReturn();
+    virtual void pressReturn();
 
     bool canBecomeFirstResponder() override { return true; }
     bool becomeFirstResponder() override;

@@ -13,6 +13,7 @@
 #include "UIKit/UIResponder.h"
 #include "UIKit/UIScreen.h"
 #include "UIKit/UITextField.h"
+#include "UIKit/UITextView.h"
 #include "UIKit/UIView.h"
 #include "base/net/NetManager.h"
 #include "base_nodes/CCNode.h"
@@ -326,7 +327,11 @@ bool UIDriver::typeIntoBox(CCNode* box, const std::string& text) {
     if (!tap(box)) return false;
     if (!dynamic_cast<UITextField*>(UIResponder::firstResponder()))
         return fail("a click on the edit box gave no field the keyboard");
-    return clearFocusedField() && typeOnWindow(text) && pressKey(UIWindowKeyReturn) && step(2);
+    // Return ends a one-line field's editing; a box of several lines takes it as a new line, and a
+    // click beside the box ends it.
+    const bool severalLines = dynamic_cast<UITextView*>(UIResponder::firstResponder()) != nullptr;
+    return clearFocusedField() && typeOnWindow(text) && (severalLines ? tapBeside(box) : pressKey(UIWindowKeyReturn)) &&
+           step(2);
 }
 
 bool UIDriver::clickAndType(CCNode* box, const std::string& text) {

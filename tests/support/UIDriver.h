@@ -86,7 +86,7 @@ public:
     // The key pressed and let go, then one frame.
     bool pressKey(UIWindowKey key);
     // A click on the edit box, which must then take the keyboard, what it holds taken back with the
-    // backspace key, the text typed and Return.
+    // backspace key, the text typed and Return (a click beside a box of several lines).
     bool typeIntoBox(engine::CCNode* box, const std::string& text);
     // A click on the edit box, which must then take the keyboard, and the text typed (none for an
     // empty text), the box left editing.

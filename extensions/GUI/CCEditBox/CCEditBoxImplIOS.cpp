@@ -115,7 +115,10 @@ void CCEditBoxImplIOS::setInputMode(EditBoxInputMode inputMode) {
         default:
             break;
     }
+    // Any text, line breaks included, is typed in a field of several lines.
+    m_systemControl->setMultiline(inputMode == kEditBoxInputModeAny);
     m_systemControl->textField()->setKeyboardType(type);
+    placeInactiveLabels();
 }
 
 void CCEditBoxImplIOS::setInputFlag(EditBoxInputFlag inputFlag) {
@@ -178,7 +181,8 @@ void CCEditBoxImplIOS::setInactiveText(const char* pText) {
     } else {
         m_pLabel->setString(getText());
     }
-    // Clip on the right what does not fit in the box.
+    // Clip on the right what does not fit in the box; lines of a box of several keep to it.
+    if (m_systemControl->isMultiline()) return;
     const float maxWidth = m_pEditBox->getContentSize().width - 10;
     CCRect clippedRect = m_pLabel->getTextureRect();
     if (clippedRect.size.width > maxWidth) {
@@ -235,10 +239,21 @@ void CCEditBoxImplIOS::setAnchorPoint(const CCPoint& anchorPoint) {
 
 void CCEditBoxImplIOS::setContentSize(const CCSize& size) {
     m_tContentSize = size;
-    const CCPoint labelPosition(5, size.height * 0.5f);
-    m_pLabel->setPosition(labelPosition);
-    m_pLabelPlaceHolder->setPosition(labelPosition);
+    placeInactiveLabels();
     m_systemControl->setContentSize(fieldSize(size));
+}
+
+// One line at the middle of the box, or the lines of a box of several from its top.
+void CCEditBoxImplIOS::placeInactiveLabels() {
+    const bool multiline = m_systemControl->isMultiline();
+    const CCSize& size = m_tContentSize;
+    for (CCLabelTTF* label : {m_pLabel, m_pLabelPlaceHolder}) {
+        label->setAnchorPoint(multiline ? CCPoint(0, 1) : CCPoint(0, 0.5f));
+        label->setPosition(multiline ? CCPoint(5, size.height - 5) : CCPoint(5, size.height * 0.5f));
+        label->setDimensions(multiline ? CCSize(size.width - 10, size.height - 10) : CCSize(0, 0));
+        label->setHorizontalAlignment(kCCTextAlignmentLeft);
+        label->setVerticalAlignment(kCCVerticalTextAlignmentTop);
+    }
 }
 
 // The edit box's box on screen in design points: its content rectangle through its node-to-world

@@ -52,6 +52,7 @@ public:
 
 private:
     void initInactiveLabels(const CCSize& size);
+    void placeInactiveLabels();
     void setInactiveText(const char* pText);
     CCRect boxInWorld() const;
     void adjustTextFieldPosition();

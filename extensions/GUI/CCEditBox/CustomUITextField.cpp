@@ -10,7 +10,9 @@ bool CustomUITextField::isKindOfClassNamed(const std::string& className) const {
     return className == "CustomUITextField" || UITextField::isKindOfClassNamed(className);
 }
 
-CGRect CustomUITextField::textRectForBounds(const CGRect& bounds) const {
+CGRect CustomUITextField::textRectForBounds(const CGRect& bounds) const { return insetForEditBox(bounds); }
+
+CGRect CustomUITextField::insetForEditBox(const CGRect& bounds) {
     const float padding = 5.0f * CCEGLView::sharedOpenGLView()->getScaleX() /
                           static_cast<float>(EAGLView::sharedEGLView()->contentScaleFactor());
     return CGRectMake(bounds.origin.x + padding, bounds.origin.y + padding, bounds.size.width - padding * 2,

@@ -16,6 +16,9 @@ public:
 
     CGRect textRectForBounds(const CGRect& bounds) const override;
     CGRect editingRectForBounds(const CGRect& bounds) const override;
+
+    // The bounds inset by the edit box's margin on every side.
+    static CGRect insetForEditBox(const CGRect& bounds);
 };
 
 }  // namespace extension

@@ -1,23 +1,53 @@
 #include "GUI/CCEditBox/EditBoxImplIOS.h"
 
 #include "GUI/CCEditBox/CCEditBoxImplIOS.h"
+#include "GUI/CCEditBox/CustomUITextView.h"
 #include "UIKit/UIFont.h"
 #include "platform/ios/EAGLView.h"
 
 namespace engine {
 namespace extension {
 
-EditBoxImplIOS::EditBoxImplIOS(const CGRect& frameRect, CCEditBoxImplIOS* editBox)
-    : textField_(new CustomUITextField(frameRect)), editBox_(editBox) {
+EditBoxImplIOS::EditBoxImplIOS(const CGRect& frameRect, CCEditBoxImplIOS* editBox) : editBox_(editBox) {
+    adopt(std::make_unique<CustomUITextField>(frameRect));
     textField_->setTextColor(UIColorRGBA{1, 1, 1, 1});
     textField_->setFont(UIFont::systemFontOfSize(frameRect.size.height * 2 / 3));
+    textField_->setHidden(true);
+    textField_->setReturnKeyType(UIReturnKeyDefault);
+}
+
+void EditBoxImplIOS::adopt(std::unique_ptr<UITextField> field) {
+    textField_ = std::move(field);
     textField_->setContentVerticalAlignment(UIControlContentVerticalAlignmentCenter);
     textField_->setBackgroundClear();
     textField_->setBorderStyle(UITextBorderStyleNone);
     textField_->setDelegate(this);
-    textField_->setHidden(true);
-    textField_->setReturnKeyType(UIReturnKeyDefault);
     textField_->addTarget([this] { textChanged(); }, UIControlEventEditingChanged);
+}
+
+bool EditBoxImplIOS::isMultiline() const { return textField_->isKindOfClassNamed("UITextView"); }
+
+void EditBoxImplIOS::setMultiline(bool multiline) {
+    if (multiline == isMultiline()) return;
+    closeKeyboard();
+    const UITextField& old = *textField_;
+    std::unique_ptr<UITextField> field;
+    if (multiline)
+        field = std::make_unique<CustomUITextView>(old.frame());
+    else
+        field = std::make_unique<CustomUITextField>(old.frame());
+    field->setText(old.text());
+    field->setPlaceholder(old.placeholder());
+    field->setFont(old.font());
+    field->setTextColor(old.textColor());
+    field->setSecureTextEntry(old.isSecureTextEntry());
+    field->setKeyboardType(old.keyboardType());
+    field->setReturnKeyType(old.returnKeyType());
+    field->setAutocorrectionType(old.autocorrectionType());
+    field->setAutocapitalizationType(old.autocapitalizationType());
+    field->setHidden(old.isHidden());
+    textField_->setDelegate(nullptr);
+    adopt(std::move(field));
 }
 
 EditBoxImplIOS::~EditBoxImplIOS() {

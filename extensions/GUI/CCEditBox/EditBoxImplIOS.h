@@ -17,7 +17,11 @@ public:
     EditBoxImplIOS(const CGRect& frameRect, CCEditBoxImplIOS* editBox);
     ~EditBoxImplIOS() override;
 
-    CustomUITextField* textField() const { return textField_.get(); }
+    UITextField* textField() const { return textField_.get(); }
+    // A field of several lines (Return starts a new line) or of one; the field made anew keeps
+    // what the old one held and showed.
+    void setMultiline(bool multiline);
+    bool isMultiline() const;
     CCEditBoxImplIOS* editBox() const { return editBox_; }
     bool isEditState() const { return editState_; }
 
@@ -48,7 +52,9 @@ private:
         bool scheduled_ = false;
     };
 
-    std::unique_ptr<CustomUITextField> textField_;
+    void adopt(std::unique_ptr<UITextField> field);
+
+    std::unique_ptr<UITextField> textField_;
     CCEditBoxImplIOS* editBox_;
     bool editState_ = false;
     // While the return key ends the editing.

@@ -29,6 +29,7 @@
 #include "UIKit/UIKeyboard.h"
 #include "UIKit/UIResponder.h"
 #include "UIKit/UITextField.h"
+#include "UIKit/UITextView.h"
 #include "brel.pb.h"
 #include "devserver/World.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -147,6 +148,8 @@ struct TypedForm {
     // Whether the form still shows; Escape closes the forms in dialogs and ends the editing on a page.
     std::function<bool(Player&)> shown;
     bool escapeCloses;
+    // The message is typed in a box drawn for several lines: Return starts a new line there.
+    bool severalLines = false;
 };
 
 std::string boxText(Player&, CCEditBox* box) { return box->getText(); }
@@ -324,7 +327,8 @@ const TypedForm kForms[] = {
     {"LeaveMessage", false, false, openLeaveMessage,
      [](Player& player, CCEditBox*) { return player.find<LeaveMessageDialog>()->getTextArea()->getString(); },
      noPrefill, "Hilda 你好", memberOf<LeaveMessageDialog>("m_pSendBtn"),
-     [](Player& player) { return player.requests(brel::ID_C2S_LeaveMessage); }, showing<LeaveMessageDialog>, true},
+     [](Player& player) { return player.requests(brel::ID_C2S_LeaveMessage); }, showing<LeaveMessageDialog>, true,
+     true},
     {"FriendSearch", false, false, openFriendSearch, boxText, noPrefill, "Hilda",
      [](Player& player) { return player.driver.findByMember("m_pSearchBtn"); },
      [](Player& player) { return player.requests(brel::ID_C2S_SearchFriend); },
@@ -352,7 +356,7 @@ const TypedForm kForms[] = {
      [](Player& player) { return openSettingsForm<BugFeedbackDialog>(player, 2, "m_pFeedbackBtn"); },
      [](Player& player, CCEditBox*) { return player.find<BugFeedbackDialog>()->getText(); }, noPrefill, "DEMO 礼物",
      memberOf<BugFeedbackDialog>("m_pSendBtn"), [](Player& player) { return player.requests(brel::ID_C2S_SubmitBug); },
-     showing<BugFeedbackDialog>, true},
+     showing<BugFeedbackDialog>, true, true},
 };
 
 devserver::WorldSwitches switchesOf(const TypedForm& form) {
@@ -412,6 +416,7 @@ protected:
 // Each field takes what is typed, ASCII and Chinese alike, and shows it while typed; Return goes on
 // to the next field or, in the last, ends the editing.
 TEST_P(TypedFormsWindowTest, ReturnGoesOnToTheNextFieldAndEndsEditingInTheLast) {
+    if (GetParam().severalLines) GTEST_SKIP() << "Return starts a new line in a box of several";
     const std::vector<CCEditBox*> fields = open();
     ASSERT_FALSE(fields.empty()) << driver.lastError();
     ASSERT_TRUE(driver.tapOnWindow(fields.front())) << driver.lastError();
@@ -428,6 +433,36 @@ TEST_P(TypedFormsWindowTest, ReturnGoesOnToTheNextFieldAndEndsEditingInTheLast) 
     }
     EXPECT_EQ(UIResponder::firstResponder(), nullptr) << "Return in the last field ends the editing";
     EXPECT_FALSE(UIKeyboard::shared().isShown());
+}
+
+// In a box drawn for several lines the message is typed there, over its lines: the text wraps at the
+// box's width, Return starts a new line and the keyboard stays; a box full of lines shows the last,
+// where the typing goes on; a click beside the box ends the editing and the whole message, line
+// breaks and all, stays in the box.
+TEST_P(TypedFormsWindowTest, ReturnStartsANewLineInABoxOfSeveralLines) {
+    if (!GetParam().severalLines) GTEST_SKIP() << "a one-line field";
+    const std::vector<CCEditBox*> fields = open();
+    ASSERT_FALSE(fields.empty()) << driver.lastError();
+    CCEditBox* box = fields.front();
+    clickAndType(box, "ab名字");
+    auto* lines = dynamic_cast<UITextView*>(nativeField(box));
+    ASSERT_NE(lines, nullptr) << "the message is typed in a field of several lines";
+    EXPECT_GE(box->getContentSize().height, 100.f) << "the field covers the box drawn for the lines";
+    ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn) && driver.step(2)) << driver.lastError();
+    EXPECT_EQ(UIResponder::firstResponder(), lines) << "Return keeps the keyboard";
+    ASSERT_TRUE(driver.typeOnWindow("cd")) << driver.lastError();
+    EXPECT_EQ(lines->text(), "ab名字\ncd");
+    EXPECT_EQ(lines->visibleLines(), (std::vector<std::string>{"ab名字", "cd"}));
+    // Lines beyond the box: the last ones show, the first scrolled away.
+    for (int i = 0; i < 8; ++i) ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn) && driver.typeOnWindow("e"));
+    ASSERT_TRUE(driver.step(2));
+    const std::vector<std::string> shown = lines->visibleLines();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), "e");
+    EXPECT_NE(shown.front(), "ab名字") << "a full box shows its last lines while typed";
+    ASSERT_TRUE(clickBeside(fields)) << driver.lastError();
+    EXPECT_EQ(UIResponder::firstResponder(), nullptr);
+    EXPECT_EQ(GetParam().held(player, box), "ab名字\ncd\ne\ne\ne\ne\ne\ne\ne\ne");
 }
 
 // A click on another field takes the keyboard there; a click beside the fields ends the editing and

@@ -17,6 +17,7 @@
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "testsupport/HomePageTest.h"
+#include "UIKit/UIResponder.h"
 #include "testsupport/UIDriver.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "tools/CCHtmlTTF.h"
@@ -244,15 +245,15 @@ TEST_F(MailPageEndToEndTest, APlayersMessageIsAnsweredThroughTheReplyDialog) {
     for (CCNode* node = driver.findByMember("m_pSendBtn"); node && !reply; node = node->getParent())
         reply = dynamic_cast<MailReturnFriend*>(node);
     ASSERT_TRUE(reply);
-    // The prompt stands, and the reply is typed, on a one-line field, not in the middle of a box.
-    EXPECT_LE(reply->getEditBox()->getContentSize().height, 48);
+    // The reply is typed in the box drawn for its lines.
+    EXPECT_GE(reply->getEditBox()->getContentSize().height, 100);
 
     ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
     EXPECT_TRUE(tipShown("Write something first")) << driver.lastError();
     // 31 characters, three of them Chinese, are one too many: the box takes the first 30.
     const std::string thirty = "\xe4\xbd\xa0\xe5\xa5\xbd\xe5\x91\x80 and twenty-four more chars";
     ASSERT_TRUE(driver.tap(reply->getEditBox())) << driver.lastError();
-    ASSERT_TRUE(driver.type(thirty + "!") && driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
+    ASSERT_TRUE(driver.type(thirty + "!") && driver.tapBeside(reply->getEditBox())) << driver.lastError();
     EXPECT_EQ(thirty, reply->getTextArea()->getString());
     EXPECT_STREQ("", reply->getEditBox()->getPlaceHolder()) << "the hint stays after the first edit";
     EXPECT_TRUE(received<brel::C2S_LeaveMessage>().empty());
@@ -264,17 +265,19 @@ TEST_F(MailPageEndToEndTest, APlayersMessageIsAnsweredThroughTheReplyDialog) {
     for (int key = 0; key < 40 && *reply->getEditBox()->getText(); ++key)
         ASSERT_TRUE(driver.pressKey(UIWindowKeyBackspace)) << driver.lastError();
     EXPECT_STREQ("", reply->getEditBox()->getText());
-    ASSERT_TRUE(driver.type("See you at dawn")) << driver.lastError();
-    ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn)) << driver.lastError();
-    ASSERT_TRUE(driver.step(2));
-    EXPECT_EQ("See you at dawn", reply->getText());
+    // Return starts a new line of the reply; a click beside the box ends the editing.
+    ASSERT_TRUE(driver.type("See you") && driver.pressKey(UIWindowKeyReturn) && driver.type("at dawn"))
+        << driver.lastError();
+    EXPECT_NE(nullptr, UIResponder::firstResponder()) << "Return keeps the keyboard";
+    ASSERT_TRUE(driver.tapBeside(reply->getEditBox()) && driver.step(2)) << driver.lastError();
+    EXPECT_EQ("See you\nat dawn", reply->getText());
     ASSERT_TRUE(driver.saveFrame(home.file("shots/mailreply.png"))) << driver.lastError();
 
     ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
     ASSERT_TRUE(awaitRequest<brel::C2S_LeaveMessage>()) << driver.lastError();
     const brel::C2S_LeaveMessage sent = received<brel::C2S_LeaveMessage>().front();
     EXPECT_EQ(20001u, sent.id());
-    EXPECT_EQ("See you at dawn", sent.text());
+    EXPECT_EQ("See you\nat dawn", sent.text());
     EXPECT_TRUE(driver.stepUntil([&] { return driver.findByMember("m_pSendBtn") == nullptr; }, "the reply closed"))
         << driver.lastError();
     EXPECT_TRUE(tipShown("Message sent")) << driver.lastError();

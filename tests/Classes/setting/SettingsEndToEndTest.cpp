@@ -161,8 +161,8 @@ TEST_F(SettingsEndToEndTest, AProblemReportIsSentAsTypedAndARefusedOneSaysSo) {
     EXPECT_NEAR(plate.getMinX() + plate.size.width / 2, line.getMinX() + line.size.width / 2, 2);
     EXPECT_GE(line.getMinX() - plate.getMinX(), 24);
     EXPECT_GE(plate.getMaxX() - line.getMaxX(), 24);
-    // The hint stands where the report will be typed: at the left of a one-line field, not in the
-    // middle of a box of many lines.
+    // The hint stands where the report will be typed: at the top left of the box drawn for its
+    // lines, not in the middle of it.
     CCNode* hint = nullptr;
     CCArray* parts = dialog->getEditBox()->getChildren();
     for (unsigned i = 0; parts && i < parts->count(); ++i) {
@@ -173,9 +173,9 @@ TEST_F(SettingsEndToEndTest, AProblemReportIsSentAsTypedAndARefusedOneSaysSo) {
     const CCRect hintBox = nodeWorldRect(hint, hint->getContentSize());
     const CCRect field = nodeWorldRect(dialog->getEditBox(), dialog->getEditBox()->getContentSize());
     EXPECT_NEAR(hintBox.getMinX(), field.getMinX(), 8);
-    EXPECT_LE(field.size.height, 2 * hintBox.size.height) << "the field is one line high";
+    EXPECT_GE(field.size.height, 100) << "the field covers the box of several lines";
+    EXPECT_NEAR(hintBox.getMaxY(), field.getMaxY(), 12) << "the hint on the first line";
     EXPECT_GE(hintBox.getMinY(), field.getMinY());
-    EXPECT_LE(hintBox.getMaxY(), field.getMaxY());
 
     ASSERT_TRUE(tapMember("m_pSendBtn")) << driver.lastError();
     EXPECT_TRUE(tipShown("Describe the problem first")) << driver.lastError();

@@ -27,6 +27,8 @@
 #include "testsupport/InfoBarText.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/UIDriver.h"
+#include "cocoa/CCArray.h"
+#include "tools/CCLabelAtlasExt.h"
 #include "tools/CCTableViewExt.h"
 
 #include <filesystem>
@@ -51,6 +53,14 @@ CCNode* findBelow(CCNode* root, const std::function<bool(CCNode*)>& match) {
 
 class BloodBattlePagesEndToEndTest : public ::testing::Test {
 protected:
+    // The glyph labels under the node, depth first.
+    static void collectValues(CCNode* node, std::vector<CCLabelAtlasExt*>& values) {
+        if (!node) return;
+        if (auto* value = dynamic_cast<CCLabelAtlasExt*>(node)) values.push_back(value);
+        engine::CCArray* children = node->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i)
+            collectValues(static_cast<CCNode*>(children->objectAtIndex(i)), values);
+    }
     void SetUp() override { ASSERT_TRUE(world.start()) << world.error(); }
     void TearDown() override {
         driver.stop();
@@ -255,6 +265,17 @@ TEST_F(BloodBattlePagesEndToEndTest, TheSecondModeShowsItsRankingAndBuysABuffAtI
     EXPECT_TRUE(driver.findByMember("m_pRankBtn")->isVisible());
     ASSERT_TRUE(driver.step(20));
     ASSERT_TRUE(shoot("bloodbattle_bufferpage")) << driver.lastError();
+    // Each offer's percentage reads on its panel: glyphs as tall as the panel's words, in their light
+    // colour, not the battle's small dark ones.
+    std::vector<CCLabelAtlasExt*> values;
+    collectValues(driver.runningScene(), values);
+    ASSERT_EQ(values.size(), 3u);
+    for (CCLabelAtlasExt* value : values) {
+        const std::string text = value->getString();
+        EXPECT_EQ(text.back(), '%') << text;
+        EXPECT_GE(driver.pixelRectOnWindow(value).size.height, 40.f) << text;
+        EXPECT_GT(driver.presentedPixelsOver(value, 0xa0d0ff), 200) << text;
+    }
     for (const testsupport::LayoutFinding& finding : testsupport::LayoutCheck(driver).checkRunningScene("buffs"))
         ADD_FAILURE() << finding.line();
 

@@ -275,9 +275,9 @@ TEST_F(FriendPagesEndToEndTest, AMessageIsLeftOnlyWhenItPassesTheChecks) {
     EXPECT_NE(nullptr, findNode<FriendInfoDialog>());
 }
 
-// A tap on the message box gives it the keyboard again after Return ended the editing, whether or
-// not anything was typed.
-TEST_F(FriendPagesEndToEndTest, TheMessageBoxTakesTheKeyboardAgainAfterReturn) {
+// A tap on the message box gives it the keyboard again after a click beside it ended the editing,
+// whether or not anything was typed.
+TEST_F(FriendPagesEndToEndTest, TheMessageBoxTakesTheKeyboardAgainAfterEditingEnded) {
     FriendListLayer* page = openFriendPage();
     ASSERT_TRUE(page) << driver.lastError();
     FriendInfoDialog* info = openInformation(page, 0);
@@ -288,7 +288,7 @@ TEST_F(FriendPagesEndToEndTest, TheMessageBoxTakesTheKeyboardAgainAfterReturn) {
     for (int round = 0; round < 2; ++round) {
         ASSERT_TRUE(driver.tap(message->getEditBox())) << driver.lastError();
         EXPECT_NE(nullptr, dynamic_cast<UITextField*>(UIResponder::firstResponder())) << "round " << round;
-        ASSERT_TRUE(driver.pressKey(UIWindowKeyReturn) && driver.step(2)) << driver.lastError();
+        ASSERT_TRUE(driver.tapBeside(message->getEditBox()) && driver.step(2)) << driver.lastError();
         EXPECT_EQ(nullptr, UIResponder::firstResponder()) << "round " << round;
     }
 }

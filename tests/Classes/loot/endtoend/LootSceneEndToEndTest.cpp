@@ -58,6 +58,24 @@ protected:
     std::string count(LootbookTableViewCell* row, int slot) { return UIDriver::labelText(row->getPieceCount(slot)); }
     CCNode* member(CCDialog* dialog, const char* name) { return driver.findByMemberUnder(dialog, name); }
     std::string text(CCDialog* dialog, const char* name) { return UIDriver::labelText(member(dialog, name)); }
+    // The label under the node that shows exactly this text, depth first.
+    static CCNode* labelUnder(CCNode* node, const std::string& shown) {
+        if (auto* label = dynamic_cast<CCLabelTTF*>(node))
+            if (UIDriver::labelText(label) == shown) return label;
+        CCArray* children = node ? node->getChildren() : nullptr;
+        for (unsigned i = 0; children && i < children->count(); ++i)
+            if (CCNode* found = labelUnder(static_cast<CCNode*>(children->objectAtIndex(i)), shown)) return found;
+        return nullptr;
+    }
+    // The number stands on the window just after the caption that says what it counts, on its line.
+    void expectAfterCaption(CCDialog* dialog, const char* number, const char* caption) {
+        CCNode* word = labelUnder(dialog, caption);
+        ASSERT_NE(word, nullptr) << caption;
+        const CCRect before = driver.pixelRectOnWindow(word), value = driver.pixelRectOnWindow(member(dialog, number));
+        EXPECT_GT(value.getMinX(), before.getMaxX()) << caption;
+        EXPECT_LT(value.getMinX() - before.getMaxX(), 40.f) << caption;
+        EXPECT_NEAR(value.getMinY() + value.size.height / 2, before.getMinY() + before.size.height / 2, 6.f) << caption;
+    }
     template <class Dialog>
     Dialog* await(const std::string& what) {
         driver.stepUntil([&] { return shown<Dialog>() != nullptr; }, what);
@@ -198,6 +216,8 @@ TEST_F(LootSceneEndToEndTest, ABookWithEveryPieceIsCompoundedAndFinishedAtOnce) 
     ASSERT_TRUE(started) << driver.lastError();
     EXPECT_EQ("Peace Seal", text(started, "m_pLabelItemName"));
     EXPECT_EQ("2", text(started, "m_pLabelItemNum"));
+    expectAfterCaption(started, "m_pLabelPrice", "Price");
+    expectAfterCaption(started, "m_pLabelItemNum", "Held");
     EXPECT_EQ("Protects you from plunder and loot for 1 h.", text(started, "m_pLabelDesc2"));
     EXPECT_TRUE(member(started, "m_pUseBtn")->isVisible());
     EXPECT_FALSE(member(started, "m_pBuyBtn")->isVisible());

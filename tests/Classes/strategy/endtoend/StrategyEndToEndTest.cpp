@@ -397,4 +397,42 @@ TEST_F(StrategyEndToEndTest, TheFirstEntriesClickedOnTheWindowShowTheirPagesAndL
     shoot("strategy_strengthen_window.png");
 }
 
+TEST_F(StrategyEndToEndTest, TheIndexComesBackScrolledWhereItWasLeft) {
+    driver.tapAt(engine::CCPoint(42, 703));
+    ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
+    // Scrolled down to the last topic, which the list at its top leaves out of sight.
+    ASSERT_NE(row<StrategyPage>(3), nullptr) << driver.lastError();
+    const auto placeOf = [&](unsigned index) -> CCNode* {
+        StrategyPage* page = mainLayer<StrategyPage>();
+        return page ? page->getTableView()->cellAtIndex(index) : nullptr;
+    };
+    const auto inSight = [&](unsigned index) {
+        CCNode* cell = placeOf(index);
+        return cell && UIDriver::isShown(cell) && UIDriver::insideItsScrollView(cell);
+    };
+    ASSERT_TRUE(inSight(3));
+    const float offset = mainLayer<StrategyPage>()->getTableView()->getContentOffset().y;
+
+    // A topic's page and its back button: the index as it was left, with no stroke of the mouse.
+    ASSERT_TRUE(driver.tap(row<StrategyPage>(2))) << driver.lastError();
+    ASSERT_TRUE(awaitScene("handbookpage")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return mainLayer<HandbookPage>() != nullptr; }, "the handbook"));
+    ASSERT_TRUE(driver.tapAt(engine::CCPoint(570, 890))) << driver.lastError();
+    ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return inSight(3); }, "the last topic in sight")) << driver.lastError();
+    EXPECT_FLOAT_EQ(mainLayer<StrategyPage>()->getTableView()->getContentOffset().y, offset);
+    shoot("strategypage_back.png");
+    // The rows there take the player's taps: the handbook again.
+    ASSERT_TRUE(driver.tap(placeOf(2))) << driver.lastError();
+    ASSERT_TRUE(awaitScene("handbookpage")) << driver.lastError();
+
+    // Opened anew from the home page, the index starts at its first topic.
+    ASSERT_TRUE(tapMember("m_pHomeBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitScene("homepage")) << driver.lastError();
+    driver.tapAt(engine::CCPoint(42, 703));
+    ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return inSight(0) && !inSight(3); }, "the first topic in sight"))
+        << driver.lastError();
+}
+
 }  // namespace
