@@ -20,6 +20,8 @@
 #include "DropInfoData.h"
 #include "FileCryptoUtility.h"
 #include "QorvLanguage.h"
+#include "RandomNameGenerator.h"
+#include "SelectHeroPage.h"
 #include "SkillTexts.h"
 #include "StartupTableLoader.h"
 #include "brel.pb.h"
@@ -281,6 +283,23 @@ TEST(DemoBundleTest, NameListsAreEncipheredWithAByteOrderMark) {
         EXPECT_EQ(text.substr(0, 3), "\xEF\xBB\xBF") << name;
         EXPECT_EQ(text.back(), ',') << name << ": the last entry ends with its separator";
     }
+}
+
+// Every name the hero page's dice can make is one the page accepts: within the name box's length,
+// in the letters of the game's language.
+TEST(DemoBundleTest, EveryNameTheDiceMakesFitsTheHeroNameBox) {
+    useDemoBundle();
+    const std::vector<std::string> surnames = RandomNameGenerator::parseList(deciphered("zconfig/surnname.lst"));
+    const std::vector<std::string> names = RandomNameGenerator::parseList(deciphered("zconfig/name.lst"));
+    ASSERT_FALSE(surnames.empty());
+    ASSERT_FALSE(names.empty());
+    const std::regex letters("[A-Za-z]+");
+    for (const std::string& surname : surnames)
+        for (const std::string& given : names) {
+            const std::string name = surname + given;
+            EXPECT_TRUE(std::regex_match(name, letters)) << name;
+            EXPECT_LE(name.size(), size_t(SelectHeroPage::kMaxNameCharacters)) << name;
+        }
 }
 
 TEST(DemoBundleTest, EverySoundOfTheSoundTableDecodes) {

@@ -1,7 +1,7 @@
 // The whole road of a new player through the client's screens, started in-process against the
 // demo world with a fresh home directory: the loading scene's start-up, the start-up notice, the
 // login page, a publisher account registered on the account pages, the opening, hero selection and
-// naming, the role's creation and the home page.
+// naming, the role's creation and the home page, where the new-player guide takes over.
 #include <gtest/gtest.h>
 
 #include "ClientStartTest.h"
@@ -29,6 +29,7 @@
 #include "testsupport/UIDriver.h"
 
 #include <filesystem>
+#include <mutex>
 
 namespace {
 
@@ -162,6 +163,59 @@ TEST_F(PlayerRoadTest, ANewPlayerRegistersCreatesAHeroAndReachesTheHomePage) {
     ASSERT_TRUE(driver.step(30));
     ASSERT_TRUE(driver.saveFrame(screenshot("road_homepage.png"))) << driver.lastError();
     EXPECT_EQ(hits("/platform/register"), 1);
+}
+
+// The guide leads the new player from the home page's welcome to the line-up and ends there: the
+// pointer lets only the line-up button take a click, the line-up page goes on with the guide, and the
+// last step tells the server the guide is done, so the next login shows none.
+TEST_F(PlayerRoadTest, TheGuideLeadsANewPlayerToTheLineupAndEnds) {
+    LoginPage* page = testsupport::awaitLoginPage(driver);
+    ASSERT_NE(page, nullptr) << driver.lastError();
+    ASSERT_TRUE(testsupport::registerAccount(driver, page, kEmail, kPassword)) << driver.lastError();
+    ASSERT_TRUE(testsupport::tapEnter(driver) && testsupport::awaitOpening(driver) && testsupport::skipOpening(driver))
+        << driver.lastError();
+    ASSERT_TRUE(testsupport::pickHeroAndName(driver, 1, "Rowan") && testsupport::confirmHero(driver) &&
+                testsupport::leaveHeroPresentation(driver))
+        << driver.lastError();
+
+    const auto shown = [&](const std::string& text) {
+        engine::CCNode* node = driver.findByText(text);
+        return node && UIDriver::isShown(node);
+    };
+    // Each speech of the guide slides in, then a click anywhere takes it away.
+    const auto hearSpeech = [&](const std::string& speech) {
+        ASSERT_TRUE(driver.stepUntil([&] { return shown(speech); }, speech)) << driver.lastError();
+        ASSERT_TRUE(driver.step(60));  // the speech slides in
+        ASSERT_TRUE(driver.tapOnWindowAt(engine::CCPoint(320, 480))) << driver.lastError();
+        ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText(speech) == nullptr; }, "the speech taken away"))
+            << driver.lastError();
+    };
+    ASSERT_NO_FATAL_FAILURE(hearSpeech("Welcome to the realm, knight! Tap to go on."));
+
+    // The pointer stands over the line-up button, the one control that takes a click.
+    ASSERT_TRUE(driver.stepUntil([&] { return shown("Tap here"); }, "the pointer")) << driver.lastError();
+    engine::CCNode* lineup = driver.findByMember("m_pLineupBtn");
+    ASSERT_NE(lineup, nullptr);
+    const engine::CCRect button = driver.pixelRectOnWindow(lineup);
+    const engine::CCRect pointer = driver.pixelRectOnWindow(driver.findByText("Tap here"));
+    const float pointerMiddle = pointer.origin.x + pointer.size.width / 2;
+    EXPECT_TRUE(pointerMiddle > button.getMinX() && pointerMiddle < button.getMaxX())
+        << "the pointer's text at x " << pointerMiddle << ", the button from " << button.getMinX() << " to "
+        << button.getMaxX();
+    EXPECT_LT(pointer.getMaxY(), button.getMinY() + 1) << "the pointer's text stands above the button";
+    ASSERT_TRUE(driver.tapOnWindow(lineup)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([] { return testsupport::currentSceneIs("lineuppage"); }, "the line-up page"))
+        << driver.lastError();
+
+    ASSERT_NO_FATAL_FAILURE(hearSpeech("Your knights wait in the line-up."));
+    ASSERT_NO_FATAL_FAILURE(hearSpeech("The realm is yours now, knight. Good luck!"));
+    const auto storedGuide = [&] {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        return world.world().state<brel::S2C_GetRole>().role().guide_info_id();
+    };
+    ASSERT_TRUE(driver.stepUntil([&] { return storedGuide() == 61u; }, "the guide's end told to the server"))
+        << driver.lastError() << ": the server holds guide step " << storedGuide();
+    EXPECT_EQ(driver.findByText("Tap here"), nullptr);
 }
 
 }  // namespace
