@@ -172,6 +172,8 @@ bool UIDriver::isShown(CCNode* node) {
 
 unsigned UIDriver::framesDrawn() const { return CCDirector::sharedDirector()->getTotalFrames(); }
 
+bool UIDriver::appEnded() const { return m_started && NSRunLoop::mainRunLoop().stopped(); }
+
 CCNode* UIDriver::find(const std::function<bool(CCNode*)>& match) const { return findFrom(runningScene(), match); }
 
 CCNode* UIDriver::findFrom(CCNode* root, const std::function<bool(CCNode*)>& match) const {
@@ -434,6 +436,7 @@ bool UIDriver::scrollUntilShown(extension::CCScrollView* view, const CCPoint& st
 
 bool UIDriver::step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        if (appEnded()) return fail("the app has ended: it was asked to quit");
         forgetUnheldNodes();
         // The frame sees whatever the other threads have on its way by now, however slowly they run.
         publishTime();
