@@ -139,7 +139,7 @@ TEST(LoginPlaysIntoTheStoresTest, ALoginAgainstTheServerFillsTheStores) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(announced());
-    ASSERT_TRUE(server.waitForFrames(2 + 12 + 1 + 6, 5000));
+    ASSERT_TRUE(server.waitForFrames(2 + 12 + 1 + 6));
 
     DataManager* store = DataManager::getInstance();
     EXPECT_EQ(kRoleId, store->getRoleInfo().id);
