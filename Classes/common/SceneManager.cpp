@@ -1,7 +1,6 @@
 #include "SceneManager.h"
 
 #include <cstdlib>
-#include <ctime>
 
 #include "AudioManager.h"
 #include "CCDirector.h"
@@ -23,6 +22,7 @@
 #include "textures/CCTextureCache.h"
 #include "tools/CCCustomLoaderRegistry.h"
 #include "tools/CCCustomUtils.h"
+#include "ServerTime.h"
 
 using namespace engine;
 
@@ -56,7 +56,7 @@ SceneManager::SceneManager() {
     listenForNavigation();
     m_pSceneHistory = CCArray::create();
     m_pSceneHistory->retain();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(static_cast<unsigned>(ServerTime::deviceNow()));
     m_nSceneMusic = (std::rand() % 2) ? kMusicSlaveBackground : kMusicMainBackground;
 }
 

@@ -185,9 +185,10 @@ public:
     bool isSelectorResolved(engine::CCNode* control) const;
 
 private:
-    // The device's time of day while the client runs: the time of day the driver was made at,
+    // The device's time of day while the client runs: one fixed moment as the driver is made,
     // moved on by the manual clock, so that the server's time the client reckons from it (every
-    // countdown and cool-down it shows) moves with the frames stepped, not with how long they took.
+    // countdown and cool-down it shows, the seeds of its random numbers) moves with the frames
+    // stepped, not with how long they took or when the test ran.
     static time_t deviceTime();
     void publishTime();
     bool seeFrame();
