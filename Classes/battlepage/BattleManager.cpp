@@ -28,9 +28,9 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
+#include "ServerTime.h"
 
 #include <cstdlib>
-#include <ctime>
 
 using namespace engine;
 
@@ -184,7 +184,7 @@ void buildBloodBattle(const Reply& reply, bool deadBattle) {
 void addGuideSides(int guideId) {
     DataManager* data = DataManager::getInstance();
     const RoleInfo& role = data->getRoleInfo();
-    std::srand(unsigned(std::time(nullptr)));
+    std::srand(unsigned(ServerTime::deviceNow()));
     const int spread = role.max_attack - role.min_attack;
     out_base::BattleRole own;
     own.set_id(0);

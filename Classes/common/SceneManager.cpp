@@ -1,7 +1,6 @@
 #include "SceneManager.h"
 
 #include <cstdlib>
-#include <ctime>
 
 #include "AudioManager.h"
 #include "CCDirector.h"
@@ -24,6 +23,7 @@
 #include "textures/CCTextureCache.h"
 #include "tools/CCCustomLoaderRegistry.h"
 #include "tools/CCCustomUtils.h"
+#include "ServerTime.h"
 
 using namespace engine;
 
@@ -57,7 +57,7 @@ SceneManager::SceneManager() : m_notifications(*this, {}) {
     listenForNavigation();
     m_pSceneHistory = CCArray::create();
     m_pSceneHistory->retain();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(static_cast<unsigned>(ServerTime::deviceNow()));
     m_nSceneMusic = (std::rand() % 2) ? kMusicSlaveBackground : kMusicMainBackground;
 }
 

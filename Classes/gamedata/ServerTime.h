@@ -16,6 +16,8 @@ public:
     static void purgeInstance();
     // The device's wall clock; tests put their own in place.
     static void setDeviceClock(DeviceClock clock);
+    // The device's wall clock now: what seeds a random draw, so that a test's clock seeds it too.
+    static time_t deviceNow();
 
     void requestServerTime();
     void setServerTime(int t);
@@ -32,7 +34,6 @@ public:
 
 private:
     ServerTime();
-    static time_t deviceNow();
     int dayOf(uint32_t t) const;
 
     int server_time_at_sync;

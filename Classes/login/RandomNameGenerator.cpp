@@ -4,6 +4,7 @@
 
 #include "ConfigFileCipher.h"
 #include "platform/CCFileUtils.h"
+#include "ServerTime.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ std::vector<std::string> RandomNameGenerator::parseList(const std::string& text)
     return entries;
 }
 
-std::string RandomNameGenerator::makeName() const { return makeName(std::time(nullptr)); }
+std::string RandomNameGenerator::makeName() const { return makeName(ServerTime::deviceNow()); }
 
 std::string RandomNameGenerator::makeName(std::time_t seconds) const {
     std::srand(static_cast<unsigned>(seconds));

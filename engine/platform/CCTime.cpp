@@ -10,12 +10,14 @@ namespace engine {
 
 namespace {
 
-// The time of day when the process first asked, in seconds.
+// The time of day when the process first asked, in whole seconds: the frames' times then fall on
+// the same microseconds in every run of a program whose clock moves alike, whatever moment it
+// started at, so the time between two frames (rounded to the microsecond) is the same in each.
 double dayTimeAtFirstUse(double clockNow) {
     static const double origin = [clockNow] {
         timeval tv;
         gettimeofday(&tv, nullptr);
-        return tv.tv_sec + tv.tv_usec / 1000000.0 - clockNow;
+        return std::floor(double(tv.tv_sec) - clockNow);
     }();
     return origin;
 }

@@ -11,6 +11,7 @@
 #include "TulmSdkImp.h"
 #include "devserver/DemoWorldServer.h"
 #include "devserver/SourceDirectories.h"
+#include "testsupport/SettledRounds.h"
 #include "testsupport/TempDirectory.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +43,6 @@ class SdkTest : public ::testing::Test {
 protected:
     // How far the clock moves between two looks at a condition.
     static constexpr double kStep = 0.05;
-    // Real time a request in flight is given to be answered before the clock moves on without it.
-    static constexpr double kNetworkPatience = 3.0;
 
     void SetUp() override {
         NSRunLoop::mainRunLoop().setClock(&m_clock);
@@ -65,8 +64,8 @@ protected:
 
     // Runs the loop until the condition holds, for at most this much clock time and never beyond it.
     // A request in flight holds the clock until it is answered, so a reply comes in at the time
-    // it was asked for whatever the machine's speed; one that is not answered within the patience
-    // is taken for a silent server, and the clock runs on without it.
+    // it was asked for whatever the machine's speed; one whose answer the server holds back on
+    // purpose (a silent server) is told apart at once, and the clock runs on without it.
     bool runFor(double seconds, const std::function<bool()>& condition) {
         const double until = m_clock.now() + seconds;
         while (!condition() && m_clock.now() < until) {
@@ -79,15 +78,9 @@ protected:
         runFor(seconds, [] { return false; });
     }
     bool runUntil(const std::function<bool()>& condition, double seconds = 30) { return runFor(seconds, condition); }
-    // Lets the requests in flight be answered before the clock moves; the server stays silent
-    // until every request of it has had its answer.
-    void awaitNetwork() {
-        HTTPRequestService& service = HTTPRequestService::shared();
-        if (service.pendingCount() == 0)
-            m_serverSilent = false;
-        else if (!m_serverSilent)
-            m_serverSilent = !service.waitForOutcome(kNetworkPatience);
-    }
+    // Lets the requests in flight be answered before the clock moves, however slowly the server's
+    // thread runs; an answer the server holds back is not waited for.
+    void awaitNetwork() { BackgroundWork::waitUntilSettled(testsupport::kHangGuardSeconds); }
 
     void writeBundleConfiguration(bool withPrivateKey) {
         const devserver::PlatformApp app = m_server.platform().app();
@@ -129,7 +122,6 @@ protected:
     }
 
     NSManualClock m_clock{1000};
-    bool m_serverSilent = false;
     TempDirectory m_dir;
     devserver::DemoWorldServer m_server;
 };

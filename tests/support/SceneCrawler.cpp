@@ -123,6 +123,7 @@ bool SceneCrawler::crawl() {
     notePage(Page{kHome, {}});
     m_pending.push_back(Page{kHome, {}});
     while (!m_pending.empty() && m_order.size() <= m_settings.maxPages) {
+        if (m_driver.appEnded()) return stopped();
         const Page page = m_pending.front();
         m_pending.pop_front();
         // Each page is sought from where the one before left the walk: a way back often leads to a
@@ -134,11 +135,20 @@ bool SceneCrawler::crawl() {
             noteNotOpenedAgain(page.key, "its controls");
         if (reached && !m_pending.empty() && m_order.size() <= m_settings.maxPages) continue;
         if (!reach(Page{kHome, {}})) {
+            if (m_driver.appEnded()) return stopped();
             m_faults.push_back(page.key + ": the home page could not be reached again after it");
             return false;
         }
     }
-    return true;
+    return !m_driver.appEnded() || stopped();
+}
+
+// The app ended under the walk (a stop asked for from outside, INT or TERM, as ctest's time-out and
+// scripts/test-under-load send it): the walk ends with it rather than start the client again.
+bool SceneCrawler::stopped() {
+    say("the app has ended: the walk stops");
+    m_faults.push_back(currentPage() + ": the app ended (asked to quit) and the walk stopped there");
+    return false;
 }
 
 std::set<std::string> SceneCrawler::reachedScenes() const { return m_scenes; }
@@ -196,6 +206,7 @@ void SceneCrawler::walkPage(const Page& page) {
                      [&](const auto& a, const auto& b) { return order(a.first) < order(b.first); });
     for (size_t i = 0; i < controls.size(); ++i) {
         const auto [control, revealer] = controls[i];
+        if (m_driver.appEnded()) return;
         if (!follows(page.key, control, revealer)) continue;
         if (!tryControl(page, control, revealer)) return;
         // What the tap showed on the page stays once the dialog it opened is closed (a compound's
@@ -827,7 +838,7 @@ bool SceneCrawler::leadsToThePageBefore(const CrawlControl& control) const {
 }
 
 bool SceneCrawler::restart() {
-    if (m_restarts >= m_settings.maxRestarts) return false;
+    if (m_restarts >= m_settings.maxRestarts || m_driver.appEnded()) return false;
     ++m_restarts;
     const std::string from = currentPage();
     const std::string shot = "no-way-back-from-" + shotName(from);

@@ -231,7 +231,10 @@ private:
     bool lost(const Page& page);
     // Notes the page whose road no longer leads there, with what was left untapped on it.
     void noteNotOpenedAgain(const std::string& page, const std::string& untapped);
+    // Starts the client again at the home page; false once the app ended under the walk.
     bool restart();
+    // Notes that the app ended under the walk; false.
+    bool stopped();
     engine::CCNode* findControl(const std::string& key) const;
     bool isRow(const std::string& key) const;
     // Taps the control, or drags a list over its view.

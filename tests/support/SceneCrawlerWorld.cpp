@@ -97,6 +97,12 @@ const std::map<std::string, std::string> kRoadsTakenOnce = {
      "the compound offers a shield while none runs: the seal the plunder page's dialog used runs for its hours"},
 };
 
+const std::map<std::string, std::string> kRoadsAfterACoolDown = {
+    {"sept_battle_main_page ConfirmDialog",
+     "the clan battle's point asks before a move to another point only once the minute's cool-down of the last "
+     "fight is over; answered, it is not asked again"},
+};
+
 const std::vector<QuietControl> kKnownDead = {};
 
 const std::vector<std::pair<const char*, const char*>> kKnownUnreachable = {};
@@ -234,6 +240,7 @@ SceneCrawlSettings demoWorldCrawl(UIDriver& driver, DevServerFixture& world, con
     };
     settings.pageVariant = strengthenState;
     settings.roadsTakenOnce = kRoadsTakenOnce;
+    settings.roadsTakenOnce.insert(kRoadsAfterACoolDown.begin(), kRoadsAfterACoolDown.end());
     settings.quietControls = kQuietControls;
     settings.quietControls.insert(settings.quietControls.end(), kKnownDead.begin(), kKnownDead.end());
     return settings;
@@ -242,6 +249,7 @@ SceneCrawlSettings demoWorldCrawl(UIDriver& driver, DevServerFixture& world, con
 std::map<std::string, std::string> roadsTakenOnceIn(const CrawlRegion& region) {
     std::map<std::string, std::string> roads = kRoadsTakenOnce;
     roads.insert(region.roadsEnded.begin(), region.roadsEnded.end());
+    roads.insert(kRoadsAfterACoolDown.begin(), kRoadsAfterACoolDown.end());
     return roads;
 }
 

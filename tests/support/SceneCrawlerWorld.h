@@ -24,6 +24,9 @@ extern const std::vector<std::pair<const char*, const char*>> kBeforeTheHomePage
 // Pages whose road the game's rules let a player take once, with the rule
 // (SceneCrawlSettings::roadsTakenOnce).
 extern const std::map<std::string, std::string> kRoadsTakenOnce;
+// Pages whose road a cool-down opens only once it has run out: the walk meets them or not as its
+// frames fall against the cool-down's end, and takes them once when it does.
+extern const std::map<std::string, std::string> kRoadsAfterACoolDown;
 // ---- To be emptied as the pages are mended ----
 // Controls that do nothing today, with the cause.
 extern const std::vector<QuietControl> kKnownDead;
@@ -56,7 +59,8 @@ extern const std::vector<CrawlRegion> kCrawlRegions;
 bool startAtDemoHome(UIDriver& driver, DevServerFixture& world, ClientOptions options,
                      const PlayerAccount& player = demoAccount());
 
-// The roads taken once on the region's walk: those of every walk and the region's own.
+// The roads taken once on the region's walk: those of every walk and the region's own, and those
+// a cool-down opens.
 std::map<std::string, std::string> roadsTakenOnceIn(const CrawlRegion& region);
 
 // The settings of the walk: screenshots and report into the directory, requests counted on the

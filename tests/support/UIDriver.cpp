@@ -16,6 +16,7 @@
 #include "UIKit/UITextView.h"
 #include "UIKit/UIView.h"
 #include "base/net/NetManager.h"
+#include "base/net/xtea.h"
 #include "base_nodes/CCNode.h"
 #include "cocoa/CCArray.h"
 #include "kmath/kmath.h"
@@ -61,9 +62,21 @@ std::atomic<std::time_t> g_worldTime{0};
 
 std::time_t worldTime() { return g_worldTime.load(); }
 
+// The padding of the frames enciphered while a client runs. The client and the demo world's server
+// encipher in this one process, on two threads; drawn from the system's random numbers, their
+// padding would take draws from the game's own (a battle's rolls, an animation's pauses) in
+// whichever order the threads came, and the game's draws would change from run to run.
+std::atomic<uint32_t> g_paddingDraws{0};
+int paddingByte() { return int((g_paddingDraws.fetch_add(1) * 2654435761u) >> 24); }
+
+// The device's time of day as a client the driver starts begins: one fixed moment, within the demo
+// world's dated offers, so that two runs meet the same times of day, countdowns and draws of the
+// random numbers the client seeds from its clock, whenever they run.
+constexpr double kDeviceTimeAtStart = 1780286400.0;  // 1 June 2026, 04:00 UTC
+
 }  // namespace
 
-UIDriver::UIDriver() : m_clock(1000.0), m_deviceTimeOrigin(double(std::time(nullptr)) - m_clock.now()) {}
+UIDriver::UIDriver() : m_clock(1000.0), m_deviceTimeOrigin(kDeviceTimeAtStart - m_clock.now()) {}
 
 time_t UIDriver::deviceTime() { return time_t(g_timekeeper->m_deviceTimeOrigin + g_timekeeper->m_clock.now()); }
 
@@ -76,6 +89,7 @@ bool UIDriver::start(const ClientOptions& options) {
     resetProcessState();
     NSRunLoop::mainRunLoop().setClock(&m_clock);
     g_timekeeper = this;
+    xteaSetRandomSource(&paddingByte);
     ServerTime::setDeviceClock(&UIDriver::deviceTime);
     g_worldTime.store(deviceTime());
     devserver::setWorldClock(&worldTime);
@@ -109,6 +123,7 @@ void UIDriver::stop() {
     if (g_timekeeper == this) {
         ServerTime::setDeviceClock(nullptr);
         devserver::setWorldClock(nullptr);
+        xteaSetRandomSource(nullptr);
         g_timekeeper = nullptr;
     }
 }
@@ -172,6 +187,8 @@ bool UIDriver::isShown(CCNode* node) {
 }
 
 unsigned UIDriver::framesDrawn() const { return CCDirector::sharedDirector()->getTotalFrames(); }
+
+bool UIDriver::appEnded() const { return m_started && NSRunLoop::mainRunLoop().stopped(); }
 
 CCNode* UIDriver::find(const std::function<bool(CCNode*)>& match) const { return findFrom(runningScene(), match); }
 
@@ -439,6 +456,7 @@ bool UIDriver::scrollUntilShown(extension::CCScrollView* view, const CCPoint& st
 
 bool UIDriver::step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        if (appEnded()) return fail("the app has ended: it was asked to quit");
         forgetUnheldNodes();
         // The frame sees whatever the other threads have on its way by now, however slowly they run.
         publishTime();

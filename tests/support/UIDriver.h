@@ -116,7 +116,11 @@ public:
     // by the server, the answer taken in by the client's socket, an image decoded), so a frame
     // sees the same whatever the machine's speed; after the last one it waits again, so what the test
     // reads next (the server's record of requests, the client's state) is as settled.
+    // No frame is drawn once the app has ended (as a player's client ends when the window is closed
+    // or it is told to stop by INT or TERM): false, with the cause in lastError().
     bool step(int frames = 1);
+    // Whether the app was asked to quit and its run loop stopped, since this client started.
+    bool appEnded() const;
     // Steps until the condition holds; false after maxFrames with a message naming `awaited`.
     bool stepUntil(const std::function<bool()>& condition, const std::string& awaited, int maxFrames = 600);
 
@@ -181,9 +185,10 @@ public:
     bool isSelectorResolved(engine::CCNode* control) const;
 
 private:
-    // The device's time of day while the client runs: the time of day the driver was made at,
+    // The device's time of day while the client runs: one fixed moment as the driver is made,
     // moved on by the manual clock, so that the server's time the client reckons from it (every
-    // countdown and cool-down it shows) moves with the frames stepped, not with how long they took.
+    // countdown and cool-down it shows, the seeds of its random numbers) moves with the frames
+    // stepped, not with how long they took or when the test ran.
     static time_t deviceTime();
     void publishTime();
     bool seeFrame();

@@ -84,7 +84,7 @@ TEST(GameServerTest, AnswersScriptedRepliesInOrder) {
     int n = xteaDecrypt(got.data() + first.size() + 16, second.size() - 16, &body[0], body.size(), kKey);
     EXPECT_EQ("second", body.substr(0, n > 0 ? n : 0));
 
-    ASSERT_TRUE(server.waitForFrames(1, 5000));
+    ASSERT_TRUE(server.waitForFrames(1));
     Frame received = server.received()[0];
     EXPECT_EQ(90002u, received.command);
     EXPECT_EQ("login body", received.body);
@@ -102,7 +102,7 @@ TEST(GameServerTest, ResponderAnswersLateInOrder) {
     ASSERT_TRUE(server.start());
     Client client(server.port());
     ASSERT_TRUE(client.send(GameServer::encode({90009, 0, 1, "flush"}, kKey)));
-    ASSERT_TRUE(server.waitForFrames(1, 5000));
+    ASSERT_TRUE(server.waitForFrames(1));
     EXPECT_FALSE(client.ready()) << "nothing before the delay has passed";
     const size_t frame = GameServer::encode({0, 0, 1, "a"}, kKey).size();
     const std::string got = client.read(2 * frame);
@@ -125,7 +125,7 @@ TEST(GameServerTest, AResponderWaitingOnALockLeavesTheServerFreeToAsk) {
     {
         std::lock_guard<std::mutex> lock(world);
         ASSERT_TRUE(client.send(GameServer::encode({90020, 0, 1, "ask"}, kKey)));
-        ASSERT_TRUE(server.waitForFrames(1, 5000));
+        ASSERT_TRUE(server.waitForFrames(1));
         EXPECT_EQ(server.received().size(), 1u);
         EXPECT_FALSE(client.ready()) << "the reply waits for the responder's lock";
     }
@@ -179,7 +179,7 @@ TEST_F(GameServerBulkyTest, AClientThatNeverReadsHoldsUpNoOneAndIsDropped) {
     ASSERT_TRUE(deaf.send(requests(1000)));
     Client player(m_server.port());
     ASSERT_TRUE(logIn(player)) << "the login is answered";
-    ASSERT_TRUE(m_server.waitForConnected(1, 5000)) << "the client that does not read is dropped";
+    ASSERT_TRUE(m_server.waitForConnected(1)) << "the client that does not read is dropped";
     EXPECT_EQ(m_server.bufferedBytes(), 0u) << "and what it was answered is released";
     EXPECT_TRUE(logIn(player)) << "the other is still answered";
 }
@@ -192,7 +192,7 @@ TEST_F(GameServerBulkyTest, AnswersWaitForASlowReaderInOrder) {
     const size_t count = GameServer::kUnsentLimit / frame;
     Client slow(m_server.port(), 4096);
     ASSERT_TRUE(slow.send(requests(count)));
-    ASSERT_TRUE(m_server.waitForFrames(count, 5000));
+    ASSERT_TRUE(m_server.waitForFrames(count));
     Client player(m_server.port());
     EXPECT_TRUE(logIn(player)) << "answered before the slow client has read";
     const std::string got = slow.read(count * frame);
@@ -255,9 +255,9 @@ TEST(GameServerTest, TheRecordKeepsTheLatestFramesWithinItsBound) {
         std::string frames;
         for (size_t i = 0; i < count; ++i) frames += GameServer::encode({90200, uint32_t(i), 1, body}, kKey);
         ASSERT_TRUE(client.send(frames));
-        ASSERT_TRUE(server.waitForFrames(count, 5000));
+        ASSERT_TRUE(server.waitForFrames(count));
     }
-    ASSERT_TRUE(server.waitForConnected(0, 5000));
+    ASSERT_TRUE(server.waitForConnected(0));
     const std::vector<Frame> record = server.received();
     size_t bytes = 0;
     for (const Frame& frame : record) bytes += sizeof(Frame) + frame.body.size();
@@ -308,7 +308,7 @@ TEST(GameServerTest, RefuseAndCloseModes) {
     Client client(closing.port());
     ASSERT_TRUE(client.connected);
     EXPECT_EQ("", client.read(1));
-    EXPECT_TRUE(closing.waitForClients(1, 5000));
+    EXPECT_TRUE(closing.waitForClients(1));
     closing.stop();
     closing.stop();  // stopping twice is harmless
 }

@@ -175,19 +175,19 @@ void GameServer::closeClients() {
     for (Client& client : m_clients) shutdown(client.fd, SHUT_RDWR);
 }
 
-bool GameServer::waitForClients(size_t count, int timeoutMs) {
+bool GameServer::waitForClients(size_t count) {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_accepted >= count; });
+    return m_changed.wait_for(lock, std::chrono::seconds(kHangGuardSeconds), [&] { return m_accepted >= count; });
 }
 
-bool GameServer::waitForConnected(size_t count, int timeoutMs) {
+bool GameServer::waitForConnected(size_t count) {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_clients.size() == count; });
+    return m_changed.wait_for(lock, std::chrono::seconds(kHangGuardSeconds), [&] { return m_clients.size() == count; });
 }
 
-bool GameServer::waitForFrames(size_t count, int timeoutMs) {
+bool GameServer::waitForFrames(size_t count) {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_receivedCount >= count; });
+    return m_changed.wait_for(lock, std::chrono::seconds(kHangGuardSeconds), [&] { return m_receivedCount >= count; });
 }
 
 std::vector<Frame> GameServer::received() {

@@ -78,11 +78,15 @@ public:
     void greetNext(const std::string& bytes);
     void closeClients();
 
-    bool waitForClients(size_t count, int timeoutMs);
+    // The waits for the server's thread: each returns once what it waits for holds, however slowly
+    // the machine runs that thread; false only after kHangGuardSeconds, a guard against a hang.
+    static constexpr int kHangGuardSeconds = 120;
+    // Until `count` clients have been accepted since the start.
+    bool waitForClients(size_t count);
     // Until exactly `count` clients are connected.
-    bool waitForConnected(size_t count, int timeoutMs);
+    bool waitForConnected(size_t count);
     // Until `count` frames have been received since the start, recorded or not.
-    bool waitForFrames(size_t count, int timeoutMs);
+    bool waitForFrames(size_t count);
     // The latest frames received, oldest first, within kRecordLimit.
     std::vector<Frame> received();
     size_t acceptedCount();

@@ -10,7 +10,9 @@ namespace devserver {
 namespace {
 
 constexpr int kStallLimitMs = 20000;
-constexpr int kStartWaitMs = 5000;
+// The listening thread's start is waited for however slowly the machine runs it; the bound only
+// guards against a hang.
+constexpr auto kStartHangGuard = std::chrono::seconds(120);
 
 }  // namespace
 
@@ -39,8 +41,8 @@ bool HttpServer::start(uint16_t port) {
                                                          : -1;
     if (m_port <= 0) return false;
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
-    for (int waited = 0; !m_server->is_running() && waited < kStartWaitMs; ++waited)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const auto hang = std::chrono::steady_clock::now() + kStartHangGuard;
+    while (!m_server->is_running() && std::chrono::steady_clock::now() < hang) std::this_thread::yield();
     return m_server->is_running();
 }
 

@@ -9,10 +9,10 @@
 #include "QorvLanguage.h"
 #include "brel.pb.h"
 #include "tools/CCLabelAtlasExt.h"
+#include "ServerTime.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 using namespace engine;
 
@@ -41,7 +41,7 @@ const unsigned kDamageFirstChar = '%';
 const unsigned kDamageGlyphs = 21;
 
 int reseededRand() {
-    std::srand(unsigned(std::time(nullptr)));
+    std::srand(unsigned(ServerTime::deviceNow()));
     return std::rand();
 }
 

@@ -59,7 +59,8 @@ protected:
     // The window closed, as its close button, Ctrl-C and SIGTERM close it: the quit event through
     // the window's event path ends the app; then the client started again on the same home.
     bool restartClient() {
-        if (!UIWindowInput::askToQuit() || !driver.step(2)) return false;
+        if (!UIWindowInput::askToQuit() || !driver.stepUntil([&] { return driver.appEnded(); }, "the app's end"))
+            return false;
         driver.stop();
         return driver.start(world.clientOptions(home.file("home")));
     }

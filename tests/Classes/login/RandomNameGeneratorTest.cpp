@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <string>
 #include <vector>
 
+#include "ServerTime.h"
 #include "TableCipher.h"
 #include "testsupport/TempDirectory.h"
 
@@ -96,6 +98,22 @@ TEST_F(NameListsTest, NameIsASurnameFollowedByAGivenNameAndTheSameWithinASecond)
     }
     std::sort(made.begin(), made.end());
     EXPECT_GT(std::unique(made.begin(), made.end()) - made.begin(), 3) << "different seconds draw different names";
+}
+
+// The name drawn now is the one of the device clock's second: a test that sets that clock draws the
+// same name whenever it runs.
+TEST_F(NameListsTest, TheNameDrawnNowIsTheOneOfTheDeviceClocksSecond) {
+    const std::string surnames = enciphered("surnames.lst",
+                                            "\xEF\xBB\xBF"
+                                            "Li,Wu,Ma,Zhao,Qian,Sun,");
+    const std::string names = enciphered("names.lst",
+                                         "\xEF\xBB\xBF"
+                                         "Bo,Yun,Fei,Ling,Hao,Jun,");
+    RandomNameGenerator generator(surnames.c_str(), names.c_str());
+    ServerTime::setDeviceClock([] { return std::time_t(86400); });
+    const std::string drawn = generator.makeName();
+    ServerTime::setDeviceClock(nullptr);
+    EXPECT_EQ(drawn, generator.makeName(86400));
 }
 
 TEST_F(NameListsTest, MissingOrUndecipherableListsGiveNoName) {

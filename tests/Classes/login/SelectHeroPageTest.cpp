@@ -1,9 +1,6 @@
 #include "HeroPageTestSupport.h"
 #include "NotificationIds.h"
 
-#include <chrono>
-#include <thread>
-
 #include "CCBReader/CCBReader.h"
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "LoadingPage.h"
@@ -13,6 +10,7 @@
 #include "cocoa/CCInteger.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "sprite_nodes/CCSprite.h"
+#include "testsupport/SettledRounds.h"
 
 namespace {
 
@@ -85,10 +83,8 @@ TEST_F(SelectHeroPageTest, AvatarsShowTheHeroIconsOverTheirRarityBackgrounds) {
         EXPECT_FLOAT_EQ(background->getContentSize().width, 96) << "the small frame of the hero's stars";
     }
     CCSprite* first = static_cast<CCSprite*>(avatar(0)->getChildByTag(1001));
-    for (int frame = 0; frame < 300 && !first->isVisible(); ++frame) {
-        step(1.0f / 30);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the icons load on their thread
-    }
+    // The icons load on their thread: each frame once it has settled.
+    testsupport::settledRoundsUntil([&] { return first->isVisible(); }, [&] { step(1.0f / 30); }, 300);
     EXPECT_TRUE(first->isVisible());
     EXPECT_FLOAT_EQ(first->getContentSize().width, 96) << "the icon fills its rarity rim";
 }
@@ -159,10 +155,8 @@ TEST_F(SelectHeroPageTest, AcceptedRoleOpensTheAnimationWithTheHeroAndARefusalSt
     EXPECT_EQ(count(kShowSelectedHero), 0);
 
     NotificationManager::getInstance()->postNotification(kRoleCreated, nullptr, CCInteger::create(0));
-    for (int frame = 0; frame < 300 && count(kShowSelectedHero) == 0; ++frame) {
-        step(1.0f / 30);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the images load on their thread
-    }
+    // The images load on their thread: each frame once it has settled.
+    testsupport::settledRoundsUntil([&] { return count(kShowSelectedHero) != 0; }, [&] { step(1.0f / 30); }, 300);
     const logintest::Posted* shown = recorder.find(kShowSelectedHero);
     ASSERT_NE(shown, nullptr);
     CCInteger* hero = dynamic_cast<CCInteger*>(shown->first);

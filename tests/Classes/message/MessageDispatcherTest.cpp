@@ -144,7 +144,7 @@ protected:
         ASSERT_TRUE(dispatcher->connectToDefaultServer());
         ASSERT_TRUE(connection.pumpUntil([&] { return !receivers.events.empty(); }));
         ASSERT_EQ("connected", receivers.events[0]);
-        ASSERT_TRUE(server.waitForClients(1, 5000));  // accepted on the server's side too
+        ASSERT_TRUE(server.waitForClients(1));  // accepted on the server's side too
     }
 
     // Sends a frame from the server and pumps until a receiver has been called.
@@ -184,7 +184,7 @@ TEST_F(MessageDispatcherTest, LoginRequestGoesOutAsAFrame) {
     login.set_version("1.0.3");
     login.set_server_id(kServerId);
     ASSERT_EQ(1, dispatcher->sendMessage(16, brel::ID_C2S_Login, 0, 1, &login));
-    ASSERT_TRUE(server.waitForFrames(1, 5000));
+    ASSERT_TRUE(server.waitForFrames(1));
     devserver::Frame got = server.received()[0];
     EXPECT_EQ(uint32_t(brel::ID_C2S_Login), got.command);
     EXPECT_EQ(0u, got.word2);
@@ -216,7 +216,7 @@ TEST_F(MessageDispatcherTest, FrameSizesAtTheLimits) {
     size_t frames = 0;
     brel::C2S_TaskList empty;
     ASSERT_EQ(1, dispatcher->sendMessage(16, brel::ID_C2S_TaskList, 7, 1, &empty));
-    ASSERT_TRUE(server.waitForFrames(++frames, 5000));
+    ASSERT_TRUE(server.waitForFrames(++frames));
     EXPECT_EQ(16u, server.received().back().length);
     EXPECT_EQ(7u, server.received().back().word2);
     for (const Case& c : cases) {
@@ -224,7 +224,7 @@ TEST_F(MessageDispatcherTest, FrameSizesAtTheLimits) {
         search.set_name(std::string(c.nameLength, 'n'));
         ASSERT_EQ(c.result, dispatcher->sendMessage(16, brel::ID_C2S_SearchChallengeRole, 0, 1, &search));
         if (!c.result) continue;
-        ASSERT_TRUE(server.waitForFrames(++frames, 5000));
+        ASSERT_TRUE(server.waitForFrames(++frames));
         EXPECT_EQ(c.frameLength, server.received().back().length) << c.nameLength;
         EXPECT_EQ(search.SerializeAsString(), server.received().back().body);
     }
@@ -360,7 +360,7 @@ TEST_F(MessageDispatcherTest, ReconnectToServerMakesOneAttempt) {
     connection.advanceClock(1000);
     ASSERT_TRUE(connection.pumpUntil([&] { return receivers.events.size() == 3; }));
     EXPECT_EQ("connected", receivers.events[2]);
-    EXPECT_TRUE(server.waitForClients(2, 5000));
+    EXPECT_TRUE(server.waitForClients(2));
     EXPECT_EQ(2u, server.acceptedCount());
 }
 

@@ -4,10 +4,10 @@
 #include "Foundation/NSPathUtilities.h"
 #include "ZipTestSupport.h"
 #include "platform/CCFileUtils.h"
+#include "testsupport/SettledRounds.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -100,7 +100,7 @@ TEST_F(UnzipWorkerTest, ProgressOfManyEntriesCoalesces) {
     UnzipWorker worker(storage);
     worker.queue(archive);
     worker.requestStop();
-    while (!worker.hasEnded()) std::this_thread::yield();
+    ASSERT_TRUE(testsupport::awaitCondition([&] { return worker.hasEnded(); }));
     std::vector<UnzipWorker::Status> statuses;
     UnzipWorker::Status status;
     while (worker.takeStatus(&status)) statuses.push_back(status);
@@ -182,11 +182,8 @@ TEST_F(UnzipWorkerTest, DamagedOrMissingArchiveFails) {
 TEST_F(UnzipWorkerTest, StoppedWorkerEndsOnceItsQueueIsEmpty) {
     UnzipWorker worker(storage);
     worker.requestStop();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!worker.hasEnded() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_TRUE(worker.hasEnded());
+    // The worker's thread ends on its own time: nothing is on its way to the main thread.
+    EXPECT_TRUE(testsupport::awaitCondition([&] { return worker.hasEnded(); }));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "network/CCHttpRequest.h"
 #include "network/CCHttpResponse.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -11,6 +10,7 @@
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "devserver/http_server.h"
+#include "testsupport/SettledRounds.h"
 
 using namespace engine;
 using namespace engine::extension;
@@ -66,14 +66,13 @@ protected:
         request->release();
     }
 
-    // Steps frames until the replies are in, or gives up after a generous bound.
+    // Steps frames, each once the requests' thread has settled, until the replies are in.
     void stepUntil(size_t count) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (collector->received.size() < count && std::chrono::steady_clock::now() < deadline) {
-            ++collector->tick;
-            CCDirector::sharedDirector()->getScheduler()->update(1.0f / 30);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        testsupport::settledRoundsUntil([&] { return collector->received.size() >= count; },
+                                        [&] {
+                                            ++collector->tick;
+                                            CCDirector::sharedDirector()->getScheduler()->update(1.0f / 30);
+                                        });
     }
 
     devserver::HttpServer server;

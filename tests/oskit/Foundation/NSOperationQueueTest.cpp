@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <atomic>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -45,12 +45,16 @@ TEST(NSOperationQueueTest, RunsOperationsInOrderOffTheCallingThread) {
     for (std::thread::id id : Record::threads) EXPECT_NE(std::this_thread::get_id(), id);
 }
 
-// A record that takes its time first, as a worker that gets the processor late does.
-class SlowRecord : public Record {
+// Whether a wait for the background work has looked at it yet.
+std::atomic<bool> g_workLookedAt{false};
+
+// A record that runs only once a wait has looked at the work and found it under way, as a worker
+// that gets the processor late does.
+class LateRecord : public Record {
 public:
     using Record::Record;
     void main() override {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        while (!g_workLookedAt.load()) std::this_thread::yield();
         Record::main();
     }
 };
@@ -60,9 +64,15 @@ public:
 TEST(NSOperationQueueTest, AddedOperationsAreBackgroundWorkUntilTheyHaveRun) {
     std::vector<int> log;
     std::mutex mutex;
+    g_workLookedAt = false;
+    const int looks = BackgroundWork::addProbe("a look at the work", [] {
+        g_workLookedAt = true;
+        return false;
+    });
     NSOperationQueue queue;
-    for (int i = 0; i < 3; ++i) queue.addOperation(std::make_shared<SlowRecord>(&log, &mutex, i));
-    ASSERT_TRUE(BackgroundWork::waitUntilSettled());
+    for (int i = 0; i < 3; ++i) queue.addOperation(std::make_shared<LateRecord>(&log, &mutex, i));
+    EXPECT_TRUE(BackgroundWork::waitUntilSettled());
+    BackgroundWork::removeProbe(looks);
     std::lock_guard<std::mutex> lock(mutex);
     EXPECT_EQ((std::vector<int>{0, 1, 2}), log);
 }

@@ -35,10 +35,11 @@ TEST(SceneCrawlerRegionsTest, ARoadTakenOnceLeadsToAPageOfAWalkedSceneAndSaysWhy
     std::set<std::string> walked;
     for (const testsupport::CrawlRegion& region : testsupport::kCrawlRegions)
         walked.insert(region.scenes.begin(), region.scenes.end());
-    for (const auto& [page, rule] : testsupport::kRoadsTakenOnce) {
-        EXPECT_TRUE(walked.count(page.substr(0, page.find(' ')))) << page;
-        EXPECT_FALSE(rule.empty()) << page;
-    }
+    for (const auto* roads : {&testsupport::kRoadsTakenOnce, &testsupport::kRoadsAfterACoolDown})
+        for (const auto& [page, rule] : *roads) {
+            EXPECT_TRUE(walked.count(page.substr(0, page.find(' ')))) << page;
+            EXPECT_FALSE(rule.empty()) << page;
+        }
     for (const testsupport::CrawlRegion& region : testsupport::kCrawlRegions)
         for (const auto& [page, rule] : region.roadsEnded) {
             const std::string scene = page.substr(0, page.find(' '));

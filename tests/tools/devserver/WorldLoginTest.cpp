@@ -5,6 +5,7 @@
 #include "CCScheduler.h"
 #include "CommandTable.h"
 #include "testsupport/DevServerFixture.h"
+#include "testsupport/SettledRounds.h"
 #include "GameConfig.h"
 #include "GameServerDirectory.h"
 #include "MessageDispatcher.h"
@@ -16,7 +17,6 @@
 #include <gtest/gtest.h>
 #include <json/reader.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -161,15 +161,11 @@ protected:
         network->release();
     }
 
-    // Runs the network pump frame by frame (with a moment for the socket and HTTP threads in
-    // between) until the condition holds or 20 s have gone by.
+    // Runs the network pump frame by frame, each once the socket and HTTP threads and the world's
+    // servers have settled, until the condition holds.
     bool pumpUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!condition() && std::chrono::steady_clock::now() < deadline) {
-            engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f / 30);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return condition();
+        return testsupport::settledRoundsUntil(
+            condition, [] { engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f / 30); });
     }
 
     std::string webRequest(const char* tag, const std::string& url, URLVariables& parameters) {

@@ -1,7 +1,5 @@
-#include <chrono>
 #include "NotificationIds.h"
 #include <gtest/gtest.h>
-#include <thread>
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
@@ -11,6 +9,7 @@
 #include "SlotInfo.h"
 #include "base/net/NetManager.h"
 #include "brel.pb.h"
+#include "testsupport/SettledRounds.h"
 
 namespace gamestate_test {
 namespace {
@@ -127,19 +126,16 @@ TEST(LoginPlaysIntoTheStoresTest, ALoginAgainstTheServerFillsTheStores) {
     registerLootReceivers(*dispatcher);
     ASSERT_TRUE(dispatcher->connectToDefaultServer());
 
-    // The pump hands over one message per frame; step frames until the full refresh is announced.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // The pump hands over one message per frame; step frames, each once the socket thread and the
+    // server have settled, until the full refresh is announced.
     auto announced = [&] {
         for (const Posted& p : observer.posted)
             if (p.id == kFullRefreshDone) return true;
         return false;
     };
-    while (!announced() && std::chrono::steady_clock::now() < deadline) {
-        engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f / 30);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(announced());
-    ASSERT_TRUE(server.waitForFrames(2 + 12 + 1 + 6, 5000));
+    ASSERT_TRUE(testsupport::settledRoundsUntil(
+        announced, [] { engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f / 30); }));
+    ASSERT_TRUE(server.waitForFrames(2 + 12 + 1 + 6));
 
     DataManager* store = DataManager::getInstance();
     EXPECT_EQ(kRoleId, store->getRoleInfo().id);

@@ -102,7 +102,7 @@ TEST_F(BackgroundWorkTest, AConnectionTheServerEndsIsReportedOnceSettled) {
     GameServer server(kKey);
     ASSERT_TRUE(server.start());
     ASSERT_TRUE(connectTo(server));
-    ASSERT_TRUE(server.waitForConnected(1, 5000));
+    ASSERT_TRUE(server.waitForConnected(1));
     server.closeClients();
     ASSERT_TRUE(BackgroundWork::waitUntilSettled());
     EXPECT_EQ(pollOnce().status, net::SOCKET_STATUS_CLOSED);

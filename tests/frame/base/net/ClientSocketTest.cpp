@@ -22,7 +22,7 @@ protected:
         socket.setSplitter(&splitter);
         ASSERT_TRUE(socket.connect(SOCK_STREAM, "127.0.0.1", server.port()));
         socket.setConnected(true);
-        ASSERT_TRUE(server.waitForClients(1, 5000));
+        ASSERT_TRUE(server.waitForClients(1));
     }
 
     // Receives until `records` records were read out (or a result other than 1).
@@ -141,7 +141,7 @@ TEST_F(ClientSocketTest, SendOneWritesOneQueuedFrame) {
     ASSERT_TRUE(socket.queueSend(frame.data(), frame.size()));
     ASSERT_TRUE(socket.queueSend(frame.data(), frame.size()));
     EXPECT_EQ(int(frame.size()), socket.sendOne());
-    ASSERT_TRUE(server.waitForFrames(1, 5000));
+    ASSERT_TRUE(server.waitForFrames(1));
     EXPECT_EQ("ping", server.received()[0].body);
     EXPECT_EQ(90000u, server.received()[0].command);
     socket.setConnected(false);
@@ -162,7 +162,7 @@ TEST(BSDSocketTest, SendingToAClosedPeerFailsWithoutSignal) {
     BSDSocket socket;
     ASSERT_TRUE(socket.create(AF_INET, SOCK_STREAM, 0));
     ASSERT_TRUE(socket.connect("127.0.0.1", server.port()));
-    ASSERT_TRUE(server.waitForClients(1, 5000));
+    ASSERT_TRUE(server.waitForClients(1));
     char byte;
     ASSERT_EQ(0, socket.recv(&byte, 1, 0));  // the server has closed
     const std::string data(1000, 'd');

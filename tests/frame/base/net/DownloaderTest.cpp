@@ -1,6 +1,5 @@
 #include "base/net/Downloader.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <curl/curl.h>
@@ -10,7 +9,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -20,6 +18,7 @@
 #include "platform/CCFileUtils.h"
 #include "devserver/http_server.h"
 #include "testsupport/EndlessBodyServer.h"
+#include "testsupport/SettledRounds.h"
 
 namespace {
 
@@ -57,27 +56,25 @@ protected:
         net::Downloader::setStallTimeout(net::Downloader::kDefaultStallSeconds);
     }
 
-    // Collects finished items as the network pump would, one per frame.
+    // Collects finished items as the network pump would, until as many came as asked for. The
+    // queue's thread may wait on an answer the server holds back on purpose (a stalled body), which
+    // counts as no work under way: the wait looks at the outcomes until they are in.
     std::vector<net::stDownloadUrl> collect(size_t count) {
         std::vector<net::stDownloadUrl> items;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        net::stDownloadUrl item;
-        while (items.size() < count && std::chrono::steady_clock::now() < deadline) {
-            if (downloader->takeFinished(item))
-                items.push_back(item);
-            else
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        testsupport::awaitCondition([&] {
+            net::stDownloadUrl item;
+            if (downloader->takeFinished(item)) items.push_back(item);
+            return items.size() >= count;
+        });
         return items;
     }
 
     void waitUntilIdle() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!downloader->isFinished() && std::chrono::steady_clock::now() < deadline) {
+        testsupport::awaitCondition([&] {
             net::stDownloadUrl item;
             downloader->takeFinished(item);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+            return downloader->isFinished();
+        });
     }
 
     int add(const std::string& name, const std::string& url, uint64_t expectedSize = 0) {

@@ -2,11 +2,11 @@
 
 #include "CCScheduler.h"
 #include "Foundation/BackgroundWork.h"
+#include "testsupport/SettledRounds.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <netdb.h>
@@ -82,14 +82,9 @@ protected:
         gate.changed.notify_all();
     }
 
-    bool waitFor(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    // A lookup held at the gate is work under way for good until the test lets it go: the wait
+    // looks at the condition until it holds.
+    bool waitFor(const std::function<bool()>& done) { return testsupport::awaitCondition(done); }
 
     // Ticks the collector until `count` results arrived.
     bool collect(size_t count) {

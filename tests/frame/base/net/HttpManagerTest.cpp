@@ -1,15 +1,14 @@
 #include "base/net/HttpManager.h"
 
-#include <chrono>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "CCDirector.h"
 #include "CCScheduler.h"
 #include "devserver/http_server.h"
 #include "testsupport/EndlessBodyServer.h"
+#include "testsupport/SettledRounds.h"
 
 namespace {
 
@@ -53,12 +52,15 @@ protected:
                 {std::string(reply.tag, reply.tagLength), reply.code, std::string(reply.body, reply.bodyLength)});
     }
 
+    // Steps, each once the requests' thread has settled, until the replies are in.
     void stepUntil(size_t count) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (replies.size() < count && std::chrono::steady_clock::now() < deadline) {
-            step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        testsupport::settledRoundsUntil([&] { return replies.size() >= count; }, [&] { step(); });
+    }
+    // Ticks the scheduler, each once the requests' thread has settled, until replies wait to be read.
+    void tickUntilWaiting(int count) {
+        testsupport::settledRoundsUntil(
+            [&] { return manager->repliesWaiting() >= count; },
+            [] { engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f / 30); });
     }
 
     devserver::HttpServer server;
@@ -115,11 +117,7 @@ TEST_F(HttpManagerTest, ATimedOutRequestGetsExactlyOneReply) {
 // never reach whoever reads next.
 TEST_F(HttpManagerTest, DroppedRepliesAndRequestsInFlightNeverComeIn) {
     ASSERT_EQ(manager->sendRequest("arrived", server.url("/list").c_str(), nullptr, nullptr), 1);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (manager->repliesWaiting() == 0 && std::chrono::steady_clock::now() < deadline) {
-        engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f / 30);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    tickUntilWaiting(1);
     ASSERT_EQ(manager->repliesWaiting(), 1);
     ASSERT_EQ(manager->sendRequest("on_its_way", server.url("/slow").c_str(), nullptr, nullptr), 1);
 
@@ -182,11 +180,7 @@ TEST_F(HttpManagerTest, RepliesThatOutgrowTheRingWaitInsteadOfBeingLost) {
     for (int i = 0; i < count; ++i)
         manager->sendRequest(("r" + std::to_string(i)).c_str(), server.url("/chunk").c_str(), nullptr, nullptr);
     // Let every answer arrive before anything is read, so the ring overflows.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (manager->repliesWaiting() < count && std::chrono::steady_clock::now() < deadline) {
-        engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f / 30);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    tickUntilWaiting(count);
     step();
     ASSERT_EQ(replies.size(), static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {

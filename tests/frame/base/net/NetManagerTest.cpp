@@ -1,14 +1,13 @@
 #include "base/net/NetManager.h"
 
 #include <arpa/inet.h>
-#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <gtest/gtest.h>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "CCDirector.h"
@@ -18,6 +17,7 @@
 #include "platform/CCFileUtils.h"
 #include "devserver/http_server.h"
 #include "base/net/Downloader.h"
+#include "testsupport/SettledRounds.h"
 
 namespace {
 
@@ -74,14 +74,13 @@ protected:
 
     void TearDown() override { manager->release(); }
 
-    // Runs frames as the display link would until the condition holds, or gives up.
+    // Runs frames as the display link would, each once the socket thread and the servers have
+    // settled, until the condition holds.
     void runUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
+        testsupport::settledRoundsUntil(done, [&] {
             ++frame;
             engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f / 30);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        });
     }
 
     void runFrames(int count) {
@@ -101,7 +100,7 @@ TEST_F(NetManagerTest, ConnectionEventsComeBeforeFramesOnePerFrame) {
     EXPECT_EQ(manager->startSocketThread(), 1);
     EXPECT_EQ(manager->startSocketThread(), 0);
     ASSERT_EQ(manager->connect(5, "127.0.0.1", server.port()), 1);
-    ASSERT_TRUE(server.waitForClients(1, 5000));
+    ASSERT_TRUE(server.waitForClients(1));
     const std::string first = devserver::GameServer::encode({90001, 0, 1, "one"}, kKey);
     const std::string second = devserver::GameServer::encode({90003, 0, 1, "two"}, kKey);
     ASSERT_TRUE(server.sendRaw(first + second));
@@ -155,13 +154,31 @@ TEST_F(NetManagerTest, AWebReplyLongerThanTheFrameBufferReachesTheListeners) {
     EXPECT_EQ(listener.got[0], "pull_server_list:0:" + list);
 }
 
-TEST_F(NetManagerTest, DownloadsReportProgressAndResultsThroughThePump) {
-    char pattern[] = "/tmp/netmanager-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string home = pattern;
-    NSSetHomeDirectory(home);
-    const std::string dir = engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "files";
-    ASSERT_TRUE(std::filesystem::create_directories(dir));
+// A writable folder of its own for a test's downloads, gone after it.
+class DownloadFolder {
+public:
+    DownloadFolder() {
+        char pattern[] = "/tmp/netmanager-XXXXXX";
+        if (!mkdtemp(pattern)) return;
+        m_home = pattern;
+        NSSetHomeDirectory(m_home);
+        m_dir = engine::CCFileUtils::sharedFileUtils()->getWritablePath() + "files";
+        std::filesystem::create_directories(m_dir);
+    }
+    ~DownloadFolder() {
+        if (!m_home.empty()) std::filesystem::remove_all(m_home);
+    }
+    bool made() const { return !m_dir.empty() && std::filesystem::is_directory(m_dir); }
+    std::string file(const std::string& name) const { return m_dir + "/" + name; }
+
+private:
+    std::string m_home;
+    std::string m_dir;
+};
+
+TEST_F(NetManagerTest, DownloadsReportResultsThroughThePump) {
+    DownloadFolder folder;
+    ASSERT_TRUE(folder.made());
     devserver::HttpServer web;
     web.route("/big.bin", {200, std::string(4 << 20, 'z'), "application/octet-stream"});
     web.route("/small.bin", {200, "tiny", "application/octet-stream"});
@@ -170,8 +187,8 @@ TEST_F(NetManagerTest, DownloadsReportProgressAndResultsThroughThePump) {
     manager->addDownloadDelegate(&listener);
 
     EXPECT_EQ(manager->downloadFile(nullptr, "u", "p"), 0);
-    EXPECT_EQ(manager->downloadFile("", web.url("/small.bin").c_str(), (dir + "/x").c_str()), 0);
-    const std::string big = dir + "/big.bin", small = dir + "/small.bin";
+    EXPECT_EQ(manager->downloadFile("", web.url("/small.bin").c_str(), folder.file("x").c_str()), 0);
+    const std::string big = folder.file("big.bin"), small = folder.file("small.bin");
     ASSERT_EQ(manager->downloadFile(big.c_str(), web.url("/big.bin").c_str(), big.c_str()), 1);
     ASSERT_EQ(manager->downloadFile(small.c_str(), web.url("/small.bin").c_str(), small.c_str()), 1);
     runUntil([&] { return listener.finished.size() == 2; });
@@ -186,17 +203,45 @@ TEST_F(NetManagerTest, DownloadsReportProgressAndResultsThroughThePump) {
     }
     for (double total : listener.totals) EXPECT_GT(total, 0);
 
-    EXPECT_FALSE(listener.received.empty());
-
     // A request after the queue ran dry and its downloader went away is served by a new one.
     runFrames(3);
-    const std::string again = dir + "/again.bin";
+    const std::string again = folder.file("again.bin");
     ASSERT_EQ(manager->downloadFile(again.c_str(), web.url("/small.bin").c_str(), again.c_str()), 1);
     runUntil([&] { return listener.finished.size() == 3; });
     ASSERT_EQ(listener.finished.size(), 3u);
     EXPECT_EQ(listener.finished[2].result, 0);
     manager->removeDownloadDelegate(&listener);
-    std::filesystem::remove_all(home);
+}
+
+// A file on its way reports what came of it so far at each frame: the server sends half of it and
+// holds the rest back until it stops.
+TEST_F(NetManagerTest, ADownloadUnderWayReportsItsProgressThroughThePump) {
+    DownloadFolder folder;
+    ASSERT_TRUE(folder.made());
+    const std::string body(1 << 20, 'h');
+    auto web = std::make_unique<devserver::HttpServer>();
+    web->route("/held.bin", {200, body, "application/octet-stream", 0, 0, true});
+    ASSERT_TRUE(web->start());
+    DownloadListener listener;
+    manager->addDownloadDelegate(&listener);
+    const std::string held = folder.file("held.bin");
+    ASSERT_EQ(manager->downloadFile(held.c_str(), web->url("/held.bin").c_str(), held.c_str()), 1);
+    // The half sent is on its way as long as the client's thread takes to read it.
+    ASSERT_TRUE(testsupport::awaitCondition([&] {
+        ++frame;
+        engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f / 30);
+        return !listener.received[held].empty() && listener.received[held].back() >= double(body.size() / 2);
+    }));
+    EXPECT_TRUE(listener.finished.empty());
+    for (size_t i = 1; i < listener.received[held].size(); ++i)
+        EXPECT_GE(listener.received[held][i], listener.received[held][i - 1]);
+    for (double total : listener.totals) EXPECT_EQ(total, double(body.size()));
+    // The server gone, the file fails and the queue runs dry.
+    web.reset();
+    runUntil([&] { return listener.finished.size() == 1; });
+    ASSERT_EQ(listener.finished.size(), 1u);
+    EXPECT_NE(listener.finished[0].result, 0);
+    manager->removeDownloadDelegate(&listener);
 }
 
 }  // namespace

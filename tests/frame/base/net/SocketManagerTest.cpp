@@ -4,13 +4,12 @@
 #include "LengthSplitter.h"
 #include "base/net/xtea.h"
 #include "devserver/GameServer.h"
+#include "testsupport/SettledRounds.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -37,19 +36,17 @@ protected:
         manager.Start();
     }
 
-    // Polls as the network pump does until something arrives, or gives up after 5 s.
+    // Polls as the network pump does, each time once the socket thread and the servers have
+    // settled, until something arrives.
     Polled next() {
         Polled got;
         std::vector<char> buffer(65536);
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (std::chrono::steady_clock::now() < deadline) {
-            int n = manager.poll(buffer.data(), buffer.size(), &got.id, &got.status);
-            if (got.status != -1) {
-                if (got.status == 0) got.frame.assign(buffer.data(), n);
-                return got;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        testsupport::settledRoundsUntil([&] { return got.status != -1; },
+                                        [&] {
+                                            const int n =
+                                                manager.poll(buffer.data(), buffer.size(), &got.id, &got.status);
+                                            if (got.status == 0) got.frame.assign(buffer.data(), n);
+                                        });
         return got;
     }
 
@@ -130,7 +127,7 @@ TEST_F(SocketManagerTest, SilentServerKeepsTheConnection) {
     expectEvent(1, net::SOCKET_STATUS_CONNECTED);
     const std::string frame = GameServer::encode({90000, 0, 1, "ping"}, kKey);
     ASSERT_EQ(1, manager.send(1, frame.data(), frame.size()));
-    ASSERT_TRUE(silent.waitForFrames(1, 5000));
+    ASSERT_TRUE(silent.waitForFrames(1));
     barrier(live, 99);
     EXPECT_TRUE(manager.isConnected(1));
 }
@@ -140,7 +137,7 @@ TEST_F(SocketManagerTest, ServerClosingGivesClosedEvent) {
     ASSERT_TRUE(server.start(Mode::Silent));
     ASSERT_EQ(1, manager.connect(3, "127.0.0.1", server.port()));
     expectEvent(3, net::SOCKET_STATUS_CONNECTED);
-    ASSERT_TRUE(server.waitForClients(1, 5000));
+    ASSERT_TRUE(server.waitForClients(1));
     server.closeClients();
     expectEvent(3, net::SOCKET_STATUS_CLOSED);
     EXPECT_EQ(0, manager.send(3, "x", 1));
@@ -151,7 +148,7 @@ TEST_F(SocketManagerTest, OversizeLengthWordClosesTheConnection) {
     ASSERT_TRUE(server.start(Mode::Silent));
     ASSERT_EQ(1, manager.connect(4, "127.0.0.1", server.port()));
     expectEvent(4, net::SOCKET_STATUS_CONNECTED);
-    ASSERT_TRUE(server.waitForClients(1, 5000));
+    ASSERT_TRUE(server.waitForClients(1));
     ASSERT_TRUE(server.sendRaw(rawFrame(65536, 'a')));
     Polled largest = next();
     EXPECT_EQ(0, largest.status);
@@ -182,7 +179,7 @@ TEST_F(SocketManagerTest, ReconnectMakesOneAttempt) {
 
     ASSERT_EQ(1, manager.connect(9, "127.0.0.1", server.port()));
     expectEvent(9, net::SOCKET_STATUS_CONNECTED);
-    ASSERT_TRUE(server.waitForClients(1, 5000));
+    ASSERT_TRUE(server.waitForClients(1));
     server.closeClients();
     expectEvent(9, net::SOCKET_STATUS_CLOSED);
 
@@ -192,7 +189,7 @@ TEST_F(SocketManagerTest, ReconnectMakesOneAttempt) {
     EXPECT_EQ(1u, server.acceptedCount());  // the interval has not passed
     clock += 1000;
     expectEvent(9, net::SOCKET_STATUS_CONNECTED);
-    EXPECT_TRUE(server.waitForClients(2, 5000));
+    EXPECT_TRUE(server.waitForClients(2));
 
     // A failed attempt is given up: no further tries, however long we wait.
     manager.close(9);
@@ -235,7 +232,7 @@ TEST_F(SocketManagerTest, CloseFromTheMainThreadLeavesOthersRunning) {
     EXPECT_EQ(net::SOCKET_STATUS_CONNECTED, second.status);
     manager.close(1);
     EXPECT_FALSE(manager.isConnected(1));
-    ASSERT_TRUE(b.waitForClients(1, 5000));
+    ASSERT_TRUE(b.waitForClients(1));
     ASSERT_TRUE(b.sendRaw(rawFrame(20, 'z')));
     Polled frame = next();
     EXPECT_EQ(2u, frame.id);

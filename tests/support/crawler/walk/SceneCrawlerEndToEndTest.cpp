@@ -68,9 +68,11 @@ TEST_P(SceneCrawlerEndToEndTest, EveryPageOfTheRegionIsReachedByTapsAndEveryCont
     for (const std::string page : region.spentRoads)
         for (const std::string& note : crawler.notWalkedAgain()) EXPECT_NE(note.rfind(page + ": ", 0), 0u) << note;
     // A road listed as taken once is still so: the walk reached its page and could not open it again.
+    // One a cool-down opens is met only when the walk's frames fall after the cool-down's end.
     for (const auto& once : settings.roadsTakenOnce) {
         const std::string& page = once.first;
         if (!settings.walkedScenes.count(page.substr(0, page.find(' ')))) continue;
+        if (testsupport::kRoadsAfterACoolDown.count(page)) continue;
         const std::vector<std::string> notes = crawler.notWalkedAgain();
         EXPECT_TRUE(std::any_of(notes.begin(), notes.end(),
                                 [&](const std::string& note) {
