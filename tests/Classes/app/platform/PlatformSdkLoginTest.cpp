@@ -74,6 +74,11 @@ TEST_F(PlatformSdkLoginTest, ASavedAccountLogsInByItselfOnTheNextStart) {
     launch();
     ASSERT_NE(testsupport::awaitLoginPage(driver), nullptr) << driver.lastError();
     ASSERT_TRUE(awaitNative("剩下1秒自动登录游戏")) << driver.lastError();
+    // Once logged in, the login page's account row names the account, not only that one is in.
+    ASSERT_TRUE(driver.stepUntil([&] { return IOSPlatformManager::getInstance()->getPlatform()->isLoggedIn(); },
+                                 "the platform login reported", 3000));
+    driver.step();
+    EXPECT_EQ(testsupport::UIDriver::labelText(driver.findByMember("m_pLabelAccount")), "demo");
     ASSERT_TRUE(enterAfterThePlatformLogin()) << driver.lastError();
     EXPECT_TRUE(world.server().platform().received("oauth2/fast_register").empty());
     const auto logins = world.server().platform().received("oauth2/login");
