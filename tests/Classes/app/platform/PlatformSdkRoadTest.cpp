@@ -155,8 +155,8 @@ protected:
     testsupport::EscapeCheck escape{driver};
 
     UIScrollView* payScroll() { return static_cast<UIScrollView*>(driver.findNativeView("立即充值")->superview()); }
-    // Goes back through the assistant's pages, which cover the game, to its floating button, and
-    // folds the button's menu.
+    // Goes back through the assistant's pages, which cover the game, to its floating button, whose
+    // menu folded as the first page opened: only the logo stands over the game's header.
     void closeTheAssistant() {
         while (shows("返回")) {
             const size_t open = driver.nativeViews().findAll("返回").size();
@@ -164,8 +164,9 @@ protected:
             ASSERT_TRUE(driver.stepUntil([&] { return driver.nativeViews().findAll("返回").size() < open; },
                                          "the assistant's page closed"));
         }
-        ASSERT_TRUE(tapNative("助手")) << driver.lastError();
-        ASSERT_TRUE(awaitGone("账号")) << driver.lastError();
+        ASSERT_TRUE(awaitNative("助手")) << driver.lastError();
+        EXPECT_FALSE(shows("账号")) << "the assistant's menu left open over the game";
+        EXPECT_FALSE(shows("客服"));
     }
 };
 
