@@ -137,6 +137,9 @@ void PopwidowViewController::openPage(unsigned index) {
     m_destionController->setLandscape(m_landscape);
     m_destionController->setAccessToken(m_accessToken);
     m_destionController->setPageIndex(index);
+    // The player has chosen: the menu folds, so the button comes back as a logo when the page
+    // closes, not as an open menu over the game's header.
+    if (m_show == 1) showTap();
     if (m_delegate) m_delegate->showController();
     m_fromViewController->presentViewController(m_destionNavController.get(), true);
 }

@@ -7,6 +7,7 @@
 #include "LoginHandler.h"
 #include "LoginWiring.h"
 #include "OSAlertManager.h"
+#include "UIKit/UIAlertView.h"
 #include "UIKit/UIApplication.h"
 #include "PackageConfig.h"
 #include "DamagedFileAlert.h"
@@ -133,6 +134,7 @@ LoadingSceneServices loadingSceneServices() {
     services.hideWaitingHud = PlatformUtility::hideWaitingHud;
     services.openInstallUrl = PlatformUtility::openInstallUrl;
     services.showAlert = showAlert;
+    services.alertShown = [] { return !UIAlertView::visibleAlerts().empty(); };
     addLoginPage(services);
     addPlatformAccounts(services);
     return services;

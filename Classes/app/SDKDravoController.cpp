@@ -100,7 +100,8 @@ void SDKDravoController::userIdFromNet() {
             NSLog("userId:%s", m_userId.c_str());
             if (!m_handler) return;
             m_handler->setLoggedIn(true);
-            m_handler->setLoginState("已登录");
+            // The login page names the account the player logged in with, as the SDK greeted it.
+            m_handler->setLoginState(TulmSdkImp::sharedInstance()->username().value_or("已登录"));
             m_handler->setUuid(m_userId);
             // The game's own login proves the platform account with the access token.
             m_handler->setPassword(m_accessToken);
@@ -139,12 +140,17 @@ void SDKDravoController::sdkPay(SDKProtocolParam* param) {
     const std::string amount = param->getParam("amount");
     const std::string serverId = param->getParam("server_id");
     const int platformId = m_handler->getPlatformId();
-    const std::string productName = std::to_string(platformId) + "_" + serverId + "_" + m_handler->getUuid();
-    std::map<std::string, std::string> fields{
-        {"product_name", productName}, {"product_id", "1"},
-        {"account", amount},           {"app_name", std::string(CLIENT_PLATFORM_GAME_NAME) + "(IOS)"},
-        {"user_id", m_userId},         {"app_order_id", orderId(platformId, m_clock())},
-        {"gateway", serverId},         {"extend_info", productName}};
+    // The payment services show the product's name to the payer; the order's platform, server and
+    // player travel through to the game server in the extra information.
+    const std::string orderTag = std::to_string(platformId) + "_" + serverId + "_" + m_handler->getUuid();
+    std::map<std::string, std::string> fields{{"product_name", param->getParam("goods_name")},
+                                              {"product_id", "1"},
+                                              {"account", amount},
+                                              {"app_name", std::string(CLIENT_PLATFORM_GAME_NAME) + "(IOS)"},
+                                              {"user_id", m_userId},
+                                              {"app_order_id", orderId(platformId, m_clock())},
+                                              {"gateway", serverId},
+                                              {"extend_info", orderTag}};
     std::string shown;
     for (const auto& [key, value] : fields) shown += key + "=" + value + ";";
     NSLog("params:%s", shown.c_str());

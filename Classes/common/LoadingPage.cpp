@@ -54,7 +54,7 @@ bool LoadingPage::ccTouchBegan(CCTouch*, CCEvent*) { return true; }
 
 void LoadingPage::showWithMode(int mode, int seconds) {
     hide();
-    m_nRemainingTime = seconds;
+    m_fRemainingTime = float(seconds);
     m_nMode = mode;
     CCScene* scene = CCDirector::sharedDirector()->getRunningScene();
     if (!getParent() && scene) {
@@ -70,8 +70,9 @@ void LoadingPage::showWithMode(int mode, int seconds) {
 
 void LoadingPage::onTick(float dt) {
     if (m_nMode == kModeUntilOutcome) return;
-    m_nRemainingTime = static_cast<int>(m_nRemainingTime - dt);
-    if (m_nRemainingTime <= 0) hide();
+    // The ticks come about a second apart, never exactly: the time left keeps its fractions.
+    m_fRemainingTime -= dt;
+    if (m_fRemainingTime <= 0) hide();
 }
 
 NotificationHandlers<LoadingPage> LoadingPage::notifications() {

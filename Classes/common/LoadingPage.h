@@ -28,7 +28,7 @@ public:
     void hide();
 
     bool isShown() { return getParent() != nullptr; }
-    int getRemainingTime() const { return m_nRemainingTime; }
+    float getRemainingTime() const { return m_fRemainingTime; }
 
     bool init() override;
     bool ccTouchBegan(engine::CCTouch* touch, engine::CCEvent* event) override;
@@ -38,7 +38,7 @@ private:
     LoadingPage() = default;
     ~LoadingPage() override;
 
-    int m_nRemainingTime = 10;
+    float m_fRemainingTime = 10;
     engine::extension::CCBAnimationManager* m_pAnimationManager = nullptr;
     int m_nMode = kModePlain;
 

@@ -134,7 +134,8 @@ private:
     // Server-list replies that could not be read, each asked again after a longer pause.
     int m_nServerListRetries = 0;
     // The result of a login refused after a reconnect in the game, for the next login page; 0: none.
-    int m_nRefusedLogin = 0;
+    // A login sent again after a reconnect was refused: the login page that comes logs in anew.
+    bool m_bSessionEnded = false;
     // A language text for the next login page, told as it registers; 0: none.
     int m_nTextForLoginPage = 0;
     bool m_bLoginReplyAwaited = false;

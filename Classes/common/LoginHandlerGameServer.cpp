@@ -112,7 +112,7 @@ void LoginHandler::forgetSession() {
     m_nSelectedRoleId = -1;
     m_nConnectFailCount = 0;
     m_nServerListRetries = 0;
-    m_nRefusedLogin = 0;
+    m_bSessionEnded = false;
     m_nTextForLoginPage = 0;
 }
 
@@ -159,11 +159,12 @@ void LoginHandler::recvLogin(const char* body, int length) {
 
 // Without the login page a refused login is the one sent again after a reconnect in the game: the
 // server no longer takes the session (it was started anew, or the account was frozen). The player
-// goes back to the login page, where enter fetches a new token, and is told why.
-void LoginHandler::onReloginRefused(int ret) {
+// goes back to the login page, which logs the account in again with a new token; refused again,
+// the page tells why.
+void LoginHandler::onReloginRefused(int) {
     m_strToken.clear();
     m_bTokenReceived = false;
-    m_nRefusedLogin = ret;
+    m_bSessionEnded = true;
     SceneManager::getInstance()->relogin(true);
 }
 
@@ -191,10 +192,9 @@ void LoginHandler::setLoginDelegate(ILoginOperatorDelegate* delegate) {
         if (m_services.showConfirm) m_services.showConfirm(m_nTextForLoginPage);
         m_nTextForLoginPage = 0;
     }
-    if (!delegate || m_nRefusedLogin == 0) return;
-    const int ret = m_nRefusedLogin;
-    m_nRefusedLogin = 0;
-    delegate->onLoginFailed(ret);
+    if (!delegate || !m_bSessionEnded) return;
+    m_bSessionEnded = false;
+    delegate->onSessionEnded();
 }
 
 // A new player on this server: the opening animation, or straight to role creation.

@@ -444,6 +444,9 @@ void LoadingScene::updateLoadResouceProgress(float) {
 }
 
 void LoadingScene::asyn_load_image_finished(float) {
+    // The platform's login view waits while a system alert (the start-up notice) stands: under it
+    // its automatic login would run unseen, and its panels could not be touched.
+    if (ask(g_services.alertShown, false)) return;
     unschedule(schedule_selector(LoadingScene::asyn_load_image_finished));
     CCLog("enter LoadingScene::asyn_load_image_finished-------------------------------1");
     if (hasPlatform()) run(g_services.openLoginView);

@@ -47,6 +47,8 @@ struct LoadingSceneServices {
     std::function<void(const std::string& title, const std::string& message, const std::string& button,
                        engine::CCObject* target, engine::SEL_CallFunc callback)>
         showAlert;
+    // Whether a system alert stands over the screen, taking every touch.
+    std::function<bool()> alertShown;
 
     // The login page, added to the scene once the tables are loaded.
     std::function<engine::CCNode*()> createLoginPage;

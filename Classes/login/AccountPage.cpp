@@ -51,6 +51,8 @@ bool AccountPage::onLoaded() {
     m_pMailBox->setMaxLength(kMailMaxLength);
     m_pPasswordBox->setInputFlag(kEditBoxInputFlagPassword);
     m_pPasswordBox->setMaxLength(kPasswordMaxLength);
+    // The account the login page names stands in the form, as the player left it.
+    m_pMailBox->setText(PlatformHandlerVantro::getSavedEmail().c_str());
     return true;
 }
 

@@ -308,6 +308,16 @@ void LoginPage::onLoginFailed(int ret) {
         GameServices::ui().showErrorTips(ret);
 }
 
+// The page is made before it is shown: it logs in again once it stands on the running scene.
+void LoginPage::onSessionEnded() { m_bEnterOnShow = true; }
+
+void LoginPage::onEnter() {
+    BasePage::onEnter();
+    if (!m_bEnterOnShow) return;
+    m_bEnterOnShow = false;
+    enter();
+}
+
 void LoginPage::onLoginSucceeded() {
     if (services().scheduleActivityReminders) services().scheduleActivityReminders();
 }

@@ -41,6 +41,8 @@ public:
     void onLoginFailed(int ret) override;
     void onLoginSucceeded() override;
     void onRoleList(const std::vector<int>& roleIds) override;
+    void onSessionEnded() override;
+    void onEnter() override;
 
     void onRegisterSuccess(const std::string& uuid, const std::string& email, const std::string& password) override;
     void onRegisterFailed(int status, const std::string& desc) override;
@@ -70,6 +72,7 @@ private:
 
     std::string m_strAccountName;
     bool m_bAwaitingAccountLogin = false;
+    bool m_bEnterOnShow = false;
     engine::CCLabelTTF* m_pLabelAccount = nullptr;
     engine::CCLabelTTF* m_pLabelServer = nullptr;
     engine::CCLabelTTF* m_pVersion = nullptr;

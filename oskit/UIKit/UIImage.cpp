@@ -25,6 +25,17 @@ std::vector<CGImageRef>& album() {
     return kept.images;
 }
 
+std::shared_ptr<UIImage> decodeFile(const std::string& path, CGFloat scale) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return nullptr;
+    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    CGImageRef image = CGImageCreateWithData(bytes.data(), bytes.size());
+    if (!image) return nullptr;
+    std::shared_ptr<UIImage> result = UIImage::imageWithCGImage(image, scale);
+    CGImageRelease(image);
+    return result;
+}
+
 }  // namespace
 
 UIImage::UIImage(CGImageRef image, CGFloat scale, const UIEdgeInsets& insets)
@@ -38,31 +49,24 @@ std::shared_ptr<UIImage> UIImage::imageWithCGImage(CGImageRef image, CGFloat sca
 }
 
 std::shared_ptr<UIImage> UIImage::imageWithContentsOfFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return nullptr;
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    CGImageRef image = CGImageCreateWithData(bytes.data(), bytes.size());
-    if (!image) return nullptr;
+    const size_t slash = path.rfind('/');
     const size_t dot = path.rfind('.');
-    const std::string stem = path.substr(0, dot == std::string::npos ? path.size() : dot);
+    const bool hasType = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const std::string stem = hasType ? path.substr(0, dot) : path;
     const bool retina = stem.size() > 3 && stem.compare(stem.size() - 3, 3, "@2x") == 0;
-    std::shared_ptr<UIImage> result = imageWithCGImage(image, retina ? 2 : 1);
-    CGImageRelease(image);
-    return result;
+    // As on the device: a Retina screen reads the "@2x" file beside the one named, when there is one.
+    if (!retina && UIScreen::mainScreen()->scale() >= 2) {
+        if (std::shared_ptr<UIImage> sharp = decodeFile(stem + "@2x" + (hasType ? path.substr(dot) : ""), 2))
+            return sharp;
+    }
+    return decodeFile(path, retina ? 2 : 1);
 }
 
 std::shared_ptr<UIImage> UIImage::imageNamed(const std::string& name) {
     if (name.empty() || name.find("..") != std::string::npos) return nullptr;
     const std::string base = NSBundle::mainBundle().resourcePath() + "/";
     const bool hasType = name.size() > 4 && name.find('.', name.rfind('/') + 1) != std::string::npos;
-    const std::string stem = hasType ? name.substr(0, name.rfind('.')) : name;
-    const std::string type = hasType ? name.substr(name.rfind('.')) : ".png";
-    std::vector<std::string> candidates = {stem + type};
-    if (UIScreen::mainScreen()->scale() >= 2) candidates.insert(candidates.begin(), stem + "@2x" + type);
-    for (const std::string& candidate : candidates) {
-        if (std::shared_ptr<UIImage> image = imageWithContentsOfFile(base + candidate)) return image;
-    }
-    return nullptr;
+    return imageWithContentsOfFile(base + (hasType ? name : name + ".png"));
 }
 
 CGSize UIImage::size() const {

@@ -17,7 +17,8 @@ class UIImage {
 public:
     // The bitmap is retained; null for a null bitmap.
     static std::shared_ptr<UIImage> imageWithCGImage(CGImageRef image, CGFloat scale = 1);
-    // Decodes the file; an "@2x" name is read at scale 2. Null when it cannot be read.
+    // Decodes the file; an "@2x" name is read at scale 2, and on a Retina screen the "@2x" file beside
+    // the one named is read instead when there is one. Null when it cannot be read.
     static std::shared_ptr<UIImage> imageWithContentsOfFile(const std::string& path);
     // A file of the main bundle's resources: the name as given, else with ".png", preferring the
     // "@2x" file on a Retina screen. Null when there is none.

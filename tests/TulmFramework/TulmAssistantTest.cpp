@@ -81,6 +81,8 @@ TEST_F(TulmAssistantTest, TheLogoOpensTheMenuBesideItAndTheMenuOpensTheAssistant
     ASSERT_TRUE(tap("返回"));
     EXPECT_EQ(m_root.presentedViewController(), nullptr);
     EXPECT_FALSE(button()->isHidden()) << "the button comes back when the page closes";
+    EXPECT_EQ(content()->show(), 0) << "folded, as the page opened";
+    EXPECT_TRUE(CGRectEqualToRect(button()->frame(), CGRectMake(0, 0, 50, 50)));
     runFor(4.1);
     runFor(2.1);
     EXPECT_NEAR(content()->view()->alpha(), 0.3, 0.01) << "idle, it fades";

@@ -174,20 +174,12 @@ void payDrops(World& world, const TableRow& activity, brel::S2C_FinishActivity& 
     }
 }
 
-// A drink adds to energy and physical strength up to the role's maximum: the role table's for its
-// level, physical strength with its VIP's extra; what stood above it already is kept.
+// A drink refills energy and physical strength alike.
 void drink(out_base::Role& role, brel::S2C_FinishActivity& answer) {
-    const TableRow* level = tableRow("role_info.xml", role.level());
-    const TableRow* vip = tableRow("vip_info.xml", role.vip());
-    const uint32_t maxEnergy = level ? number(*level, "max_energy") : UINT32_MAX;
-    const uint32_t maxPhysical =
-        level ? number(*level, "max_physical") + (vip ? number(*vip, "physical_extra") : 0) : UINT32_MAX;
-    const uint32_t energy = std::max(role.energy(), std::min(role.energy() + kWineRefill, maxEnergy));
-    const uint32_t physical = std::max(role.physical(), std::min(role.physical() + kWineRefill, maxPhysical));
-    answer.set_energy(energy - role.energy());
-    answer.set_physical(physical - role.physical());
-    role.set_energy(energy);
-    role.set_physical(physical);
+    const uint32_t energy = role.energy(), physical = role.physical();
+    refill(role, kWineRefill, kWineRefill);
+    answer.set_energy(role.energy() - energy);
+    answer.set_physical(role.physical() - physical);
 }
 
 bool finished(World& world, uint32_t id) {
@@ -351,6 +343,16 @@ void takeDailyBox(World& world, const Message& message, Replies& replies) {
 }
 
 }  // namespace
+
+void refill(out_base::Role& role, uint32_t energy, uint32_t physical) {
+    const TableRow* level = tableRow("role_info.xml", role.level());
+    const TableRow* vip = tableRow("vip_info.xml", role.vip());
+    const uint32_t maxEnergy = level ? number(*level, "max_energy") : UINT32_MAX;
+    const uint32_t maxPhysical =
+        level ? number(*level, "max_physical") + (vip ? number(*vip, "physical_extra") : 0) : UINT32_MAX;
+    role.set_energy(std::max(role.energy(), std::min(role.energy() + energy, maxEnergy)));
+    role.set_physical(std::max(role.physical(), std::min(role.physical() + physical, maxPhysical)));
+}
 
 void addActivityRules(World& world) {
     world.addRule("C2S_GetConfigurableActivityReward", claimReward);

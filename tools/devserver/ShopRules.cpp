@@ -1,6 +1,8 @@
 // The shop: buying items and sale items with the shop price (gold or money), with soul or with the
-// rotary score, using held items (a shield raises the player's shield), the lottery's draws, and the VIP shop's packs
-// and daily gifts. Prices come from the demo bundle's item tables, so the world and the client agree.
+// rotary score, using held items (a shield raises the player's shield, a recovery item or a money bag adds to the
+// role), the lottery's draws, and the VIP shop's packs and daily gifts. Prices come from the demo bundle's item tables,
+// so the world and the client agree.
+#include "devserver/RuleSupport.h"
 #include "devserver/World.h"
 #include "devserver/WorldClock.h"
 #include "devserver/WorldRules.h"
@@ -188,6 +190,21 @@ void purchaseSaleItem(World& world, const Message& message, Replies& replies) {
     world.reply(answer, replies);
 }
 
+// What an item of the plain use gives, by its type: energy, physical strength or money, as much as
+// its value. Answers whether the role changed.
+const uint32_t kEnergyItem = 1, kPhysicalItem = 2, kMoneyItem = 3;
+
+bool applyUse(World& world, uint32_t itemInfoId) {
+    const TableRow* row = tableRow("item_info.xml", itemInfoId);
+    if (!row) return false;
+    out_base::Role& role = *world.state<brel::S2C_GetRole>().mutable_role();
+    const uint32_t type = number(*row, "type"), value = number(*row, "value");
+    if (type == kEnergyItem) refill(role, value, 0);
+    if (type == kPhysicalItem) refill(role, 0, value);
+    if (type == kMoneyItem) role.set_unsafe_money(role.unsafe_money() + value);
+    return type == kEnergyItem || type == kPhysicalItem || type == kMoneyItem;
+}
+
 void useItem(World& world, const Message& message, Replies& replies) {
     const auto& request = static_cast<const brel::C2S_UseItem&>(message);
     brel::S2C_UseItem answer;
@@ -200,6 +217,7 @@ void useItem(World& world, const Message& message, Replies& replies) {
         answer.set_ret(brel::RET_OK);
         answer.set_item_info_id(item.item_info_id());
         if (isShield(item.item_info_id())) raiseShield(world, item.item_info_id(), replies);
+        if (applyUse(world, item.item_info_id())) world.reply("S2C_GetRole", replies);
         if (item.stack_size() > 1) {
             item.set_stack_size(item.stack_size() - 1);
             brel::S2C_SetItem changed;

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+namespace out_base {
+class Role;
+}
+
 namespace devserver {
 
 class World;
@@ -35,6 +39,9 @@ void addWorldBossRules(World& world);
 void addGuardGodnessRules(World& world);
 // Shop, VIP and recharge: buying and using items.
 void addShopRules(World& world);
+// Adds to the role's energy and physical strength up to its maximum: the role table's for its
+// level, physical strength with its VIP's extra; what stood above it already is kept.
+void refill(out_base::Role& role, uint32_t energy, uint32_t physical);
 // Gives the player items of the configuration: a held stack grows, else a new one is added (with
 // the reply that tells the client); answers the stack's id.
 uint32_t giveItem(World& world, uint32_t itemInfoId, uint32_t count, std::vector<Frame>& replies);

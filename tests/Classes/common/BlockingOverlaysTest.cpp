@@ -139,27 +139,20 @@ protected:
     std::map<int, CCTouch*> fingers;
 };
 
-TEST_F(BlockingOverlaysTest, LoadingPageCountsDownWholeSecondsAndHides) {
-    struct Case {
-        float tick;
-        std::vector<int> remaining;  // after each tick, until hidden
-    };
-    const Case cases[] = {
-        {1.0f, {14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}},
-        {1.02f, {13, 11, 9, 7, 5, 3, 1, 0}},
-    };
+// The page stands for its time however the frames fall: frames a little late or early, or the long
+// ones of a loaded machine, neither cut it short nor keep it past the tick after its time.
+TEST_F(BlockingOverlaysTest, LoadingPageStandsForItsTimeAndHides) {
     LoadingPage* page = LoadingPage::getInstance();
-    for (const Case& c : cases) {
+    for (const float interval : {1.0f, 1.02f, 0.98f, 1.6f, 0.4f}) {
         showFor(LoadingPage::kModePlain, 15);
         ASSERT_TRUE(page->isShown());
         EXPECT_EQ(page->getParent(), scene);
         EXPECT_EQ(page->getZOrder(), LoadingPage::kZOrder);
-        std::vector<int> seen;
-        for (int i = 0; i < 30 && page->isShown(); ++i) {
-            tick(c.tick);
-            seen.push_back(page->getRemainingTime());
-        }
-        EXPECT_EQ(seen, c.remaining) << "tick " << c.tick;
+        int ticks = 0;
+        for (; ticks < 100 && page->isShown(); ++ticks) tick(interval);
+        // The page counts on a schedule of a second, which the director's frames reach a frame late.
+        EXPECT_GE(ticks * interval, 15.0f - 1e-3f) << "frames of " << interval << " s: hidden early";
+        EXPECT_LT(ticks * interval, 15.0f + 1.0f + interval) << "frames of " << interval << " s: stood too long";
         EXPECT_FALSE(page->isShown());
     }
 }
@@ -169,7 +162,7 @@ TEST_F(BlockingOverlaysTest, ShowingTheLoadingPageAgainRestartsItsCount) {
     showFor(LoadingPage::kModePlain, 15);
     for (int i = 0; i < 10; ++i) tick(1.0f);
     showFor(LoadingPage::kModeLogin, 15);
-    EXPECT_EQ(page->getRemainingTime(), 15);
+    EXPECT_FLOAT_EQ(page->getRemainingTime(), 15);
     EXPECT_EQ(scene->getChildrenCount(), 2u);  // the main layer and one page
     for (int i = 0; i < 14; ++i) tick(1.0f);
     EXPECT_TRUE(page->isShown());

@@ -234,4 +234,28 @@ TEST_F(LoadingSceneStepsTest, TheStartupNoticeShowsOnceWhenTheLastOfItsCondition
     }
 }
 
+// With a platform, its login view opens a moment after the login page; while a system alert (the
+// start-up notice) stands it waits, and opens once the alert is answered.
+TEST_F(LoadingSceneStepsTest, ThePlatformsLoginViewWaitsForTheStartupNotice) {
+    int loginViews = 0;
+    services.hasPlatform = [] { return true; };
+    services.openLoginView = [&] { ++loginViews; };
+    services.alertShown = [] { return !UIAlertView::visibleAlerts().empty(); };
+    for (const bool notice : {true, false}) {
+        LoadingScene::resetStartupState();
+        loginViews = 0;
+        LoadingScene* scene = runScene();
+        if (notice) postNotice();
+        post(kServerListLoaded);
+        ASSERT_TRUE(stepUntilLoginPage(scene));
+        step(30);
+        ASSERT_EQ(noticesShown(), notice ? 1 : 0);
+        EXPECT_EQ(loginViews, notice ? 0 : 1) << "notice " << notice;
+        if (!notice) continue;
+        UIAlertView::visibleAlerts().front()->dismissWithClickedButtonIndex(0);
+        step(10);
+        EXPECT_EQ(loginViews, 1) << "once the notice is answered";
+    }
+}
+
 }  // namespace

@@ -24,6 +24,7 @@ struct LoginPage : ILoginOperatorDelegate {
     void onLoginFailed(int ret) override { failures.push_back(ret); }
     void onLoginSucceeded() override {}
     void onRoleList(const std::vector<int>& ids) override { roles = ids; }
+    void onSessionEnded() override {}
 };
 
 std::vector<uint32_t> commands(devserver::DemoWorldServer& server) {

@@ -3,6 +3,8 @@
 // role.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ClientStartTest.h"
 #include "NotificationIds.h"
 
@@ -25,6 +27,7 @@
 #include "SimpleAudioEngine.h"
 #include "ServerListPage.h"
 #include "brel.pb.h"
+#include "cocoa/CCArray.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -187,6 +190,22 @@ TEST_F(LoginRoadTest, TheSavedAccountGoesStraightIntoTheGame) {
     LoginPage* page = openLoginPage();
     ASSERT_NE(page, nullptr) << driver.lastError();
     EXPECT_EQ(label("m_pLabelAccount"), "demo@cardgame.local");
+    // The account page opened from it shows the same account, ready for its password.
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pSpriteBG1"))) << driver.lastError();
+    auto* account = dynamic_cast<AccountPage*>(page->getChildByTag(LoginPage::kAccountPageTag));
+    ASSERT_NE(account, nullptr);
+    EXPECT_STREQ(account->getMailBox()->getText(), "demo@cardgame.local");
+    std::function<bool(engine::CCNode*)> shows = [&](engine::CCNode* node) {
+        if (UIDriver::labelText(node) == "demo@cardgame.local" && UIDriver::isShown(node)) return true;
+        engine::CCArray* children = node->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i)
+            if (shows(static_cast<engine::CCNode*>(children->objectAtIndex(i)))) return true;
+        return false;
+    };
+    EXPECT_TRUE(shows(account->getMailBox())) << "the field shows the account";
+    EXPECT_STREQ(account->getPasswordBox()->getText(), "");
+    ASSERT_TRUE(tapText("Back")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return page->isMenuEnabled(); }, "the login page again"));
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pEnterGameBtn"))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([] { return LoginHandler::getInstance()->getSelectedRoleId() == 10001; },
                                  "the demo role selected"));

@@ -345,8 +345,10 @@ TEST_F(LoginTroubleRoadTest, AConnectionLostAtAPagesRequestEndsInTheDialogAndIts
 }
 
 // The game server stopped while the player plays, then started anew on the same ports: it knows
-// neither the connection nor the token of the session.
-TEST_F(LoginTroubleRoadTest, ANewServerOnTheSamePortsTakesThePlayerBackThroughTheLoginPage) {
+// neither the connection nor the token of the session. The dialog's button logs in again: the old
+// token is refused, and the login page that comes logs the account in with a new one and goes on
+// into the game, with no refusal to tell.
+TEST_F(LoginTroubleRoadTest, ANewServerOnTheSamePortsLogsThePlayerInAgain) {
     ASSERT_NE(testsupport::awaitLoginPage(driver), nullptr) << driver.lastError();
     ASSERT_TRUE(enterTheGame()) << driver.lastError();
     ASSERT_TRUE(testsupport::enterGameFromNoticePad(driver)) << driver.lastError();
@@ -361,23 +363,21 @@ TEST_F(LoginTroubleRoadTest, ANewServerOnTheSamePortsTakesThePlayerBackThroughTh
     testsupport::DevServerFixture again(samePorts);
     ASSERT_TRUE(again.start()) << again.error();
     ASSERT_TRUE(driver.step(10));  // the dialog's opening
+    const std::string refusal = login::LoginLanguage::getInstance()->getText(kLoginRefusedText);
+    bool refusalShown = false;
     ASSERT_TRUE(retry()) << driver.lastError();
-    EXPECT_FALSE(brokenDialogShown());
-    // The old token is refused: the login page with the account, no dialog again.
-    ASSERT_TRUE(driver.stepUntil([&] { return sentCount(again.server().game(), brel::ID_C2S_Login) == 1; },
-                                 "the login with the old token"))
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            refusalShown = refusalShown || driver.findByText(refusal) != nullptr;
+            return sentCount(again.server().game(), brel::ID_C2S_Login) == 2 &&
+                   LoginHandler::getInstance()->isLoggedIn();
+        },
+        "the login with a new token", 3000))
         << driver.lastError();
-    LoginPage* page = testsupport::awaitLoginPage(driver);
-    ASSERT_NE(page, nullptr) << driver.lastError();
-    EXPECT_TRUE(driver.stepUntil(
-        [&] { return driver.findByText(login::LoginLanguage::getInstance()->getText(kLoginRefusedText)) != nullptr; },
-        "the refusal told on the login page"))
-        << driver.lastError();
+    ASSERT_TRUE(testsupport::awaitHomePage(driver)) << driver.lastError();
+    EXPECT_FALSE(refusalShown) << "the refusal of the old session told to the player";
     EXPECT_FALSE(brokenDialogShown());
-    EXPECT_EQ(UIDriver::labelText(driver.findByMember("m_pLabelAccount")), "demo@cardgame.local");
-    ASSERT_TRUE(enterTheGame()) << driver.lastError();
     EXPECT_EQ(again.server().web().hits("/web/login.php"), 1) << "a new token";
-    EXPECT_EQ(sentCount(again.server().game(), brel::ID_C2S_Login), 2);
     EXPECT_EQ(LoginHandler::getInstance()->getSelectedRoleId(), 10001);
     LoginHandler::getInstance()->stopKeepAlive();
     NetManager::getInstance()->close(MessageDispatcher::getInstance()->currentServerId());

@@ -25,6 +25,9 @@
 #include "ShopItemTableViewCell.h"
 #include "ShopLotteryPage.h"
 #include "ShopPage.h"
+#include "UserInfo.h"
+#include "tools/CCProgress.h"
+#include "testsupport/InfoBarText.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "devserver/World.h"
@@ -310,6 +313,41 @@ TEST_F(ShopItemUseAtFiftyEndToEndTest, TheRenameCardOpensTheRenameDialogAndTheSc
         << driver.lastError();
     shoot("shop_clan_donation.png");
     EXPECT_EQ(0u, receivedCount(brel::ID_C2S_UseItem));
+}
+
+// The player is out of energy and holds an energy potion.
+class ShopPotionUseEndToEndTest : public ShopItemUseEndToEndTest {
+protected:
+    static constexpr int kEnergyPotion = 5002;
+    void prepareWorld() override {
+        ShopItemUseEndToEndTest::prepareWorld();
+        world.world().state<brel::S2C_GetRole>().mutable_role()->set_energy(0);
+        out_base::Item* potion = world.world().state<brel::S2C_GetItem>().add_item();
+        potion->set_id(91);
+        potion->set_stack_size(1);
+        potion->set_item_info_id(kEnergyPotion);
+    }
+    std::string energyBar() {
+        UserInfo* bar = testsupport::infoBar(driver);
+        auto* energy = bar ? dynamic_cast<CCProgress*>(driver.findByMemberUnder(bar, "energy")) : nullptr;
+        return energy ? testsupport::UIDriver::labelText(energy->getLabel()) : "";
+    }
+};
+
+// The potion's use gives what its description says: the shop tells it used, and the home page's bar
+// shows the energy it restored.
+TEST_F(ShopPotionUseEndToEndTest, AnEnergyPotionRestoresTheEnergyTheHomePageShows) {
+    ASSERT_EQ(energyBar().rfind("0/", 0), 0u) << energyBar();
+    openShop();
+    ASSERT_TRUE(openTab(ShopPage::kTabMenuIndexItem)) << driver.lastError();
+    ASSERT_TRUE(use(kEnergyPotion)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("You used Energy Potion") != nullptr; }, "the tip"))
+        << driver.lastError();
+    EXPECT_EQ(DataManager::getInstance()->getItemCountByInfoId(kEnergyPotion), 0);
+    ASSERT_TRUE(tapMember("m_pHomeBtn")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return scene() == "homepage"; }, "the home page")) << driver.lastError();
+    EXPECT_TRUE(driver.stepUntil([&] { return energyBar().rfind("10/", 0) == 0; }, "the energy restored"))
+        << energyBar();
 }
 
 // The lottery with 58 gold: enough for the bronze and the silver draw, not for the gold one.

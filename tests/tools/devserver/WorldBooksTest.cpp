@@ -256,6 +256,49 @@ const Case kCases[] = {
          // The page starts its count-down at the item's seconds.
          return Figures{{"peace", tableValue("item_info.xml", 110, "value")}, {itemKey(charm), -1}};
      }},
+    // A recovery item adds its value to what it recovers, up to the role's maximum; a money bag its
+    // money. The role with its new figures comes before the answer.
+    {"energy potion",
+     [](World& world) {
+         world.state<brel::S2C_GetRole>().mutable_role()->set_energy(0);
+         World::Replies unused;
+         devserver::giveItem(world, 5002, 1, unused);
+     },
+     [](WorldBooksTest& t, World::Replies& replies) {
+         const uint32_t potion = t.heldStack(5002);
+         brel::C2S_UseItem use;
+         use.set_item_id(potion);
+         replies = t.ask(use);
+         EXPECT_EQ(answerIn<brel::S2C_UseItem>(replies).ret(), brel::RET_OK);
+         return Figures{{"energy", tableValue("item_info.xml", 5002, "value")}, {itemKey(potion), -1}};
+     }},
+    {"stamina potion",
+     [](World& world) {
+         world.state<brel::S2C_GetRole>().mutable_role()->set_physical(0);
+         World::Replies unused;
+         devserver::giveItem(world, 5003, 1, unused);
+     },
+     [](WorldBooksTest& t, World::Replies& replies) {
+         const uint32_t potion = t.heldStack(5003);
+         brel::C2S_UseItem use;
+         use.set_item_id(potion);
+         replies = t.ask(use);
+         EXPECT_EQ(answerIn<brel::S2C_UseItem>(replies).ret(), brel::RET_OK);
+         return Figures{{"physical", tableValue("item_info.xml", 5003, "value")}, {itemKey(potion), -1}};
+     }},
+    {"money bag",
+     [](World& world) {
+         World::Replies unused;
+         devserver::giveItem(world, 107, 1, unused);
+     },
+     [](WorldBooksTest& t, World::Replies& replies) {
+         const uint32_t bag = t.heldStack(107);
+         brel::C2S_UseItem use;
+         use.set_item_id(bag);
+         replies = t.ask(use);
+         EXPECT_EQ(answerIn<brel::S2C_UseItem>(replies).ret(), brel::RET_OK);
+         return Figures{{"money", tableValue("item_info.xml", 107, "value")}, {itemKey(bag), -1}};
+     }},
     {"rotary table, ten draws", nullptr,
      [](WorldBooksTest& t, World::Replies& replies) {
          const uint32_t tickets = t.heldStack(3011);

@@ -4,6 +4,7 @@
 #include "IOSPlatformNative.h"
 #include "TulmLoginView.h"
 #include "TulmSdkImp.h"
+#include "UIKit/UIAlertView.h"
 #include "UIKit/UITextField.h"
 #include "PlatformSdkTest.h"
 
@@ -74,6 +75,11 @@ TEST_F(PlatformSdkLoginTest, ASavedAccountLogsInByItselfOnTheNextStart) {
     launch();
     ASSERT_NE(testsupport::awaitLoginPage(driver), nullptr) << driver.lastError();
     ASSERT_TRUE(awaitNative("剩下1秒自动登录游戏")) << driver.lastError();
+    // Once logged in, the login page's account row names the account, not only that one is in.
+    ASSERT_TRUE(driver.stepUntil([&] { return IOSPlatformManager::getInstance()->getPlatform()->isLoggedIn(); },
+                                 "the platform login reported", 3000));
+    driver.step();
+    EXPECT_EQ(testsupport::UIDriver::labelText(driver.findByMember("m_pLabelAccount")), "demo");
     ASSERT_TRUE(enterAfterThePlatformLogin()) << driver.lastError();
     EXPECT_TRUE(world.server().platform().received("oauth2/fast_register").empty());
     const auto logins = world.server().platform().received("oauth2/login");
@@ -87,6 +93,23 @@ TEST_F(PlatformSdkLoginTest, ASavedAccountLogsInByItselfOnTheNextStart) {
     EXPECT_NE(dynamic_cast<IOSPlatformNative*>(IOSPlatformManager::getInstance()->getPlatform()), nullptr);
     EXPECT_EQ(TulmSdkImp::sharedInstance()->loginView(), nullptr);
     EXPECT_EQ(TulmSdkImp::sharedInstance()->currentLoginView(), nullptr);
+}
+
+// The start-up notice comes over the login page: the platform's login waits until the player has
+// answered it, instead of counting down and logging in under it unseen.
+TEST_F(PlatformSdkLoginTest, TheAutomaticLoginWaitsUntilTheStartupNoticeIsAnswered) {
+    TulmSdkImp::sharedInstance()->addUser("demo", "demo-pass");
+    launch();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.visibleAlert() != nullptr; }, "the start-up notice", 12000));
+    UIAlertView* notice = driver.visibleAlert();
+    ASSERT_FALSE(notice->buttonTitles().empty());
+    // A second on the clock: the login view was due a few frames after the login page.
+    ASSERT_TRUE(driver.step(30));
+    EXPECT_FALSE(shows("切换账号")) << "the automatic login under the notice";
+    EXPECT_TRUE(world.server().platform().received("oauth2/login").empty());
+    ASSERT_TRUE(driver.answerAlert(notice->buttonTitles().front())) << driver.lastError();
+    ASSERT_TRUE(awaitNative("剩下1秒自动登录游戏")) << driver.lastError();
+    ASSERT_TRUE(enterAfterThePlatformLogin()) << driver.lastError();
 }
 
 // The SDK's views on the way in: registration, the recovery ways and the reset; back on the login

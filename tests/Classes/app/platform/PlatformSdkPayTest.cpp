@@ -88,6 +88,7 @@ protected:
         SDKProtocolParam* order = SDKProtocolParam::create();
         order->setParam("amount", amount);
         order->setParam("server_id", "1");
+        order->setParam("goods_name", "60 Gold");
         EXPECT_EQ(platform.pay(order), 0);
         PayViewController* page = TulmSdkImp::sharedInstance()->payViewController();
         ASSERT_TRUE(page);
@@ -120,7 +121,7 @@ TEST_F(PlatformSdkPayTest, TheGamesOrderIsPaidOnThePlatformAndCreditedByTheGameS
     recharge("6");
     const auto created = world.server().platform().received("pay/create_order_new").back();
     const std::string uuid = testsupport::DevServerFixture::demoUuid();
-    EXPECT_EQ(created.at("product_name"), "100_1_" + uuid);
+    EXPECT_EQ(created.at("product_name"), "60 Gold");
     EXPECT_EQ(created.at("extend"), "100_1_" + uuid);
     EXPECT_EQ(created.at("account"), "6");
     EXPECT_EQ(created.at("gateway"), "1");

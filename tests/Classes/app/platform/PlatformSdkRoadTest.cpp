@@ -73,6 +73,7 @@ protected:
         ASSERT_TRUE(tapNative("账号")) << driver.lastError();
         ASSERT_TRUE(awaitNative("绑定手机")) << driver.lastError();
         shoot("sdk_assistant_account.png");
+        for (const char* tab : {"客服", "账号"}) EXPECT_TRUE(wordsAreSharp(tabPicture(tab))) << tab << "'s tab";
         ASSERT_TRUE(tapNative("绑定手机")) << driver.lastError();
         ASSERT_TRUE(awaitNative("验证码")) << driver.lastError();
         shoot("sdk_phone_binding.png");
@@ -95,6 +96,30 @@ protected:
         EXPECT_EQ(sent.back().at("new_password"), md5HexDigest("brandnew99"));
         EXPECT_FALSE(platformTakes("demo", "demo-pass")) << "the old password is refused now";
         EXPECT_TRUE(platformTakes("demo", "brandnew99"));
+    }
+    // The picture of the assistant's tab with this name, whose words name the page.
+    UIView* tabPicture(const char* tab) {
+        UIView* half = driver.findNativeView(tab);
+        return half && !half->subviews().empty() ? half->subviews().front() : nullptr;
+    }
+    // Words drawn at the screen's pixel size have hard edges: of the screen's pixels inside the
+    // view's rim that are not the light ground, most are the words' own dark ones. Words of a
+    // picture drawn scaled up, or half a pixel off, are mostly grey fringe.
+    testing::AssertionResult wordsAreSharp(UIView* view) {
+        if (!view) return testing::AssertionFailure() << "no picture";
+        const CGRect frame = testsupport::NativeViews::frameOnScreen(view);
+        const CGFloat pixel = 1 / UIScreen::mainScreen()->scale(), rim = 3;
+        int dark = 0, grey = 0;
+        for (CGFloat y = frame.origin.y + rim; y < frame.origin.y + frame.size.height - rim; y += pixel) {
+            for (CGFloat x = frame.origin.x + rim; x < frame.origin.x + frame.size.width - rim; x += pixel) {
+                const uint32_t colour = driver.presentedColourAt(CGPointMake(x, y));
+                const int light = int((colour >> 24) & 255) + int((colour >> 16) & 255) + int((colour >> 8) & 255);
+                dark += light < 3 * 90;
+                grey += light >= 3 * 90 && light < 3 * 200;
+            }
+        }
+        if (dark > 0 && dark > grey) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << dark << " dark and " << grey << " grey pixels";
     }
     // What the player sees: the native views' texts over the game's pages and dialogs.
     std::string screen() { return testsupport::EscapeCheck::nativeScreen() + " | " + escape.gameScreen(); }
@@ -130,8 +155,8 @@ protected:
     testsupport::EscapeCheck escape{driver};
 
     UIScrollView* payScroll() { return static_cast<UIScrollView*>(driver.findNativeView("立即充值")->superview()); }
-    // Goes back through the assistant's pages, which cover the game, to its floating button, and
-    // folds the button's menu.
+    // Goes back through the assistant's pages, which cover the game, to its floating button, whose
+    // menu folded as the first page opened: only the logo stands over the game's header.
     void closeTheAssistant() {
         while (shows("返回")) {
             const size_t open = driver.nativeViews().findAll("返回").size();
@@ -139,8 +164,9 @@ protected:
             ASSERT_TRUE(driver.stepUntil([&] { return driver.nativeViews().findAll("返回").size() < open; },
                                          "the assistant's page closed"));
         }
-        ASSERT_TRUE(tapNative("助手")) << driver.lastError();
-        ASSERT_TRUE(awaitGone("账号")) << driver.lastError();
+        ASSERT_TRUE(awaitNative("助手")) << driver.lastError();
+        EXPECT_FALSE(shows("账号")) << "the assistant's menu left open over the game";
+        EXPECT_FALSE(shows("客服"));
     }
 };
 
@@ -235,7 +261,13 @@ TEST_F(PlatformSdkRoadTest, AnOfferDearerThanTheFirstIsPaidAtItsOwnPrice) {
     ASSERT_NO_FATAL_FAILURE(buyOffer(300));
     EXPECT_TRUE(shows("30元"));
     EXPECT_FALSE(shows("6元")) << "only the price the game asks for is offered";
-    ASSERT_NO_FATAL_FAILURE(payThrough(kAlipay));
+    // Alipay's own view names what the payer buys and what it costs, not the order's inner tag.
+    ASSERT_NO_FATAL_FAILURE(pressPay());
+    ASSERT_TRUE(awaitNative("商品：300 Gold ")) << driver.lastError();
+    EXPECT_TRUE(shows("金额：30.00元"));
+    EXPECT_EQ(world.server().platform().received("pay/create_order_new").back().at("extend"),
+              "100_1_" + IOSPlatformManager::getInstance()->getPlatform()->getUuid());
+    ASSERT_NO_FATAL_FAILURE(answerSheet("支付宝", "确认付款", "pay_alipay.png"));
     ASSERT_TRUE(driver.stepUntil([&] { return clientRecharges() == 1; }, "the credit", 3000)) << driver.lastError();
     EXPECT_EQ(world.world().state<brel::S2C_GetRole>().role().purchased_gold(), gold + 300);
 }
