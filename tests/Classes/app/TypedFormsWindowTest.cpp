@@ -415,8 +415,18 @@ protected:
 
 // Each field takes what is typed, ASCII and Chinese alike, and shows it while typed; Return goes on
 // to the next field or, in the last, ends the editing.
-TEST_P(TypedFormsWindowTest, ReturnGoesOnToTheNextFieldAndEndsEditingInTheLast) {
-    if (GetParam().severalLines) GTEST_SKIP() << "Return starts a new line in a box of several";
+// The forms of one-line fields, and those whose message box takes several lines.
+class OneLineFormsWindowTest : public TypedFormsWindowTest {};
+class SeveralLinesFormsWindowTest : public TypedFormsWindowTest {};
+
+std::vector<TypedForm> formsOfSeveralLines(bool severalLines) {
+    std::vector<TypedForm> forms;
+    for (const TypedForm& form : kForms)
+        if (form.severalLines == severalLines) forms.push_back(form);
+    return forms;
+}
+
+TEST_P(OneLineFormsWindowTest, ReturnGoesOnToTheNextFieldAndEndsEditingInTheLast) {
     const std::vector<CCEditBox*> fields = open();
     ASSERT_FALSE(fields.empty()) << driver.lastError();
     ASSERT_TRUE(driver.tapOnWindow(fields.front())) << driver.lastError();
@@ -439,8 +449,7 @@ TEST_P(TypedFormsWindowTest, ReturnGoesOnToTheNextFieldAndEndsEditingInTheLast) 
 // box's width, Return starts a new line and the keyboard stays; a box full of lines shows the last,
 // where the typing goes on; a click beside the box ends the editing and the whole message, line
 // breaks and all, stays in the box.
-TEST_P(TypedFormsWindowTest, ReturnStartsANewLineInABoxOfSeveralLines) {
-    if (!GetParam().severalLines) GTEST_SKIP() << "a one-line field";
+TEST_P(SeveralLinesFormsWindowTest, ReturnStartsANewLineInABoxOfSeveralLines) {
     const std::vector<CCEditBox*> fields = open();
     ASSERT_FALSE(fields.empty()) << driver.lastError();
     CCEditBox* box = fields.front();
@@ -543,7 +552,10 @@ TEST_P(TypedFormsWindowTest, EscapeWhileTypingClosesTheDialogOrEndsTheEditing) {
     EXPECT_EQ(GetParam().actions(player), actions) << "nothing was sent";
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, TypedFormsWindowTest, ::testing::ValuesIn(kForms),
-                         [](const ::testing::TestParamInfo<TypedForm>& info) { return std::string(info.param.name); });
+std::string formName(const ::testing::TestParamInfo<TypedForm>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Forms, TypedFormsWindowTest, ::testing::ValuesIn(kForms), formName);
+INSTANTIATE_TEST_SUITE_P(Forms, OneLineFormsWindowTest, ::testing::ValuesIn(formsOfSeveralLines(false)), formName);
+INSTANTIATE_TEST_SUITE_P(Forms, SeveralLinesFormsWindowTest, ::testing::ValuesIn(formsOfSeveralLines(true)), formName);
 
 }  // namespace
