@@ -1,8 +1,8 @@
 // The arena of the demo world: a challenge of an opponent ranked above the player is fought out by
 // the battle resolver (the opponent's side is his first hero at his attack and defence); a won
-// challenge swaps the two ranks, and the world then offers the players nearest above the player's new
-// rank. Each challenge uses one of the day's challenges and starts the
-// cool-down, which gold resets; the waiting award pays its money and an item once.
+// challenge swaps the two ranks, and the world then offers the players nearest above the player's
+// new rank. Each challenge uses one of the day's challenges and starts the cool-down, which gold
+// resets; the waiting award pays its money and an item once.
 #include "devserver/BattleResolver.h"
 #include "devserver/RuleSupport.h"
 #include "devserver/SourceDirectories.h"
