@@ -1,7 +1,8 @@
 // The arena of the demo world: a challenge of an opponent ranked above the player is fought out by
 // the battle resolver (the opponent's side is his first hero at his attack and defence); a won
-// challenge swaps the two ranks. Each challenge uses one of the day's challenges and starts the
-// cool-down, which gold resets; the waiting award pays its money and an item once.
+// challenge swaps the two ranks, and the world then offers the players nearest above the player's
+// new rank. Each challenge uses one of the day's challenges and starts the cool-down, which gold
+// resets; the waiting award pays its money and an item once.
 #include "devserver/BattleResolver.h"
 #include "devserver/RuleSupport.h"
 #include "devserver/SourceDirectories.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 namespace devserver {
 
@@ -43,6 +45,81 @@ BattleSide opponentSide(const brel::S2C_GetArenaRole& offered, int index) {
     hero.set_defend(role.min_defense());
     side.knights.push_back(hero);
     return side;
+}
+
+// The players the world offers at most: the nearest ranked above the player.
+const int kOfferedOpponents = 3;
+
+// One player of the arena with the avatar knight the offered list shows for him.
+struct Contender {
+    out_base::ArenaRole role;
+    out_base::PreviewKnight knight;
+};
+
+// The arena's players besides the player himself: those offered now and those of the ranking,
+// each once, the offered row (with its reward) before a ranking row of the same player.
+std::vector<Contender> contenders(const brel::S2C_GetArenaRole& offered, const brel::S2C_GetRanking& ranking,
+                                  uint32_t self) {
+    std::vector<Contender> all;
+    auto known = [&](uint32_t id) {
+        return id == self || std::any_of(all.begin(), all.end(), [&](const Contender& c) { return c.role.id() == id; });
+    };
+    for (int i = 0; i < offered.role_size(); ++i) {
+        if (known(offered.role(i).id())) continue;
+        Contender contender{offered.role(i), {}};
+        if (i < offered.knight_size()) contender.knight = offered.knight(i);
+        all.push_back(contender);
+    }
+    for (const out_base::ArenaRole& ranked : ranking.role()) {
+        if (known(ranked.id())) continue;
+        Contender contender{ranked, {}};
+        contender.knight.set_id(ranked.id());
+        contender.knight.set_knight_info_id(ranked.first_hero_info_id());
+        all.push_back(contender);
+    }
+    return all;
+}
+
+// After the player's rank changed: the offered list becomes the nearest players ranked above him,
+// nearest first, then his own row.
+void offerOpponents(brel::S2C_GetArenaRole& offered, const brel::S2C_GetRanking& ranking, uint32_t self,
+                    uint32_t rank) {
+    std::vector<Contender> above = contenders(offered, ranking, self);
+    above.erase(std::remove_if(above.begin(), above.end(), [&](const Contender& c) { return c.role.rank() >= rank; }),
+                above.end());
+    std::sort(above.begin(), above.end(),
+              [](const Contender& a, const Contender& b) { return a.role.rank() > b.role.rank(); });
+    if (int(above.size()) > kOfferedOpponents) above.resize(kOfferedOpponents);
+    Contender own;
+    for (int i = 0; i < offered.role_size(); ++i)
+        if (offered.role(i).id() == self && i < offered.knight_size()) own = {offered.role(i), offered.knight(i)};
+    offered.clear_role();
+    offered.clear_knight();
+    for (const Contender& contender : above) {
+        *offered.add_role() = contender.role;
+        *offered.add_knight() = contender.knight;
+    }
+    if (own.role.id() != self) return;
+    *offered.add_role() = own.role;
+    *offered.add_knight() = own.knight;
+}
+
+// A won challenge: the two swap their ranks, in the offered list and in the ranking.
+void swapRanks(World& world, uint32_t opponentId, uint32_t self) {
+    out_base::Arena* arena = world.state<brel::S2C_GetArena>().mutable_arena();
+    brel::S2C_GetArenaRole& offered = world.state<brel::S2C_GetArenaRole>();
+    brel::S2C_GetRanking& ranking = world.state<brel::S2C_GetRanking>();
+    const uint32_t before = arena->rank();
+    uint32_t after = before;
+    for (const out_base::ArenaRole& entry : offered.role())
+        if (entry.id() == opponentId) after = entry.rank();
+    for (auto* rows : {offered.mutable_role(), ranking.mutable_role()})
+        for (out_base::ArenaRole& entry : *rows) {
+            if (entry.id() == opponentId) entry.set_rank(before);
+            if (entry.id() == self) entry.set_rank(after);
+        }
+    arena->set_rank(after);
+    offerOpponents(offered, ranking, self, after);
 }
 
 void challenge(const BattleResolver& resolver, World& world, const World::Message& message, World::Replies& replies) {
@@ -76,17 +153,13 @@ void challenge(const BattleResolver& resolver, World& world, const World::Messag
 
     role->set_unsafe_money(role->unsafe_money() + (won ? opponent->win_money() : opponent->lose_money()));
     gainExp(*role, won ? opponent->win_exp() : opponent->lose_exp());
-    if (won && opponent->rank() < arena->rank()) {
-        const uint32_t rank = opponent->rank();
-        opponent->set_rank(arena->rank());
-        arena->set_rank(rank);
-        for (out_base::ArenaRole& entry : *offered.mutable_role())
-            if (entry.id() == role->id()) entry.set_rank(rank);
-    }
+    const bool climbed = won && opponent->rank() < arena->rank();
+    if (climbed) swapRanks(world, request.role_id(), role->id());
     arena->set_remaining_count(arena->remaining_count() - 1);
     arena->set_remaining_cooldown(kCooldownSeconds);
     world.reply("S2C_GetArena", replies);
     world.reply("S2C_GetRole", replies);
+    if (climbed) world.reply("S2C_GetArenaRole", replies);
 }
 
 // The price comes off the presented gold first.

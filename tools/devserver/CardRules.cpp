@@ -181,8 +181,46 @@ struct StrengthenKind {
     const char* table;
 };
 
-// The demo world's rule: every material raises the target one level; the materials leave the bag
-// and the role pays their cost in money. Answers the result.
+// The experience a card needs at that level of its table row to reach the next one.
+uint32_t levelUpExp(const TableRow& row, uint32_t level) {
+    return number(row, "init_exp") + number(row, "exp_growth") * (std::max(level, 1u) - 1);
+}
+
+// What a card gives as material: the experience it gathered over its levels and toward the next,
+// plus what its kind gives when sacrificed.
+template <class Card>
+uint32_t materialExp(const StrengthenKind<Card>& kind, const Card& material) {
+    const TableRow* row = tableRow(kind.table, kind.infoOf(material));
+    if (!row) return 0;
+    uint32_t gathered = material.exp();
+    for (uint32_t level = 1; level < material.level(); ++level) gathered += levelUpExp(*row, level);
+    return gathered + number(*row, "sacrifice_exp");
+}
+
+// The experience the selection gives: between 60 and 70 per cent of the materials' experience, the
+// range the strengthen page shows before it asks, here the middle of it.
+uint32_t strengthenGain(uint32_t selected) {
+    const uint32_t least = uint32_t(double(selected) * 0.6);
+    const uint32_t most = uint32_t(double(selected) * 0.7);
+    return (least + most) / 2;
+}
+
+// The target gathers the experience: a level each time it reaches its level's need, what is left
+// over toward the next; at its table's maximum level it gathers no more.
+template <class Card>
+void gainCardExp(const StrengthenKind<Card>& kind, Card& target, uint32_t gain) {
+    const TableRow* row = tableRow(kind.table, kind.infoOf(target));
+    if (!row) return;
+    const uint32_t top = number(*row, "max_level");
+    uint32_t level = target.level();
+    uint64_t exp = uint64_t(target.exp()) + gain;
+    while (level < top && exp >= levelUpExp(*row, level)) exp -= levelUpExp(*row, level++);
+    target.set_level(level);
+    target.set_exp(level < top ? uint32_t(exp) : 0);
+}
+
+// The demo world's rule: the target gains the experience the materials give; the materials leave
+// the bag and the role pays their cost in money. Answers the result.
 template <class Card>
 uint32_t strengthen(const StrengthenKind<Card>& kind, const brel::C2S_StrengthenCard& request, out_base::Role& role,
                     brel::S2C_SetCard& changed, brel::S2C_StrengthenCard& answer) {
@@ -205,8 +243,9 @@ uint32_t strengthen(const StrengthenKind<Card>& kind, const brel::C2S_Strengthen
         for (const Card& back : materials) *kind.bag.Add() = back;
         return brel::RET_MONEY_IS_NOT_ENOUGH;
     }
-    target->set_level(target->level() + static_cast<uint32_t>(materials.size()));
-    target->set_exp(0);
+    uint32_t selected = 0;
+    for (const Card& material : materials) selected += materialExp(kind, material);
+    gainCardExp(kind, *target, strengthenGain(selected));
     for (const Card& material : materials) {
         kind.removed.Add(material.id());
         answer.add_source_card_info_id(kind.infoOf(material));

@@ -1,5 +1,6 @@
 // The demo world's line-up rules: equipping moves a bag card into a slot's place (and the card that
 // was there back to the bag), taking off moves it back; requests that do not fit change nothing.
+// Strengthening costs money and gives experience.
 #include "CommandTable.h"
 #include "brel.pb.h"
 #include "devserver/SourceDirectories.h"
@@ -162,6 +163,55 @@ TEST_F(CardRulesTest, StrengtheningCostsTheMaterialsMoney) {
         // The client hears of the new money before the answer.
         const std::vector<std::string> told = names(replies);
         EXPECT_EQ(std::count(told.begin(), told.end(), "S2C_GetRole"), done ? 1 : 0) << test.name;
+    }
+}
+
+// Strengthening gives the target the experience the strengthen page previews (60 to 70 per cent
+// of what the materials gathered plus their sacrifice experience, here the middle): a level each
+// time the level's need is reached, the rest kept toward the next, nothing kept at the top level.
+struct GainCase {
+    const char* name;
+    uint32_t arthurLevel, arthurExp;  // the target, 1 star: needs 10 + 5 x (level - 1), top level 20
+    std::vector<uint32_t> materials;  // 4 Percival (sacrifice 35), 5 Tristan (sacrifice 40)
+    uint32_t percivalLevel, percivalExp;
+    uint32_t tristanLevel;
+    uint32_t level, exp;
+};
+
+const GainCase kGainCases[] = {
+    {"short of the level's need", 12, 40, {4}, 1, 0, 1, 12, 62},               // 35: 21~24, gives 22
+    {"the rest kept toward the next level", 12, 40, {4, 5}, 1, 0, 1, 13, 23},  // 75: 45~52, gives 48
+    {"a material's own levels and experience", 12, 40, {4}, 3, 5, 1, 13, 17},  // 30 + 35: 39~45, gives 42
+    {"several levels at once", 1, 0, {5}, 1, 0, 10, 8, 26},                    // 270 + 40: 186~217, gives 201
+    {"nothing kept at the top level", 19, 0, {5}, 1, 0, 10, 20, 0},
+};
+
+TEST_F(CardRulesTest, StrengtheningGivesThePreviewedExperience) {
+    for (const GainCase& test : kGainCases) {
+        World fresh;
+        std::string error;
+        ASSERT_TRUE(fresh.load(devserver::SourceDirectories::world(), devserver::WorldSwitches(), error)) << error;
+        devserver::addWorldRules(fresh);
+        brel::S2C_GetCard& cards = fresh.state<brel::S2C_GetCard>();
+        out_base::Knight& arthur = *cards.mutable_equipped_knight(0);
+        ASSERT_EQ(arthur.id(), 1u);
+        arthur.set_level(test.arthurLevel);
+        arthur.set_exp(test.arthurExp);
+        for (out_base::Knight& knight : *cards.mutable_unequipped_knight()) {
+            if (knight.id() == 4) knight.set_level(test.percivalLevel), knight.set_exp(test.percivalExp);
+            if (knight.id() == 5) knight.set_level(test.tristanLevel);
+        }
+        brel::C2S_StrengthenCard request;
+        request.set_target_card_id(1);
+        request.set_target_card_type(0);
+        for (uint32_t material : test.materials) request.add_source_card_id(material);
+        Frame frame;
+        frame.command = brel::ID_C2S_StrengthenCard;
+        frame.body = request.SerializeAsString();
+        const World::Replies replies = fresh.answer(frame);
+        EXPECT_EQ(last<brel::S2C_StrengthenCard>(replies).ret(), uint32_t(brel::RET_OK)) << test.name;
+        EXPECT_EQ(cards.equipped_knight(0).level(), test.level) << test.name;
+        EXPECT_EQ(cards.equipped_knight(0).exp(), test.exp) << test.name;
     }
 }
 

@@ -117,7 +117,7 @@ protected:
         if (!driver.stepUntil([&] { return (node = driver.findByMember(member)) != nullptr; }, member)) return false;
         return driver.tap(node) && driver.step(2);
     }
-    // The row of the opponent with this name, the list scrolled to it as a player scrolls.
+    // The row of the opponent with this name, the list scrolled to it (down, then up) as a player scrolls.
     ArenaRoleItem* row(const std::string& name) {
         ArenaMain* arena = page<ArenaMain>();
         const auto shown = [&]() -> ArenaRoleItem* {
@@ -129,9 +129,10 @@ protected:
             return nullptr;
         };
         ArenaRoleItem* found = shown();
-        if (!found && arena)
-            driver.scrollUntilShown(arena->getTableView(), engine::CCPoint(0, 120),
-                                    [&]() -> CCNode* { return found = shown(); });
+        for (float stroke : {120.0f, -120.0f})
+            if (!found && arena)
+                driver.scrollUntilShown(arena->getTableView(), engine::CCPoint(0, stroke),
+                                        [&]() -> CCNode* { return found = shown(); });
         return found;
     }
     bool challenge(const std::string& name) {
@@ -255,6 +256,65 @@ TEST_F(ArenaPagesEndToEndTest, TheCoolDownIsResetForGoldAndChallengesFollowTheRa
     EXPECT_EQ(ArenaDataManager::getInstance()->getArenaInfo()->getRemainingCount(), 9);
     ASSERT_TRUE(driver.step(60));
     ASSERT_TRUE(shoot("arena_battle")) << driver.lastError();
+}
+
+// A won challenge against the best ranked of the offered players does not leave the player with
+// nobody to fight: back from the battle, the page offers the players ranked above his new rank, each
+// with its reward, and their Fight buttons challenge them.
+TEST_F(ArenaPagesEndToEndTest, AfterAWinThePlayersRankedAboveAreOffered) {
+    ASSERT_NO_FATAL_FAILURE(enterArena());
+    ASSERT_TRUE(challenge("Brennan")) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_Arena)) << driver.lastError();
+    ASSERT_TRUE(awaitScene("battlescene")) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            if (scene() == "battlescene") driver.tapAt(engine::CCPoint(320, 480));
+            return scene() == "arenapage";
+        },
+        "the arena page again", 6000))
+        << driver.lastError();
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return page<ArenaMain>() && label("m_pLabelCurrentRank") == "12"; }, "the won rank 12"))
+        << label("m_pLabelCurrentRank");
+    // The victory's dialog over the page closes as the player closes it.
+    ASSERT_TRUE(awaitText("You climbed the arena ladder.")) << driver.lastError();
+    CCNode* close = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (close = driver.findByText("Close")) != nullptr; }, "the Close button"));
+    ASSERT_TRUE(driver.tap(close)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("Victory") == nullptr; }, "the dialog closed"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return rows() == 4 && row("Fenwick"); }, "the new opponents"))
+        << driver.lastError();
+    ASSERT_TRUE(driver.step(30));  // the rows' slide-in
+    struct Offered {
+        const char* name;
+        const char* rank;
+        const char* money;
+    };
+    for (const Offered& offered : {Offered{"Fenwick", "Rank 3", "320"}, Offered{"Godwin", "Rank 2", "400"},
+                                   Offered{"Edmund", "Rank 1", "500"}, Offered{"Aldric", "Rank 12", nullptr}}) {
+        ArenaRoleItem* item = row(offered.name);
+        ASSERT_NE(item, nullptr) << offered.name;
+        EXPECT_TRUE(findBelow(item, [&](CCNode* node) { return UIDriver::labelText(node) == offered.rank; }))
+            << offered.name;
+        if (offered.money)
+            EXPECT_TRUE(findBelow(item, [&](CCNode* node) { return UIDriver::labelText(node) == offered.money; }))
+                << offered.name;
+    }
+    for (const char* gone : {"Brennan", "Cedric", "Dunstan"}) EXPECT_EQ(driver.findByText(gone), nullptr) << gone;
+    ASSERT_TRUE(shoot("arena_after_win")) << driver.lastError();
+
+    // The player's challenges left are the world's to use: Fenwick is fought, not refused.
+    ASSERT_TRUE(press("m_pCoolDownBtn")) << driver.lastError();
+    ASSERT_TRUE(press("m_pLeftBtn")) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_ResetArenaCooldown)) << driver.lastError();
+    ASSERT_TRUE(driver.stepUntil([&] { return !driver.findByMember("m_pSpriteCoolDown")->isVisible(); },
+                                 "the cool-down ended"));
+    ASSERT_TRUE(challenge("Fenwick")) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_Arena, 2)) << driver.lastError();
+    EXPECT_EQ(received<brel::C2S_Arena>(brel::ID_C2S_Arena).back().role_id(), 10007u);
+    EXPECT_TRUE(awaitScene("battlescene")) << driver.lastError();
+    EXPECT_EQ(ArenaDataManager::getInstance()->getArenaInfo()->getRemainingCount(), 8);
 }
 
 TEST_F(ArenaPagesEndToEndTest, TheArrowLeadsToTheRankingAndBack) {

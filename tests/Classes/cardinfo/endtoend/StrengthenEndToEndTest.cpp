@@ -1,9 +1,10 @@
 // A knight strengthened as a player strengthens it: from the home page to the line-up, the knight's
 // information dialog with its strengthen button, the strengthen page with Arthur as its target, a
 // bag knight chosen as material after the high-star question, laid out cleanly with the server's
-// notice passing over it, the world's answer played by the animation page, and a tap back to the
-// strengthen page; then, after going back to the line-up, a second strengthening the same way,
-// its bar skipped by a tap.
+// notice passing over it, the world's answer (the experience the page previewed, short of a level)
+// played by the animation page, and a tap back to the strengthen page; then, after going back to
+// the line-up, a second strengthening the same way that reaches the next level, its bar skipped by
+// a tap.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -216,19 +217,26 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     ASSERT_TRUE(driver.tap(menu->getChildByTag(25))) << driver.lastError();
     ASSERT_TRUE(awaitScene("strengthenanimpage")) << driver.lastError();
     EXPECT_TRUE(receivedOne(brel::ID_C2S_StrengthenCard));
-    // The world raised Arthur a level and took Percival from the bag.
-    EXPECT_EQ(world.world().state<brel::S2C_GetCard>().equipped_knight(0).level(), 13u);
+    // The world gave Arthur experience inside the 21~24 the page showed, short of the 25 he needed:
+    // he stays at level 12. Percival left the bag.
+    const out_base::Knight& strengthened = world.world().state<brel::S2C_GetCard>().equipped_knight(0);
+    EXPECT_EQ(strengthened.level(), 12u);
+    EXPECT_GE(strengthened.exp(), 40u + 21u);
+    EXPECT_LE(strengthened.exp(), 40u + 24u);
+    const int arthursExp = int(strengthened.exp());
     EXPECT_EQ(DataManager::getInstance()->findUnequippedKnightById(4), nullptr);
-    EXPECT_EQ(DataManager::getInstance()->findKnightById(1)->level, 13);
+    ASSERT_TRUE(driver.stepUntil([] { return DataManager::getInstance()->findKnightById(1)->exp != 40; }, "the exp"));
+    EXPECT_EQ(DataManager::getInstance()->findKnightById(1)->level, 12);
+    EXPECT_EQ(DataManager::getInstance()->findKnightById(1)->exp, arthursExp);
 
-    // The animation runs the bar from 40 of 65 to the top, turns the level to 13 and plays the
-    // knight's level-up; then a tap goes back to the strengthen page, which shows the new level.
+    // The animation runs the bar from 40 of 65 to what he gathered and keeps the level at 12; then
+    // a tap goes back to the strengthen page, which shows what he still needs.
     StrengthenAnimPage* animation = nullptr;
     ASSERT_TRUE(
         driver.stepUntil([&] { return (animation = onStage<StrengthenAnimPage>()) != nullptr; }, "the animation"));
     ASSERT_TRUE(driver.stepUntil([&] { return animation->isResultShown(); }, "the result", 1200)) << driver.lastError();
-    EXPECT_EQ(animation->getResultTimeline(), "success-hero-levelup");
-    EXPECT_EQ(UIDriver::labelText(animation->getRootNode()->getChildByTag(12)->getChildByTag(2)), "13");
+    EXPECT_EQ(animation->getResultTimeline(), "success-hero-nolevelup");
+    EXPECT_EQ(UIDriver::labelText(animation->getRootNode()->getChildByTag(12)->getChildByTag(2)), "12");
     shoot("strengthenanimpage.png");
     // The four rows of a knight, its least and most attack and defence, each show their own icon.
     engine::CCNode* rows = animation->getRootNode()->getChildByTag(12);
@@ -263,7 +271,8 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     driver.tapAt(engine::CCPoint(320, 480));
     ASSERT_TRUE(awaitScene("strengthenpage")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return (page = onStage<StrengthenPage>()) != nullptr; }, "the page again"));
-    EXPECT_EQ(page->getTarget()->level, 13);
+    EXPECT_EQ(page->getTarget()->level, 12);
+    EXPECT_EQ(UIDriver::labelText(page->infoLabel(4, 1)), std::to_string(65 - arthursExp));
     EXPECT_EQ(page->getMaterialList()->count(), 1u);
     EXPECT_EQ(UIDriver::labelText(page->infoLabel(5, 1)), "9100") << "the money less Percival's cost of 100";
 
@@ -286,6 +295,8 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
                                  "the second question"));
     ASSERT_TRUE(driver.tap(ok)) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return page->getSelectedIds().size() == 1u; }, "the second material"));
+    // Tristan gives 24~28, enough for the level Arthur still lacks.
+    EXPECT_EQ(UIDriver::labelText(page->infoLabel(4, 2)), "24~28");
     menu = page->getRootNode()->getChildByTag(20);
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(driver.tap(menu->getChildByTag(25))) << driver.lastError();
@@ -297,6 +308,13 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     driver.tapAt(engine::CCPoint(320, 480));
     ASSERT_TRUE(driver.stepUntil([&] { return animation->isResultShown(); }, "the second result", 1200))
         << driver.lastError();
+    // This time he reached his level's need: level 13, what was left over toward the next.
+    EXPECT_EQ(animation->getResultTimeline(), "success-hero-levelup");
+    EXPECT_EQ(UIDriver::labelText(animation->getRootNode()->getChildByTag(12)->getChildByTag(2)), "13");
+    const KnightInfo* levelled = DataManager::getInstance()->findKnightById(1);
+    EXPECT_EQ(levelled->level, 13);
+    EXPECT_GE(levelled->exp, arthursExp + 24 - 65);
+    EXPECT_LE(levelled->exp, arthursExp + 28 - 65);
     driver.tapAt(engine::CCPoint(320, 480));
     ASSERT_TRUE(awaitScene("strengthenpage")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return (page = onStage<StrengthenPage>()) != nullptr; }, "the page once more"));
