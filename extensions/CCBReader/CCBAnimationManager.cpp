@@ -1,5 +1,6 @@
 #include "CCBReader/CCBAnimationManager.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -127,9 +128,7 @@ CCBAnimationManager::CCBAnimationManager()
       mDelegate(nullptr),
       mRunningSequence(nullptr),
       mDocumentOutletNames(nullptr),
-      mDocumentOutletNodes(nullptr),
       mDocumentCallbackNames(nullptr),
-      mDocumentCallbackNodes(nullptr),
       mKeyframeCallbacks(nullptr),
       mKeyframeCallFuncs(nullptr),
       mControllerMode(false),
@@ -142,9 +141,7 @@ CCBAnimationManager::~CCBAnimationManager() {
     mBaseValues.clear();
     CC_SAFE_RELEASE(mSequences);
     CC_SAFE_RELEASE(mDocumentOutletNames);
-    CC_SAFE_RELEASE(mDocumentOutletNodes);
     CC_SAFE_RELEASE(mDocumentCallbackNames);
-    CC_SAFE_RELEASE(mDocumentCallbackNodes);
     CC_SAFE_RELEASE(mKeyframeCallbacks);
     CC_SAFE_RELEASE(mKeyframeCallFuncs);
     mRootNode = nullptr;
@@ -154,9 +151,7 @@ CCBAnimationManager::~CCBAnimationManager() {
 bool CCBAnimationManager::init() {
     mSequences = new CCArray();
     mDocumentOutletNames = new CCArray();
-    mDocumentOutletNodes = new CCArray();
     mDocumentCallbackNames = new CCArray();
-    mDocumentCallbackNodes = new CCArray();
     mKeyframeCallbacks = new CCArray();
     mKeyframeCallFuncs = new CCDictionary();
     return true;
@@ -195,17 +190,22 @@ void CCBAnimationManager::moveAnimationsFromNode(CCNode* fromNode, CCNode* toNod
     mNodeSequences.move(fromNode, toNode);
 }
 
+void CCBAnimationManager::moveDocumentNode(CCNode* fromNode, CCNode* toNode) {
+    std::replace(mDocumentOutletNodes.begin(), mDocumentOutletNodes.end(), fromNode, toNode);
+    std::replace(mDocumentCallbackNodes.begin(), mDocumentCallbackNodes.end(), fromNode, toNode);
+}
+
 void CCBAnimationManager::addDocumentOutletName(const std::string& name) {
     mDocumentOutletNames->addObject(CCString::create(name));
 }
 
-void CCBAnimationManager::addDocumentOutletNode(CCNode* node) { mDocumentOutletNodes->addObject(node); }
+void CCBAnimationManager::addDocumentOutletNode(CCNode* node) { mDocumentOutletNodes.push_back(node); }
 
 void CCBAnimationManager::addDocumentCallbackName(const std::string& name) {
     mDocumentCallbackNames->addObject(CCString::create(name));
 }
 
-void CCBAnimationManager::addDocumentCallbackNode(CCNode* node) { mDocumentCallbackNodes->addObject(node); }
+void CCBAnimationManager::addDocumentCallbackNode(CCNode* node) { mDocumentCallbackNodes.push_back(node); }
 
 int CCBAnimationManager::getSequenceId(const char* pSequenceName) {
     CCObject* item = nullptr;

@@ -2,6 +2,7 @@
 #define EXTENSIONS_CCBREADER_CCBANIMATIONMANAGER_H
 
 #include <string>
+#include <vector>
 
 #include "CCBReader/CCBAnimationManagerDelegate.h"
 #include "CCBReader/CCBNodeTable.h"
@@ -52,6 +53,8 @@ public:
     void setBaseValue(CCObject* pValue, CCNode* pNode, const char* pPropName);
     CCObject* getBaseValue(CCNode* pNode, const char* pPropName);
     void moveAnimationsFromNode(CCNode* fromNode, CCNode* toNode);
+    // A node that takes another's place in the document takes its place among the outlets and callers.
+    void moveDocumentNode(CCNode* fromNode, CCNode* toNode);
 
     void addDocumentOutletName(const std::string& name);
     void addDocumentOutletNode(CCNode* node);
@@ -60,9 +63,9 @@ public:
     void setDocumentControllerName(const std::string& name) { mDocumentControllerName = name; }
     const std::string& getDocumentControllerName() const { return mDocumentControllerName; }
     CCArray* getDocumentOutletNames() { return mDocumentOutletNames; }
-    CCArray* getDocumentOutletNodes() { return mDocumentOutletNodes; }
+    const std::vector<CCNode*>& getDocumentOutletNodes() const { return mDocumentOutletNodes; }
     CCArray* getDocumentCallbackNames() { return mDocumentCallbackNames; }
-    CCArray* getDocumentCallbackNodes() { return mDocumentCallbackNodes; }
+    const std::vector<CCNode*>& getDocumentCallbackNodes() const { return mDocumentCallbackNodes; }
     CCArray* getKeyframeCallbacks() { return mKeyframeCallbacks; }
 
     int getSequenceId(const char* pSequenceName);
@@ -98,9 +101,10 @@ private:
     CCBAnimationManagerDelegate* mDelegate;
     CCBSequence* mRunningSequence;
     CCArray* mDocumentOutletNames;
-    CCArray* mDocumentOutletNodes;
+    // The document's nodes, not retained: its root keeps this manager as its user object.
+    std::vector<CCNode*> mDocumentOutletNodes;
     CCArray* mDocumentCallbackNames;
-    CCArray* mDocumentCallbackNodes;
+    std::vector<CCNode*> mDocumentCallbackNodes;
     CCArray* mKeyframeCallbacks;
     CCDictionary* mKeyframeCallFuncs;
     std::string mDocumentControllerName;

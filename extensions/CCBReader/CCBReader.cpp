@@ -438,6 +438,7 @@ CCNode* CCBReader::readNodeRecord(CCNode* pParent) {
         embedded->setTag(ccbFileNode->getTag());
         embedded->setVisible(true);
         mActionManager->moveAnimationsFromNode(ccbFileNode, embedded);
+        mActionManager->moveDocumentNode(ccbFileNode, embedded);
         ccbFileNode->setCCBFileNode(nullptr);
         node = embedded;
         isCCBFileNode = true;

@@ -324,6 +324,79 @@ TEST_F(CCBReaderTest, ListenerNodeIsToldAfterItsChildrenAndTheReadersListenerOnl
     EXPECT_EQ(listener.nodes, (std::vector<CCNode*>{childAt(panel, 0), childAt(panel, 1)}));
 }
 
+// A node that tells when it is freed.
+class Watched : public CCNode {
+public:
+    CREATE_FUNC(Watched)
+    ~Watched() override {
+        if (freed) *freed = true;
+    }
+    bool* freed = nullptr;
+};
+
+class WatchedLoader : public CCNodeLoader {
+public:
+    CCB_LOADER_FACTORY(WatchedLoader)
+protected:
+    CCNode* createCCNode(CCNode*, CCBReader*) override { return Watched::create(); }
+};
+
+// Read for a controller, the root keeps its animation manager as its user object and the manager
+// lists the document's outlets and callers. A root that is one of them is still freed with its scene.
+TEST_F(CCBReaderTest, ControllerDocumentWhoseRootIsItsOwnOutletOrCallerIsFreedWithIt) {
+    struct Case {
+        const char* what;
+        int memberType;
+        std::vector<Property> properties;
+    };
+    const std::vector<Case> cases = {
+        {"outlet", kCCBTargetTypeDocumentRoot, {}},
+        {"caller",
+         kCCBTargetTypeNone,
+         {Property{kCCBPropTypeBlock, "block", {Str("onTap"), U(kCCBTargetTypeDocumentRoot)}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document doc;
+        doc.controller = true;
+        doc.root = node("Watched", c.properties);
+        doc.root.memberType = c.memberType;
+        doc.root.memberName = "self";
+        CCNodeLoaderLibrary* library = CCNodeLoaderLibrary::newDefaultCCNodeLoaderLibrary();
+        library->registerCCNodeLoader("Watched", WatchedLoader::loader());
+        bool freed = false;
+        CCPoolManager::sharedPoolManager()->push();
+        Watched* root = dynamic_cast<Watched*>(read(doc, nullptr, library));
+        ASSERT_NE(root, nullptr);
+        root->freed = &freed;
+        CCBAnimationManager* manager = dynamic_cast<CCBAnimationManager*>(root->getUserObject());
+        ASSERT_NE(manager, nullptr);
+        const bool outlet = c.memberType == kCCBTargetTypeDocumentRoot;
+        EXPECT_EQ(manager->getDocumentOutletNodes(), outlet ? std::vector<CCNode*>{root} : std::vector<CCNode*>{});
+        EXPECT_EQ(manager->getDocumentCallbackNodes(), outlet ? std::vector<CCNode*>{} : std::vector<CCNode*>{root});
+        CCPoolManager::sharedPoolManager()->pop();
+        EXPECT_TRUE(freed);
+    }
+}
+
+TEST_F(CCBReaderTest, ControllerDocumentCallerThatIsAPlaceholderIsTheNestedRootInItsPlace) {
+    Document inner;
+    inner.root = node("CCNode");
+    save("inner.ccbi", inner);
+    Node placeholder =
+        node("CCBFile", {Property{kCCBPropTypeBlock, "block", {Str("onTap"), U(kCCBTargetTypeDocumentRoot)}},
+                         Property{kCCBPropTypeCCBFile, "ccbFile", {Str(dir.file("inner.ccb"))}}});
+    Document doc;
+    doc.controller = true;
+    doc.root = node("CCNode", {}, {placeholder});
+    CCNode* root = read(doc);
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->getChildrenCount(), 1u);
+    CCBAnimationManager* manager = dynamic_cast<CCBAnimationManager*>(root->getUserObject());
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->getDocumentCallbackNodes(), std::vector<CCNode*>{childAt(root, 0)});
+}
+
 TEST_F(CCBReaderTest, WrongVersionMagicUnknownClassAndEveryTruncationFailCleanly) {
     Document doc = documentOf({position("position", 1, 2, 0), integer("tag", 3)}, {node("CCLayer")});
     Sequence seq;
