@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <tinyxml2.h>
 
 #include "CCScheduler.h"
+#include "CardAttributeUnit.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "testsupport/DemoBundle.h"
@@ -401,6 +403,21 @@ TEST(DemoBundleTest, EachSelectableHeroHasAComboOfItsOwn) {
         EXPECT_NE(std::find(combo->info_values.begin(), combo->info_values.end(), id), combo->info_values.end())
             << hero->name << " shows " << combo->name;
         EXPECT_TRUE(combos.insert(combo->id).second) << hero->name << " shares " << combo->name;
+    }
+}
+
+// An equipment card's value reads with what it raises: the award card and the card's block wrote
+// "45(45)" while the words of the value types were missing.
+TEST(DemoBundleTest, EveryEquipmentValueTypeHasItsWords) {
+    useDemoBundle();
+    ASSERT_TRUE(loadStartupTables());
+    std::set<int> types;
+    for (const auto& row : ConfigDataManager::getInstance()->getEquipmentCfgs()) types.insert(row.second->value_type);
+    for (int type = 1; type <= 16; ++type) types.insert(type);
+    for (int type : types) {
+        const std::string comment = CardAttributeUnit::getEquipmentValueComment(type, 450);
+        EXPECT_TRUE(std::any_of(comment.begin(), comment.end(), [](char c) { return std::isalpha(c); }))
+            << "value type " << type << ": " << comment;
     }
 }
 
