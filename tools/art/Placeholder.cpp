@@ -34,7 +34,10 @@ bool isGlyphStrip(const std::string& caption) {
     return caption.size() > 2 && caption.front() == '{' && caption.back() == '}';
 }
 
-void drawGlyph(cairo_t* cr, const ArtEntry& entry, const std::string& glyph, double x, double y, double w, double h) {
+// The glyph filled with the entry's colour; outlined in a dark line when asked (a character map's
+// glyphs, laid over any picture), plain like every button's writing otherwise (a button's word).
+void drawGlyph(cairo_t* cr, const ArtEntry& entry, const std::string& glyph, double x, double y, double w, double h,
+               bool outlined) {
     cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
     cairo_text_extents_t extents;
     for (double fontSize = h * 0.85;; fontSize *= 0.9) {
@@ -46,6 +49,10 @@ void drawGlyph(cairo_t* cr, const ArtEntry& entry, const std::string& glyph, dou
                   y + (h - extents.height) / 2 - extents.y_bearing);
     cairo_text_path(cr, glyph.c_str());
     cairo_set_source_rgb(cr, channel(entry.colour, 16), channel(entry.colour, 8), channel(entry.colour, 0));
+    if (!outlined) {
+        cairo_fill(cr);
+        return;
+    }
     cairo_fill_preserve(cr);
     cairo_set_source_rgb(cr, 0.08, 0.06, 0.04);
     cairo_set_line_width(cr, std::max(1.0, h / 20));
@@ -56,7 +63,7 @@ void drawGlyphStrip(cairo_t* cr, const ArtEntry& entry, double x, double y, doub
     const std::string glyphs = entry.caption.substr(1, entry.caption.size() - 2);
     const double cell = w / double(glyphs.size());
     for (size_t i = 0; i < glyphs.size(); ++i)
-        drawGlyph(cr, entry, glyphs.substr(i, 1), x + cell * double(i), y, cell, h);
+        drawGlyph(cr, entry, glyphs.substr(i, 1), x + cell * double(i), y, cell, h, true);
 }
 
 double lighter(double c, double share) { return c + (1 - c) * share; }
@@ -163,7 +170,7 @@ void drawBar(cairo_t* cr, const ArtEntry& entry, double x, double y, double w, d
 bool drawDrawing(cairo_t* cr, const ArtEntry& entry, double x, double y, double w, double h) {
     const std::string& c = entry.caption;
     if (c.size() > 2 && c.front() == kWordMark && c.back() == kWordMark)
-        drawGlyph(cr, entry, c.substr(1, c.size() - 2), x, y, w, h);
+        drawGlyph(cr, entry, c.substr(1, c.size() - 2), x, y, w, h, false);
     else if (c.size() >= 2 && c[0] == kFigureMark)
         drawFigure(cr, entry, x, y, w, h);
     else if (c == kShapeCaption)

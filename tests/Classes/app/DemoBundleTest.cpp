@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,7 @@
 #include <tinyxml2.h>
 
 #include "CCScheduler.h"
+#include "CardAttributeUnit.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "testsupport/DemoBundle.h"
@@ -351,6 +354,71 @@ TEST(DemoBundleTest, EveryPictureTheSdkNamesIsInItsResourceFolder) {
     EXPECT_GT(names.size(), 40u) << "the login, recovery, assistant and pay panels name their pictures";
     const fs::path folder = fs::path(TestPaths::demoBundle()) / "harnviksdkresources.bundle";
     for (const std::string& name : names) EXPECT_TRUE(fs::exists(folder / name)) << name;
+}
+
+// The attribute of each row of an enciphered table of the bundle, by the row's id.
+std::map<std::string, std::string> rowAttributes(const std::string& table, const char* attribute) {
+    const std::string text = deciphered("zconfig/" + table);
+    tinyxml2::XMLDocument document;
+    std::map<std::string, std::string> values;
+    if (document.Parse(text.c_str(), text.size()) != tinyxml2::XML_SUCCESS) return values;
+    for (const tinyxml2::XMLElement* row = document.RootElement()->FirstChildElement("row"); row;
+         row = row->NextSiblingElement("row"))
+        values[row->Attribute("id")] = row->Attribute(attribute) ? row->Attribute(attribute) : "";
+    return values;
+}
+
+// The elite copies' boss rows tell of the boss the player fights there, by its name.
+TEST(DemoBundleTest, TheEliteBossTextNamesItsBoss) {
+    useDemoBundle();
+    const auto types = rowAttributes("primary_dungeon_info.xml", "type");
+    const auto comments = rowAttributes("primary_dungeon_info.xml", "comment");
+    const auto foes = rowAttributes("primary_dungeon_info.xml", "complete_val");
+    const auto monsters = rowAttributes("monster_info.xml", "name");
+    unsigned bosses = 0;
+    for (const auto& [id, type] : types) {
+        if (type != "2") continue;
+        ASSERT_EQ(monsters.count(foes.at(id)), 1u) << "the boss of elite copy " << id;
+        EXPECT_NE(comments.at(id).find(monsters.at(foes.at(id))), std::string::npos)
+            << "elite copy " << id << ": " << comments.at(id);
+        ++bosses;
+    }
+    EXPECT_GE(bosses, 2u);
+}
+
+// Each hero a new player may pick has a knight combo of its own that names the hero among its
+// members: none shows a combo of other knights (they all showed Arthur's and Lancelot's).
+TEST(DemoBundleTest, EachSelectableHeroHasAComboOfItsOwn) {
+    useDemoBundle();
+    ASSERT_TRUE(loadStartupTables());
+    ConfigDataManager* tables = ConfigDataManager::getInstance();
+    std::set<int> combos;
+    for (int i = 0; i < SelectHeroPage::kHeroCount; ++i) {
+        const int id = SelectHeroPage::heroId(i);
+        const HeroCfg* hero = tables->getHeroCfg(unsigned(id));
+        ASSERT_NE(hero, nullptr) << id;
+        const AssociationCfg* combo = tables->getAssociationCfg(unsigned(hero->association_info_id_1));
+        ASSERT_NE(combo, nullptr) << hero->name;
+        EXPECT_EQ(combo->info_type, 1) << hero->name;
+        EXPECT_NE(std::find(combo->info_values.begin(), combo->info_values.end(), id), combo->info_values.end())
+            << hero->name << " shows " << combo->name;
+        EXPECT_TRUE(combos.insert(combo->id).second) << hero->name << " shares " << combo->name;
+    }
+}
+
+// An equipment card's value reads with what it raises: the award card and the card's block wrote
+// "45(45)" while the words of the value types were missing.
+TEST(DemoBundleTest, EveryEquipmentValueTypeHasItsWords) {
+    useDemoBundle();
+    ASSERT_TRUE(loadStartupTables());
+    std::set<int> types;
+    for (const auto& row : ConfigDataManager::getInstance()->getEquipmentCfgs()) types.insert(row.second->value_type);
+    for (int type = 1; type <= 16; ++type) types.insert(type);
+    for (int type : types) {
+        const std::string comment = CardAttributeUnit::getEquipmentValueComment(type, 450);
+        EXPECT_TRUE(std::any_of(comment.begin(), comment.end(), [](char c) { return std::isalpha(c); }))
+            << "value type " << type << ": " << comment;
+    }
 }
 
 }  // namespace

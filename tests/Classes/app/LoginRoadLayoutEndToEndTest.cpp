@@ -6,6 +6,7 @@
 
 #include "AccountPage.h"
 #include "CreateAccountPage.h"
+#include "GLES/PresentedFrame.h"
 #include "SceneManager.h"
 #include "SimpleAudioEngine.h"
 #include "layers_scenes_transitions_nodes/CCScene.h"
@@ -17,6 +18,7 @@
 #include "testsupport/UIDriver.h"
 #include "tools/CCSceneBase.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -66,6 +68,9 @@ TEST_F(LoginRoadLayoutEndToEndTest, TheLoadingLoginAndAccountPagesAreLaidOutClea
     checkShown("loading");
     ASSERT_TRUE(testsupport::awaitLoginPage(driver)) << driver.lastError();
     checkShown("login");
+    const PresentedFrame* loginFrame = driver.redrawnFrame();
+    ASSERT_NE(loginFrame, nullptr);
+    const uint32_t loginBackdrop = loginFrame->pixel(20, 100);
 
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pSpriteBG1"))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return driver.findByText("New account"); }, "the account page"))
@@ -78,6 +83,10 @@ TEST_F(LoginRoadLayoutEndToEndTest, TheLoadingLoginAndAccountPagesAreLaidOutClea
     ASSERT_TRUE(driver.tap(driver.findByText("New account"))) << driver.lastError();
     ASSERT_TRUE(awaitScene("CreateAccountPage")) << driver.lastError();
     checkShown("new-account");
+    // Around its panel the form shows the login page's backdrop, not a black screen.
+    const PresentedFrame* formFrame = driver.redrawnFrame();
+    ASSERT_NE(formFrame, nullptr);
+    EXPECT_EQ(formFrame->pixel(20, 100), loginBackdrop);
     auto* form = dynamic_cast<CreateAccountPage*>(driver.runningScene()->getChildByTag(SceneManager::kMainLayerTag));
     ASSERT_NE(form, nullptr);
     ASSERT_TRUE(driver.typeIntoBox(form->getEditBox(CreateAccountPage::kInputBoxIndexMail), "new@demo.example"));

@@ -37,6 +37,7 @@
 #include "UIKit/UIWindowInput.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -61,6 +62,20 @@ void collectOutside(CCNode* node, CCNode* panel, std::vector<std::string>& out) 
     CCArray* children = node->getChildren();
     for (unsigned i = 0; children && i < children->count(); ++i)
         collectOutside(static_cast<CCNode*>(children->objectAtIndex(i)), panel, out);
+}
+
+// The words laid beside the dialog's speaker count, which alone shows a bare number: a label of
+// the dialog's own within a few points of it.
+std::string speakerCountWords(CCNode* layer, CCNode* count) {
+    const CCPoint at = count->convertToWorldSpace(CCPoint(count->getContentSize().width / 2, 0));
+    CCArray* children = layer->getChildren();
+    for (unsigned i = 0; i < children->count(); ++i) {
+        auto* label = dynamic_cast<CCLabelTTF*>(children->objectAtIndex(i));
+        if (!label || label == count || !label->isVisible()) continue;
+        const CCPoint centre = label->convertToWorldSpace(CCPoint(label->getContentSize().width / 2, 0));
+        if (std::abs(centre.x - at.x) < 80 && std::abs(centre.y - at.y) < 80) return label->getString();
+    }
+    return "";
 }
 
 void expectOnItsPanel(CCNode* layer) {
@@ -316,6 +331,9 @@ TEST_F(ChatDialogEndToEndTest, APrivateConversationGoesBothWaysAndCanBeDeleted) 
     EXPECT_TRUE(std::filesystem::exists(home.file("shots/privatechat.png")));
     // The back and delete buttons, the input row and the speaker count stand on the panel.
     expectOnItsPanel(talk->getTableView()->getParent());
+    // The speaker count says what it counts.
+    EXPECT_EQ(speakerCountWords(talk->getTableView()->getParent(), driver.findByMemberUnder(talk, "m_pSpeakerNum")),
+              "Speakers");
 
     ASSERT_TRUE(tapIn(talk, "m_pDeleteBtn")) << driver.lastError();
     EXPECT_EQ(0u, talk->getTableView()->m_uRowCount);

@@ -131,6 +131,49 @@ TEST_F(AssistantGuideLayerTest, ShowsTheRowsCommentBesideThePortraitOfItsType) {
     row->guide_type = 2;
 }
 
+// The dialog's panel: the largest picture beside the arrow.
+CCRect panelBox(CCNode* arrow) {
+    CCRect panel;
+    CCArray* siblings = arrow->getParent()->getChildren();
+    for (unsigned i = 0; i < siblings->count(); ++i) {
+        auto* sprite = dynamic_cast<CCSprite*>(siblings->objectAtIndex(i));
+        const CCRect box = sprite ? sprite->boundingBox() : CCRect();
+        if (box.size.width * box.size.height > panel.size.width * panel.size.height) panel = box;
+    }
+    return panel;
+}
+
+bool inside(const CCRect& inner, const CCRect& outer, float margin) {
+    return inner.getMinX() >= outer.getMinX() + margin && inner.getMaxX() <= outer.getMaxX() - margin &&
+           inner.getMinY() >= outer.getMinY() + margin && inner.getMaxY() <= outer.getMaxY() - margin;
+}
+
+// The arrow that bids the player go on stands inside the dialog, clear of its edges at either end
+// of its bob, with its line below it, for the portrait on either side.
+TEST_F(AssistantGuideLayerTest, TheArrowAndItsLineStandInsideTheDialog) {
+    GuideCfg* row = GuideConfigTable::getInstance()->getGuideCfgByStep(7);
+    for (int type : {2, AssistantGuideLayer::kAvatarGuideType}) {
+        row->guide_type = type;
+        AssistantGuideLayer* layer = show(7);
+        ASSERT_NE(layer, nullptr);
+        CCSprite* arrow = layer->getArrow();
+        const CCRect panel = panelBox(arrow);
+        const CCRect line = layer->getLine()->boundingBox();
+        EXPECT_TRUE(inside(line, panel, 8)) << type;
+        const CCPoint base = arrow->getPosition();
+        for (float bob : {0.0f, 20.0f}) {
+            arrow->setPosition(CCPoint(base.x, base.y + bob));
+            const CCRect box = arrow->boundingBox();
+            EXPECT_TRUE(inside(box, panel, 8)) << type << ": arrow " << box.getMinY() << "-" << box.getMaxY() << " in "
+                                               << panel.getMinY() << "-" << panel.getMaxY();
+            EXPECT_LE(line.getMaxY(), box.getMinY()) << type << ": the line under the arrow";
+        }
+        arrow->setPosition(base);
+        layer->removeFromParentAndCleanup(true);
+    }
+    row->guide_type = 2;
+}
+
 // A full-screen layer at the bottom that counts the touches reaching it.
 class TouchCounter : public CCLayer {
 public:

@@ -281,6 +281,36 @@ TEST(PlaceholderTest, AGlyphStripWritesEachCharacterInItsOwnCell) {
     EXPECT_EQ(across.front().clear, 0);
 }
 
+// A button's word in quotes is written like every button's writing: in its colour on a clear
+// ground, without the dark rim a character map's glyphs have (the gift mail's "Got it" stood out).
+TEST(PlaceholderTest, AButtonsWordIsWrittenWithoutARim) {
+    const ArtEntry word{"word.png", 170, 32, 0xffffffu, "\"Got it\""};
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, word.width, word.height);
+    cairo_t* cr = cairo_create(surface);
+    drawPlaceholder(cr, word, 0, 0);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    int written = 0, dark = 0, clear = 0;
+    for (int y = 0; y < word.height; ++y)
+        for (int x = 0; x < word.width; ++x) {
+            const uint32_t pixel = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
+            const uint32_t alpha = pixel >> 24;
+            if (alpha == 0) {
+                ++clear;
+                continue;
+            }
+            ++written;
+            // Premultiplied: a pixel of the word's white has each channel as high as its alpha.
+            dark += ((pixel >> 8) & 0xFF) + 8 < alpha;
+        }
+    cairo_surface_destroy(surface);
+    EXPECT_GT(written, 100) << "the word is written";
+    EXPECT_GT(clear, word.width * word.height / 2) << "on a clear ground";
+    EXPECT_EQ(dark, 0) << "without a dark rim";
+}
+
 // The frame cache knows a frame by its name alone, whichever sheet brought it, and unloading a
 // sheet drops every frame of its names, also those another sheet brought: a frame two sheets list
 // vanishes from the pages of the one when a page of the other is left (the header's gold after the

@@ -17,6 +17,7 @@
 #include "CardAvatarInfoNode.h"
 #include "CardBlockView.h"
 #include "CardComboSkillNode.h"
+#include "CoreTableRecords.h"
 #include "DataManager.h"
 #include "KnightInfo.h"
 #include "LineUpListTableViewCell.h"
@@ -319,6 +320,33 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     ASSERT_TRUE(awaitScene("strengthenpage")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return (page = onStage<StrengthenPage>()) != nullptr; }, "the page once more"));
     EXPECT_EQ(page->getMaterialList()->count(), 0u);
+}
+
+// The elder's bag holds a one-star knight beside a three-star one: "select all" on the strengthen
+// page of the first knight of the line-up takes the low-star one alone.
+class ElderStrengthenEndToEndTest : public StrengthenEndToEndTest {
+protected:
+    testsupport::PlayerAccount player() const override { return testsupport::elderAccount(); }
+};
+
+TEST_F(ElderStrengthenEndToEndTest, SelectAllTakesTheBagsLowStarKnight) {
+    engine::CCNode* lineupButton = driver.findByMember("m_pLineupBtn");
+    ASSERT_TRUE(lineupButton && driver.tap(lineupButton)) << driver.lastError();
+    ScrollCardInfoDialog* dialog = openArthursInformation();
+    ASSERT_NE(dialog, nullptr) << driver.lastError();
+    ASSERT_TRUE(driver.step(60)) << "the dialog opened: " << driver.lastError();
+    ASSERT_TRUE(driver.tap(dialog->getLeftButton())) << driver.lastError();
+    ASSERT_TRUE(awaitScene("strengthenpage")) << driver.lastError();
+    StrengthenPage* page = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (page = onStage<StrengthenPage>()) != nullptr; }, "the page"));
+    ASSERT_TRUE(driver.stepUntil([&] { return page->getTableView()->cellAtIndex(0) != nullptr; }, "the materials"));
+    ASSERT_TRUE(driver.tap(driver.findByMember("m_pSelectAllBtn"))) << driver.lastError();
+    ASSERT_TRUE(driver.step(5));
+    EXPECT_EQ(page->getSelectedIds(), std::vector<int>{5});
+    EXPECT_NE(UIDriver::labelText(page->infoLabel(4, 2)), "0~0") << "the experience the selection brings";
+    const KnightInfo* bors = DataManager::getInstance()->findUnequippedKnightById(5);
+    ASSERT_NE(bors, nullptr);
+    EXPECT_EQ(bors->cfg->star, 1);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "SeptBattleDataManager.h"
 #include "brel.pb.h"
 #include "devserver/World.h"
+#include "GUI/CCScrollView/CCScrollView.h"
+#include "tools/NodeClipping.h"
 
 #include <regex>
 
@@ -170,7 +172,14 @@ TEST_F(SeptBattleEndToEndTest, TheMasterTakesASlotBuysABuffAndReadsTheRanking) {
         },
         "the rules"));
     ASSERT_NE(rules->getScrollView(), nullptr);
-    EXPECT_NE(textBelow(rules->getScrollView(), "Clan war rules"), nullptr);
+    // Its title stands whole inside the view, which shows the text from its foot.
+    CCNode* title = textBelow(rules->getScrollView(), "Clan war rules");
+    ASSERT_NE(title, nullptr);
+    const engine::CCRect view = rules->getScrollView()->getViewRectInWorld();
+    const engine::CCRect titleBox = nodeWorldRect(title, title->getContentSize());
+    EXPECT_TRUE(titleBox.getMinY() >= view.getMinY() && titleBox.getMaxY() <= view.getMaxY())
+        << "title " << titleBox.getMinY() << "-" << titleBox.getMaxY() << ", view " << view.getMinY() << "-"
+        << view.getMaxY();
     ASSERT_TRUE(shoot("sept_battle_rule_dialog")) << driver.lastError();
     ASSERT_TRUE(press("m_pCloseBtn")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil(
