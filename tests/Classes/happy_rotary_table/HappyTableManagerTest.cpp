@@ -156,7 +156,8 @@ TEST_F(HappyTableManagerTest, ListsRefreshesAndDrawsReachTheStore) {
 
     EXPECT_EQ((std::vector<int>{11, 12}), ui.errors);
     EXPECT_EQ((std::vector<int>{kRotaryTableChanged, kRotaryTableChanged, kRotaryTableDrawn}), observer.ids());
-    EXPECT_EQ(4, ui.loadingPageHidden);
+    // The table's state leaves the loading page alone; the refresh and both draws hide it.
+    EXPECT_EQ(3, ui.loadingPageHidden);
 }
 
 TEST_F(HappyTableManagerTest, TheWorldsTableAndDrawFillTheStore) {
