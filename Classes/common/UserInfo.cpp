@@ -155,9 +155,10 @@ void UserInfo::ccTouchEnded(CCTouch* touch, CCEvent*) {
     if (contains(touch)) showStatistic();
 }
 
-// The role's own post carries its figures; the clan's and the beauties' redraw from the store.
+// The role's own post carries its figures; the clan's, the beauties' and the rotary table's redraw from the
+// store.
 NotificationHandlers<UserInfo> UserInfo::notifications() {
-    return {on<kRoleChanged>(&UserInfo::hearRole), on<kInSept>(&UserInfo::hearRedraw),
-            on<kBeautiesChanged>(&UserInfo::hearRedraw), on<kBeautyLoved>(&UserInfo::hearRedraw),
-            on<kBeautyLevelledUp>(&UserInfo::hearRedraw)};
+    return {on<kRoleChanged>(&UserInfo::hearRole),        on<kInSept>(&UserInfo::hearRedraw),
+            on<kBeautiesChanged>(&UserInfo::hearRedraw),  on<kBeautyLoved>(&UserInfo::hearRedraw),
+            on<kBeautyLevelledUp>(&UserInfo::hearRedraw), on<kRotaryTableChanged>(&UserInfo::hearRedraw)};
 }

@@ -19,3 +19,9 @@ int ActivitySenders::sendGetActivityNotify() {
     brel::C2S_GetActivityNotify message;
     return SenderWrapper::getInstance()->send(brel::ID_C2S_GetActivityNotify, message);
 }
+
+int ActivitySenders::sendGetTurnTableInfo(uint32_t type) {
+    brel::C2S_GetTurnTableInfo message;
+    message.set_type(type);
+    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetTurnTableInfo, message);
+}

@@ -8,4 +8,6 @@ public:
     static int sendFinishActivity(uint32_t activity_info_id);
     static int sendGetActivityFlags();
     static int sendGetActivityNotify();
+    // The rotary table's state (gamedata/activities/TurnTableReceivers.cpp): its score shows in the info bar.
+    static int sendGetTurnTableInfo(uint32_t type);
 };

@@ -53,6 +53,8 @@ void Instance::sendInitRequests() {
     RankActivitySenders::sendGetRankActivity();
     ActivitySenders::sendGetActivityFlags();
     VipSenders::sendVipStatus();
+    // The info bar shows the rotary table's score from the home page on.
+    ActivitySenders::sendGetTurnTableInfo(1);
 }
 
 bool parse(const char* body, int length, google::protobuf::MessageLite& message) {

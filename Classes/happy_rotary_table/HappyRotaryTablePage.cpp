@@ -24,6 +24,7 @@
 #include "NotificationIds.h"
 #include "QorvLanguage.h"
 #include "TurnTableSenders.h"
+#include "ActivitySenders.h"
 #include "TurnTableAwardText.h"
 #include "actions/CCCallFunc.h"
 #include "actions/CCDelayTime.h"
@@ -129,7 +130,7 @@ bool HappyRotaryTablePage::onLoaded() {
 void HappyRotaryTablePage::onEnter() {
     BasePage::onEnter();
     m_notifications.start();
-    TurnTableSenders::sendGetTurnTableInfo(uint32_t(m_tableType));
+    ActivitySenders::sendGetTurnTableInfo(uint32_t(m_tableType));
     showTable(m_tableType);
     refreshTicketCount();
 }
@@ -341,13 +342,13 @@ void HappyRotaryTablePage::onClickShopBtn(CCObject*) { Notification::post<kOpenS
 void HappyRotaryTablePage::onClickNormalBtn(CCObject*) {
     m_tableType = kNormalTable;
     showTable(m_tableType);
-    TurnTableSenders::sendGetTurnTableInfo(uint32_t(m_tableType));
+    ActivitySenders::sendGetTurnTableInfo(uint32_t(m_tableType));
 }
 
 void HappyRotaryTablePage::onClickHonorBtn(CCObject*) {
     m_tableType = 2;
     showTable(m_tableType);
-    TurnTableSenders::sendGetTurnTableInfo(uint32_t(m_tableType));
+    ActivitySenders::sendGetTurnTableInfo(uint32_t(m_tableType));
 }
 
 void HappyRotaryTablePage::onClickBuyBtn(CCObject*) { openTicketShop(); }

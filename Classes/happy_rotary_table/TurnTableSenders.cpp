@@ -4,12 +4,6 @@
 
 #include "brel.pb.h"
 
-int TurnTableSenders::sendGetTurnTableInfo(uint32_t type) {
-    brel::C2S_GetTurnTableInfo message;
-    message.set_type(type);
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetTurnTableInfo, message);
-}
-
 int TurnTableSenders::sendRefreshTurnTableInfo(uint32_t type) {
     brel::C2S_RefreshTurnTableInfo message;
     message.set_type(type);

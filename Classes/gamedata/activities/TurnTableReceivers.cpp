@@ -18,9 +18,10 @@ const uint32_t kTableWindowFlag = 999001;
 
 namespace GameHandler {
 
-// A failure is shown, and whatever the reply carries is applied all the same.
+// A failure is shown, and whatever the reply carries is applied all the same. No request for the
+// table's state shows the loading page, and the start-up's answer may come while a step of another
+// page waits under it: the reply leaves the loading page to whoever showed it.
 void recvGetTurnTableInfo(const char* body, int length) {
-    GameServices::ui().hideLoadingPage();
     brel::S2C_GetTurnTableInfo message;
     if (!parse(body, length, message)) return;
     succeeded(int(message.ret()));

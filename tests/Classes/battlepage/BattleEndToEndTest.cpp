@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleAnimationPage.h"
+#include "CCDirector.h"
 #include "BattleCompare.h"
 #include "BattleDataModel.h"
 #include "BattleResultDialog.h"
@@ -116,6 +117,22 @@ protected:
 
     // Taps execute on the task page's current task, which must be this one, and plays its battle to
     // the outcome; shots of its start and middle are saved under the prefix.
+    // The description panels stand a margin inside the screen, not against its edges.
+    void expectPanelsClearOfTheEdges() {
+        const float kMargin = 10;
+        const engine::CCSize screen = engine::CCDirector::sharedDirector()->getWinSize();
+        for (const char* member : {"m_pOwnDescNode", "m_pOpponentDescNode"}) {
+            engine::CCNode* panel = driver.findByMember(member);
+            ASSERT_NE(panel, nullptr) << member;
+            ASSERT_GT(panel->getChildrenCount(), 0u) << member;
+            auto* plate = static_cast<engine::CCNode*>(panel->getChildren()->objectAtIndex(0));
+            const engine::CCRect box = plate->boundingBox();
+            const engine::CCPoint low = panel->convertToWorldSpace(box.origin);
+            const engine::CCPoint high = panel->convertToWorldSpace(engine::CCPoint(box.getMaxX(), box.getMaxY()));
+            EXPECT_GE(low.x, kMargin) << member;
+            EXPECT_LE(high.x, screen.width - kMargin) << member;
+        }
+    }
     void fight(uint32_t task, const std::string& prefix) {
         ASSERT_TRUE(openTaskPage()) << driver.lastError();
         ASSERT_EQ(TaskModel::getInstance()->getCurrentTaskId(), task);
@@ -136,6 +153,7 @@ protected:
             << driver.lastError();
         BattleAnimationPage* page = battlePage();
         ASSERT_TRUE(driver.saveFrame(home.file("shots/" + prefix + "_start.png"))) << driver.lastError();
+        expectPanelsClearOfTheEdges();
         ASSERT_TRUE(driver.stepUntil(
             [&] { return page->getFightingData(!page->ownAttacks())->index >= 1 || page->isFinished(); },
             "the second exchange", kBattleFrames))

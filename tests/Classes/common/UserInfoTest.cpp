@@ -155,6 +155,10 @@ TEST_F(UserInfoTest, TheRotaryScoreIsTheRotaryTablesAndNoughtWithoutOne) {
     score = 1300;
     Notification::post<kRoleChanged>(&DataManager::getInstance()->getRoleInfo());
     EXPECT_EQ(text("score"), "1300");
+    // The table's state arriving on its own redraws the score too.
+    score = 1420;
+    Notification::post<kRotaryTableChanged>();
+    EXPECT_EQ(text("score"), "1420");
     UserInfo::setRotaryScoreSource(nullptr);
 }
 

@@ -6,6 +6,7 @@
 
 #include "ConfigDataManager.h"
 #include "DataManager.h"
+#include "ActivitySenders.h"
 #include "TurnTableSenders.h"
 #include "ServerTime.h"
 #include "TableXml.h"
@@ -155,11 +156,12 @@ TEST_F(HappyTableManagerTest, ListsRefreshesAndDrawsReachTheStore) {
 
     EXPECT_EQ((std::vector<int>{11, 12}), ui.errors);
     EXPECT_EQ((std::vector<int>{kRotaryTableChanged, kRotaryTableChanged, kRotaryTableDrawn}), observer.ids());
-    EXPECT_EQ(4, ui.loadingPageHidden);
+    // The table's state leaves the loading page alone; the refresh and both draws hide it.
+    EXPECT_EQ(3, ui.loadingPageHidden);
 }
 
 TEST_F(HappyTableManagerTest, TheWorldsTableAndDrawFillTheStore) {
-    TurnTableSenders::sendGetTurnTableInfo(1);
+    ActivitySenders::sendGetTurnTableInfo(1);
     TurnTableSenders::sendDrawTurnTableInfo(1, 1, 48);  // the world's ticket stack
     EXPECT_EQ(5, answerRequests());  // the table; the tickets, the award's item, the role and the draw
     EXPECT_EQ(size_t(world.state<brel::S2C_GetTurnTableInfo>().award_list_size()), table->getAwardList(1).size());

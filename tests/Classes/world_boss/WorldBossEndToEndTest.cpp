@@ -296,6 +296,22 @@ TEST_F(VeteranWorldBossTest, TheActivityStripStaysInSightOverTheWorldBoss) {
     EXPECT_EQ(lines, "");
 }
 
+// Before anyone attacks, the commentary line tells of the boss's arrival, not an empty box.
+TEST_F(VeteranWorldBossTest, TheBattlePageOpensWithTheBossArrivalInItsCommentary) {
+    ASSERT_NE(openWorldBoss(), nullptr) << driver.lastError();
+    ASSERT_TRUE(press("m_pEnterBtn")) << driver.lastError();
+    WorldBossBattlePage* page = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (page = mainLayer<WorldBossBattlePage>()); }, "the battle page", 1200))
+        << driver.lastError();
+    EXPECT_EQ(dynamic_cast<CCTableViewExt*>(driver.findByMember("m_pTableViewExt"))->m_uRowCount, 0u);
+    ASSERT_TRUE(driver.stepUntil([&] { return page->getTextArea()->getLineCount() >= 1; }, "a line", 900));
+    ASSERT_TRUE(driver.step(2));
+    engine::CCNode* line = driver.findByText("The world boss Frost Wyrm has appeared!");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(UIDriver::isShown(line));
+    EXPECT_TRUE(UIDriver::wholeInsideItsScrollView(line));
+}
+
 // The ranking asked for while the battle runs is refused with a tip a player reads on the page.
 TEST_F(VeteranWorldBossTest, TheRankingAskedForDuringTheBattleSaysWhenItIsReady) {
     ASSERT_NE(openWorldBoss(), nullptr) << driver.lastError();

@@ -252,6 +252,41 @@ TEST_F(PlatformSdkRoadTest, EscapeOnThePayPageGoesBackToTheDialogUnderIt) {
         << "once the game is in sight Escape closes its dialog";
 }
 
+// The chosen method stands apart from the others at a glance: its tile is drawn in the selection's
+// gold, which no other tile shows, and the mark moves with the player's choice.
+TEST_F(PlatformSdkRoadTest, TheChosenPaymentMethodIsPlainlyMarked) {
+    ASSERT_NO_FATAL_FAILURE(logInOnTheLoginView());
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    ASSERT_NO_FATAL_FAILURE(buyOffer());
+    const auto cells = page()->payStyleView()->collectionView()->visibleCells();
+    ASSERT_EQ(cells.size(), 5u);
+    // The share of a cell's screen pixels near the selection's gold.
+    auto marked = [&](UIView* cell) {
+        const CGRect frame = testsupport::NativeViews::frameOnScreen(cell);
+        int near = 0, all = 0;
+        for (CGFloat y = frame.origin.y + 1; y < frame.origin.y + frame.size.height - 1; y += 2) {
+            for (CGFloat x = frame.origin.x + 1; x < frame.origin.x + frame.size.width - 1; x += 2) {
+                const uint32_t colour = driver.presentedColourAt(CGPointMake(x, y));
+                const int r = int((colour >> 24) & 255), g = int((colour >> 16) & 255), b = int((colour >> 8) & 255);
+                near += std::abs(r - 0xff) < 40 && std::abs(g - 0xd2) < 40 && std::abs(b - 0x4a) < 60;
+                ++all;
+            }
+        }
+        return all ? double(near) / all : 0.0;
+    };
+    for (const Method chosen : {kAlipay, kUnionPay, kSms}) {
+        if (chosen != kAlipay) ASSERT_NO_FATAL_FAILURE(chooseMethod(chosen));
+        ASSERT_TRUE(driver.step(10));
+        if (chosen == kUnionPay) shoot("pay_method_chosen.png");
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (long(i) == chosen)
+                EXPECT_GT(marked(cells[i]), 0.5) << "the chosen method " << i;
+            else
+                EXPECT_LT(marked(cells[i]), 0.02) << "method " << i << " while " << chosen << " is chosen";
+        }
+    }
+}
+
 // The game asks for the offer's price: the pay page offers that amount, chosen already, and a player
 // who pays as the page stands is credited with the offer's gold.
 TEST_F(PlatformSdkRoadTest, AnOfferDearerThanTheFirstIsPaidAtItsOwnPrice) {

@@ -135,7 +135,7 @@ TEST(LoginPlaysIntoTheStoresTest, ALoginAgainstTheServerFillsTheStores) {
     };
     ASSERT_TRUE(testsupport::settledRoundsUntil(
         announced, [] { engine::CCDirector::sharedDirector()->getScheduler()->update(1.0f / 30); }));
-    ASSERT_TRUE(server.waitForFrames(2 + 12 + 1 + 6));
+    ASSERT_TRUE(server.waitForFrames(2 + 13 + 1 + 6));
 
     DataManager* store = DataManager::getInstance();
     EXPECT_EQ(kRoleId, store->getRoleInfo().id);
@@ -165,6 +165,7 @@ TEST(LoginPlaysIntoTheStoresTest, ALoginAgainstTheServerFillsTheStores) {
                                             brel::ID_C2S_GetRankActivity,
                                             brel::ID_C2S_GetActivityFlags,
                                             brel::ID_C2S_VipStatus,
+                                            brel::ID_C2S_GetTurnTableInfo,
                                             brel::ID_C2S_GetRemainingDuration,
                                             brel::ID_C2S_GetSevendayGiftList,
                                             brel::ID_C2S_GetFriendList,
@@ -177,7 +178,7 @@ TEST(LoginPlaysIntoTheStoresTest, ALoginAgainstTheServerFillsTheStores) {
     commands.resize(std::min(commands.size(), expected.size()));
     EXPECT_EQ(expected, commands);
     EXPECT_EQ(0u, sent[0].word2);
-    EXPECT_EQ(kRoleId, sent.at(15).word2);
+    EXPECT_EQ(kRoleId, sent.at(16).word2);
 
     NotificationManager::getInstance()->removeObserver(&observer);
     dispatcher->setConnectionObserver(nullptr);

@@ -108,7 +108,8 @@ TEST_F(RoleReceiversTest, TheBurstGoesOutInOrderWithAFullFlush) {
                                             brel::ID_C2S_GetOrders,
                                             brel::ID_C2S_GetRankActivity,
                                             brel::ID_C2S_GetActivityFlags,
-                                            brel::ID_C2S_VipStatus};
+                                            brel::ID_C2S_VipStatus,
+                                            brel::ID_C2S_GetTurnTableInfo};
     EXPECT_EQ(expected, connection.commands());
     brel::C2S_Flush request;
     ASSERT_TRUE(request.ParseFromString(connection.requests[2].body));

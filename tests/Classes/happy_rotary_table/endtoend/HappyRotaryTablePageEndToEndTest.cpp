@@ -24,6 +24,7 @@
 #include "sprite_nodes/CCSprite.h"
 #include "testsupport/DevServerFixture.h"
 #include "testsupport/HomePageRoad.h"
+#include "testsupport/InfoBarText.h"
 #include "testsupport/LayoutCheck.h"
 #include "testsupport/TempDirectory.h"
 #include "testsupport/UIDriver.h"
@@ -112,11 +113,21 @@ protected:
     UIDriver driver;
 };
 
+TEST_F(HappyRotaryTablePageEndToEndTest, TheInfoBarShowsTheScoreFromTheHomePageOn) {
+    // The rotary table was never opened: the home page's bar reads the score the world keeps.
+    const std::string score = std::to_string(world.world().state<brel::S2C_GetTurnTableInfo>().score());
+    ASSERT_NE("0", score);
+    EXPECT_TRUE(driver.stepUntil([&] { return testsupport::infoBarText(driver, "score") == score; }, "the score"))
+        << "the bar shows " << testsupport::infoBarText(driver, "score");
+}
+
 TEST_F(HappyRotaryTablePageEndToEndTest, TheTablesShowTheirAwardsAndATenTicketDrawLandsOnEachCell) {
+    // The start-up asked for the table's state once already.
+    const size_t asked = count(brel::ID_C2S_GetTurnTableInfo);
     HappyRotaryTablePage* page = openPage();
     ASSERT_TRUE(page) << driver.lastError();
     EXPECT_EQ("happy_rotate_page", SceneManager::getInstance()->getCurrentSceneName());
-    ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetTurnTableInfo)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetTurnTableInfo, asked + 1)) << driver.lastError();
     EXPECT_EQ(1u, last<brel::C2S_GetTurnTableInfo>(brel::ID_C2S_GetTurnTableInfo).type());
     ASSERT_TRUE(driver.stepUntil([&] { return text(page->getCellName(0)) == "Gold x500"; }, "the normal cells"));
     EXPECT_EQ("Candle", text(page->getCellName(7)));
@@ -140,7 +151,7 @@ TEST_F(HappyRotaryTablePageEndToEndTest, TheTablesShowTheirAwardsAndATenTicketDr
 
     // The honour table and back.
     ASSERT_TRUE(driver.tap(driver.findByMember("m_pHonorArrowBtn")));
-    ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetTurnTableInfo, 2)) << driver.lastError();
+    ASSERT_TRUE(awaitRequest(brel::ID_C2S_GetTurnTableInfo, asked + 2)) << driver.lastError();
     EXPECT_EQ(2u, last<brel::C2S_GetTurnTableInfo>(brel::ID_C2S_GetTurnTableInfo).type());
     ASSERT_TRUE(driver.stepUntil([&] { return text(page->getCellName(0)) == "Honour Gold x500"; }, "the honour cells"));
     EXPECT_EQ("The honour table: ten tickets a spin, richer awards.", text(page->getDescLabel()));
