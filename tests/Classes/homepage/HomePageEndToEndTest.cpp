@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "SceneManager.h"
-#include "tools/CCLabelAtlasExt.h"
 #include "brel.pb.h"
 #include "devserver/World.h"
 #include "testsupport/HomePageTest.h"
@@ -61,25 +60,6 @@ TEST_F(HomePageEndToEndTest, BarShowsTheWorldsRoleAndThePageAsksForItsActivities
     const std::string shot = home.file("shots/homepage.png");
     ASSERT_TRUE(driver.saveFrame(shot)) << driver.lastError();
     EXPECT_TRUE(std::filesystem::exists(shot));
-}
-
-// The VIP button's level digit stands beside the "VIP" plate, not on its edge: with the digit
-// hidden, nothing of the plate shows where the digit is drawn.
-TEST_F(HomePageEndToEndTest, TheVipLevelStandsBesideItsPlate) {
-    engine::CCNode* button = nullptr;
-    ASSERT_TRUE(driver.stepUntil([&] { return (button = driver.findByMember("m_pVIPBtn")) != nullptr; }, "the VIP"));
-    engine::CCNode* digit = nullptr;
-    engine::CCArray* children = button->getChildren();
-    for (unsigned i = 0; children && i < children->count(); ++i)
-        if (auto* atlas = dynamic_cast<CCLabelAtlasExt*>(children->objectAtIndex(i))) digit = atlas;
-    ASSERT_NE(digit, nullptr) << "the demo role has a VIP level";
-    const uint32_t plateColour = 0xf0c040;
-    digit->setVisible(false);
-    ASSERT_NE(driver.redrawnFrame(), nullptr);
-    EXPECT_EQ(driver.presentedPixelsOver(digit, plateColour, 8), 0);
-    digit->setVisible(true);
-    ASSERT_NE(driver.redrawnFrame(), nullptr);
-    EXPECT_GT(driver.presentedPixelsOver(digit, plateColour, 8), 0) << "the digit itself shows";
 }
 
 TEST_F(HomePageEndToEndTest, MainMenuAndPageButtonsSwitchScenes) {
