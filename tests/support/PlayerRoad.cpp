@@ -107,7 +107,11 @@ LoginPage* awaitLoginPage(UIDriver& driver) {
             return loginPageOf(driver) && GameConfig::getInstance()->isServerListLoaded();
         },
         "the login page", kStartUpFrames);
-    return shown && driver.step(2) ? loginPageOf(driver) : nullptr;
+    if (!shown || !driver.step(2)) return nullptr;
+    // The notice's reply may come after the page: its alert stands over the page a frame later, where
+    // it would take the player's next tap.
+    answerStartupNoticeIfUp(driver);
+    return driver.step(2) ? loginPageOf(driver) : nullptr;
 }
 
 bool awaitEmptyStage(UIDriver& driver) {
