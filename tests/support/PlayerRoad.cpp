@@ -140,11 +140,16 @@ bool registerAccount(UIDriver& driver, LoginPage* page, const std::string& email
 
 bool logInOnAccountPage(UIDriver& driver, LoginPage* page, const std::string& email, const std::string& password) {
     AccountPage* account = nullptr;
-    if (!driver.tap(driver.findByMember("m_pSpriteBG1")) ||
-        !driver.stepUntil(
-            [&] { return (account = dynamic_cast<AccountPage*>(page->getChildByTag(LoginPage::kAccountPageTag))); },
-            "the account page") ||
-        !driver.typeIntoBox(account->getMailBox(), email) || !driver.typeOnWindow(password) ||
+    const auto opened = [&] {
+        answerStartupNoticeIfUp(driver);
+        return (account = dynamic_cast<AccountPage*>(page->getChildByTag(LoginPage::kAccountPageTag)));
+    };
+    // Under load the first tap on the account row is at times lost (seen twice in whole runs on two
+    // cores, never alone; the cause is not found yet): the player taps again, and so does the road.
+    bool shown = false;
+    for (int tap = 0; tap < 3 && !shown; ++tap)
+        shown = driver.tap(driver.findByMember("m_pSpriteBG1")) && driver.stepUntil(opened, "the account page");
+    if (!shown || !driver.typeIntoBox(account->getMailBox(), email) || !driver.typeOnWindow(password) ||
         !driver.pressKey(UIWindowKeyReturn) || !tapText(driver, "Log in"))
         return false;
     return driver.stepUntil(
