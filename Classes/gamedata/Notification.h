@@ -24,6 +24,7 @@ class MapData;
 class RoleInfo;
 class SDKProtocolParam;
 class TaskAwardData;
+class WorldBossBattleInfo;
 // Of the features that post and read them: the card draw's offer, strengthen's old card.
 class DrawCardInfo;
 class OldCardInfo;

@@ -284,7 +284,7 @@
     N(kSeptRankingChanged, 1437, void, void, void)                                            \
     N(kActivityNotice, 1438, void, engine::CCDictionary, void)                                \
     N(kOpenWorldBossBattlePage, 1439, void, void, void)                                       \
-    N(kWorldBossInfo, 1440, void, void, void)                                                 \
+    N(kWorldBossInfo, 1440, WorldBossBattleInfo, void, void)                                  \
     N(kWorldBossFought, 1441, void, void, void)                                               \
     N(kWorldBossStatistics, 1444, void, void, void)                                           \
     N(kWorldBossEnded, 1445, void, void, void)                                                \

@@ -106,37 +106,35 @@ NotificationHandlers<ActivityWorldBossPage> ActivityWorldBossPage::notifications
             on<kWorldBossLastAwardClaimed>(&ActivityWorldBossPage::onWorldBossLastAwardClaimed)};
 }
 
-void ActivityWorldBossPage::onWorldBossInfo() {
+void ActivityWorldBossPage::onWorldBossInfo(WorldBossBattleInfo* boss) {
     m_bInfoReceived = true;
     if (m_nImagesLoaded >= kPictures) hideLoading();
-    refresh();
+    if (boss) refresh(*boss);
 }
 
 void ActivityWorldBossPage::onWorldBossLastAwardClaimed() { m_pReceiveBtn->setVisible(false); }
 
-void ActivityWorldBossPage::refresh() {
-    const WorldBossBattleInfo* boss = info();
-    const WorldBossCfg* row = WorldBossConfig::getInstance()->getWorldBossCfg(int(boss->getInfoId()));
+void ActivityWorldBossPage::refresh(const WorldBossBattleInfo& boss) {
+    const WorldBossCfg* row = WorldBossConfig::getInstance()->getWorldBossCfg(int(boss.getInfoId()));
     if (!row) return;
     if (const qorv::MonsterCfg* monster =
             qorv::MonsterConfigTable::getInstance()->getMonsterCfg(unsigned(row->monster_id))) {
         m_pLabelBossName->setString(monster->name.c_str());
         m_pLabelBossLevel->setString(("LV " + std::to_string(monster->monster_level)).c_str());
     }
-    showLastBattle();
-    m_pReceiveBtn->setVisible(boss->isAward());
-    const bool on = boss->getBattleFlag() == 1;
+    showLastBattle(boss);
+    m_pReceiveBtn->setVisible(boss.isAward());
+    const bool on = boss.getBattleFlag() == 1;
     m_pCDNode->setVisible(!on);
     m_pLeftTime->setVisible(on);
     if (on)
-        m_pLeftTime->setString(runningText(boss->getRemainTime()).c_str());
+        m_pLeftTime->setString(runningText(boss.getRemainTime()).c_str());
     else
-        m_pLeftTime1->setCountdown(int(boss->getOpenRemainTime()));
+        m_pLeftTime1->setCountdown(int(boss.getOpenRemainTime()));
 }
 
-void ActivityWorldBossPage::showLastBattle() {
-    const WorldBossBattleInfo* boss = info();
-    const std::string three = boss->getPreThreeText(), killer = boss->getPreKiller();
+void ActivityWorldBossPage::showLastBattle(const WorldBossBattleInfo& boss) {
+    const std::string three = boss.getPreThreeText(), killer = boss.getPreKiller();
     m_pLabelRankInfo->setString((three.empty() ? text(kNoRankingText) : three).c_str());
     m_pLabelLastKillInfo->setString((killer.empty() ? text(kNoKillerText) : killer).c_str());
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 class CCTimerLabelTTF;
+class WorldBossBattleInfo;
 namespace engine {
 class CCLabelTTFEx;
 class CCMenuItem;
@@ -24,8 +25,8 @@ public:
 
     void onEnterTransitionDidFinish() override;
 
-    void refresh();
-    void showLastBattle();
+    void refresh(const WorldBossBattleInfo& boss);
+    void showLastBattle(const WorldBossBattleInfo& boss);
     void onImageLoaded(const char* name, engine::CCObject* texture);
 
     // Whole minutes a battle of 1800 seconds has run with that many seconds left; 0 when more are
@@ -35,7 +36,7 @@ public:
 
 private:
     // Hears kWorldBossInfo.
-    void onWorldBossInfo();
+    void onWorldBossInfo(WorldBossBattleInfo* boss);
     // Hears kWorldBossLastAwardClaimed.
     void onWorldBossLastAwardClaimed();
     friend class ListPageSupport;

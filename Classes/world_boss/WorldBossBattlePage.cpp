@@ -100,7 +100,7 @@ void WorldBossBattlePage::onEnter() {
         m_pFreeNode->setVisible(true);
         m_pCDNode->setVisible(false);
     }
-    updateCooldownView();
+    updateCooldownView(*info());
 }
 
 void WorldBossBattlePage::onExit() {
@@ -120,9 +120,9 @@ NotificationHandlers<WorldBossBattlePage> WorldBossBattlePage::notifications() {
             on<kWorldBossEnded>(&WorldBossBattlePage::onWorldBossEnded)};
 }
 
-void WorldBossBattlePage::onWorldBossInfo() {
+void WorldBossBattlePage::onWorldBossInfo(WorldBossBattleInfo* boss) {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-    refreshBattleInfo();
+    if (boss) showBattle(*boss);
 }
 
 void WorldBossBattlePage::onWorldBossEnded() { backToActivity(); }
@@ -158,21 +158,20 @@ void WorldBossBattlePage::onHitBoss(CCNode* sender) {
 }
 
 // A boss without a row keeps the layout's name, awards, bar and portrait.
-void WorldBossBattlePage::refreshBattleInfo() {
-    WorldBossManager* store = WorldBossManager::getInstance();
-    m_pTableViewExt->m_uRowCount = store->getSortCount();
+void WorldBossBattlePage::refreshBattleInfo() { showBattle(*info()); }
+
+void WorldBossBattlePage::showBattle(const WorldBossBattleInfo& boss) {
+    m_pTableViewExt->m_uRowCount = WorldBossManager::getInstance()->getSortCount();
     m_pTableViewExt->reloadData();
-    const WorldBossBattleInfo* boss = info();
-    m_pRemainTimerLabel->setCountdown(int(boss->getRemainTime()));
-    if (const WorldBossCfg* row = WorldBossConfig::getInstance()->getWorldBossCfg(int(boss->getInfoId())))
-        showBoss(row->award_size_0_1, row->award_size_0_2, boss->getBossHp(), row->blood, row->monster_id);
-    m_pRemainTimerLabel->setVisible(boss->getBattleFlag() == 1);
-    updateCooldownView();
+    m_pRemainTimerLabel->setCountdown(int(boss.getRemainTime()));
+    if (const WorldBossCfg* row = WorldBossConfig::getInstance()->getWorldBossCfg(int(boss.getInfoId())))
+        showBoss(row->award_size_0_1, row->award_size_0_2, boss.getBossHp(), row->blood, row->monster_id);
+    m_pRemainTimerLabel->setVisible(boss.getBattleFlag() == 1);
+    updateCooldownView(boss);
 }
 
-void WorldBossBattlePage::updateCooldownView() {
-    const WorldBossBattleInfo* boss = info();
-    const bool coolingDown = boss->getBattleFlag() == 1 && boss->getBattleCd() != 0;
+void WorldBossBattlePage::updateCooldownView(const WorldBossBattleInfo& boss) {
+    const bool coolingDown = boss.getBattleFlag() == 1 && boss.getBattleCd() != 0;
     m_pFreeNode->setVisible(!coolingDown);
     m_pCDNode->setVisible(coolingDown);
     const CCPoint lift = coolingDown ? kRaised : CCPoint(0, 0);
@@ -180,7 +179,7 @@ void WorldBossBattlePage::updateCooldownView() {
     m_pTableViewExt1->setPosition(m_listPosition + lift);
     if (!coolingDown) return;
     m_pTimerLabelTTF->setFormat(CCTimerLabelTTF::kMinutesSeconds, "");
-    m_pTimerLabelTTF->setCountdown(int(boss->getBattleCd()));
+    m_pTimerLabelTTF->setCountdown(int(boss.getBattleCd()));
 }
 
 void WorldBossBattlePage::onCooldownFinished(CCNode*) {

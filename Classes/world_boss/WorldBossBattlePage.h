@@ -5,6 +5,7 @@
 #include "SeptBossBattlePage.h"
 #include "cocoa/CCPoint.h"
 
+class WorldBossBattleInfo;
 namespace engine::extension {
 class CCScale9Sprite;
 }
@@ -32,7 +33,7 @@ public:
     void refreshBattleInfo() override;
     void onClickBackBtn(engine::CCObject* sender) override;
 
-    void updateCooldownView();
+    void updateCooldownView(const WorldBossBattleInfo& boss);
     void onCooldownFinished(engine::CCNode* sender);
     void onClickKillBtn1(engine::CCObject* sender);
     void onClickKillBtn2(engine::CCObject* sender);
@@ -42,7 +43,7 @@ public:
 
 private:
     // Hears kWorldBossInfo.
-    void onWorldBossInfo();
+    void onWorldBossInfo(WorldBossBattleInfo* boss);
     // Hears kWorldBossEnded.
     void onWorldBossEnded();
     friend class ListPageSupport;
@@ -52,6 +53,7 @@ private:
     bool onLoaded() override;
     void paidKill(int killType);
     void backToActivity();
+    void showBattle(const WorldBossBattleInfo& boss);
 
     engine::CCNode* m_pFreeNode = nullptr;
     engine::CCNode* m_pCDNode = nullptr;

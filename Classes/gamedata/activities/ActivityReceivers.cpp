@@ -10,7 +10,6 @@
 #include "MessageDispatcher.h"
 #include "NotificationIds.h"
 #include "Payloads.h"
-#include "WorldBossSenders.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCDictionary.h"
@@ -18,11 +17,14 @@
 
 namespace {
 
-const uint32_t kWorldBossNotice = 2;
-
 std::map<uint32_t, GameHandler::ActivityWindowSetter>& windowSetters() {
     static std::map<uint32_t, GameHandler::ActivityWindowSetter> setters;
     return setters;
+}
+
+std::map<uint32_t, GameHandler::ActivityNoticeReaction>& noticeReactions() {
+    static std::map<uint32_t, GameHandler::ActivityNoticeReaction> reactions;
+    return reactions;
 }
 
 engine::CCDictionary* finishedAward(const brel::S2C_FinishActivity& message) {
@@ -47,6 +49,8 @@ engine::CCDictionary* finishedAward(const brel::S2C_FinishActivity& message) {
 namespace GameHandler {
 
 void setActivityWindowSetter(uint32_t flagId, ActivityWindowSetter setter) { windowSetters()[flagId] = setter; }
+
+void setActivityNoticeReaction(uint32_t type, ActivityNoticeReaction reaction) { noticeReactions()[type] = reaction; }
 
 bool hasActivityWindowSetter(uint32_t flagId) {
     auto setter = windowSetters().find(flagId);
@@ -105,7 +109,8 @@ void recvGetActivityNotify(const char* body, int length) {
         Payloads::putInteger(notice, "type", int(message.type()));
         if (message.has_status()) Payloads::putInteger(notice, "state", int(message.status()));
         if (message.has_remain_time()) Payloads::putInteger(notice, "remainTime", int(message.remain_time()));
-        if (message.type() == kWorldBossNotice) WorldBossSenders::sendGetWorldBossBattleInfo();
+        auto reaction = noticeReactions().find(message.type());
+        if (reaction != noticeReactions().end() && reaction->second) reaction->second();
     }
     Payloads::post<kActivityNotice>(notice);
 }

@@ -20,6 +20,11 @@ using ActivityWindowSetter = void (*)(uint64_t startTime, uint64_t endTime);
 void setActivityWindowSetter(uint32_t flagId, ActivityWindowSetter setter);
 bool hasActivityWindowSetter(uint32_t flagId);
 
+// What a notice of a type another store follows sets off (the world boss's asks for the battle),
+// put in place by the store that follows it.
+using ActivityNoticeReaction = void (*)();
+void setActivityNoticeReaction(uint32_t type, ActivityNoticeReaction reaction);
+
 }  // namespace GameHandler
 
 void registerActivityReceivers(MessageDispatcher& dispatcher);

@@ -112,6 +112,24 @@ protected:
     testsupport::ActivityLists lists;
 };
 
+// The page draws the battle its post carries: a record apart from the store's is what it shows.
+TEST_F(WorldBossEndToEndTest, ThePageDrawsTheBattleThePostCarries) {
+    ASSERT_NE(openWorldBoss(), nullptr) << driver.lastError();
+    brel::S2C_GetWorldBossBattleInfo told;
+    {
+        std::lock_guard<std::recursive_mutex> lock(world.world().mutex());
+        told = world.world().state<brel::S2C_GetWorldBossBattleInfo>();
+    }
+    told.set_pre_killer("Morwen");
+    told.set_is_award(0);
+    WorldBossBattleInfo record;
+    record.initWithMessage(told);
+    Notification::post<kWorldBossInfo>(&record);
+    EXPECT_EQ(label("m_pLabelLastKillInfo"), "Morwen");
+    EXPECT_FALSE(driver.findByMember("m_pReceiveBtn")->isVisible());
+    EXPECT_EQ(WorldBossManager::getInstance()->getWorldBossBattleInfo()->getPreKiller(), "Brennan");
+}
+
 TEST_F(WorldBossEndToEndTest, BetweenBattlesThePageShowsTheLastBattleItsRankingRulesAndAward) {
     ASSERT_NE(openWorldBoss(), nullptr) << driver.lastError();
     EXPECT_EQ(label("m_pLabelBossLevel"), "LV 40");

@@ -193,7 +193,6 @@ TEST_F(ActivityDataManagerTest, FinishedActivitiesAndNoticesCarryTheirDictionari
     EXPECT_EQ(2, static_cast<engine::CCInteger*>(notice->objectForKey("type"))->getValue());
     EXPECT_EQ(1, static_cast<engine::CCInteger*>(notice->objectForKey("state"))->getValue());
     EXPECT_EQ(0u, static_cast<engine::CCDictionary*>(observer.posted[2].first)->count());
-    EXPECT_EQ(std::vector<uint32_t>{brel::ID_C2S_GetWorldBossBattleInfo}, connection.commands());
 }
 
 uint64_t g_vipStart = 0;

@@ -1,5 +1,6 @@
 #include "WorldBossReceivers.h"
 
+#include "ActivityReceivers.h"
 #include "GameHandler.h"
 #include "GameServices.h"
 #include "IBattleStarter.h"
@@ -17,9 +18,13 @@
 namespace {
 
 const unsigned kBattleOpensText = 45079;
+// The activity notice of this type tells that the world boss's battle changed.
+const uint32_t kWorldBossNotice = 2;
 
 WorldBossManager* store() { return WorldBossManager::getInstance(); }
 void hideLoadingPage() { GameServices::ui().hideLoadingPage(); }
+// The battle's record goes with the post, so the pages draw from it.
+void postBattle() { Payloads::post<kWorldBossInfo>(nullptr, nullptr, false, store()->getWorldBossBattleInfo()); }
 
 }  // namespace
 
@@ -36,7 +41,7 @@ void recvGetWorldBossBattleInfo(const char* body, int length) {
     }
     store()->setBattleInfo(message);
     engine::CCLog("%s", "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!,we receive world boss battle info, becareful");
-    Payloads::post<kWorldBossInfo>();
+    postBattle();
 }
 
 void recvUpdateWorldBossBattleInfo(const char* body, int length) {
@@ -44,7 +49,7 @@ void recvUpdateWorldBossBattleInfo(const char* body, int length) {
     brel::S2C_UpdateWorldBossBattleInfo message;
     if (!parse(body, length, message)) return;
     store()->updateBattleInfo(message);
-    Payloads::post<kWorldBossInfo>();
+    postBattle();
 }
 
 void recvKillWorldBossBattle(const char* body, int length) {
@@ -110,4 +115,5 @@ void registerWorldBossReceivers(MessageDispatcher& dispatcher) {
         {brel::ID_S2C_GetWorldBossBattleLastAward, &GameHandler::recvGetWorldBossBattleLastAward},
         {brel::ID_S2C_WorldBossBattleNotify, &GameHandler::recvWorldBossBattleNotify},
     });
+    GameHandler::setActivityNoticeReaction(kWorldBossNotice, [] { WorldBossSenders::sendGetWorldBossBattleInfo(); });
 }

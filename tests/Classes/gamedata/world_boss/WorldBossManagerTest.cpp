@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ActivityReceivers.h"
 #include "BossMessageConfig.h"
 #include "CCDirector.h"
 #include "CCScheduler.h"
@@ -62,7 +63,10 @@ struct RecordingBattles : IBattleStarter {
 
 class WorldBossManagerTest : public DemoWorldTest {
 protected:
-    void registerReceivers(MessageDispatcher& dispatcher) override { registerWorldBossReceivers(dispatcher); }
+    void registerReceivers(MessageDispatcher& dispatcher) override {
+        registerActivityReceivers(dispatcher);
+        registerWorldBossReceivers(dispatcher);
+    }
     void SetUp() override {
         DemoWorldTest::SetUp();
         static bool loaded = false;
@@ -144,6 +148,7 @@ TEST_F(WorldBossManagerTest, TheLiveRankingFollowsTheDamage) {
     EXPECT_EQ(400u, manager->getWorldBossBattleInfo()->getBossHp());
     EXPECT_EQ(nullptr, manager->getSort(4));
     EXPECT_EQ((std::vector<int>{kWorldBossInfo, kWorldBossInfo}), observer.ids());
+    for (const Posted& post : observer.posted) EXPECT_EQ(manager->getWorldBossBattleInfo(), post.data);
     EXPECT_EQ(2, ui.loadingPageHidden);
 }
 
@@ -281,6 +286,20 @@ TEST_F(WorldBossManagerTest, AttacksAndTheOpeningNoticeReachTheirReceivers) {
     EXPECT_EQ((std::vector<int>{5, 8}), ui.errors);
 }
 
+// The activity notice of the world boss asks for the battle; a notice of another activity does not.
+TEST_F(WorldBossManagerTest, TheWorldBossNoticeAsksForTheBattle) {
+    brel::S2C_GetActivityNotify notice;
+    notice.set_ret(0);
+    notice.set_type(3);
+    deliver(brel::ID_S2C_GetActivityNotify, notice);
+    EXPECT_TRUE(connection.commands().empty());
+    notice.set_type(2);
+    notice.set_status(1);
+    deliver(brel::ID_S2C_GetActivityNotify, notice);
+    EXPECT_EQ(std::vector<uint32_t>{brel::ID_C2S_GetWorldBossBattleInfo}, connection.commands());
+    EXPECT_EQ((std::vector<int>{kActivityNotice, kActivityNotice}), observer.ids());
+}
+
 TEST_F(WorldBossManagerTest, TheWorldsBattleAndStatisticsFillTheStore) {
     WorldBossSenders::sendGetWorldBossBattleInfo();
     WorldBossSenders::sendGetWorldBossBattleStatic();
@@ -295,6 +314,7 @@ TEST_F(WorldBossManagerTest, TheWorldsBattleAndStatisticsFillTheStore) {
     EXPECT_EQ(1u, manager->getFinalRanking(0)->order);  // the player's own line leads
     EXPECT_EQ(1, ui.loadingPageHidden);                 // by the statistics only: the battle page keeps it for the info
     EXPECT_EQ((std::vector<int>{kWorldBossInfo, kWorldBossStatistics}), observer.ids());
+    EXPECT_EQ(info, observer.posted[0].data);  // the battle goes with its post
 }
 
 TEST_F(WorldBossManagerTest, TheLastAwardIsShownOnceAndClearsTheFlag) {
