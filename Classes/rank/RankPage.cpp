@@ -1,7 +1,6 @@
 #include "RankPage.h"
 
 #include "ArenaDataManager.h"
-#include "ArenaRankItem.h"
 #include "BeautyDataManager.h"
 #include "BeautyTopRankItem.h"
 #include "BloodBattleDataManager.h"
@@ -11,6 +10,7 @@
 #include "LoadingPage.h"
 #include "NotificationIds.h"
 #include "QorvLanguage.h"
+#include "RankArenaLinks.h"
 #include "RankDataManager.h"
 #include "SceneManager.h"
 #include "ArenaSenders.h"
@@ -84,11 +84,7 @@ size_t storedCount(int kind) {
 
 CCTableViewItem* createRow(int kind, CCAsynImageLoader* loader) {
     const char* layout = kKinds[kind - 1].rowLayout;
-    if (kind == kccTopRankType_arean) {
-        ArenaRankItem* row = ArenaRankItem::createWithCCBI(layout);
-        if (row) row->setImageLoader(loader);
-        return row;
-    }
+    if (kind == kccTopRankType_arean) return RankArenaLinks::makeRow(layout, loader);
     TopRankItem* row = nullptr;
     if (kind == kccTopRankType_level) row = LevelRankItem::createWithCCBI(layout);
     if (kind == kccTopRankType_love) row = BeautyTopRankItem::createWithCCBI(layout);

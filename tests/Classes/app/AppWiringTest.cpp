@@ -28,6 +28,7 @@
 #include "NetworkAlert.h"
 #include "PlatformBridge.h"
 #include "PlayerDialogs.h"
+#include "RankArenaLinks.h"
 #include "RankingActivityTitle.h"
 #include "RechargeDialog.h"
 #include "RechargePlatform.h"
@@ -244,6 +245,7 @@ TEST_F(AppWiringTest, EveryOpenerIsSet) {
                   {"ranked line-up", PlayerDialogs::hasOpener(PlayerDialogs::Kind::RankedLineup)},
                   {"leave message", PlayerDialogs::hasOpener(PlayerDialogs::Kind::LeaveMessage)},
                   {"task battle links", TaskBattleLinks::isLinked()},
+                  {"rank arena links", RankArenaLinks::isLinked()},
                   {"seven-day award", ActivityContentRegistry::getInstance()->hasDialog(6)},
                   {"first charge", ActivityContentRegistry::getInstance()->hasDialog(501)},
                   {"turn table's window", GameHandler::hasActivityWindowSetter(999001)},
