@@ -24,7 +24,7 @@ namespace {}  // namespace
 
 // The bag's row layout carries the choose action on its strengthen button.
 StrengthenChangeCardList::StrengthenChangeCardList()
-    : BagListPage("StrengthenChangeCardList", changeLayoutFile(),
+    : PackagePage("StrengthenChangeCardList", changeLayoutFile(),
                   CallbackTable<StrengthenChangeCardList>(
                       {{"onBackClicked", &StrengthenChangeCardList::onBackClicked},
                        {"onCellButtonClick", &StrengthenChangeCardList::onCellButtonClick},
@@ -39,7 +39,7 @@ CCScene* StrengthenChangeCardList::scene() {
 }
 
 bool StrengthenChangeCardList::init() {
-    if (!BagListPage::init()) return false;
+    if (!PackagePage::init()) return false;
     SceneManager* scenes = SceneManager::getInstance();
     if (CCInteger* type = dynamic_cast<CCInteger*>(scenes->getSceneParam1())) m_nCallerType = type->getValue();
     if (CCInteger* id = dynamic_cast<CCInteger*>(scenes->getSceneParam2())) m_nCallerCardId = id->getValue();

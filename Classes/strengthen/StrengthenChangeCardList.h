@@ -1,11 +1,11 @@
 #pragma once
 
-#include "BagListPage.h"
+#include "PackagePage.h"
 
-// The chooser of the card to strengthen: the bag's five tabs, each listing the player's cards of
+// The chooser of the card to strengthen: the bag page's five tabs, each listing the player's cards of
 // that kind below their maximum level. A chosen card opens the strengthen page on it; back
 // returns to the card the strengthen page showed.
-class StrengthenChangeCardList : public BagListPage {
+class StrengthenChangeCardList : public PackagePage {
 public:
     static const char* changeLayoutFile() { return "ui_ccb/changecardlistpage.ccbi"; }
 

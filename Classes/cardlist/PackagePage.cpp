@@ -1,4 +1,4 @@
-#include "BagListPage.h"
+#include "PackagePage.h"
 
 #include "BagListTableViewCell.h"
 #include "NotificationHandlers.h"
@@ -46,7 +46,7 @@ int roleLevel() { return DataManager::getInstance()->getRoleInfo().level; }
 
 }  // namespace
 
-BagListPage::BagListPage(const char* owner, const char* layout, const CallbackRows& callbacks)
+PackagePage::PackagePage(const char* owner, const char* layout, const CallbackRows& callbacks)
     : BasePage(owner, layout,
                {{"m_pCardListNode", &m_pCardListNode},
                 PageMember::optional("m_pTabItemKnight", &m_pTabBtn[kTabMenuIndexKnight]),
@@ -57,22 +57,26 @@ BagListPage::BagListPage(const char* owner, const char* layout, const CallbackRo
                 PageMember::optional("m_pLabelDesc", &m_pLabelDesc),
                 PageMember::optional("m_pArrowForwardBtn", &m_pArrowForwardBtn),
                 PageMember::optional("pTmpMenu", &m_pRowMenu)},
-               CallbackRows(callbacks).append(CallbackTable<BagListPage>(
-                   {{"onTabItemClick", &BagListPage::onTabItemClick},
-                    {"onCellAvatarClick", &BagListPage::onCellAvatarClick},
-                    {"onStrengthenButtonClick", &BagListPage::onStrengthenButtonClick},
-                    {"onCellExchangeClick", &BagListPage::onCellExchangeClick},
-                    {"onClickArrowForwardBtn", &BagListPage::onClickArrowForwardBtn},
-                    {"onClickReincarnateBtn", &BagListPage::onClickReincarnateBtn},
-                    {"onClickReincarnateEquipBtn", &BagListPage::onClickReincarnateBtn},
-                    {"onCellReincarnateGodClick", &BagListPage::onCellReincarnateGodClick}}))) {}
+               CallbackRows(callbacks).append(CallbackTable<PackagePage>(
+                   {{"onTabItemClick", &PackagePage::onTabItemClick},
+                    {"onCellAvatarClick", &PackagePage::onCellAvatarClick},
+                    {"onStrengthenButtonClick", &PackagePage::onStrengthenButtonClick},
+                    {"onCellExchangeClick", &PackagePage::onCellExchangeClick},
+                    {"onClickArrowForwardBtn", &PackagePage::onClickArrowForwardBtn},
+                    {"onClickReincarnateBtn", &PackagePage::onClickReincarnateBtn},
+                    {"onClickReincarnateEquipBtn", &PackagePage::onClickReincarnateBtn},
+                    {"onCellReincarnateGodClick", &PackagePage::onCellReincarnateGodClick}}))) {}
 
-BagListPage::~BagListPage() {
+PackagePage* PackagePage::create() { return ListPageSupport::create<PackagePage>(); }
+
+CCScene* PackagePage::scene() { return ListPageSupport::scene<PackagePage>("PackagePage"); }
+
+PackagePage::~PackagePage() {
     CC_SAFE_RELEASE(m_pCardList);
     m_imageLoader.cancelAll();
 }
 
-bool BagListPage::onLoaded() {
+bool PackagePage::onLoaded() {
     if (m_pLabelDesc) m_pLabelDesc->setVisible(false);
     if (m_pArrowForwardBtn) m_pArrowForwardBtn->setVisible(false);
     m_pTableView = ListPageSupport::createTable(this, m_pCardListNode, true);
@@ -85,23 +89,23 @@ bool BagListPage::onLoaded() {
     return true;
 }
 
-void BagListPage::onEnter() {
+void PackagePage::onEnter() {
     BasePage::onEnter();
     m_notifications.start();
     runEntryAction();
 }
 
-void BagListPage::onExit() {
+void PackagePage::onExit() {
     BasePage::onExit();
     m_notifications.stop();
 }
 
-void BagListPage::runEntryAction() {
+void PackagePage::runEntryAction() {
     if (m_pTableView && m_pCardList && m_pCardList->count() > 0)
         m_pTableView->runAction(CCTableViewAction::create(0.12f, 0.05f, 1));
 }
 
-void BagListPage::loadCardList(int tab) {
+void PackagePage::loadCardList(int tab) {
     CC_SAFE_RELEASE_NULL(m_pCardList);
     DataManager* cards = DataManager::getInstance();
     m_pCardList = tab == kTabMenuIndexKnight ? cards->getKnightArrayInLineupOrder(kOrderDescending, nullptr)
@@ -109,21 +113,21 @@ void BagListPage::loadCardList(int tab) {
     m_pCardList->retain();
 }
 
-std::string BagListPage::emptyTabText(int tab) {
+std::string PackagePage::emptyTabText(int tab) {
     return tab >= kTabMenuIndexWeapon && tab <= kTabMenuIndexBook ? text(static_cast<unsigned>(100000 + tab - 1)) : "";
 }
 
-CCSize BagListPage::cellSizeForTable(CCTableView*) { return m_cellSize; }
+CCSize PackagePage::cellSizeForTable(CCTableView*) { return m_cellSize; }
 
-unsigned int BagListPage::numberOfCellsInTableView(CCTableView*) { return m_pCardList ? m_pCardList->count() : 0; }
+unsigned int PackagePage::numberOfCellsInTableView(CCTableView*) { return m_pCardList ? m_pCardList->count() : 0; }
 
-bool BagListPage::isInLineup(const CardInfo& card) const {
+bool PackagePage::isInLineup(const CardInfo& card) const {
     DataManager* cards = DataManager::getInstance();
     return card.cfg && card.cfg->card_type == kCardTypeKnight ? cards->findEquippedKnightById(card.id) != nullptr
                                                               : cards->findEquippedEquipmentById(card.id) != nullptr;
 }
 
-BagListTableViewCell* BagListPage::loadRow() {
+BagListTableViewCell* PackagePage::loadRow() {
     auto* row = dynamic_cast<BagListTableViewCell*>(
         createNodeFromCCBI(rowFile(), this, nullptr, "BagListTableViewCell", BagListTableViewCellLoader::loader(),
                            "CCTableViewMenu", CCTableViewMenuLoader::loader()));
@@ -136,7 +140,7 @@ BagListTableViewCell* BagListPage::loadRow() {
     return row;
 }
 
-CCTableViewCell* BagListPage::tableCellAtIndex(CCTableView* table, unsigned int index) {
+CCTableViewCell* PackagePage::tableCellAtIndex(CCTableView* table, unsigned int index) {
     auto* row = dynamic_cast<BagListTableViewCell*>(table->dequeueCell());
     if (!row) row = loadRow();
     if (!row) return nullptr;
@@ -146,7 +150,7 @@ CCTableViewCell* BagListPage::tableCellAtIndex(CCTableView* table, unsigned int 
     return row;
 }
 
-const CardInfo* BagListPage::cardOfSender(CCObject* sender) const {
+const CardInfo* PackagePage::cardOfSender(CCObject* sender) const {
     CCNode* node = dynamic_cast<CCNode*>(sender);
     CCInteger* id = node ? dynamic_cast<CCInteger*>(node->getUserObject()) : nullptr;
     if (!id || id->getValue() < 0) return nullptr;
@@ -156,7 +160,7 @@ const CardInfo* BagListPage::cardOfSender(CCObject* sender) const {
                                                 : static_cast<const CardInfo*>(cards->findEquipmentById(cardId));
 }
 
-void BagListPage::onTabItemClick(CCObject* sender) {
+void PackagePage::onTabItemClick(CCObject* sender) {
     CCNode* tab = dynamic_cast<CCNode*>(sender);
     if (!tab || tab->getTag() < 1 || tab->getTag() > kTabCount) return;
     m_nCurrentTab = tab->getTag() - 1;
@@ -171,17 +175,17 @@ void BagListPage::onTabItemClick(CCObject* sender) {
     runEntryAction();
 }
 
-void BagListPage::onCellAvatarClick(CCObject* sender) {
+void PackagePage::onCellAvatarClick(CCObject* sender) {
     if (const CardInfo* card = cardOfSender(sender)) GameServices::ui().showCardInfo(card);
 }
 
-void BagListPage::onStrengthenButtonClick(CCObject* sender) {
+void PackagePage::onStrengthenButtonClick(CCObject* sender) {
     if (const CardInfo* card = cardOfSender(sender))
         Notification::post<kOpenStrengthenPage>(this, CCInteger::create(m_nCurrentTab),
                                                 CCInteger::create(static_cast<int>(card->id)));
 }
 
-void BagListPage::onCellExchangeClick(CCObject* sender) {
+void PackagePage::onCellExchangeClick(CCObject* sender) {
     const CardInfo* card = cardOfSender(sender);
     if (card && m_nCurrentTab != kTabMenuIndexKnight &&
         !DataManager::getInstance()->findUnequippedEquipmentById(card->id))
@@ -189,16 +193,16 @@ void BagListPage::onCellExchangeClick(CCObject* sender) {
     if (!card) return;
     m_nPendingExchangeCard = static_cast<int>(card->id);
     ConfirmDialog::showOkCancel(CardListRows::exchangeMessage(*card).c_str(), this,
-                                menu_selector(BagListPage::onExchangeConfirmed), nullptr);
+                                menu_selector(PackagePage::onExchangeConfirmed), nullptr);
 }
 
-void BagListPage::onExchangeConfirmed(CCObject*) {
+void PackagePage::onExchangeConfirmed(CCObject*) {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kRequestTimeout);
     CardSenders::sendExchangeFragment(static_cast<uint32_t>(m_nCurrentTab),
                                       static_cast<uint32_t>(m_nPendingExchangeCard));
 }
 
-void BagListPage::onClickArrowForwardBtn(CCObject*) {
+void PackagePage::onClickArrowForwardBtn(CCObject*) {
     if (m_nCurrentTab != kTabMenuIndexBook) {
         Notification::post<kOpenSalesPage>(nullptr, CCInteger::create(kShopCategory));
         return;
@@ -209,11 +213,11 @@ void BagListPage::onClickArrowForwardBtn(CCObject*) {
         Notification::post<kOpenLootPage>();
 }
 
-void BagListPage::onClickReincarnateBtn(CCObject* sender) { reincarnate(sender, false); }
+void PackagePage::onClickReincarnateBtn(CCObject* sender) { reincarnate(sender, false); }
 
-void BagListPage::onCellReincarnateGodClick(CCObject* sender) { reincarnate(sender, true); }
+void PackagePage::onCellReincarnateGodClick(CCObject* sender) { reincarnate(sender, true); }
 
-void BagListPage::reincarnate(CCObject* sender, bool god) {
+void PackagePage::reincarnate(CCObject* sender, bool god) {
     const CardInfo* card = cardOfSender(sender);
     if (!card || !card->cfg) return;
     if (card->cfg->card_type != kCardTypeKnight && roleLevel() < kEquipmentReincarnateLevel) {
@@ -225,18 +229,18 @@ void BagListPage::reincarnate(CCObject* sender, bool god) {
         god ? CCString::create("god") : nullptr);
 }
 
-NotificationHandlers<BagListPage> BagListPage::notifications() {
-    return {on<kOpenStrengthenAnimation>(&BagListPage::onOpenStrengthenAnimation),
-            on<kRefreshShown>(&BagListPage::onOpenStrengthenAnimation),
-            on<kFragmentsExchanged>(&BagListPage::onFragmentsExchanged)};
+NotificationHandlers<PackagePage> PackagePage::notifications() {
+    return {on<kOpenStrengthenAnimation>(&PackagePage::onOpenStrengthenAnimation),
+            on<kRefreshShown>(&PackagePage::onOpenStrengthenAnimation),
+            on<kFragmentsExchanged>(&PackagePage::onFragmentsExchanged)};
 }
 
-void BagListPage::onOpenStrengthenAnimation() {
+void PackagePage::onOpenStrengthenAnimation() {
     loadCardList(m_nCurrentTab);
     m_pTableView->reloadData();
 }
 
-void BagListPage::onFragmentsExchanged(engine::CCInteger* ret) {
+void PackagePage::onFragmentsExchanged(engine::CCInteger* ret) {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
     if (!ret || ret->getValue() != 0) return;
     loadCardList(m_nCurrentTab);

@@ -10,23 +10,26 @@ class CCTableViewMenu;
 class BagListTableViewCell;
 class CardInfo;
 namespace engine {
+class CCScene;
 class CCInteger;
 class CCArray;
 class CCLabelTTF;
 class CCMenuItem;
 }  // namespace engine
 
-// The bag's card list: the player's cards in five tabs (knights, weapons, armour, horses, books),
-// one row a card, leading to its information, strengthening, exchange for fragments and
-// reincarnation. The bag page and the strengthen chooser are built on it, each with its layout;
-// the chooser with its own list and row action.
-class BagListPage : public BasePage, public engine::extension::CCTableViewDataSource {
+// The bag: the player's cards in five tabs (knights, weapons, armour, horses, books), one row a
+// card, leading to its information, strengthening, exchange for fragments and reincarnation. The
+// strengthen page's card chooser is built on it with its own layout, list and row action.
+class PackagePage : public BasePage, public engine::extension::CCTableViewDataSource {
 public:
+    static const char* layoutFile() { return "ui_ccb/baglistpage.ccbi"; }
     static const char* rowFile() { return "ui_ccb/cardlistcell.ccbi"; }
     enum Tab { kTabMenuIndexKnight, kTabMenuIndexWeapon, kTabMenuIndexArmor, kTabMenuIndexHorse, kTabMenuIndexBook };
     static constexpr int kTabCount = 5;
 
-    ~BagListPage() override;
+    static PackagePage* create();
+    static engine::CCScene* scene();
+    ~PackagePage() override;
 
     void onEnter() override;
     void onExit() override;
@@ -47,7 +50,7 @@ public:
 
 protected:
     // The page's class name and its layout.
-    BagListPage(const char* owner, const char* layout, const CallbackRows& callbacks = {});
+    PackagePage(const char* owner, const char* layout, const CallbackRows& callbacks = {});
     // The table under the card list's holder, filled with the current tab's cards.
     bool onLoaded() override;
     int rootZOrder() const override { return 10; }
@@ -68,6 +71,9 @@ protected:
     engine::CCMenuItem* m_pArrowForwardBtn = nullptr;
 
 private:
+    friend class ListPageSupport;
+    PackagePage() : PackagePage("PackagePage", layoutFile()) {}
+
     // Hears kOpenStrengthenAnimation, kRefreshShown.
     void onOpenStrengthenAnimation();
     // Hears kFragmentsExchanged.
@@ -85,6 +91,6 @@ private:
     BagListTableViewCell* loadRow();
 
     // What it hears, from when it starts hearing until it stops or goes.
-    static NotificationHandlers<BagListPage> notifications();
-    NotificationSubscription<BagListPage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
+    static NotificationHandlers<PackagePage> notifications();
+    NotificationSubscription<PackagePage> m_notifications{*this, notifications(), SubscriptionStart::kStopped};
 };
