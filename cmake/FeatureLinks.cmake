@@ -6,7 +6,7 @@
 set(CLIENT_LOWER_LIBRARY_DIRS
   Classes/protocols Classes/message Classes/data Classes/gamedata Classes/common
   # The shared UI components, each for one purpose.
-  Classes/uikit Classes/guide Classes/activitykit Classes/share Classes/cardinfo Classes/cardlist Classes/purchase Classes/chat Classes/shopkit Classes/bosshall)
+  Classes/uikit Classes/guide Classes/activitykit Classes/share Classes/cardinfo Classes/cardlist Classes/purchase Classes/chat Classes/shopkit Classes/sept_boss_hall)
 # The app shell links every feature: it is above them, not one of them.
 set(CLIENT_TOP_LIBRARY_DIRS Classes/app)
 
