@@ -12,7 +12,8 @@
 #include "NotificationIds.h"
 #include "QorvLanguage.h"
 #include "RoleInfo.h"
-#include "MonthCardSenders.h"
+#include "SenderWrapper.h"
+#include "brel.pb.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
 #include "menu_nodes/CCMenuItem.h"
@@ -95,7 +96,9 @@ void MonthCardActivityPage::onBuyClicked(CCObject* sender) {
         if (ComPurchaseDialog* shortage = ComPurchaseDialog::create(kGoldShortage)) shortage->show();
         return;
     }
-    MonthCardSenders::sendBuyMonthCard(offer->id);
+    brel::C2S_BuyMonthCard request;
+    request.set_month_card_id(offer->id);
+    SenderWrapper::getInstance()->send(request);
     showLoading();
 }
 
@@ -105,7 +108,7 @@ void MonthCardActivityPage::onGainAwardClicked(CCObject* sender) {
     const MonthCardModel* model = MonthCardModel::getInstance();
     if (!model->hasActiveCard() || model->getCardId() != offer->id) return tip(kNoCardText);
     if (model->isAwardTakenToday()) return tip(kAwardTakenText);
-    MonthCardSenders::sendGetAwardMonthCard();
+    SenderWrapper::getInstance()->send(brel::C2S_GetAwardMonthCard());
     showLoading();
 }
 

@@ -7,5 +7,5 @@
 int DailyLiveSenders::sendGetDailyLiveAward(uint32_t daily_award_id) {
     brel::C2S_GetDailyLiveAward message;
     message.set_daily_award_id(daily_award_id);
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetDailyLiveAward, message);
+    return SenderWrapper::getInstance()->send(message);
 }

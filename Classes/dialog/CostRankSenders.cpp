@@ -6,5 +6,5 @@
 
 int CostRankSenders::sendCostSortList() {
     brel::C2S_CostSortList message;
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_CostSortList, message);
+    return SenderWrapper::getInstance()->send(message);
 }

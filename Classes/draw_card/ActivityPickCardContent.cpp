@@ -23,7 +23,8 @@
 #include "RechargeGiftFlag.h"
 #include "SceneManager.h"
 #include "TaskModel.h"
-#include "ChanceSenders.h"
+#include "SenderWrapper.h"
+#include "brel.pb.h"
 #include "CCBReader/CCBAnimationManager.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCDictionary.h"
@@ -217,7 +218,10 @@ void ActivityPickCardContent::pickCard(int drawType) {
         return;
     }
     LoadingPage::getInstance()->show(15);
-    ChanceSenders::sendDrawCard(uint32_t(m_drawInfoId), uint32_t(drawType));
+    brel::C2S_DrawCard request;
+    request.set_draw_info_id(uint32_t(m_drawInfoId));
+    request.set_draw_type(uint32_t(drawType));
+    SenderWrapper::getInstance()->send(request);
 }
 
 void ActivityPickCardContent::onDrawResult(CCObject* code, CCObject* result) {

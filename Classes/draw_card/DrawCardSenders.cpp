@@ -6,5 +6,5 @@
 
 int DrawCardSenders::sendGetDrawCardStatus() {
     brel::C2S_GetDrawCardStatus message;
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetDrawCardStatus, message);
+    return SenderWrapper::getInstance()->send(message);
 }

@@ -6,5 +6,5 @@
 
 int DailyLiveListSenders::sendGetDailyLive() {
     brel::C2S_GetDailyLive message;
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetDailyLive, message);
+    return SenderWrapper::getInstance()->send(message);
 }

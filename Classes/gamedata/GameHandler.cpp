@@ -6,7 +6,8 @@
 #include "ICommonUi.h"
 #include "ActivitySenders.h"
 #include "DailyLiveListSenders.h"
-#include "MonthCardSenders.h"
+#include "SenderWrapper.h"
+#include "brel.pb.h"
 #include "NoticePadSenders.h"
 #include "RankActivitySenders.h"
 #include "RoleSenders.h"
@@ -45,7 +46,7 @@ void Instance::sendInitRequests() {
     NoticePadSenders::sendGetNoticePad();
     RoleSenders::sendFlush(kFlushEverything);
     TaskSenders::sendTaskList();
-    MonthCardSenders::sendGetMonthCardConfig();
+    SenderWrapper::getInstance()->send(brel::C2S_GetMonthCardConfig());
     DailyLiveListSenders::sendGetDailyLive();
     SeptSenders::sendGetResetSeptTaskPrice();
     ShopSenders::sendGetShopOnsale();

@@ -6,5 +6,5 @@
 
 int NoticePadSenders::sendGetNoticePad() {
     brel::C2S_GetNoticePad message;
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetNoticePad, message);
+    return SenderWrapper::getInstance()->send(message);
 }

@@ -206,7 +206,6 @@
     N(kMoneyTreesReported, 1351, void, void, void)                                            \
     N(kMoneyTreeWatered, 1353, void, engine::CCDictionary, void)                              \
     N(kOpenNextBox, 1354, void, void, void)                                                   \
-    N(kGiftCodeAccepted, 1355, void, void, void)                                              \
     N(kExtraServerStatus, 1356, void, engine::CCBool, engine::CCInteger)                      \
     N(kSevenGiftsListed, 1357, void, void, void)                                              \
     N(kSevenGiftReceived, 1358, void, engine::CCInteger, void)                                \

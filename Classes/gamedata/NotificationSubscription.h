@@ -7,6 +7,7 @@
 #include "NotificationHandlers.h"
 #include "NotificationManager.h"
 #include "ObserverProtocol.h"
+#include "SubscriptionStart.h"
 
 // An observer's handler table bound to the hub, the one place an observer names what it hears:
 // made, it subscribes to each id of its table (an owner that hears only while on the stage makes
@@ -14,7 +15,6 @@
 // last member, so it leaves before the rest of the owner goes.
 //   MyPage::MyPage() : m_notifications(*this, {on<kRoleChanged>(&MyPage::onRoleChanged),
 //                                              on<kInSept>(&MyPage::refresh)}) {}
-enum class SubscriptionStart { kNow, kStopped };
 
 template <class Owner>
 class NotificationSubscription : public ObserverProtocol, public INotificationSubscription {

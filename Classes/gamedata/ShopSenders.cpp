@@ -6,10 +6,10 @@
 
 int ShopSenders::sendGetShopOnsale() {
     brel::C2S_GetShopOnsale message;
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetShopOnsale, message);
+    return SenderWrapper::getInstance()->send(message);
 }
 
 int ShopSenders::sendGetOrders() {
     brel::C2S_GetOrders message;
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetOrders, message);
+    return SenderWrapper::getInstance()->send(message);
 }

@@ -6,11 +6,11 @@
 
 int TaskSenders::sendTaskList() {
     brel::C2S_TaskList message;
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_TaskList, message);
+    return SenderWrapper::getInstance()->send(message);
 }
 
 int TaskSenders::sendExecuteTask(uint32_t id) {
     brel::C2S_ExecuteTask message;
     message.set_id(id);
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_ExecuteTask, message);
+    return SenderWrapper::getInstance()->send(message);
 }

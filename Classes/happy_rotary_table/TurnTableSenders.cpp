@@ -7,7 +7,7 @@
 int TurnTableSenders::sendRefreshTurnTableInfo(uint32_t type) {
     brel::C2S_RefreshTurnTableInfo message;
     message.set_type(type);
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_RefreshTurnTableInfo, message);
+    return SenderWrapper::getInstance()->send(message);
 }
 
 int TurnTableSenders::sendDrawTurnTableInfo(uint32_t type, uint32_t draw_type, uint32_t item_id) {
@@ -15,5 +15,5 @@ int TurnTableSenders::sendDrawTurnTableInfo(uint32_t type, uint32_t draw_type, u
     message.set_type(type);
     message.set_draw_type(draw_type);
     message.set_item_id(item_id);
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_DrawTurnTableInfo, message);
+    return SenderWrapper::getInstance()->send(message);
 }

@@ -38,7 +38,8 @@
 #include "SceneManager.h"
 #include "GuardGodnessSenders.h"
 #include "ItemSenders.h"
-#include "MonthCardSenders.h"
+#include "SenderWrapper.h"
+#include "brel.pb.h"
 #include "RankActivitySenders.h"
 #include "RewardSenders.h"
 #include "RoleSenders.h"
@@ -540,7 +541,7 @@ void HomePage::refreshBadges() {
 void HomePage::requestActivityStates() {
     DynamicActivityModel::getInstance()->requestActivities();
     RankActivitySenders::sendGetRankActivity();
-    MonthCardSenders::sendGetMonthCardConfig();
+    SenderWrapper::getInstance()->send(brel::C2S_GetMonthCardConfig());
     RewardSenders::sendGetSevendayGiftList();
     GuardGodnessSenders::sendEnterGGBattleUI();
     WorldBossSenders::sendGetWorldBossBattleInfo();

@@ -7,6 +7,7 @@
 
 #include <google/protobuf/message.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -181,7 +182,39 @@ void MessageDispatcher::dispatch(uint32_t commandId, const char* body, int lengt
     m_repeatedRequests.beginReply(commandId);
     auto found = m_receivers.find(commandId);
     if (found != m_receivers.end()) found->second(body, length);
+    tellListeners(commandId, body, length);
     m_repeatedRequests.endReply();
+}
+
+void MessageDispatcher::tellListeners(uint32_t commandId, const char* body, int length) {
+    auto found = m_replyListeners.find(commandId);
+    if (found == m_replyListeners.end()) return;
+    // A listener may leave, or bring another, while it hears.
+    const std::vector<ReplyListener*> listeners = found->second;
+    for (ReplyListener* listener : listeners)
+        if (isListening(commandId, listener)) listener->hear(body, length);
+}
+
+bool MessageDispatcher::isListening(uint32_t commandId, const ReplyListener* listener) const {
+    auto found = m_replyListeners.find(commandId);
+    if (found == m_replyListeners.end()) return false;
+    return std::find(found->second.begin(), found->second.end(), listener) != found->second.end();
+}
+
+bool MessageDispatcher::addReplyListener(uint32_t commandId, ReplyListener* listener) {
+    if (!isServerMessageId(commandId) || !listener) {
+        engine::CCLogWarning("MessageDispatcher: %u is not a server message", commandId);
+        return false;
+    }
+    if (!isListening(commandId, listener)) m_replyListeners[commandId].push_back(listener);
+    return true;
+}
+
+void MessageDispatcher::removeReplyListener(ReplyListener* listener) {
+    for (auto& entry : m_replyListeners) {
+        std::vector<ReplyListener*>& listeners = entry.second;
+        listeners.erase(std::remove(listeners.begin(), listeners.end(), listener), listeners.end());
+    }
 }
 
 void MessageDispatcher::reportUnreadable(uint32_t commandId, UnreadableReply cause) {

@@ -57,6 +57,11 @@ public:
     unsigned unreadableCount() const { return m_unreadableCount; }
     // Empties the table as a run of the app ends; the next run's start-up fills it again.
     void forgetReceivers() { m_receivers.clear(); }
+    // A listener hears every frame of the server message after its receiver, until it is removed;
+    // refused (false, with a log line) for an id that is not a server message of the schema. A
+    // listener removed while a frame is being told is not told it.
+    bool addReplyListener(uint32_t commandId, ReplyListener* listener);
+    void removeReplyListener(ReplyListener* listener);
 
     int init();
     bool connectToDefaultServer();
@@ -84,6 +89,8 @@ public:
 private:
     void requireInitialised(const char* operation) const;
     void dispatch(uint32_t commandId, const char* body, int length);
+    void tellListeners(uint32_t commandId, const char* body, int length);
+    bool isListening(uint32_t commandId, const ReplyListener* listener) const;
 
     char* m_frameBuffer;
     char* m_bodyBuffer;
@@ -97,6 +104,7 @@ private:
     IGameServerDirectory* m_directory;
     IConnectionObserver* m_connectionObserver;
     std::unordered_map<uint32_t, MessageReceiver> m_receivers;
+    std::unordered_map<uint32_t, std::vector<ReplyListener*>> m_replyListeners;
     std::string m_frameKey;
     RepeatedRequestGuard m_repeatedRequests;
     // The deciphered body of the frame being dispatched; kept from frame to frame, it grows to the

@@ -8,6 +8,16 @@
 // (length 0 for a frame without body). The body belongs to the dispatcher.
 using MessageReceiver = void (*)(const char* body, int length);
 
+// A page's or dialog's ear for one server message, told its deciphered body after the message's
+// receiver, if any (ReplySubscription.h hears a reply by its type through one).
+class ReplyListener {
+public:
+    virtual void hear(const char* body, int length) = 0;
+
+protected:
+    ~ReplyListener() {}
+};
+
 // Why a frame of the game server could not be read.
 enum class UnreadableReply {
     WrongKey,         // its body does not decipher under the frame key

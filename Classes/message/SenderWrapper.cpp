@@ -10,7 +10,7 @@ SenderWrapper* SenderWrapper::getInstance() {
 
 SenderWrapper::SenderWrapper() { GOOGLE_PROTOBUF_VERIFY_VERSION; }
 
-int SenderWrapper::send(uint32_t commandId, const google::protobuf::Message& message) {
+int SenderWrapper::sendFrame(uint32_t commandId, const google::protobuf::Message& message) {
     header[1] = commandId;
     return MessageDispatcher::getInstance()->sendMessage(header[0], header[1], header[2], header[3], &message);
 }

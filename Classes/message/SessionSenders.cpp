@@ -9,7 +9,7 @@
 int SenderWrapper::sendKeepAlive() {
     brel::C2S_KeepAlive message;
     message.set_serial(header[3]);
-    return send(brel::ID_C2S_KeepAlive, message);
+    return send(message);
 }
 
 int SenderWrapper::sendLogin(const std::string& token, bool is_normal, const std::string& sp,
@@ -21,18 +21,18 @@ int SenderWrapper::sendLogin(const std::string& token, bool is_normal, const std
     message.set_version(version);
     message.set_server_id(MessageDispatcher::getInstance()->currentServerId());
     if (mac) message.set_mac(mac);
-    return send(brel::ID_C2S_Login, message);
+    return send(message);
 }
 
 int SenderWrapper::sendCreate(const std::string& role_name, uint32_t pick_card_info_id) {
     brel::C2S_Create message;
     message.set_role_name(role_name);
     message.set_pick_card_info_id(pick_card_info_id);
-    return send(brel::ID_C2S_Create, message);
+    return send(message);
 }
 
 int SenderWrapper::sendSelect(uint32_t role_id) {
     brel::C2S_Select message;
     message.set_role_id(role_id);
-    return send(brel::ID_C2S_Select, message);
+    return send(message);
 }

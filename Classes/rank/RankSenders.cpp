@@ -6,10 +6,10 @@
 
 int RankSenders::sendGetSeptSort() {
     brel::C2S_GetSeptSort message;
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetSeptSort, message);
+    return SenderWrapper::getInstance()->send(message);
 }
 
 int RankSenders::sendRoleLevelRankSort() {
     brel::C2S_RoleLevelRankSort message;
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_RoleLevelRankSort, message);
+    return SenderWrapper::getInstance()->send(message);
 }

@@ -1,13 +1,13 @@
 #include "ActiviteCodeGiftDialog.h"
 
 #include "CallbackTable.h"
-#include "NotificationHandlers.h"
 #include "GUI/CCControlExtension/CCScale9Sprite.h"
+#include "GameHandler.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
-#include "NotificationIds.h"
 #include "QorvLanguage.h"
-#include "ChanceSenders.h"
+#include "SenderWrapper.h"
+#include "brel.pb.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "tools/CCDialogStack.h"
 
@@ -18,6 +18,7 @@ namespace {
 
 const char* const kInputBackground = "scale9sprite_input_bg.png";
 const unsigned kEmptyText = 32041;
+const unsigned kCodeUsedText = 21020;
 const int kLoadingSeconds = 15;
 
 }  // namespace
@@ -46,28 +47,32 @@ void ActiviteCodeGiftDialog::createEditBox() {
 
 void ActiviteCodeGiftDialog::onEnter() {
     CCDialog::onEnter();
-    m_notifications.start();
+    m_codeReplies.start();
 }
 
 void ActiviteCodeGiftDialog::onExit() {
     CCDialog::onExit();
-    m_notifications.stop();
+    m_codeReplies.stop();
 }
 
 void ActiviteCodeGiftDialog::onClickExchangeGiftBtn(CCObject*) {
     const std::string code = m_pEditBox && m_pEditBox->getText() ? m_pEditBox->getText() : "";
     if (code.empty()) return showMessageTips(QorvLanguage::getInstance()->getText(kEmptyText).c_str());
-    ChanceSenders::sendUseActiviteCode(code);
+    brel::C2S_UseActiviteCode request;
+    request.set_code(code);
+    SenderWrapper::getInstance()->send(request);
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->show(kLoadingSeconds);
 }
 
 void ActiviteCodeGiftDialog::onClickCloseBtn(CCObject*) { hideLoadingAndClose(); }
 
-NotificationHandlers<ActiviteCodeGiftDialog> ActiviteCodeGiftDialog::notifications() {
-    return {on<kGiftCodeAccepted>(&ActiviteCodeGiftDialog::onGiftCodeAccepted)};
+// The loading page goes whatever the answer; a refused code stays in the box with the server's error.
+void ActiviteCodeGiftDialog::onCodeUsed(const brel::S2C_UseActiviteCode& reply) {
+    if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
+    if (!GameHandler::succeeded(int(reply.ret()))) return;
+    close();
+    showMessageTips(QorvLanguage::getInstance()->getText(kCodeUsedText).c_str());
 }
-
-void ActiviteCodeGiftDialog::onGiftCodeAccepted() { hideLoadingAndClose(); }
 
 void ActiviteCodeGiftDialog::hideLoadingAndClose() {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();

@@ -4,7 +4,7 @@
 
 #include "LayoutOwner.h"
 #include "GUI/CCEditBox/CCEditBox.h"
-#include "NotificationSubscription.h"
+#include "ReplySubscription.h"
 #include "tools/CCDialog.h"
 
 namespace engine {
@@ -29,8 +29,7 @@ public:
     // The input over the layout's input node, in the style of its template label.
 
 private:
-    // Hears kGiftCodeAccepted.
-    void onGiftCodeAccepted();
+    void onCodeUsed(const brel::S2C_UseActiviteCode& reply);
     void createEditBox();
 
     void onClickExchangeGiftBtn(engine::CCObject* sender);
@@ -41,8 +40,7 @@ private:
     engine::CCNode* m_pInputNode = nullptr;
     engine::extension::CCEditBox* m_pEditBox = nullptr;
 
-    // What it hears, from when it starts hearing until it stops or goes.
-    static NotificationHandlers<ActiviteCodeGiftDialog> notifications();
-    NotificationSubscription<ActiviteCodeGiftDialog> m_notifications{*this, notifications(),
-                                                                     SubscriptionStart::kStopped};
+    // The server's answer to the code, heard while the dialog is on the stage.
+    ReplySubscription<ActiviteCodeGiftDialog, brel::S2C_UseActiviteCode> m_codeReplies{
+        *this, &ActiviteCodeGiftDialog::onCodeUsed, SubscriptionStart::kStopped};
 };

@@ -8,7 +8,8 @@
 #include "ItemInfo.h"
 #include "MessageTips.h"
 #include "QorvLanguage.h"
-#include "ChanceSenders.h"
+#include "SenderWrapper.h"
+#include "brel.pb.h"
 #include "ShopNodeHelpers.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
@@ -63,7 +64,10 @@ void openTreasureBox(int boxCfgId, uint32_t heldBoxId) {
     DataManager::Item heldKey = DataManager::getInstance()->findItemByInfoId(key->id);
     if (!heldKey) return namedTip(kNoKeyText, key->name);
     showRequestLoading();
-    ChanceSenders::sendOpenTreasureBox(heldBoxId, heldKey->id);
+    brel::C2S_OpenTreasureBox request;
+    request.set_item_id(heldBoxId);
+    request.set_material_id(heldKey->id);
+    SenderWrapper::getInstance()->send(request);
 }
 
 }  // namespace ShopActions

@@ -6,5 +6,5 @@
 
 int HandbookSenders::sendGetHandbook() {
     brel::C2S_GetHandbook message;
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetHandbook, message);
+    return SenderWrapper::getInstance()->send(message);
 }

@@ -1,12 +1,9 @@
 #include "ChanceReceivers.h"
 
 #include "GameHandler.h"
-#include "GameServices.h"
-#include "ICommonUi.h"
 #include "MessageDispatcher.h"
 #include "NotificationIds.h"
 #include "Payloads.h"
-#include "QorvLanguage.h"
 #include "brel.pb.h"
 #include "cocoa/CCArray.h"
 #include "cocoa/CCDictionary.h"
@@ -14,8 +11,6 @@
 #include "cocoa/CCString.h"
 
 namespace {
-
-const unsigned kCodeUsedText = 21020;
 
 // "draw_info_id", and "awards" (cards first, then items) when anything was drawn.
 engine::CCDictionary* drawOf(const brel::S2C_DrawCard& message) {
@@ -74,14 +69,6 @@ void recvDrawCard(const char* body, int length) {
     Payloads::post<kCardDrawn>(engine::CCInteger::create(int(message.ret())), draw);
 }
 
-void recvUseActiviteCode(const char* body, int length) {
-    GameServices::ui().hideLoadingPage();
-    brel::S2C_UseActiviteCode message;
-    if (!parse(body, length, message) || !succeeded(int(message.ret()))) return;
-    Payloads::post<kGiftCodeAccepted>();
-    GameServices::ui().showMessageTips(QorvLanguage::getInstance()->getText(kCodeUsedText));
-}
-
 void recvOpenTreasureBox(const char* body, int length) {
     brel::S2C_OpenTreasureBox message;
     if (!parse(body, length, message)) return;
@@ -94,7 +81,6 @@ void recvOpenTreasureBox(const char* body, int length) {
 void registerChanceReceivers(MessageDispatcher& dispatcher) {
     dispatcher.registerReceivers({
         {brel::ID_S2C_DrawCard, &GameHandler::recvDrawCard},
-        {brel::ID_S2C_UseActiviteCode, &GameHandler::recvUseActiviteCode},
         {brel::ID_S2C_OpenTreasureBox, &GameHandler::recvOpenTreasureBox},
     });
 }

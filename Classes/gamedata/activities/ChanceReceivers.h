@@ -2,11 +2,10 @@
 
 class MessageDispatcher;
 
-// The card draw, the activation code and the treasure box: what the player won, for the pages.
+// The card draw and the treasure box: what the player won, for the pages.
 namespace GameHandler {
 
 void recvDrawCard(const char* body, int length);
-void recvUseActiviteCode(const char* body, int length);
 void recvOpenTreasureBox(const char* body, int length);
 
 }  // namespace GameHandler

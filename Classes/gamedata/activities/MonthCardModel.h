@@ -12,6 +12,7 @@ class S2C_GetMonthCardConfig;
 namespace out_base {
 class MonthCardModule;
 }
+class MessageDispatcher;
 
 // The month-card offers, the period in which the activity shows and the player's own card.
 class MonthCardModel {
@@ -65,3 +66,7 @@ private:
     std::string m_description;
     std::vector<MonthCardCfg> m_offers;
 };
+
+// The month card's receivers (its offers, the purchase and the daily award), defined beside the
+// store in MonthCardModel.cpp, into the dispatcher.
+void registerMonthCardReceivers(MessageDispatcher& dispatcher);

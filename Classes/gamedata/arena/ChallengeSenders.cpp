@@ -7,5 +7,5 @@
 int ChallengeSenders::sendChallenge(uint32_t role_id) {
     brel::C2S_Challenge message;
     message.set_role_id(role_id);
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_Challenge, message);
+    return SenderWrapper::getInstance()->send(message);
 }

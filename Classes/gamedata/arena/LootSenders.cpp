@@ -9,12 +9,12 @@ int LootSenders::sendGetLootRole(uint32_t item_info_id, uint32_t begin_index, ui
     message.set_item_info_id(item_info_id);
     message.set_begin_index(begin_index);
     message.set_end_index(end_index);
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_GetLootRole, message);
+    return SenderWrapper::getInstance()->send(message);
 }
 
 int LootSenders::sendLoot(uint32_t role_id, uint32_t item_info_id) {
     brel::C2S_Loot message;
     message.set_role_id(role_id);
     message.set_item_info_id(item_info_id);
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_Loot, message);
+    return SenderWrapper::getInstance()->send(message);
 }

@@ -9,5 +9,5 @@ int ChatSenders::sendChat_Request(uint32_t type, const std::string& content, con
     message.set_type(type);
     message.set_content(content);
     if (reciver) message.set_reciver(reciver);
-    return SenderWrapper::getInstance()->send(brel::ID_C2S_Chat_Request, message);
+    return SenderWrapper::getInstance()->send(message);
 }

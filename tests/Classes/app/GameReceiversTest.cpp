@@ -19,9 +19,11 @@ TEST(GameReceiversTest, EveryServerMessageButTheDroppedOnesHasAReceiver) {
         "ID_S2C_UseGiftCode",       "ID_S2C_ReceiveWeiboAward",      "ID_S2C_GetGGBattleNext",
         "ID_S2C_WorldBattleNotify", "ID_S2C_ClearWorldBossBattleCD",
     };
-    // The login exchange has the login handler's receivers; these stores come with their pages.
+    // The login exchange has the login handler's receivers; these stores come with their pages; these
+    // replies only their dialog shows, and it hears them by their type (ReplySubscription).
     const std::set<std::string> elsewhere = {
-        "ID_S2C_KeepAlive", "ID_S2C_Login", "ID_S2C_Create", "ID_S2C_Select", "ID_S2C_GetAwardModuleList",
+        "ID_S2C_KeepAlive",          "ID_S2C_Login",           "ID_S2C_Create", "ID_S2C_Select",
+        "ID_S2C_GetAwardModuleList", "ID_S2C_UseActiviteCode",
     };
     const google::protobuf::EnumDescriptor* ids = brel::ID_descriptor();
     int checked = 0;

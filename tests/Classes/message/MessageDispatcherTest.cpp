@@ -1,4 +1,5 @@
 #include "MessageDispatcher.h"
+#include "ReplySubscription.h"
 
 #include "Foundation/BackgroundWork.h"
 #include "base/net/IGameConnection.h"
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -383,6 +385,102 @@ TEST_F(MessageDispatcherTest, OnlyServerMessagesOfTheSchemaTakeAReceiver) {
     EXPECT_EQ(&record<brel::ID_S2C_Flush>, dispatcher->receiverOf(brel::ID_S2C_Flush));
     EXPECT_EQ(&record<brel::ID_S2C_GetRole>, dispatcher->receiverOf(brel::ID_S2C_GetRole));
     EXPECT_EQ(nullptr, dispatcher->receiverOf(brel::ID_C2S_Flush));
+}
+
+// What a dialog that hears the gift code's answer saw, in g_calls beside the receivers' calls.
+struct CodeDialog {
+    void onCodeUsed(const brel::S2C_UseActiviteCode& reply) {
+        g_calls.push_back(name + " heard " + reply.code() + " " + std::to_string(reply.ret()));
+    }
+    std::string name;
+};
+
+std::string codeBody(uint32_t ret, const std::string& code) {
+    brel::S2C_UseActiviteCode reply;
+    reply.set_ret(ret);
+    reply.set_code(code);
+    return reply.SerializeAsString();
+}
+
+std::string codeFrame(uint32_t ret, const std::string& code) {
+    return GameServer::encode({brel::ID_S2C_UseActiviteCode, 0, 1, codeBody(ret, code)}, kKey);
+}
+
+// A reply heard by its type reaches the live subscriptions after the message's receiver, decoded;
+// a stopped or gone one hears nothing, and a body that does not decode is told as unreadable.
+TEST_F(MessageDispatcherTest, SubscriptionsHearTheirReplyDecodedWhileTheyListen) {
+    connect();
+    ASSERT_TRUE(dispatcher->registerReceiver(brel::ID_S2C_UseActiviteCode, &record<brel::ID_S2C_UseActiviteCode>));
+    using Subscription = ReplySubscription<CodeDialog, brel::S2C_UseActiviteCode>;
+    CodeDialog first{"first"};
+    Subscription hearsNow(first, &CodeDialog::onCodeUsed, SubscriptionStart::kNow, *dispatcher);
+    CodeDialog second{"second"};
+    Subscription hearsOnStage(second, &CodeDialog::onCodeUsed, SubscriptionStart::kStopped, *dispatcher);
+    // What the receiver and the subscriptions were told of the code's answer, in their order.
+    const auto tell = [&](uint32_t ret, const std::string& code) {
+        g_calls.clear();
+        const std::string frame = codeFrame(ret, code);
+        dispatcher->onMessage(kServerId, frame.data(), int(frame.size()));
+        return g_calls;
+    };
+    const auto receiverCall = [](uint32_t ret, const std::string& code) {
+        return std::to_string(brel::ID_S2C_UseActiviteCode) + ":" + codeBody(ret, code);
+    };
+    using Calls = std::vector<std::string>;
+    EXPECT_EQ((Calls{receiverCall(0, "A"), "first heard A 0"}), tell(0, "A")) << "after the receiver";
+
+    hearsOnStage.start();
+    hearsOnStage.start();
+    EXPECT_EQ((Calls{receiverCall(7, "B"), "first heard B 7", "second heard B 7"}), tell(7, "B"));
+    hearsNow.stop();
+    EXPECT_EQ((Calls{receiverCall(0, "C"), "second heard C 0"}), tell(0, "C"));
+    {
+        CodeDialog gone{"gone"};
+        Subscription brief(
+            gone, [](CodeDialog& dialog, const brel::S2C_UseActiviteCode&) { g_calls.push_back(dialog.name); },
+            SubscriptionStart::kNow, *dispatcher);
+        EXPECT_EQ((Calls{receiverCall(0, "D"), "second heard D 0", "gone"}), tell(0, "D"));
+    }
+    EXPECT_EQ((Calls{receiverCall(0, "E"), "second heard E 0"}), tell(0, "E")) << "one that went hears nothing";
+
+    const unsigned unreadable = dispatcher->unreadableCount();
+    receivers.events.clear();
+    g_calls.clear();
+    const std::string damaged = GameServer::encode({brel::ID_S2C_UseActiviteCode, 0, 1, "abc"}, kKey);
+    dispatcher->onMessage(kServerId, damaged.data(), int(damaged.size()));
+    EXPECT_EQ(Calls{"120082:abc"}, g_calls) << "the receiver still has it, no subscription does";
+    EXPECT_EQ(unreadable + 1, dispatcher->unreadableCount());
+    EXPECT_EQ(Calls{"unreadable 120082 " + std::to_string(int(UnreadableReply::UndecodableBody))}, receivers.events);
+}
+
+// A listener that ends another while it hears (a dialog closing a neighbour) leaves it untold.
+TEST_F(MessageDispatcherTest, AListenerEndedWhileTheReplyIsToldIsNotToldIt) {
+    connect();
+    using Subscription = ReplySubscription<CodeDialog, brel::S2C_UseActiviteCode>;
+    CodeDialog second{"second"};
+    auto later = std::make_unique<Subscription>(second, &CodeDialog::onCodeUsed, SubscriptionStart::kNow, *dispatcher);
+    CodeDialog first{"first"};
+    Subscription closer(
+        first,
+        [&](CodeDialog& dialog, const brel::S2C_UseActiviteCode& reply) {
+            dialog.onCodeUsed(reply);
+            later.reset();
+        },
+        SubscriptionStart::kStopped, *dispatcher);
+    closer.start();
+    later->stop();
+    later->start();  // after the closer now
+    const std::string frame = codeFrame(0, "D");
+    dispatcher->onMessage(kServerId, frame.data(), int(frame.size()));
+    EXPECT_EQ(std::vector<std::string>{"first heard D 0"}, g_calls);
+
+    struct Ear : ReplyListener {
+        void hear(const char*, int) override {}
+    } ear;
+    EXPECT_FALSE(dispatcher->addReplyListener(brel::ID_C2S_UseActiviteCode, &ear));
+    EXPECT_FALSE(dispatcher->addReplyListener(999, &ear));
+    EXPECT_TRUE(dispatcher->addReplyListener(brel::ID_S2C_UseActiviteCode, &ear));
+    dispatcher->removeReplyListener(&ear);
 }
 
 // A notice that a task was added, whose receiver asks for the task list, as a list kept up to date

@@ -38,6 +38,23 @@ TEST_F(SenderWrapperTest, SessionRequestsCarryTheirFields) {
               "role_name: \"Ryn\" pick_card_info_id: 3");
 }
 
+// A request filled by its caller goes out under the id its type travels under.
+TEST_F(SenderWrapperTest, ATypedRequestGoesOutUnderItsOwnId) {
+    SenderWrapper* s = SenderWrapper::getInstance();
+    brel::C2S_UseActiviteCode code;
+    code.set_code("ABC-1");
+    EXPECT_EQ(sent<brel::C2S_UseActiviteCode>([&] { return s->send(code); }, brel::ID_C2S_UseActiviteCode),
+              "code: \"ABC-1\"");
+    brel::C2S_DrawCard draw;
+    draw.set_draw_info_id(2);
+    draw.set_draw_type(1);
+    EXPECT_EQ(sent<brel::C2S_DrawCard>([&] { return s->send(draw); }, brel::ID_C2S_DrawCard),
+              "draw_info_id: 2 draw_type: 1");
+    EXPECT_EQ(sent<brel::C2S_GetMonthCardConfig>([&] { return s->send(brel::C2S_GetMonthCardConfig()); },
+                                                 brel::ID_C2S_GetMonthCardConfig),
+              "");
+}
+
 TEST_F(SenderWrapperTest, FramesCarryTheRoleIdOnceKnown) {
     SenderWrapper* s = SenderWrapper::getInstance();
     s->header[2] = 4242;
@@ -54,7 +71,7 @@ TEST_F(SenderWrapperTest, FailedSendsAreReportedAsFailures) {
     connection.sendResult = 1;
     brel::C2S_SubmitBug tooLong;
     tooLong.set_content(std::string(5000, 'x'));
-    expectRefused([&] { return s->send(brel::ID_C2S_SubmitBug, tooLong); }, 0, "message too long");
+    expectRefused([&] { return s->send(tooLong); }, 0, "message too long");
     EXPECT_EQ(s->header[1], static_cast<uint32_t>(brel::ID_C2S_SubmitBug));
 }
 

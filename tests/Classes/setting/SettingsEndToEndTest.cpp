@@ -15,6 +15,7 @@
 #include "GLES/PresentedFrame.h"
 #include "CCDirector.h"
 #include "HomePage.h"
+#include "LoadingPage.h"
 #include "NoticePadDialog.h"
 #include "ObserverProtocol.h"
 #include "NotificationMsg.h"
@@ -222,6 +223,7 @@ TEST_F(SettingsEndToEndTest, AGiftCodeIsSentAsTypedAndOnlyTheRightOnePays) {
     EXPECT_TRUE(tipShown("There is no such gift code.")) << driver.lastError();
     EXPECT_EQ("demo-gift-2026 ", received<brel::C2S_UseActiviteCode>().back().code());
     EXPECT_EQ(dialog, findNode<ActiviteCodeGiftDialog>()) << "a refused code leaves the dialog open";
+    EXPECT_FALSE(LoadingPage::getInstance()->isShown()) << "the answer takes the loading page away";
     EXPECT_EQ("demo-gift-2026 ", std::string(dialog->getEditBox()->getText()));
 
     const int gold = DataManager::getInstance()->getRoleInfo().gold;
@@ -231,6 +233,7 @@ TEST_F(SettingsEndToEndTest, AGiftCodeIsSentAsTypedAndOnlyTheRightOnePays) {
     EXPECT_TRUE(tipShown("Gift code redeemed!")) << driver.lastError();
     EXPECT_EQ("DEMO-GIFT-2026", received<brel::C2S_UseActiviteCode>().back().code());
     EXPECT_EQ(nullptr, findNode<ActiviteCodeGiftDialog>());
+    EXPECT_FALSE(LoadingPage::getInstance()->isShown());
     EXPECT_TRUE(driver.stepUntil([&] { return DataManager::getInstance()->getRoleInfo().gold == gold + 100; },
                                  "the gift's gold"))
         << driver.lastError();

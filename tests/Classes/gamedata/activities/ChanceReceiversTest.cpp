@@ -2,7 +2,6 @@
 #include "NotificationIds.h"
 
 #include "testsupport/DescribePayload.h"
-#include "QorvLanguage.h"
 #include "brel.pb.h"
 #include "testsupport/GameStateFixture.h"
 
@@ -70,22 +69,6 @@ TEST_F(ChanceReceiversTest, ATreasureBoxListsWhatItHeld) {
     EXPECT_EQ("9", describe(observer.posted.at(0).first));
     EXPECT_EQ("-", describe(observer.posted[0].second));
     EXPECT_EQ(std::vector<int>{9}, ui.errors);
-}
-
-TEST_F(ChanceReceiversTest, ACodeHidesTheLoadingPageWhateverItsResult) {
-    brel::S2C_UseActiviteCode code;
-    code.set_ret(10076);
-    code.set_code("ABC");
-    deliverAfresh(brel::ID_S2C_UseActiviteCode, code);
-    EXPECT_TRUE(observer.ids().empty());
-    EXPECT_EQ(std::vector<int>{10076}, ui.errors);
-    EXPECT_TRUE(ui.tips.empty());
-
-    code.set_ret(0);
-    deliverAfresh(brel::ID_S2C_UseActiviteCode, code);
-    EXPECT_EQ(std::vector<int>{kGiftCodeAccepted}, observer.ids());
-    EXPECT_EQ(std::vector<std::string>{QorvLanguage::getInstance()->getText(21020)}, ui.tips);
-    EXPECT_EQ(2, ui.loadingPageHidden);
 }
 
 }  // namespace

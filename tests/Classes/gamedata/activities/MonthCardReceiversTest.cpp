@@ -1,4 +1,3 @@
-#include "MonthCardReceivers.h"
 #include "NotificationIds.h"
 
 #include "MonthCardModel.h"
