@@ -1,5 +1,6 @@
 #include "devserver/DemoWorldServer.h"
 
+#include "devserver/PlatformAccountStore.h"
 #include "devserver/WebEndpoints.h"
 #include "devserver/WorldRules.h"
 #include "devserver/WorldStateStore.h"
@@ -55,6 +56,7 @@ bool DemoWorldServer::start(const std::string& worldDirectory, const WorldSwitch
     }
     m_platform = std::make_unique<PlatformService>(m_world);
     m_platform->install(m_web, "/tulm/");
+    if (!m_stateDirectory.empty() && !PlatformAccountStore::load(*m_platform, m_stateDirectory, error)) return false;
     m_platform->setPaidListener([this](const PlatformOrder& order) {
         std::vector<Frame> frames;
         for (size_t connection : creditRecharge(m_world, order.userId, order.orderId, order.paidAmount, frames))
@@ -72,7 +74,9 @@ bool DemoWorldServer::stop(std::string* error) {
     if (!m_serving || m_stateDirectory.empty()) return true;
     m_serving = false;
     std::string problem;
-    if (WorldStateStore::save(m_world, m_stateDirectory, problem)) return true;
+    if (WorldStateStore::save(m_world, m_stateDirectory, problem) &&
+        (!m_platform || PlatformAccountStore::save(*m_platform, m_stateDirectory, problem)))
+        return true;
     if (error) *error = problem;
     return false;
 }

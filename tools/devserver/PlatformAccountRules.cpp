@@ -87,10 +87,11 @@ std::string PlatformService::changePassword(const Query& query) {
     std::lock_guard<std::mutex> lock(m_mutex);
     PlatformAccount* owner = accountOfToken(query);
     if (!owner) return failure("access_denied");
-    if (!query.count("old_password") || parameter(query, "old_password") != owner->passwordDigest)
+    if (!query.count("old_password") || !owner->passwordIs(parameter(query, "old_password")))
         return failure("username_or_password_error");
     if (parameter(query, "new_password").empty()) return failure("invalid_request");
     owner->passwordDigest = parameter(query, "new_password");
+    owner->keptDigest.clear();
     return ok();
 }
 
@@ -125,6 +126,7 @@ std::string PlatformService::recoverPassword(const Query& query) {
     if (code == m_recoveryCodes.end() || code->second != parameter(query, "verify")) return failure("invalid_request");
     if (parameter(query, "password").empty()) return failure("invalid_request");
     account->passwordDigest = parameter(query, "password");
+    account->keptDigest.clear();
     m_recoveryCodes.erase(code);
     return ok();
 }

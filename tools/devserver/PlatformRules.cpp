@@ -2,6 +2,7 @@
 #include "devserver/PlatformReplies.h"
 
 #include "devserver/World.h"
+#include "devserver/WorldStateStore.h"
 
 #include <json/writer.h>
 #include <openssl/evp.h>
@@ -76,6 +77,18 @@ bool PlatformService::hasAccount(const std::string& username) const {
     return m_accounts.count(username) != 0;
 }
 
+std::vector<PlatformAccount> PlatformService::accounts() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<PlatformAccount> all;
+    for (const auto& entry : m_accounts) all.push_back(entry.second);
+    return all;
+}
+
+bool PlatformAccount::passwordIs(const std::string& sentDigest) const {
+    return passwordDigest.empty() ? !keptDigest.empty() && WorldStateStore::matches(keptDigest, sentDigest)
+                                  : passwordDigest == sentDigest;
+}
+
 void PlatformService::on(HttpServer& web, const std::string& prefix, const std::string& path, Answer answer,
                          const char* contentType) {
     web.handle(prefix + path, [this, path, answer, contentType](const Query& query) {
@@ -147,7 +160,7 @@ std::string PlatformService::login(const Query& query) {
     if (!signedBy(query, {"channel", "client_id", "imei", "password", "username"})) return failure("access_denied");
     auto found = m_accounts.find(parameter(query, "username"));
     if (found == m_accounts.end()) return failure("username_not_exist");
-    if (found->second.passwordDigest != parameter(query, "password")) return failure("username_or_password_error");
+    if (!found->second.passwordIs(parameter(query, "password"))) return failure("username_or_password_error");
     const std::string code = randomText(24);
     m_codes[code] = found->first;
     Json::Value answer;

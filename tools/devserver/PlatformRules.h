@@ -44,12 +44,16 @@ struct PlatformOrder {
     bool refused = false;
 };
 
-// One account of the platform: the password as the SDK sends it (its digest).
+// One account of the platform: the password as the SDK sends it (its digest). An account read back
+// from the state folder knows it only by the folder's salted digest of that (keptDigest).
 struct PlatformAccount {
     std::string username;
     std::string passwordDigest;
     std::string userId;
     std::string phone;
+    std::string keptDigest = {};
+
+    bool passwordIs(const std::string& sentDigest) const;
 };
 
 // The publishing platform's web service of the demo world, under a path prefix of the web
@@ -70,6 +74,7 @@ public:
     std::vector<Query> received(const std::string& path) const;
     void addAccount(const PlatformAccount& account);
     bool hasAccount(const std::string& username) const;
+    std::vector<PlatformAccount> accounts() const;
 
     // MD5 in upper-case hexadecimal, as the platform signs and stores passwords.
     static std::string md5(const std::string& text);

@@ -42,27 +42,6 @@ std::string pbkdf2(const std::string& password, const std::string& salt) {
     return hex(out, sizeof out);
 }
 
-bool readText(const std::string& path, std::string& text) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    std::ostringstream content;
-    content << file.rdbuf();
-    text = content.str();
-    return true;
-}
-
-// Written beside and renamed over, so that a stop in the middle leaves the old file whole.
-bool writeText(const std::string& path, const std::string& text) {
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        file << text;
-        if (!file.flush()) return false;
-    }
-    chmod(temporary.c_str(), 0600);
-    return std::rename(temporary.c_str(), path.c_str()) == 0;
-}
-
 // An account's uuid names its folder only when it stays inside the state's folder.
 bool isFolderName(const std::string& uuid) {
     return !uuid.empty() && uuid[0] != '.' && uuid.find('/') == std::string::npos;
@@ -84,6 +63,26 @@ Json::Value accountRecord(const WorldAccount& account) {
 }
 
 }  // namespace
+
+bool WorldStateStore::readText(const std::string& path, std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::ostringstream content;
+    content << file.rdbuf();
+    text = content.str();
+    return true;
+}
+
+bool WorldStateStore::writeText(const std::string& path, const std::string& text) {
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file << text;
+        if (!file.flush()) return false;
+    }
+    chmod(temporary.c_str(), 0600);
+    return std::rename(temporary.c_str(), path.c_str()) == 0;
+}
 
 void WorldStateStore::restoreAccount(World& world, const Json::Value& record) {
     const std::string uuid = record["uuid"].asString();

@@ -23,6 +23,10 @@ public:
     // The salted digest of a password as accounts.json keeps it, and whether a password matches one.
     static std::string digest(const std::string& password);
     static bool matches(const std::string& digest, const std::string& password);
+    // A file of the folder read whole (false when it is not there), and one written beside and
+    // renamed over, readable by its owner only, so that a stop in the middle leaves the old file whole.
+    static bool readText(const std::string& path, std::string& text);
+    static bool writeText(const std::string& path, const std::string& text);
 
 private:
     // An account of the folder: one of the world's gets its roles back (unless the world starts

@@ -406,6 +406,27 @@ TEST(DemoBundleTest, EachSelectableHeroHasAComboOfItsOwn) {
     }
 }
 
+// Every card of the knight table that has a knight combo is among that combo's members: the old
+// knights showed Arthur's "Round Table" or Percival's "Grail Quest" as if those were theirs.
+TEST(DemoBundleTest, EveryKnightComboNamesTheCardThatShowsIt) {
+    useDemoBundle();
+    ASSERT_TRUE(loadStartupTables());
+    ConfigDataManager* tables = ConfigDataManager::getInstance();
+    const std::vector<unsigned> knights = rowIds("knight_info.xml");
+    ASSERT_GE(knights.size(), 12u);
+    for (unsigned id : knights) {
+        const HeroCfg* hero = tables->getHeroCfg(id);
+        ASSERT_NE(hero, nullptr) << id;
+        for (int comboId : {hero->association_info_id_1, hero->association_info_id_2, hero->association_info_id_3,
+                            hero->association_info_id_4, hero->association_info_id_5}) {
+            const AssociationCfg* combo = comboId ? tables->getAssociationCfg(unsigned(comboId)) : nullptr;
+            if (!combo || combo->info_type != 1) continue;
+            EXPECT_EQ(std::count(combo->info_values.begin(), combo->info_values.end(), int(id)), 1)
+                << hero->name << " shows " << combo->name;
+        }
+    }
+}
+
 // An equipment card's value reads with what it raises: the award card and the card's block wrote
 // "45(45)" while the words of the value types were missing.
 TEST(DemoBundleTest, EveryEquipmentValueTypeHasItsWords) {

@@ -15,6 +15,7 @@
 #include "HandbookPage.h"
 #include "CoreTableRecords.h"
 #include "SceneManager.h"
+#include "ServerNoticeInfo.h"
 #include "StrategyConfigTable.h"
 #include "ScrollCardInfoDialog.h"
 #include "SimpleAudioEngine.h"
@@ -395,6 +396,28 @@ TEST_F(StrategyEndToEndTest, TheFirstEntriesClickedOnTheWindowShowTheirPagesAndL
                                  "the topic's picture over its row"))
         << driver.lastError();
     shoot("strategy_strengthen_window.png");
+}
+
+// The server's notices pass along a band across the top of every page, over whatever stands
+// there: the index's first topic stood under it (its list reached up to the title) while the
+// strengthening topics' list began below it.
+TEST_F(StrategyEndToEndTest, TheNoticeBannerPassesAboveTheGuidesLists) {
+    const auto bandBottom = [&] {
+        const engine::CCSize size = driver.runningScene()->getContentSize();
+        return size.height * 4 / 5 - ServerNoticeInfo::getInstance()->getContentSize().height / 2;
+    };
+    const auto listTop = [](engine::extension::CCTableView* list) {
+        return list->convertToWorldSpace(engine::CCPoint(0, list->getViewSize().height)).y;
+    };
+    driver.tapAt(engine::CCPoint(42, 703));
+    ASSERT_TRUE(awaitScene("strategypage")) << driver.lastError();
+    ASSERT_NE(row<StrategyPage>(0), nullptr) << driver.lastError();
+    EXPECT_LE(listTop(mainLayer<StrategyPage>()->getTableView()), bandBottom());
+
+    ASSERT_TRUE(driver.tap(row<StrategyPage>(1))) << driver.lastError();
+    ASSERT_TRUE(awaitScene("strategystrengthenpage")) << driver.lastError();
+    ASSERT_NE(row<StrategyStrengthenPage>(0), nullptr) << driver.lastError();
+    EXPECT_LE(listTop(mainLayer<StrategyStrengthenPage>()->getTableView()), bandBottom());
 }
 
 TEST_F(StrategyEndToEndTest, TheIndexComesBackScrolledWhereItWasLeft) {
