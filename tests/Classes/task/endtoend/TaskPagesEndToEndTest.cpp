@@ -250,9 +250,17 @@ TEST_F(TaskPagesEndToEndTest, TaskPageShowsTheCurrentTaskAndExecutesIt) {
                                  "the experience bar's text", 1200))
         << driver.lastError();
     shot("task_playback_exp.png");
+    // Each bar's text rises from its own bar, not from below the panel.
+    const auto heightOnScreen = [](CCNode* node) {
+        return node->convertToWorldSpace(node->getAnchorPointInPoints()).y;
+    };
+    EXPECT_NEAR(heightOnScreen(taskPage->getFloatingText()), heightOnScreen(info->getChildByTag(TaskPage::kExpBarTag)),
+                1.0f);
     ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(taskPage->getFloatingText()) == "Energy -2"; },
                                  "the energy bar's text", 1200))
         << driver.lastError();
+    EXPECT_NEAR(heightOnScreen(taskPage->getFloatingText()),
+                heightOnScreen(info->getChildByTag(TaskPage::kEnergyBarTag)), 1.0f);
     shot("task_playback.png");
     ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(taskPage->getFloatingText()) == "Money 20"; },
                                  "the money text", 1200))
