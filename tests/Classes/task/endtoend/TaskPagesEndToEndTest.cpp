@@ -256,6 +256,12 @@ TEST_F(TaskPagesEndToEndTest, TaskPageShowsTheCurrentTaskAndExecutesIt) {
     };
     EXPECT_NEAR(heightOnScreen(taskPage->getFloatingText()), heightOnScreen(info->getChildByTag(TaskPage::kExpBarTag)),
                 1.0f);
+    // Grown to its full size (0.3 s), it leaves the bar's figure to be read.
+    ASSERT_TRUE(driver.step(20));
+    const engine::CCRect risen = driver.pixelRectOnWindow(taskPage->getFloatingText());
+    const engine::CCRect figure = driver.pixelRectOnWindow(info->getChildByTag(TaskPage::kExpTag));
+    EXPECT_FALSE(risen.intersectsRect(figure))
+        << "the text ends at x " << risen.getMaxX() << ", the figure begins at " << figure.getMinX();
     ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(taskPage->getFloatingText()) == "Energy -2"; },
                                  "the energy bar's text", 1200))
         << driver.lastError();
