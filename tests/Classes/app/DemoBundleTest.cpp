@@ -22,6 +22,7 @@
 #include "testsupport/DemoBundle.h"
 #include "DropInfoData.h"
 #include "FileCryptoUtility.h"
+#include "HandbookConfigTable.h"
 #include "QorvLanguage.h"
 #include "RandomNameGenerator.h"
 #include "SelectHeroPage.h"
@@ -425,6 +426,25 @@ TEST(DemoBundleTest, EveryKnightComboNamesTheCardThatShowsIt) {
                 << hero->name << " shows " << combo->name;
         }
     }
+}
+
+// A knight the handbook files under a faction shows that faction on his card (the handbook's Qun
+// filter showed Galahad, whose card said Wu).
+TEST(DemoBundleTest, TheHandbooksKnightsStandUnderTheirCardsFaction) {
+    useDemoBundle();
+    ASSERT_TRUE(loadStartupTables());
+    ASSERT_EQ(HandbookConfigTable::getInstance()->load("zconfig/handbook_info.xml"), 1);
+    // Handbook subtype -> the faction of the knight's card: Shu, Wei, Wu, Qun.
+    const std::map<int, int> factionOf = {{1, 1}, {2, 2}, {3, 3}, {10, 4}};
+    int knights = 0;
+    for (const auto& [subtype, faction] : factionOf)
+        for (const HandbookCfg* row : HandbookConfigTable::getInstance()->getHandbookCfgsBySubtype(subtype)) {
+            const HeroCfg* hero = ConfigDataManager::getInstance()->getHeroCfg(unsigned(row->value_1));
+            ASSERT_NE(hero, nullptr) << row->name;
+            EXPECT_EQ(hero->faction, faction) << row->name;
+            ++knights;
+        }
+    EXPECT_GT(knights, 0);
 }
 
 // An equipment card's value reads with what it raises: the award card and the card's block wrote

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "SceneManager.h"
+#include "sprite_nodes/CCSprite.h"
+#include "tools/CCLabelAtlasExt.h"
 #include "brel.pb.h"
 #include "devserver/World.h"
 #include "testsupport/HomePageTest.h"
+#include "testsupport/LayoutCheck.h"
 #include "testsupport/UIDriver.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -70,6 +74,67 @@ TEST_F(HomePageEndToEndTest, MainMenuAndPageButtonsSwitchScenes) {
         << driver.lastError();
     ASSERT_TRUE(pressAndAwaitScene("m_pVIPBtn", "vip_main_page")) << driver.lastError();
     ASSERT_TRUE(pressAndAwaitScene("m_pBattleBtn", "plunderpage")) << driver.lastError();
+}
+
+// The VIP level's digit reads on the VIP plate: every pixel the digit changes lies on the plate's
+// box, not across its edge, and the layout check finds it clear against what lies behind it. The
+// veteran's level is 5.
+class VipLevelEndToEndTest : public HomePageEndToEndTest {
+protected:
+    VipLevelEndToEndTest() { veteran = true; }
+    // The node's box on the screen, in frame pixels from the top-left corner.
+    static engine::CCRect pixelBox(engine::CCNode* node, const PresentedFrame& frame) {
+        const engine::CCPoint low = node->convertToWorldSpace(engine::CCPoint(0, 0));
+        const engine::CCPoint high =
+            node->convertToWorldSpace(engine::CCPoint(node->getContentSize().width, node->getContentSize().height));
+        const float sx = frame.width / 640.0f, sy = frame.height / 960.0f;
+        return engine::CCRect(low.x * sx, (960 - high.y) * sy, (high.x - low.x) * sx, (high.y - low.y) * sy);
+    }
+    static bool differs(uint32_t a, uint32_t b) {
+        for (int shift = 8; shift <= 24; shift += 8)
+            if (std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 24) return true;
+        return false;
+    }
+};
+
+TEST_F(VipLevelEndToEndTest, TheLevelDigitStandsOnItsPlateAndReads) {
+    engine::CCNode* button = nullptr;
+    ASSERT_TRUE(driver.stepUntil([&] { return (button = driver.findByMember("m_pVIPBtn")) != nullptr; }, "the VIP"));
+    engine::CCNode* digit = nullptr;
+    engine::CCNode* plate = nullptr;
+    engine::CCArray* children = button->getChildren();
+    for (unsigned i = 0; children && i < children->count(); ++i) {
+        auto* child = static_cast<engine::CCNode*>(children->objectAtIndex(i));
+        if (dynamic_cast<CCLabelAtlasExt*>(child)) digit = child;
+        // The plate is the sprite laid after the button's own image.
+        else if (dynamic_cast<engine::CCSprite*>(child) && child->getContentSize().height < 30)
+            plate = child;
+    }
+    ASSERT_NE(digit, nullptr) << "the veteran has a VIP level";
+    ASSERT_NE(plate, nullptr);
+    ASSERT_EQ(UIDriver::labelText(digit), "5");
+
+    digit->setVisible(false);
+    const PresentedFrame* frame = driver.redrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const PresentedFrame without = *frame;
+    digit->setVisible(true);
+    frame = driver.redrawnFrame();
+    ASSERT_NE(frame, nullptr);
+    const engine::CCRect digitBox = pixelBox(digit, *frame), plateBox = pixelBox(plate, *frame);
+    int ink = 0, offThePlate = 0;
+    for (int y = int(digitBox.getMinY()); y < int(digitBox.getMaxY()); ++y)
+        for (int x = int(digitBox.getMinX()); x < int(digitBox.getMaxX()); ++x) {
+            if (!differs(frame->pixel(x, y), without.pixel(x, y))) continue;
+            ++ink;
+            if (!plateBox.containsPoint(engine::CCPoint(x + 0.5f, y + 0.5f))) ++offThePlate;
+        }
+    EXPECT_GT(ink, 20) << "the digit shows";
+    EXPECT_EQ(offThePlate, 0) << "pixels of the digit beside the plate, of " << ink;
+
+    testsupport::LayoutCheck layout(driver);
+    for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("homepage"))
+        EXPECT_EQ(finding.nodes.find("m_pVIPBtn"), std::string::npos) << finding.line();
 }
 
 }  // namespace

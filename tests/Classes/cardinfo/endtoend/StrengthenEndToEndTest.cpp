@@ -116,6 +116,28 @@ protected:
             return nullptr;
         return dialog;
     }
+    // From the home page to the strengthen page of the line-up's first knight, where "select all"
+    // takes this bag knight alone, of one star, and the experience it brings shows.
+    void expectSelectAllTakesOnly(int id, const std::string& name) {
+        engine::CCNode* lineupButton = driver.findByMember("m_pLineupBtn");
+        ASSERT_TRUE(lineupButton && driver.tap(lineupButton)) << driver.lastError();
+        ScrollCardInfoDialog* dialog = openArthursInformation();
+        ASSERT_NE(dialog, nullptr) << driver.lastError();
+        ASSERT_TRUE(driver.step(60)) << "the dialog opened: " << driver.lastError();
+        ASSERT_TRUE(driver.tap(dialog->getLeftButton())) << driver.lastError();
+        ASSERT_TRUE(awaitScene("strengthenpage")) << driver.lastError();
+        StrengthenPage* page = nullptr;
+        ASSERT_TRUE(driver.stepUntil([&] { return (page = onStage<StrengthenPage>()) != nullptr; }, "the page"));
+        ASSERT_TRUE(driver.stepUntil([&] { return page->getTableView()->cellAtIndex(0) != nullptr; }, "the materials"));
+        ASSERT_TRUE(driver.tap(driver.findByMember("m_pSelectAllBtn"))) << driver.lastError();
+        ASSERT_TRUE(driver.step(5));
+        EXPECT_EQ(page->getSelectedIds(), std::vector<int>{id});
+        EXPECT_NE(UIDriver::labelText(page->infoLabel(4, 2)), "0~0") << "the experience the selection brings";
+        const KnightInfo* knight = DataManager::getInstance()->findUnequippedKnightById(id);
+        ASSERT_NE(knight, nullptr);
+        EXPECT_EQ(knight->cfg->name, name);
+        EXPECT_EQ(knight->cfg->star, 1);
+    }
 };
 
 // Opened from the home page without a card, the page asks for one and offers no "Buy cards": the
@@ -181,16 +203,17 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     EXPECT_EQ(UIDriver::labelText(page->infoLabel(4, 2)), "0~0");
     EXPECT_EQ(UIDriver::labelText(page->infoLabel(5, 1)), "9200");
     EXPECT_EQ(UIDriver::labelText(page->infoLabel(5, 2)), "0");
-    // The bag's knights, weakest first: Percival (4 stars), then Tristan (5 stars).
-    ASSERT_EQ(page->getMaterialList()->count(), 2u);
+    // The bag's knights, weakest first: Bors (1 star), Percival (4 stars), then Tristan (5 stars).
+    ASSERT_EQ(page->getMaterialList()->count(), 3u);
     auto* materials = dynamic_cast<StrengthenTableViewCell*>(page->getTableView()->cellAtIndex(0));
     ASSERT_NE(materials, nullptr);
-    EXPECT_FALSE(materials->getMaterialButton(2)->isVisible());
-    engine::CCMenuItem* percival = materials->getMaterialButton(0);
+    EXPECT_FALSE(materials->getMaterialButton(3)->isVisible());
+    engine::CCMenuItem* percival = materials->getMaterialButton(1);
     EXPECT_NE(driver.findByText("Percival"), nullptr);
     testsupport::finishImageLoads(engine::CCDirector::sharedDirector());
+    expectClearOfThePicture(materials->getMaterialButton(0), "Bors");
     expectClearOfThePicture(percival, "Percival");
-    expectClearOfThePicture(materials->getMaterialButton(1), "Tristan");
+    expectClearOfThePicture(materials->getMaterialButton(2), "Tristan");
 
     // A four-star knight asks first; the answer takes him: 35 experience, 100 money.
     ASSERT_TRUE(driver.tap(percival)) << driver.lastError();
@@ -235,8 +258,14 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     StrengthenAnimPage* animation = nullptr;
     ASSERT_TRUE(
         driver.stepUntil([&] { return (animation = onStage<StrengthenAnimPage>()) != nullptr; }, "the animation"));
+    // Arthur, level 12 of 20, can grow more: the title never says he stands at his top level, not
+    // even while its first timeline plays.
+    engine::CCNode* plates = animation->getRootNode()->getChildByTag(11)->getChildByTag(11);
+    EXPECT_FALSE(UIDriver::isShown(plates->getChildByTag(22))) << "the top level's plate as the page opens";
     ASSERT_TRUE(driver.stepUntil([&] { return animation->isResultShown(); }, "the result", 1200)) << driver.lastError();
     EXPECT_EQ(animation->getResultTimeline(), "success-hero-nolevelup");
+    EXPECT_TRUE(UIDriver::isShown(plates->getChildByTag(21)));
+    EXPECT_FALSE(UIDriver::isShown(plates->getChildByTag(22)));
     EXPECT_EQ(UIDriver::labelText(animation->getRootNode()->getChildByTag(12)->getChildByTag(2)), "12");
     shoot("strengthenanimpage.png");
     // The four rows of a knight, its least and most attack and defence, each show their own icon.
@@ -274,7 +303,7 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     ASSERT_TRUE(driver.stepUntil([&] { return (page = onStage<StrengthenPage>()) != nullptr; }, "the page again"));
     EXPECT_EQ(page->getTarget()->level, 12);
     EXPECT_EQ(UIDriver::labelText(page->infoLabel(4, 1)), std::to_string(65 - arthursExp));
-    EXPECT_EQ(page->getMaterialList()->count(), 1u);
+    EXPECT_EQ(page->getMaterialList()->count(), 2u);
     EXPECT_EQ(UIDriver::labelText(page->infoLabel(5, 1)), "9100") << "the money less Percival's cost of 100";
 
     // Back to the line-up and again to Arthur's strengthen page, then a second strengthening with
@@ -291,7 +320,8 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     ASSERT_TRUE(driver.stepUntil([&] { return page->getTableView()->cellAtIndex(0) != nullptr; }, "the material"));
     materials = dynamic_cast<StrengthenTableViewCell*>(page->getTableView()->cellAtIndex(0));
     ASSERT_NE(materials, nullptr);
-    ASSERT_TRUE(driver.tap(materials->getMaterialButton(0))) << driver.lastError();
+    // Bors first, then Tristan.
+    ASSERT_TRUE(driver.tap(materials->getMaterialButton(1))) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return (ok = driver.findByMember("m_pLeftBtn")) != nullptr && ok->isVisible(); },
                                  "the second question"));
     ASSERT_TRUE(driver.tap(ok)) << driver.lastError();
@@ -319,34 +349,19 @@ TEST_F(StrengthenEndToEndTest, ArthurIsStrengthenedWithABagKnightFromHisInformat
     driver.tapAt(engine::CCPoint(320, 480));
     ASSERT_TRUE(awaitScene("strengthenpage")) << driver.lastError();
     ASSERT_TRUE(driver.stepUntil([&] { return (page = onStage<StrengthenPage>()) != nullptr; }, "the page once more"));
-    EXPECT_EQ(page->getMaterialList()->count(), 0u);
+    EXPECT_EQ(page->getMaterialList()->count(), 1u) << "Bors";
 }
 
-// The elder's bag holds a one-star knight beside a three-star one: "select all" on the strengthen
-// page of the first knight of the line-up takes the low-star one alone.
+// "Select all" on the strengthen page of the first knight of the line-up takes the bag's low-star
+// knights alone: the demo player's one-star Bors beside Percival (4 stars) and Tristan (5 stars).
+TEST_F(StrengthenEndToEndTest, SelectAllTakesTheBagsLowStarKnight) { expectSelectAllTakesOnly(10, "Bors"); }
+
+// The elder's bag holds a one-star Bors beside a three-star Gawain.
 class ElderStrengthenEndToEndTest : public StrengthenEndToEndTest {
 protected:
     testsupport::PlayerAccount player() const override { return testsupport::elderAccount(); }
 };
 
-TEST_F(ElderStrengthenEndToEndTest, SelectAllTakesTheBagsLowStarKnight) {
-    engine::CCNode* lineupButton = driver.findByMember("m_pLineupBtn");
-    ASSERT_TRUE(lineupButton && driver.tap(lineupButton)) << driver.lastError();
-    ScrollCardInfoDialog* dialog = openArthursInformation();
-    ASSERT_NE(dialog, nullptr) << driver.lastError();
-    ASSERT_TRUE(driver.step(60)) << "the dialog opened: " << driver.lastError();
-    ASSERT_TRUE(driver.tap(dialog->getLeftButton())) << driver.lastError();
-    ASSERT_TRUE(awaitScene("strengthenpage")) << driver.lastError();
-    StrengthenPage* page = nullptr;
-    ASSERT_TRUE(driver.stepUntil([&] { return (page = onStage<StrengthenPage>()) != nullptr; }, "the page"));
-    ASSERT_TRUE(driver.stepUntil([&] { return page->getTableView()->cellAtIndex(0) != nullptr; }, "the materials"));
-    ASSERT_TRUE(driver.tap(driver.findByMember("m_pSelectAllBtn"))) << driver.lastError();
-    ASSERT_TRUE(driver.step(5));
-    EXPECT_EQ(page->getSelectedIds(), std::vector<int>{5});
-    EXPECT_NE(UIDriver::labelText(page->infoLabel(4, 2)), "0~0") << "the experience the selection brings";
-    const KnightInfo* bors = DataManager::getInstance()->findUnequippedKnightById(5);
-    ASSERT_NE(bors, nullptr);
-    EXPECT_EQ(bors->cfg->star, 1);
-}
+TEST_F(ElderStrengthenEndToEndTest, SelectAllTakesTheBagsLowStarKnight) { expectSelectAllTakesOnly(5, "Bors"); }
 
 }  // namespace

@@ -63,8 +63,9 @@ TEST_F(PackagePageEndToEndTest, TheBagListsTradesAndLeadsToStrengthening) {
     EXPECT_TRUE(SceneManager::getInstance()->isRegistered("packagepage"));
 
     // The line-up's knights in slot order, then the bag's, strongest first.
+    // The one-star Bors comes last, below the list's end.
     const char* const names[] = {"Arthur LV 12", "Lancelot LV 10", "Gawain LV 8", "Tristan LV 1", "Percival LV 1"};
-    ASSERT_EQ(bag->getCardList()->count(), 5u);
+    ASSERT_EQ(bag->getCardList()->count(), 6u);
     for (unsigned i = 0; i < 5; ++i) {
         BagListTableViewCell* cell = row(bag, i);
         ASSERT_NE(cell, nullptr) << i;
@@ -93,11 +94,11 @@ TEST_F(PackagePageEndToEndTest, TheBagListsTradesAndLeadsToStrengthening) {
     EXPECT_EQ(UIDriver::labelText(driver.findByMember("m_pMessage")),
               "Trade this card in for 5-star fragments (knight of Shu)? It is still below level 10.");
     ASSERT_TRUE(driver.tap(ok)) << driver.lastError();
-    ASSERT_TRUE(driver.stepUntil([&] { return bag->getCardList()->count() == 4u; }, "Percival traded in"))
+    ASSERT_TRUE(driver.stepUntil([&] { return bag->getCardList()->count() == 5u; }, "Percival traded in"))
         << driver.lastError();
     EXPECT_TRUE(receivedOne(brel::ID_C2S_ExchangeFragment));
     EXPECT_EQ(DataManager::getInstance()->findKnightById(4), nullptr);
-    EXPECT_EQ(world.world().state<brel::S2C_GetCard>().unequipped_knight_size(), 1);
+    EXPECT_EQ(world.world().state<brel::S2C_GetCard>().unequipped_knight_size(), 2);
 
     // The book tab is empty: its text and the forward button show.
     ASSERT_TRUE(driver.tap(bag->getTabButton(PackagePage::kTabMenuIndexBook))) << driver.lastError();

@@ -169,13 +169,14 @@ TEST_F(DrawCardPagesEndToEndTest, TheListOpensTheOfferWhoseSingleDrawShowsTheWon
         },
         "the price paid"))
         << driver.lastError();
+    // The bag's highest knight id is 10 (the one-star Bors): the won knight is the 11th.
     ASSERT_TRUE(
-        driver.stepUntil([&] { return DataManager::getInstance()->findKnightById(6) != nullptr; }, "the knight"));
+        driver.stepUntil([&] { return DataManager::getInstance()->findKnightById(11) != nullptr; }, "the knight"));
     EXPECT_EQ(0u, offer->getPendingAwardCount());
     // The award scene shows the knight once its pictures are loaded; a touch closes it again.
     AwardScene* award = awaitAwardScene();
     ASSERT_NE(award, nullptr) << driver.lastError();
-    const KnightInfo* knight = DataManager::getInstance()->findKnightById(6);
+    const KnightInfo* knight = DataManager::getInstance()->findKnightById(11);
     ASSERT_TRUE(knight && knight->cfg);
     EXPECT_EQ(knight->cfg->name, text(award->getRootNode()->getChildByTag(1)->getChildByTag(1)));
     ASSERT_TRUE(driver.stepUntil([&] { return award->isTouchOn(); }, "the award's opening")) << driver.lastError();

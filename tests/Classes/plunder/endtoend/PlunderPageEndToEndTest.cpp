@@ -23,6 +23,7 @@
 #include "tools/NodeClipping.h"
 #include "tools/CCTimerLabelTTF.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -61,6 +62,16 @@ protected:
         return menu ? dynamic_cast<CCMenuItem*>(menu->getChildByTag(tag)) : nullptr;
     }
     CCNode* searchButton() { return driver.findByTagPath({1, 100, 9, 1}); }
+    // The level a target's row shows ("LV 11"), or -1.
+    static int levelShown(CCNode* node) {
+        const std::string shown = UIDriver::labelText(node);
+        if (shown.rfind("LV ", 0) == 0) return std::atoi(shown.c_str() + 3);
+        engine::CCArray* children = node->getChildren();
+        for (unsigned i = 0; children && i < children->count(); ++i)
+            if (const int level = levelShown(static_cast<CCNode*>(children->objectAtIndex(i))); level >= 0)
+                return level;
+        return -1;
+    }
     CCNode* useButton(CCDialog* dialog) {
         CCNode* menu = dialog->getRootNode()->getChildByTag(9);
         return menu ? menu->getChildByTag(1) : nullptr;
@@ -87,6 +98,12 @@ TEST_F(PlunderPageEndToEndTest, ARaidIsPreviewedFoughtAndOfferedAgain) {
     ASSERT_TRUE(awaitRows(page, 4)) << driver.lastError();
     EXPECT_EQ(Plunder::kRefreshRowTag, static_cast<CCNode*>(page->getRows()->lastObject())->getTag());
 
+    // Every target offered stands in the range the page names.
+    for (unsigned i = 0; i + 1 < page->getRows()->count(); ++i) {
+        ASSERT_TRUE(row(page, i)) << i;
+        const int level = levelShown(row(page, i));
+        EXPECT_TRUE(level >= 11 && level <= 20) << UIDriver::labelText(row(page, i)->getNameLabel()) << ": " << level;
+    }
     PlunderRoleCell* hale = row(page, 0);
     ASSERT_TRUE(hale);
     EXPECT_EQ("Hale", UIDriver::labelText(hale->getNameLabel()));

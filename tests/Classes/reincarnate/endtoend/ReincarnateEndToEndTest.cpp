@@ -253,11 +253,12 @@ TEST_F(ReincarnateEndToEndTest, TheStrengthenChooserListsCardsBelowTheirTop) {
     StrengthenChangeCardList* chooser = nullptr;
     ASSERT_TRUE(
         driver.stepUntil([&] { return (chooser = mainLayer<StrengthenChangeCardList>()) != nullptr; }, "the chooser"));
-    // The line-up's knights first, then the bag's, strongest first; both Percivals at level 50 are left out.
+    // The line-up's knights first, then the bag's, strongest first (the one-star Bors, 10, last); both
+    // Percivals at level 50 are left out.
     std::vector<uint32_t> listed;
     for (unsigned i = 0; i < chooser->getCardList()->count(); ++i)
         listed.push_back(static_cast<CardInfo*>(chooser->getCardList()->objectAtIndex(i))->id);
-    EXPECT_EQ(listed, (std::vector<uint32_t>{3, 2, 1, 5, 7, 8, 4}));
+    EXPECT_EQ(listed, (std::vector<uint32_t>{3, 2, 1, 5, 7, 8, 4, 10}));
     shoot("changestrengthencardlistpage.png");
 
     // A card's avatar opens its information, as in the bag: its frame is still there after the

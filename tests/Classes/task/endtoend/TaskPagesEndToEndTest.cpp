@@ -250,9 +250,23 @@ TEST_F(TaskPagesEndToEndTest, TaskPageShowsTheCurrentTaskAndExecutesIt) {
                                  "the experience bar's text", 1200))
         << driver.lastError();
     shot("task_playback_exp.png");
+    // Each bar's text rises from its own bar, not from below the panel.
+    const auto heightOnScreen = [](CCNode* node) {
+        return node->convertToWorldSpace(node->getAnchorPointInPoints()).y;
+    };
+    EXPECT_NEAR(heightOnScreen(taskPage->getFloatingText()), heightOnScreen(info->getChildByTag(TaskPage::kExpBarTag)),
+                1.0f);
+    // Grown to its full size (0.3 s), it leaves the bar's figure to be read.
+    ASSERT_TRUE(driver.step(20));
+    const engine::CCRect risen = driver.pixelRectOnWindow(taskPage->getFloatingText());
+    const engine::CCRect figure = driver.pixelRectOnWindow(info->getChildByTag(TaskPage::kExpTag));
+    EXPECT_FALSE(risen.intersectsRect(figure))
+        << "the text ends at x " << risen.getMaxX() << ", the figure begins at " << figure.getMinX();
     ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(taskPage->getFloatingText()) == "Energy -2"; },
                                  "the energy bar's text", 1200))
         << driver.lastError();
+    EXPECT_NEAR(heightOnScreen(taskPage->getFloatingText()),
+                heightOnScreen(info->getChildByTag(TaskPage::kEnergyBarTag)), 1.0f);
     shot("task_playback.png");
     ASSERT_TRUE(driver.stepUntil([&] { return UIDriver::labelText(taskPage->getFloatingText()) == "Money 20"; },
                                  "the money text", 1200))
