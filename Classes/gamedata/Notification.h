@@ -20,6 +20,7 @@ class Instance;
 class ArenaAwardInfo;
 class ArenaInfo;
 class BuddyRoleInfo;
+class GuardGodnessBattleInfo;
 class MapData;
 class RoleInfo;
 class SDKProtocolParam;

@@ -237,7 +237,7 @@
     N(kOpenSeptShopPage, 1384, void, void, void)                                              \
     N(kOpenSeptEventPage, 1385, void, void, void)                                             \
     N(kOpenSeptDevelopPage, 1386, void, void, void)                                           \
-    N(kGuardGoddessInfo, 1388, void, void, void)                                              \
+    N(kGuardGoddessInfo, 1388, GuardGodnessBattleInfo, void, void)                            \
     N(kGuardGoddessFought, 1389, void, void, void)                                            \
     N(kStartupNotice, 1390, void, engine::CCString, engine::CCString)                         \
     N(kVersionChecked, 1391, void, engine::CCObject, engine::CCString)                        \
