@@ -25,6 +25,7 @@ class MapData;
 class RoleInfo;
 class SDKProtocolParam;
 class TaskAwardData;
+class VipStatus;
 // Of the features that post and read them: the card draw's offer, strengthen's old card.
 class DrawCardInfo;
 class OldCardInfo;

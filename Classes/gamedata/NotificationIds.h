@@ -277,7 +277,7 @@
     N(kSeptBossCooldown, 1429, void, void, void)                                              \
     N(kVipBoxBought, 1430, void, engine::CCInteger, engine::CCDictionary)                     \
     N(kVipDailyBoxTaken, 1431, void, engine::CCInteger, engine::CCDictionary)                 \
-    N(kVipStatusChanged, 1432, void, void, void)                                              \
+    N(kVipStatusChanged, 1432, VipStatus, void, void)                                         \
     N(kSeptBossRanking, 1434, void, void, void)                                               \
     N(kSeptBossEnded, 1435, void, void, void)                                                 \
     N(kSeptBossAwarded, 1436, void, void, void)                                               \
