@@ -19,12 +19,15 @@ class Instance;
 }
 class ArenaAwardInfo;
 class ArenaInfo;
+class BuddyInfo;
 class BuddyRoleInfo;
 class GuardGodnessBattleInfo;
 class MapData;
 class RoleInfo;
 class SDKProtocolParam;
 class TaskAwardData;
+template <class Record>
+class SharedRecords;
 class VipStatus;
 // Of the features that post and read them: the card draw's offer, strengthen's old card.
 class DrawCardInfo;

@@ -96,7 +96,7 @@
     N(kFriendSearchAnswered, 1219, void, void, void)                                          \
     N(kFriendSuggestions, 1220, void, void, void)                                             \
     N(kFriendRoleArrived, 1221, void, BuddyRoleInfo, void)                                    \
-    N(kFriendsChanged, 1222, void, void, void)                                                \
+    N(kFriendsChanged, 1222, SharedRecords<const BuddyInfo>, void, void)                      \
     N(kMessageLeft, 1223, void, engine::CCInteger, engine::CCInteger)                         \
     N(kChatAnswered, 1224, void, engine::CCInteger, void)                                     \
     N(kChatArrived, 1225, void, engine::CCInteger, engine::CCString)                          \
