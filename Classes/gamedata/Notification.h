@@ -25,6 +25,7 @@ class GuardGodnessBattleInfo;
 class MapData;
 class RoleInfo;
 class SDKProtocolParam;
+class SeptTechnologyDataManager;
 class TaskAwardData;
 template <class Record>
 class SharedRecords;

@@ -271,7 +271,7 @@
     N(kOpenSeptTechnologyPage, 1421, void, void, void)                                        \
     N(kRankActivitiesListed, 1422, void, void, void)                                          \
     N(kRankActivityAwardReceived, 1423, void, engine::CCInteger, void)                        \
-    N(kSeptTechnologies, 1424, void, void, void)                                              \
+    N(kSeptTechnologies, 1424, SeptTechnologyDataManager, void, void)                         \
     N(kOpenSeptBossBattlePage, 1426, void, void, void)                                        \
     N(kSeptBossInfo, 1427, void, void, void)                                                  \
     N(kSeptBossCooldown, 1429, void, void, void)                                              \
