@@ -22,6 +22,7 @@ class ArenaInfo;
 class BuddyInfo;
 class BuddyRoleInfo;
 class GuardGodnessBattleInfo;
+class HeldItems;
 class MapData;
 class RoleInfo;
 class SDKProtocolParam;

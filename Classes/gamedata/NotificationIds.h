@@ -160,7 +160,7 @@
     N(kBackToLootBooks, 1295, void, void, void)                                               \
     N(kArenaCooldownReset, 1296, void, void, void)                                            \
     N(kSynthesisAward, 1297, void, engine::CCDictionary, void)                                \
-    N(kItemsChanged, 1298, void, void, void)                                                  \
+    N(kItemsChanged, 1298, HeldItems, void, void)                                             \
     N(kChapterMoved, 1299, void, void, void)                                                  \
     N(kNoPoster2, 1300, void, void, void)                                                     \
     N(kMailDealPressed, 1301, void, engine::CCInteger, void)                                  \
