@@ -23,6 +23,7 @@ class BuddyInfo;
 class BuddyRoleInfo;
 class GuardGodnessBattleInfo;
 class HeldItems;
+class MailInfo;
 class MapData;
 class RoleInfo;
 class SDKProtocolParam;

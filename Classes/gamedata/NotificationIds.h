@@ -141,7 +141,7 @@
     N(kSeptTasksMemberReset, 1273, void, void, void)                                          \
     N(kMailChanged, 1274, void, void, void)                                                   \
     N(kMailProcessed, 1275, void, engine::CCInteger, void)                                    \
-    N(kMailsChanged, 1276, void, void, void)                                                  \
+    N(kMailsChanged, 1276, SharedRecords<MailInfo>, void, void)                               \
     N(kMailCountChanged, 1277, void, void, void)                                              \
     N(kLoginRewarded, 1278, void, engine::CCInteger, engine::CCDictionary)                    \
     N(kLoginDrawn, 1279, void, engine::CCInteger, engine::CCDictionary)                       \
