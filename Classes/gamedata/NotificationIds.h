@@ -3,7 +3,9 @@
 // The hub's notifications, one line each: the name a source uses, the id, and what a message of
 // the id carries: the type of its data pointer, of its first object and of its second object.
 // void: the posts leave it empty; engine::CCObject: the posts carry objects of several types.
-// An object may be left empty where a type is given. No source defines an id of its own. The
+// An object may be left empty where a type is given; a record given as the data (any type but void
+// and engine::CCObject: what a store changed) is given by every post, which
+// scripts/check-notifications checks. No source defines an id of its own. The
 // table lives with the game state, and the layers under it (the hub, the configuration) post no id
 // of it. Every type it names is declared ahead in Notification.h: most are of this layer or below,
 // a type only one feature posts and reads (strengthen's old card, the card draw's offer) stays with
