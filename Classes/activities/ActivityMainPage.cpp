@@ -131,7 +131,9 @@ void ActivityMainPage::onActivitiesListed() {
 
 void ActivityMainPage::onSevenGiftsListed() { updateSevenDayBadge(); }
 
-void ActivityMainPage::onGuardGoddessInfo() { updateGuardGodnessBadge(); }
+void ActivityMainPage::onGuardGoddessInfo(GuardGodnessBattleInfo* stage) {
+    setBadge(kGuardGoddess, GuardGodnessDataManager::remainingCount(stage));
+}
 
 void ActivityMainPage::onWorldBossInfo() { updateWorldBossBadge(); }
 

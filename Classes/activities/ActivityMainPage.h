@@ -6,6 +6,7 @@
 #include "NotificationSubscription.h"
 
 class BaseActivityPage;
+class GuardGodnessBattleInfo;
 class ZintTableView;
 namespace engine {
 class CCArray;
@@ -45,7 +46,7 @@ private:
     // Hears kSevenGiftsListed.
     void onSevenGiftsListed();
     // Hears kGuardGoddessInfo.
-    void onGuardGoddessInfo();
+    void onGuardGoddessInfo(GuardGodnessBattleInfo* stage);
     // Hears kWorldBossInfo.
     void onWorldBossInfo();
     friend class ListPageSupport;

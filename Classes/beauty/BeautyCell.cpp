@@ -11,6 +11,7 @@
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
+#include "HeldItems.h"
 #include "GameServices.h"
 #include "IGuideSteps.h"
 #include "LoadingPage.h"
@@ -66,8 +67,6 @@ int currentGuideId() {
     IGuideSteps* guide = GameServices::guide();
     return guide ? guide->getCurrentGuideId() : -1;
 }
-
-int heldCount(int itemCfgId) { return DataManager::getInstance()->getItemCountByInfoId(itemCfgId); }
 
 void openBuyDialog(int itemCfgId) {
     if (const GameItemCfg* item = ConfigDataManager::getInstance()->getGameItemCfg(itemCfgId))
@@ -175,7 +174,7 @@ void BeautyCell::showOpenBeauty(BeautyInfo* beauty) {
     if (CCSpriteFrame* frame = CCSpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(title.c_str()))
         m_pSpriteTitle->setDisplayFrame(frame);
     showPictures(row);
-    refreshItemCounts();
+    refreshItemCounts(DataManager::getInstance()->heldItems());
     refreshBadges();
 }
 
@@ -212,11 +211,11 @@ void BeautyCell::showPictures(const BeautyCfg* row) {
     }
 }
 
-void BeautyCell::refreshItemCounts() {
+void BeautyCell::refreshItemCounts(const HeldItems& items) {
     const BeautyInfo* beauty = currentBeauty();
     if (!beauty || !beauty->getBeautyCfg()) return;
-    m_pLabelFlower->setString(countOf(heldCount(kFlowerItem), levelupCost(*beauty)).c_str());
-    m_pLabelCandle->setString(countOf(heldCount(kCandleItem), beauty->getBeautyCfg()->candle_cost).c_str());
+    m_pLabelFlower->setString(countOf(items.count(kFlowerItem), levelupCost(*beauty)).c_str());
+    m_pLabelCandle->setString(countOf(items.count(kCandleItem), beauty->getBeautyCfg()->candle_cost).c_str());
 }
 
 int BeautyCell::playsLeft() {
@@ -245,13 +244,13 @@ void BeautyCell::refreshBadges() {
 NotificationHandlers<BeautyCell> BeautyCell::notifications() {
     return {on<kRoleChanged>(&BeautyCell::refreshBadges),
             on<kBeautyNiceUsed>(&BeautyCell::refreshBadges),
-            on<kItemsChanged>([](BeautyCell& cell) {
+            on<kItemsChanged>([](BeautyCell& cell, HeldItems* items) {
                 LoadingPage::getInstance()->hide();
-                cell.refreshItemCounts();
+                if (items) cell.refreshItemCounts(*items);
             }),
             on<kBeautyPlayed>([](BeautyCell& cell) {
                 LoadingPage::getInstance()->hide();
-                cell.refreshItemCounts();
+                cell.refreshItemCounts(DataManager::getInstance()->heldItems());
                 cell.refreshBadges();
                 if (cell.m_open && cell.getParent()) cell.playEffect();
             }),

@@ -6,6 +6,7 @@
 #include "tools/CCTableViewItem.h"
 
 class BeautyInfo;
+class HeldItems;
 class TipsNum;
 struct BeautyCfg;
 namespace engine {
@@ -56,7 +57,8 @@ private:
     void showOpenBeauty(BeautyInfo* beauty);
     void showLockedBeauty(BeautyCfg* row);
     void showPictures(const BeautyCfg* row);
-    void refreshItemCounts();
+    // The flowers and candles among those items, against what the shown beauty asks.
+    void refreshItemCounts(const HeldItems& items);
     void refreshBadges();
     // The stored beauty of the shown name id, looked up again.
     BeautyInfo* currentBeauty() const;

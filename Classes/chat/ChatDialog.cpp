@@ -6,6 +6,7 @@
 #include "ChatInfo.h"
 #include "ChatModel.h"
 #include "DataManager.h"
+#include "HeldItems.h"
 #include "GameServices.h"
 #include "IChatWindows.h"
 #include "ICommonUi.h"
@@ -216,7 +217,9 @@ CCTableViewItem* ChatDialog::createTableViewItem(CCTableViewExt*, unsigned int i
 
 void ChatDialog::reloadChatList() { ChatDialogParts::showRows(m_pTableView, getChatCount(), kRowHeight); }
 
-void ChatDialog::refreshSpeakerNum() { ChatDialogParts::showSpeakerCount(m_pSpeakerNum); }
+void ChatDialog::refreshSpeakerNum() {
+    ChatDialogParts::showSpeakerCount(m_pSpeakerNum, DataManager::getInstance()->heldItems());
+}
 
 void ChatDialog::showNoConversation() {
     if (m_pPrivateNullDesc) m_pPrivateNullDesc->setVisible(ChatModel::getInstance()->conversations->count() == 0);
@@ -326,4 +329,6 @@ void ChatDialog::onItemPurchased() {
     refreshSpeakerNum();
 }
 
-void ChatDialog::onItemsChanged() { refreshSpeakerNum(); }
+void ChatDialog::onItemsChanged(HeldItems* held) {
+    if (held) ChatDialogParts::showSpeakerCount(m_pSpeakerNum, *held);
+}

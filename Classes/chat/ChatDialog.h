@@ -11,6 +11,7 @@
 #include "tools/CCTableViewExtDelegate.h"
 
 class CCEditBoxExt;
+class HeldItems;
 class IChatWindows;
 class CCTableViewExt;
 namespace engine {
@@ -69,8 +70,8 @@ private:
     void onPrivateChatOpened();
     // Hears kItemPurchased.
     void onItemPurchased();
-    // Hears kItemsChanged.
-    void onItemsChanged();
+    // Hears kItemsChanged: the speakers among the items it carries.
+    void onItemsChanged(HeldItems* held);
     engine::CCArray* linesOfTab() const;
     void selectFirstTab();
     void refreshSpeakerNum();

@@ -4,6 +4,7 @@
 #include "ChatInfo.h"
 #include "ChatTableViewElement.h"
 #include "DataManager.h"
+#include "HeldItems.h"
 #include "RoleInfo.h"
 #include "support/ccUTF8.h"
 #include "label_nodes/CCLabelTTF.h"
@@ -45,10 +46,10 @@ void showRows(CCTableViewExt* table, unsigned count, int rowHeight) {
     }
 }
 
-void showSpeakerCount(CCLabelTTF* count) {
+void showSpeakerCount(CCLabelTTF* count, const HeldItems& held) {
     if (!count) return;
     char text[16];
-    std::snprintf(text, sizeof text, "%d", DataManager::getInstance()->getItemCountByInfoId(kSpeakerItem));
+    std::snprintf(text, sizeof text, "%d", held.count(kSpeakerItem));
     count->setString(text);
 }
 

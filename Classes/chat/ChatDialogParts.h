@@ -7,6 +7,7 @@ class CCTableViewExt;
 class CCTableViewItem;
 class ChatDialogDelegate;
 class ChatInfo;
+class HeldItems;
 namespace engine {
 class CCLabelTTF;
 }
@@ -19,8 +20,9 @@ namespace ChatDialogParts {
 CCTableViewItem* createRow(ChatInfo* info, ChatDialogDelegate* delegate);
 // The list shows this many rows, scrolled to its last rows when they overflow the view.
 void showRows(CCTableViewExt* table, unsigned count, int rowHeight);
-// The number of speakers held, in the dialog's speaker count (none when the layout has none).
-void showSpeakerCount(engine::CCLabelTTF* count);
+// The number of speakers among those items, in the dialog's speaker count (none when the layout
+// has none).
+void showSpeakerCount(engine::CCLabelTTF* count, const HeldItems& held);
 // The text, a blank and the local time of the moment as "[hh:mm:ss]".
 std::string stamped(const std::string& text, std::time_t moment);
 // The refusal text of a line: empty, 50 characters or more, or holding a black word; 0 when it

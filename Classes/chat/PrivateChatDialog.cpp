@@ -4,6 +4,8 @@
 #include "NotificationHandlers.h"
 #include "ChatInfo.h"
 #include "ChatModel.h"
+#include "DataManager.h"
+#include "HeldItems.h"
 #include "IChatWindows.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
@@ -117,7 +119,9 @@ void PrivateChatDialog::reloadChatList() {
     ChatDialogParts::showRows(m_pTableView, lines ? lines->count() : 0, kRowHeight);
 }
 
-void PrivateChatDialog::refreshSpeakerNum() { ChatDialogParts::showSpeakerCount(m_pSpeakerNum); }
+void PrivateChatDialog::refreshSpeakerNum() {
+    ChatDialogParts::showSpeakerCount(m_pSpeakerNum, DataManager::getInstance()->heldItems());
+}
 
 std::string PrivateChatDialog::stampedContent(const std::string& text) {
     return ChatDialogParts::stamped(text, std::time(nullptr));
@@ -176,4 +180,6 @@ void PrivateChatDialog::onItemPurchased() {
     refreshSpeakerNum();
 }
 
-void PrivateChatDialog::onItemsChanged() { refreshSpeakerNum(); }
+void PrivateChatDialog::onItemsChanged(HeldItems* held) {
+    if (held) ChatDialogParts::showSpeakerCount(m_pSpeakerNum, *held);
+}

@@ -10,6 +10,7 @@
 #include "tools/CCTableViewExtDelegate.h"
 
 class CCEditBoxExt;
+class HeldItems;
 class IChatWindows;
 class CCTableViewExt;
 namespace engine {
@@ -60,8 +61,8 @@ private:
     void onChatAnswered(engine::CCInteger* ret);
     // Hears kItemPurchased.
     void onItemPurchased();
-    // Hears kItemsChanged.
-    void onItemsChanged();
+    // Hears kItemsChanged: the speakers among the items it carries.
+    void onItemsChanged(HeldItems* held);
     engine::CCArray* conversation() const;
     void markRead();
     void refreshSpeakerNum();

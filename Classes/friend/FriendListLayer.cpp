@@ -8,6 +8,7 @@
 #include "ListPageSupport.h"
 #include "Notification.h"
 #include "NotificationIds.h"
+#include "SharedRecords.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "menu_nodes/CCMenuItem.h"
 #include "tools/CCBLoading.h"
@@ -53,20 +54,19 @@ void FriendListLayer::createTableView() {
     }
     m_pTableView = ListPageSupport::createTable(this, m_pTableViewFrame, false);
     m_pTableViewFrame->addChild(m_pTableView, 1);
+    m_friends = BuddyDataManager::getInstance()->getFriendList();
     showFriendCount();
     m_pTableView->setDelegate(this);
     m_pTableView->reloadData();
 }
 
-void FriendListLayer::showFriendCount() {
-    m_pLabelFriendCount->setString(std::to_string(BuddyDataManager::getInstance()->getBuddyCount()).c_str());
-}
+void FriendListLayer::showFriendCount() { m_pLabelFriendCount->setString(std::to_string(m_friends.size()).c_str()); }
 
 void FriendListLayer::onEnter() {
     BasePage::onEnter();
     m_notifications.start();
     // The friends may have changed while a page pushed over this one was shown.
-    if (m_pTableView) refreshRows();
+    if (m_pTableView) refreshRows(BuddyDataManager::getInstance()->getFriendList());
     CCNode* container = m_pTableView ? m_pTableView->getContainer() : nullptr;
     if (container && container->getChildrenCount() > 0)
         m_pTableView->runAction(CCTableViewAction::create(0.12f, 0.05f, 1));
@@ -79,9 +79,7 @@ void FriendListLayer::onExit() {
 
 CCSize FriendListLayer::cellSizeForTable(CCTableView*) { return m_rowSize; }
 
-unsigned int FriendListLayer::numberOfCellsInTableView(CCTableView*) {
-    return unsigned(BuddyDataManager::getInstance()->getBuddyCount());
-}
+unsigned int FriendListLayer::numberOfCellsInTableView(CCTableView*) { return unsigned(m_friends.size()); }
 
 CCTableViewCell* FriendListLayer::tableCellAtIndex(CCTableView* table, unsigned int index) {
     FriendTableViewCell* cell = dynamic_cast<FriendTableViewCell*>(table->dequeueCell());
@@ -90,16 +88,14 @@ CCTableViewCell* FriendListLayer::tableCellAtIndex(CCTableView* table, unsigned 
         if (!cell) return nullptr;
         cell->setImageLoader(&m_imageLoader);
     }
-    // An index past the end (the list shrank meanwhile) keeps the row's previous content.
-    if (BuddyDataManager::Entry buddy = BuddyDataManager::getInstance()->getBuddyAt(index))
-        cell->setBuddyInfo(buddy.get());
+    if (index < m_friends.size()) cell->setBuddyInfo(m_friends[index].get());
     return cell;
 }
 
 void FriendListLayer::tableCellTouched(CCTableView*, CCTableViewCell* cell) {
     FriendTableViewCell* row = dynamic_cast<FriendTableViewCell*>(cell);
-    if (!row || row->isButtonTouched()) return;
-    FriendInfoDialog::open(BuddyDataManager::getInstance()->getBuddyAt(row->getIdx()).get());
+    if (!row || row->isButtonTouched() || row->getIdx() >= m_friends.size()) return;
+    FriendInfoDialog::open(m_friends[row->getIdx()].get());
 }
 
 void FriendListLayer::onClickAddFriendBtn(CCObject*) { Notification::post<kOpenFriendSearch>(); }
@@ -108,14 +104,15 @@ NotificationHandlers<FriendListLayer> FriendListLayer::notifications() {
     return {on<kFriendsChanged>(&FriendListLayer::onFriendsChanged)};
 }
 
-void FriendListLayer::onFriendsChanged() {
-    if (!m_pTableView) return;
-    refreshRows();
+void FriendListLayer::onFriendsChanged(SharedRecords<const BuddyInfo>* friends) {
+    if (!m_pTableView || !friends) return;
+    refreshRows(friends->entries());
 }
 
 // The rows run from the top: the list keeps its distance from the top, so a friend added or gone
 // below leaves the rows in sight where they were.
-void FriendListLayer::refreshRows() {
+void FriendListLayer::refreshRows(const std::vector<std::shared_ptr<const BuddyInfo>>& friends) {
+    m_friends = friends;
     const CCPoint offset = m_pTableView->getContentOffset();
     const float fromTop = offset.y + m_pTableView->getContentSize().height;
     m_pTableView->reloadData();

@@ -5,6 +5,12 @@
 #include "NotificationSubscription.h"
 #include "tools/CCAsynImageLoader.h"
 
+#include <memory>
+#include <vector>
+
+class BuddyInfo;
+template <class Record>
+class SharedRecords;
 namespace engine {
 class CCLabelTTF;
 class CCMenuItem;
@@ -39,8 +45,8 @@ public:
     engine::extension::CCTableView* getTableView() const { return m_pTableView; }
 
 private:
-    // Hears kFriendsChanged.
-    void onFriendsChanged();
+    // Hears kFriendsChanged: the rows and the count of the friends it carries.
+    void onFriendsChanged(SharedRecords<const BuddyInfo>* friends);
     friend class ListPageSupport;
     FriendListLayer();
 
@@ -48,7 +54,8 @@ private:
 
     void createTableView();
     void showFriendCount();
-    void refreshRows();
+    // The rows of these friends, at the same distance from the top.
+    void refreshRows(const std::vector<std::shared_ptr<const BuddyInfo>>& friends);
     void onClickAddFriendBtn(engine::CCObject* sender);
 
     engine::CCNode* m_pTableViewFrame = nullptr;
@@ -56,6 +63,8 @@ private:
     engine::CCLabelTTF* m_pLabelFriendCount = nullptr;
     engine::extension::CCTableView* m_pTableView = nullptr;
     engine::CCSize m_rowSize;
+    // The friends the rows show, as the list last stood.
+    std::vector<std::shared_ptr<const BuddyInfo>> m_friends;
     CCAsynImageLoader m_imageLoader;
 
     // What it hears, from when it starts hearing until it stops or goes.

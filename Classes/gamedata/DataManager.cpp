@@ -1,7 +1,6 @@
 #include "DataManager.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 #include <functional>
 
@@ -154,13 +153,6 @@ DataManager::ItemUseBonus DataManager::itemUseBonus() { return g_itemUseBonus; }
 int DataManager::getItemMaxUse(const GameItemCfg* item) {
     if (!item) return 0;
     return item->max_use + (g_itemUseBonus ? g_itemUseBonus(item) : 0);
-}
-
-int DataManager::getItemCountByInfoId(int itemInfoId) const {
-    int64_t total = 0;
-    for (const auto& item : m_items)
-        if (item->item_info_id == itemInfoId) total += item->stack_size;
-    return int(std::min<int64_t>(total, INT_MAX));
 }
 
 unsigned DataManager::getCardCount() const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "IEquippedCards.h"
+#include "HeldItems.h"
 #include "ItemInfo.h"
 #include "RoleInfo.h"
 
@@ -50,7 +51,9 @@ public:
     Item findItemById(uint32_t id) const;
     Item findItemByInfoId(int itemInfoId) const;
 
-    int getItemCountByInfoId(int itemInfoId) const;
+    int getItemCountByInfoId(int itemInfoId) const { return heldItems().count(itemInfoId); }
+    // The items held now, as the items' post carries them.
+    HeldItems heldItems() const { return HeldItems(m_items); }
     // The daily use limit of an item: its max_use plus the extra uses of the player's VIP level;
     // 0 (no limit) for a null configuration.
     static int getItemMaxUse(const GameItemCfg* item);

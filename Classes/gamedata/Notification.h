@@ -19,11 +19,19 @@ class Instance;
 }
 class ArenaAwardInfo;
 class ArenaInfo;
+class BuddyInfo;
 class BuddyRoleInfo;
+class GuardGodnessBattleInfo;
+class HeldItems;
+class MailInfo;
 class MapData;
 class RoleInfo;
 class SDKProtocolParam;
+class SeptTechnologyDataManager;
 class TaskAwardData;
+template <class Record>
+class SharedRecords;
+class VipStatus;
 class WorldBossBattleInfo;
 // Of the features that post and read them: the card draw's offer, strengthen's old card.
 class DrawCardInfo;

@@ -3,7 +3,9 @@
 // The hub's notifications, one line each: the name a source uses, the id, and what a message of
 // the id carries: the type of its data pointer, of its first object and of its second object.
 // void: the posts leave it empty; engine::CCObject: the posts carry objects of several types.
-// An object may be left empty where a type is given. No source defines an id of its own. The
+// An object may be left empty where a type is given; a record given as the data (any type but void
+// and engine::CCObject: what a store changed) is given by every post, which
+// scripts/check-notifications checks. No source defines an id of its own. The
 // table lives with the game state, and the layers under it (the hub, the configuration) post no id
 // of it. Every type it names is declared ahead in Notification.h: most are of this layer or below,
 // a type only one feature posts and reads (strengthen's old card, the card draw's offer) stays with
@@ -96,7 +98,7 @@
     N(kFriendSearchAnswered, 1219, void, void, void)                                          \
     N(kFriendSuggestions, 1220, void, void, void)                                             \
     N(kFriendRoleArrived, 1221, void, BuddyRoleInfo, void)                                    \
-    N(kFriendsChanged, 1222, void, void, void)                                                \
+    N(kFriendsChanged, 1222, SharedRecords<const BuddyInfo>, void, void)                      \
     N(kMessageLeft, 1223, void, engine::CCInteger, engine::CCInteger)                         \
     N(kChatAnswered, 1224, void, engine::CCInteger, void)                                     \
     N(kChatArrived, 1225, void, engine::CCInteger, engine::CCString)                          \
@@ -141,7 +143,7 @@
     N(kSeptTasksMemberReset, 1273, void, void, void)                                          \
     N(kMailChanged, 1274, void, void, void)                                                   \
     N(kMailProcessed, 1275, void, engine::CCInteger, void)                                    \
-    N(kMailsChanged, 1276, void, void, void)                                                  \
+    N(kMailsChanged, 1276, SharedRecords<MailInfo>, void, void)                               \
     N(kMailCountChanged, 1277, void, void, void)                                              \
     N(kLoginRewarded, 1278, void, engine::CCInteger, engine::CCDictionary)                    \
     N(kLoginDrawn, 1279, void, engine::CCInteger, engine::CCDictionary)                       \
@@ -160,7 +162,7 @@
     N(kBackToLootBooks, 1295, void, void, void)                                               \
     N(kArenaCooldownReset, 1296, void, void, void)                                            \
     N(kSynthesisAward, 1297, void, engine::CCDictionary, void)                                \
-    N(kItemsChanged, 1298, void, void, void)                                                  \
+    N(kItemsChanged, 1298, HeldItems, void, void)                                             \
     N(kChapterMoved, 1299, void, void, void)                                                  \
     N(kNoPoster2, 1300, void, void, void)                                                     \
     N(kMailDealPressed, 1301, void, engine::CCInteger, void)                                  \
@@ -236,7 +238,7 @@
     N(kOpenSeptShopPage, 1384, void, void, void)                                              \
     N(kOpenSeptEventPage, 1385, void, void, void)                                             \
     N(kOpenSeptDevelopPage, 1386, void, void, void)                                           \
-    N(kGuardGoddessInfo, 1388, void, void, void)                                              \
+    N(kGuardGoddessInfo, 1388, GuardGodnessBattleInfo, void, void)                            \
     N(kGuardGoddessFought, 1389, void, void, void)                                            \
     N(kStartupNotice, 1390, void, engine::CCString, engine::CCString)                         \
     N(kVersionChecked, 1391, void, engine::CCObject, engine::CCString)                        \
@@ -270,13 +272,13 @@
     N(kOpenSeptTechnologyPage, 1421, void, void, void)                                        \
     N(kRankActivitiesListed, 1422, void, void, void)                                          \
     N(kRankActivityAwardReceived, 1423, void, engine::CCInteger, void)                        \
-    N(kSeptTechnologies, 1424, void, void, void)                                              \
+    N(kSeptTechnologies, 1424, SeptTechnologyDataManager, void, void)                         \
     N(kOpenSeptBossBattlePage, 1426, void, void, void)                                        \
     N(kSeptBossInfo, 1427, void, void, void)                                                  \
     N(kSeptBossCooldown, 1429, void, void, void)                                              \
     N(kVipBoxBought, 1430, void, engine::CCInteger, engine::CCDictionary)                     \
     N(kVipDailyBoxTaken, 1431, void, engine::CCInteger, engine::CCDictionary)                 \
-    N(kVipStatusChanged, 1432, void, void, void)                                              \
+    N(kVipStatusChanged, 1432, VipStatus, void, void)                                         \
     N(kSeptBossRanking, 1434, void, void, void)                                               \
     N(kSeptBossEnded, 1435, void, void, void)                                                 \
     N(kSeptBossAwarded, 1436, void, void, void)                                               \

@@ -232,14 +232,15 @@ NotificationHandlers<GuardGodnessPage> GuardGodnessPage::notifications() {
     return {on<kGuardGoddessInfo>(&GuardGodnessPage::onGuardGoddessInfo)};
 }
 
-void GuardGodnessPage::onGuardGoddessInfo() {
+void GuardGodnessPage::onGuardGoddessInfo(GuardGodnessBattleInfo* stage) {
     m_bInfoReceived = true;
     if (m_bBackgroundLoaded) hideLoading();
-    if (!m_bNeedsRefresh) refresh();
+    if (!m_bNeedsRefresh) show(stage);
 }
 
-void GuardGodnessPage::refresh() {
-    GuardGodnessBattleInfo* info = GuardGodnessDataManager::getInstance()->getBattleInfo();
+void GuardGodnessPage::refresh() { show(GuardGodnessDataManager::getInstance()->getBattleInfo()); }
+
+void GuardGodnessPage::show(GuardGodnessBattleInfo* info) {
     if (!info) return;
     const int phase = info->getState();
     showPhase(phase, info->getEndFlag(), info->getBossFlag());
@@ -251,8 +252,8 @@ void GuardGodnessPage::refresh() {
     const int done = info->getBattleFlag() ? num : num - 1;
     m_pLabelGuardCount->setString(getGuardCountText(done).c_str());
     m_pLabelGuardDay->setString(getGuardDayText(done, getGuardGodnessDays(info->getInfoId())).c_str());
-    showAwards();
-    showOpponent();
+    showAwards(*info);
+    showOpponent(*info);
 }
 
 void GuardGodnessPage::showPhase(int phase, bool end, bool boss) {
@@ -318,36 +319,34 @@ void GuardGodnessPage::onCooldownFinished(CCNode*) {
     refresh();
 }
 
-void GuardGodnessPage::showAwards() {
-    const GuardGodnessBattleInfo* info = GuardGodnessDataManager::getInstance()->getBattleInfo();
+void GuardGodnessPage::showAwards(const GuardGodnessBattleInfo& stage) {
     showIcon(m_pSpriteAwardCell1, kMoneyIcon, kMoneyStar, false);
-    m_pLabelAwardName1->setString(getMoneyAwardText(info->getAwardMoney()).c_str());
+    m_pLabelAwardName1->setString(getMoneyAwardText(stage.getAwardMoney()).c_str());
     m_pLabelAwardName2->setString(getGuardItemAwardText().c_str());
     m_pSpriteQuestMark->setVisible(true);
-    if (info->getItemId() != 0)
-        if (const GameItemCfg* item = getItemCfgOfItem(info->getItemId())) {
+    if (stage.getItemId() != 0)
+        if (const GameItemCfg* item = getItemCfgOfItem(stage.getItemId())) {
             showIcon(m_pSpriteAwardCell2, item->icon_path, kMoneyStar, item->type == kSmallItemType);
             char line[160];
-            if (info->getItemSize() != 0)
-                std::snprintf(line, sizeof line, "%s*%d", item->name.c_str(), info->getItemSize());
+            if (stage.getItemSize() != 0)
+                std::snprintf(line, sizeof line, "%s*%d", item->name.c_str(), stage.getItemSize());
             else
                 std::snprintf(line, sizeof line, "%s", item->name.c_str());
             m_pLabelAwardName2->setString(line);
             m_pSpriteQuestMark->setVisible(false);
         }
-    if (info->getCardId() != 0)
-        if (const CardCfg* card = getCardCfgOfCard(info->getCardId(), info->getCardType())) {
+    if (stage.getCardId() != 0)
+        if (const CardCfg* card = getCardCfgOfCard(stage.getCardId(), stage.getCardType())) {
             showIcon(m_pSpriteAwardCell2, card->icon_path, card->star, false);
             m_pLabelAwardName2->setString(card->name.c_str());
             m_pSpriteQuestMark->setVisible(false);
         }
 }
 
-void GuardGodnessPage::showOpponent() {
-    GuardGodnessBattleInfo* info = GuardGodnessDataManager::getInstance()->getBattleInfo();
-    m_pLabelDesc->setString(getGuardGodnessDescText(info->getName()).c_str());
-    m_pLabelName->setString((info->getName() + text(kComesText)).c_str());
-    const int heroId = info->getKnightInfo()->getKnightInfoId();
+void GuardGodnessPage::showOpponent(GuardGodnessBattleInfo& stage) {
+    m_pLabelDesc->setString(getGuardGodnessDescText(stage.getName()).c_str());
+    m_pLabelName->setString((stage.getName() + text(kComesText)).c_str());
+    const int heroId = stage.getKnightInfo()->getKnightInfoId();
     if (heroId == 0) return;
     if (const HeroCfg* hero = ConfigDataManager::getInstance()->getHeroCfg(unsigned(heroId)))
         showIcon(m_pSpriteAvatar, hero->icon_path, hero->star, false);

@@ -10,6 +10,7 @@
 class CCTimerLabelTTF;
 struct CardCfg;
 class GameItemCfg;
+class GuardGodnessBattleInfo;
 namespace engine {
 class CCHtmlTTF;
 class CCLabelTTF;
@@ -33,10 +34,13 @@ public:
     void onEnter() override;
     void onExit() override;
 
+    // Draws the stage the store holds.
     void refresh();
+    // Draws this stage (null: none known yet).
+    void show(GuardGodnessBattleInfo* stage);
     void showPhase(int phase, bool end, bool boss);
-    void showAwards();
-    void showOpponent();
+    void showAwards(const GuardGodnessBattleInfo& stage);
+    void showOpponent(GuardGodnessBattleInfo& stage);
     void playBossEntrance();
     void onBossArrived();
     void onCooldownFinished(engine::CCNode* sender);
@@ -45,8 +49,8 @@ public:
     void showIcon(engine::CCSprite* holder, const std::string& picture, int star, bool small);
 
 private:
-    // Hears kGuardGoddessInfo.
-    void onGuardGoddessInfo();
+    // Hears kGuardGoddessInfo: draws the stage it carries.
+    void onGuardGoddessInfo(GuardGodnessBattleInfo* stage);
     friend class ListPageSupport;
     GuardGodnessPage();
     // The layout is read with its animation manager, whose timelines play the phases.

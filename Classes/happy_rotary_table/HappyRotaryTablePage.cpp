@@ -12,6 +12,7 @@
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
+#include "HeldItems.h"
 #include "HappyTableConfig.h"
 #include "HappyTableDialog.h"
 #include "HappyTableItemInfoDialog.h"
@@ -132,7 +133,7 @@ void HappyRotaryTablePage::onEnter() {
     m_notifications.start();
     ActivitySenders::sendGetTurnTableInfo(uint32_t(m_tableType));
     showTable(m_tableType);
-    refreshTicketCount();
+    refreshTicketCount(DataManager::getInstance()->heldItems());
 }
 
 void HappyRotaryTablePage::onExit() {
@@ -148,7 +149,7 @@ CCLabelTTF* HappyRotaryTablePage::getTicketLabel() const { return m_pLabelLeftTi
 
 NotificationHandlers<HappyRotaryTablePage> HappyRotaryTablePage::notifications() {
     return {on<kItemPurchased>(&HappyRotaryTablePage::onItemPurchased),
-            on<kItemUsed>(&HappyRotaryTablePage::onItemUsed), on<kItemsChanged>(&HappyRotaryTablePage::onItemUsed),
+            on<kItemUsed>(&HappyRotaryTablePage::onItemUsed), on<kItemsChanged>(&HappyRotaryTablePage::onItemsChanged),
             on<kRotaryTableChanged>(&HappyRotaryTablePage::onRotaryTableChanged),
             on<kRotaryTableDrawn>(&HappyRotaryTablePage::onRotaryTableDrawn)};
 }
@@ -156,10 +157,14 @@ NotificationHandlers<HappyRotaryTablePage> HappyRotaryTablePage::notifications()
 void HappyRotaryTablePage::onItemPurchased(engine::CCInteger* first, engine::CCInteger* second) {
     LoadingPage::getInstance()->hide();
     onPurchaseResult(first, second);
-    refreshTicketCount();
+    refreshTicketCount(DataManager::getInstance()->heldItems());
 }
 
-void HappyRotaryTablePage::onItemUsed() { refreshTicketCount(); }
+void HappyRotaryTablePage::onItemUsed() { refreshTicketCount(DataManager::getInstance()->heldItems()); }
+
+void HappyRotaryTablePage::onItemsChanged(HeldItems* items) {
+    if (items) refreshTicketCount(*items);
+}
 
 void HappyRotaryTablePage::onRotaryTableChanged() { refreshTable(); }
 
@@ -189,8 +194,8 @@ void HappyRotaryTablePage::showTable(int type) {
     m_pLabelDesc->setString(QorvLanguage::getInstance()->getText(normal ? kNormalText : kHonorText).c_str());
 }
 
-void HappyRotaryTablePage::refreshTicketCount() {
-    m_pLabelLeftTime->setString(number(DataManager::getInstance()->getItemCountByInfoId(kTicketItem)).c_str());
+void HappyRotaryTablePage::refreshTicketCount(const HeldItems& items) {
+    m_pLabelLeftTime->setString(number(items.count(kTicketItem)).c_str());
 }
 
 void HappyRotaryTablePage::refreshTable() {

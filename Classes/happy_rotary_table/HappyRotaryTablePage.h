@@ -5,6 +5,7 @@
 #include "tools/CCAsynImageLoader.h"
 
 class CCTimerLabelTTF;
+class HeldItems;
 class TurnTableAwardInfo;
 namespace engine {
 class CCInteger;
@@ -54,8 +55,10 @@ public:
 private:
     // Hears kItemPurchased.
     void onItemPurchased(engine::CCInteger* first, engine::CCInteger* second);
-    // Hears kItemUsed, kItemsChanged.
+    // Hears kItemUsed.
     void onItemUsed();
+    // Hears kItemsChanged: the tickets among the items it carries.
+    void onItemsChanged(HeldItems* items);
     // Hears kRotaryTableChanged.
     void onRotaryTableChanged();
     // Hears kRotaryTableDrawn.
@@ -66,7 +69,7 @@ private:
     // The light leaves the layout until a draw runs it; the page takes touches to skip a draw.
     bool onLoaded() override;
     void showTable(int type);
-    void refreshTicketCount();
+    void refreshTicketCount(const HeldItems& items);
     void refreshTable();
     void fillCell(unsigned awardId);
     using engine::CCLayer::draw;

@@ -529,7 +529,9 @@ void HomePage::updateArrow() {
 
 int HomePage::guardGoddessCalls() { return GuardGodnessDataManager::getInstance()->getRemainingCount(); }
 
-int HomePage::bossCalls() { return guardGoddessCalls() + (WorldBossManager::getInstance()->isBattleOpen() ? 1 : 0); }
+int HomePage::worldBossCalls() { return WorldBossManager::getInstance()->isBattleOpen() ? 1 : 0; }
+
+int HomePage::bossCalls() { return guardGoddessCalls() + worldBossCalls(); }
 
 void HomePage::refreshBadges() {
     setActivityTipsCount(ActivityDataManager::getInstance()->refreshActivityStates(kHomeTab, 0) + guardGoddessCalls());
@@ -593,7 +595,7 @@ NotificationHandlers<HomePage> HomePage::notifications() {
             on<kSlotsListed>(&HomePage::onCardEquipped),
             on<kActivityStatesCounted>(&HomePage::onActivityStatesCounted),
             on<kGuardGoddessInfo>(&HomePage::onGuardGoddessInfo),
-            on<kWorldBossInfo>(&HomePage::onGuardGoddessInfo),
+            on<kWorldBossInfo>(&HomePage::onWorldBossInfo),
             on<kMailChanged>(&HomePage::onMailChanged),
             on<kMailCountChanged>(&HomePage::onMailChanged),
             on<kAwardModulesListed>(&HomePage::onAwardModulesListed),
@@ -615,7 +617,12 @@ void HomePage::onActivityStatesCounted(engine::CCInteger* first) {
     if (first) setActivityTipsCount(ActivityDataManager::getInstance()->claimableForTag(kHomeTab) + bossCalls());
 }
 
-void HomePage::onGuardGoddessInfo() {
+void HomePage::onGuardGoddessInfo(GuardGodnessBattleInfo* stage) {
+    setActivityTipsCount(ActivityDataManager::getInstance()->countClaimableForTag(kHomeTab) +
+                         GuardGodnessDataManager::remainingCount(stage) + worldBossCalls());
+}
+
+void HomePage::onWorldBossInfo() {
     setActivityTipsCount(ActivityDataManager::getInstance()->countClaimableForTag(kHomeTab) + bossCalls());
 }
 

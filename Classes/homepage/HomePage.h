@@ -8,6 +8,7 @@
 #include "cocoa/CCGeometry.h"
 
 class CCAsynImageLoader;
+class GuardGodnessBattleInfo;
 class KnightInfo;
 class TipsNum;
 namespace engine {
@@ -90,8 +91,10 @@ private:
     void onCardEquipped();
     // Hears kActivityStatesCounted.
     void onActivityStatesCounted(engine::CCInteger* first);
-    // Hears kGuardGoddessInfo, kWorldBossInfo.
-    void onGuardGoddessInfo();
+    // Hears kGuardGoddessInfo: the activity badge with the calls the stage it carries leaves.
+    void onGuardGoddessInfo(GuardGodnessBattleInfo* stage);
+    // Hears kWorldBossInfo.
+    void onWorldBossInfo();
     // Hears kMailChanged, kMailCountChanged.
     void onMailChanged();
     // Hears kAwardModulesListed.
@@ -119,6 +122,8 @@ private:
     void onShowNoticePad(float);
     void showReceivableSevenDayGifts();
     static int guardGoddessCalls();
+    // One while the world-boss battle is open.
+    static int worldBossCalls();
     // The guard goddess's remaining calls, and one more while the world-boss battle is open.
     static int bossCalls();
     void requestActivityStates();

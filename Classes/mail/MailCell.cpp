@@ -6,7 +6,8 @@
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "MailConfigTable.h"
-#include "MailDataManager.h"
+#include "MailInfo.h"
+#include "MailRows.h"
 #include "Notification.h"
 #include "NotificationIds.h"
 #include "cocoa/CCInteger.h"
@@ -47,8 +48,7 @@ void MailCell::onEnter() {
 
 void MailCell::updateItem(CCTableViewExt* table, unsigned int index) {
     CCTableViewItem::updateItem(table, index);
-    const std::vector<MailDataManager::Entry>& mails = MailDataManager::getInstance()->getFilteredMails();
-    if (index < mails.size()) setMailInfo(*mails[index], index);
+    if (const MailInfo* mail = m_pRows ? m_pRows->mailAtRow(index) : nullptr) setMailInfo(*mail, index);
 }
 
 void MailCell::setMailInfo(const MailInfo& mail, unsigned row) {

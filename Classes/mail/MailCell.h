@@ -8,6 +8,7 @@
 
 class CCAsynImageLoader;
 class MailInfo;
+class MailRows;
 namespace engine {
 class CCInteger;
 class CCHtmlTTF;
@@ -31,6 +32,8 @@ public:
     void updateItem(CCTableViewExt* table, unsigned int index) override;
 
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }
+    // Where the row finds the mail of its index: the page that owns the list, which outlives it.
+    void setRows(const MailRows* rows) { m_pRows = rows; }
     void setMailInfo(const MailInfo& mail, unsigned row);
     void setHeadIcon(uint32_t heroId);
 
@@ -54,6 +57,7 @@ private:
     engine::CCLabelTTF* m_pLabelLevel = nullptr;
     uint32_t m_mailId = UINT32_MAX;
     CCAsynImageLoader* m_pImageLoader = nullptr;
+    const MailRows* m_pRows = nullptr;
 
     // What it hears, for its life.
     static NotificationHandlers<MailCell> notifications();

@@ -8,6 +8,7 @@
 #include "ICommonUi.h"
 #include "MailCell.h"
 #include "MailDataManager.h"
+#include "SharedRecords.h"
 #include "MailReturnFriend.h"
 #include "Notification.h"
 #include "NotificationIds.h"
@@ -103,11 +104,12 @@ bool MailPage::onLoaded() {
         CCLogError("MailPage: %s lacks its list", kLayout);
         return false;
     }
+    m_mails = MailDataManager::getInstance()->getMails();
     showTab(m_nCurrentTab);
     m_pTabItems[m_nCurrentTab]->selected();
 
     std::vector<uint32_t> newMails;
-    for (const MailDataManager::Entry& mail : MailDataManager::getInstance()->getMailsByTag(0))
+    for (const MailDataManager::Entry& mail : MailDataManager::mailsByTag(m_mails, 0))
         if (mail->getState() == kNewMail) newMails.push_back(mail->getId());
     MailSenders::sendReadMail(newMails);
     return true;
@@ -123,6 +125,8 @@ bool MailPage::setupTableView() {
 
 void MailPage::onEnter() {
     BasePage::onEnter();
+    // The mails may have changed while a page pushed over this one was shown.
+    m_mails = MailDataManager::getInstance()->getMails();
     updateTabCounters();
     m_notifications.start();
 }
@@ -143,22 +147,25 @@ void MailPage::onClickBackBtn(CCObject*) { Notification::post<kOpenHomePage>(); 
 
 CCTableViewItem* MailPage::createTableViewItem(CCTableViewExt*, unsigned int) {
     MailCell* cell = MailCell::createWithCCBI(kRowLayout);
-    if (cell) cell->setImageLoader(&m_imageLoader);
+    if (!cell) return nullptr;
+    cell->setImageLoader(&m_imageLoader);
+    cell->setRows(this);
     return cell;
 }
 
+const MailInfo* MailPage::mailAtRow(unsigned row) const { return row < m_shown.size() ? m_shown[row].get() : nullptr; }
+
 void MailPage::showTab(int tab) {
-    const std::vector<MailDataManager::Entry>& mails =
-        MailDataManager::getInstance()->getMailsByTag(storeTagOfTab(tab));
-    m_pTableView->m_uRowCount = unsigned(mails.size());
+    m_shown = MailDataManager::mailsByTag(m_mails, storeTagOfTab(tab));
+    m_pTableView->m_uRowCount = unsigned(m_shown.size());
     m_pTableView->reloadData();
-    if (!mails.empty())
+    if (!m_shown.empty())
         m_pTableView->runAction(CCTableViewAction::create(kSlideTime, kSlideDelay, CCTableViewAction::kFromRight));
 }
 
 void MailPage::updateTabCounters() {
     for (int tab = 0; tab < kTabCount; ++tab) {
-        const int waiting = MailDataManager::getInstance()->countUnhandledMails(storeTagOfTab(tab));
+        const int waiting = MailDataManager::countUnhandled(m_mails, storeTagOfTab(tab));
         m_pTipNums[tab]->setVisible(waiting >= 1);
         if (waiting >= 1) m_pTipNums[tab]->setNumber(waiting);
     }
@@ -169,7 +176,9 @@ NotificationHandlers<MailPage> MailPage::notifications() {
             on<kMailDealPressed>(&MailPage::onMailDealPressed), on<kMailReplyReady>(&MailPage::onMailReplyReady)};
 }
 
-void MailPage::onMailsChanged() {
+void MailPage::onMailsChanged(SharedRecords<MailInfo>* mails) {
+    if (!mails) return;
+    m_mails = mails->entries();
     showTab(m_nCurrentTab);
     updateTabCounters();
 }
@@ -183,9 +192,8 @@ void MailPage::onMailDealPressed(engine::CCInteger* row) {
 void MailPage::onMailReplyReady(engine::CCObject* data) { sendReply(data); }
 
 void MailPage::onMailSelected(int row) {
-    const std::vector<MailDataManager::Entry>& mails = MailDataManager::getInstance()->getFilteredMails();
-    if (row < 0 || size_t(row) >= mails.size()) return;
-    const MailInfo& mail = *mails[size_t(row)];
+    if (row < 0 || size_t(row) >= m_shown.size()) return;
+    const MailInfo& mail = *m_shown[size_t(row)];
     if (mail.getId() == 0) return;
     m_currentMailId = mail.getId();
     openMailDialog(mail);

@@ -7,9 +7,16 @@
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCTableViewExtDelegate.h"
 
+#include "MailRows.h"
+
+#include <memory>
+#include <vector>
+
 class CCTableViewExt;
 class MailInfo;
 class TipsNum;
+template <class Record>
+class SharedRecords;
 namespace engine {
 class CCInteger;
 class CCMenuItem;
@@ -19,7 +26,7 @@ class CCScene;
 // The mailbox page: the mails under the tabs all, battle, friend and system with the number still
 // waiting on each, and the dialog of a mail with the actions of its kind. It sends the mail
 // requests and shows the store as the server's answers change it.
-class MailPage : public BasePage, public CCTableViewExtDelegate {
+class MailPage : public BasePage, public CCTableViewExtDelegate, public MailRows {
 public:
     static const int kTableTag = 1000;
     static const int kTabCount = 4;
@@ -34,8 +41,11 @@ public:
     void onExit() override;
 
     CCTableViewItem* createTableViewItem(CCTableViewExt* table, unsigned int index) override;
+    const MailInfo* mailAtRow(unsigned row) const override;
 
+    // The rows of the tab's mails among the mails last given.
     void showTab(int tab);
+    // The mails still waiting under each tab, among the mails last given.
     void updateTabCounters();
     void onMailSelected(int row);
 
@@ -46,8 +56,8 @@ public:
     TipsNum* getTabCounter(int tab) const { return m_pTipNums[tab]; }
 
 private:
-    // Hears kMailsChanged.
-    void onMailsChanged();
+    // Hears kMailsChanged: the tab's rows and the counters of the mails it carries.
+    void onMailsChanged(SharedRecords<MailInfo>* mails);
     // Hears kMailProcessed.
     void onMailProcessed();
     // Hears kMailDealPressed.
@@ -81,6 +91,10 @@ private:
     int m_nCurrentTab = 0;
     CCTableViewExt* m_pTableView = nullptr;
     uint32_t m_currentMailId = 0;
+    // Every mail as last given (by the store when the page came, then by the mails' post), and
+    // the current tab's rows among them.
+    std::vector<std::shared_ptr<MailInfo>> m_mails;
+    std::vector<std::shared_ptr<MailInfo>> m_shown;
     engine::CCMenuItem* m_pTabItems[kTabCount] = {};
     TipsNum* m_pTipNums[kTabCount] = {};
 

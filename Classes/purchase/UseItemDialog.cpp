@@ -9,6 +9,7 @@
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
+#include "HeldItems.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "NotificationIds.h"
@@ -111,8 +112,8 @@ void UseItemDialog::showPicture() {
         m_imageLoader.loadImage(item->icon_path, picture, true, nullptr, nullptr);
 }
 
-void UseItemDialog::showAmount() {
-    const int count = held(m_nItemInfoId);
+void UseItemDialog::showAmount(const HeldItems& items) {
+    const int count = items.count(m_nItemInfoId);
     setText(m_pLabelItemAmount, std::to_string(count));
     m_pUseBtn->setEnabled(count >= 1);
 }
@@ -156,7 +157,7 @@ NotificationHandlers<UseItemDialog> UseItemDialog::notifications() {
     return {on<kItemsChanged>(&UseItemDialog::onItemsChanged)};
 }
 
-void UseItemDialog::onItemsChanged() {
+void UseItemDialog::onItemsChanged(HeldItems* items) {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-    showAmount();
+    if (items) showAmount(*items);
 }

@@ -5,6 +5,7 @@
 #include "tools/CCAsynImageLoader.h"
 #include "tools/CCDialog.h"
 
+class HeldItems;
 namespace engine {
 class CCLabelTTF;
 class CCMenuItem;
@@ -43,10 +44,10 @@ public:
     engine::CCLabelTTF* getRestLabel() const { return m_pLabelRestCount; }
 
 private:
-    // Hears kItemsChanged.
-    void onItemsChanged();
+    // Hears kItemsChanged: the amount held of the item among those it carries.
+    void onItemsChanged(HeldItems* items);
     void showPicture();
-    void showAmount();
+    void showAmount(const HeldItems& items);
 
     engine::CCLabelTTF* m_pLabelItemName = nullptr;
     engine::CCLabelTTF* m_pLabelItemAmount = nullptr;

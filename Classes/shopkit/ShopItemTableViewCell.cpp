@@ -8,7 +8,7 @@
 #include "ChildSprite.h"
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
-#include "DataManager.h"
+#include "HeldItems.h"
 #include "QorvLanguage.h"
 #include "ItemIdOnCellIndexObj.h"
 #include "ShopNodeHelpers.h"
@@ -127,17 +127,17 @@ void ShopItemTableViewCell::showCountdown(const ItemCfg* item, uint32_t rebated)
         caption->setString(text(kSaleEndsText).c_str());
 }
 
-void ShopItemTableViewCell::setItem(const ItemCfg* item) {
+void ShopItemTableViewCell::setItem(const ItemCfg* item, const HeldItems& held) {
     if (!item) return;
     showIcon(item);
     if (m_pNameLabel) m_pNameLabel->setString(item->name.c_str());
     if (m_pDescLabel) m_pDescLabel->setString(item->comment.c_str());
     const bool game = item->item_kind == kGameItemKind;
-    const int held = game ? DataManager::getInstance()->getItemCountByInfoId(item->id) : 0;
+    const int count = game ? held.count(item->id) : 0;
     setShown(m_pNumNode, game);
     if (game && m_pNumNode)
-        if (auto* count = dynamic_cast<CCLabelTTF*>(m_pNumNode->getChildByTag(1)))
-            count->setString(std::to_string(held).c_str());
+        if (auto* label = dynamic_cast<CCLabelTTF*>(m_pNumNode->getChildByTag(1)))
+            label->setString(std::to_string(count).c_str());
     const uint32_t rebated = ShopRebateModule::getInstance()->getRebatePrice(item, 1);
     showPrices(item, rebated);
     showCountdown(item, rebated);
@@ -153,7 +153,7 @@ void ShopItemTableViewCell::setItem(const ItemCfg* item) {
         const bool hidden = !game || item->type == 17 || item->type == 23;
         m_pUseBtn->setVisible(!hidden);
         if (!hidden) {
-            m_pUseBtn->setEnabled(held > 0 && item->is_use);
+            m_pUseBtn->setEnabled(count > 0 && item->is_use);
             if (item->is_use) giveRecord(m_pUseBtn, item->id);
         }
     }
@@ -163,7 +163,7 @@ void ShopItemTableViewCell::setItem(const ItemCfg* item) {
         setShown(m_pGainBtn, false);
         return;
     }
-    showGameItemButtons(item, held);
+    showGameItemButtons(item, count);
 }
 
 void ShopItemTableViewCell::showGameItemButtons(const ItemCfg* item, int held) {

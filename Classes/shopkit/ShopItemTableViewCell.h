@@ -8,6 +8,7 @@
 #include "GUI/CCScrollView/CCTableViewCell.h"
 
 class CCAsynImageLoader;
+class HeldItems;
 class ItemCfg;
 namespace engine {
 class CCLabelTTF;
@@ -22,7 +23,8 @@ class ShopItemTableViewCell : public LayoutOwner<ShopItemTableViewCell, engine::
 public:
     static ShopItemTableViewCell* create();
 
-    void setItem(const ItemCfg* item);
+    // The item's row, its number held counted among those items.
+    void setItem(const ItemCfg* item, const HeldItems& held);
     void setCellIndex(int index) { m_nCellIndex = index; }
     int getCellIndex() const { return m_nCellIndex; }
     void setImageLoader(CCAsynImageLoader* loader) { m_pImageLoader = loader; }

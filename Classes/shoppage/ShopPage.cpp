@@ -11,6 +11,7 @@
 #include "ConfirmDialog.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
+#include "HeldItems.h"
 #include "DialogRouter.h"
 #include "EquipmentInfo.h"
 #include "FreePickCardModel.h"
@@ -134,7 +135,7 @@ ShopPage::ShopPage()
                [](ShopPage& page, CCInteger* result, CCInteger* item) { page.onItemReply(false, result, item); }),
            on<kItemUsed>(
                [](ShopPage& page, CCInteger* result, CCInteger* item) { page.onItemReply(true, result, item); }),
-           on<kFreePicksChanged>(&ShopPage::onFreePicksChanged), on<kItemsChanged>(&ShopPage::refreshSelectedCell),
+           on<kFreePicksChanged>(&ShopPage::onFreePicksChanged), on<kItemsChanged>(&ShopPage::onItemsChanged),
            on<kNameChanged>(&ShopPage::refreshSelectedCell), on<kGoldBlockDonated>(&ShopPage::onGoldBlockDonated),
            on<kBraveTokenUsed>([](ShopPage& page) { page.onTokenUsed(kBraveTokenItem); }),
            on<kBeautyNiceUsed>([](ShopPage& page) { page.onTokenUsed(kBeautyNiceItem); }),
@@ -285,18 +286,25 @@ CCTableViewCell* ShopPage::tableCellAtIndex(CCTableView* table, unsigned int ind
     }
     if (m_pItemList && index < m_pItemList->count()) {
         cell->setCellIndex(int(index));
-        cell->setItem(dynamic_cast<ItemCfg*>(m_pItemList->objectAtIndex(index)));
+        cell->setItem(dynamic_cast<ItemCfg*>(m_pItemList->objectAtIndex(index)),
+                      DataManager::getInstance()->heldItems());
     }
     return cell;
 }
 
-void ShopPage::refreshSelectedCell() {
+void ShopPage::refreshSelectedCell() { showSelectedCell(DataManager::getInstance()->heldItems()); }
+
+void ShopPage::onItemsChanged(HeldItems* items) {
+    if (items) showSelectedCell(*items);
+}
+
+void ShopPage::showSelectedCell(const HeldItems& items) {
     if (!m_pTableView || m_nSelectedIndex < 0 || !m_pItemList || unsigned(m_nSelectedIndex) >= m_pItemList->count())
         return;
     auto* cell = dynamic_cast<ShopItemTableViewCell*>(m_pTableView->cellAtIndex(unsigned(m_nSelectedIndex)));
     if (!cell) return;
     cell->setCellIndex(m_nSelectedIndex);
-    cell->setItem(dynamic_cast<ItemCfg*>(m_pItemList->objectAtIndex(unsigned(m_nSelectedIndex))));
+    cell->setItem(dynamic_cast<ItemCfg*>(m_pItemList->objectAtIndex(unsigned(m_nSelectedIndex))), items);
 }
 
 void ShopPage::onChargeClick(CCObject*) { RechargeDialog::showDialog(); }

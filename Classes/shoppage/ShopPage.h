@@ -6,6 +6,7 @@
 
 class CCTableViewMenu;
 class CCAsynImageLoader;
+class HeldItems;
 class ItemCfg;
 class ItemIdOnCellIndexObj;
 class TipsNum;
@@ -78,7 +79,12 @@ private:
     void showLotteryPanel();
     void rebuildList();
     void slideIn();
+    // Hears kItemsChanged: the selected row with the items it carries.
+    void onItemsChanged(HeldItems* items);
+    // The selected row again with the items held.
     void refreshSelectedCell();
+    // The selected row again, its number held counted among those items.
+    void showSelectedCell(const HeldItems& items);
     ItemIdOnCellIndexObj* pressedRecord(engine::CCObject* sender);
     void useItem(const ItemCfg* cfg, unsigned int heldId, int value);
     void confirmExchange(engine::CCObject* sender);

@@ -73,14 +73,14 @@ bool VipDailyGiftNode::canTakeGift(uint32_t rowId, int vip, time_t now, time_t l
 
 void VipDailyGiftNode::onSlideShowPageChanged(int index) {
     VipSlideContentNode::onSlideShowPageChanged(index);
-    refreshAwardBtn();
+    refreshAwardBtn(VipModel::getInstance()->getStatus());
 }
 
-void VipDailyGiftNode::refreshAwardBtn() {
+void VipDailyGiftNode::refreshAwardBtn(const VipStatus& status) {
     const VipModel::VipCfg* row = VipModel::getInstance()->getVipCfg(uint32_t(getPageIndex() + 1));
     if (!row || !m_pGetAwardBtn) return;
     const time_t now = time_t(ServerTime::getInstance()->getCurrentTime());
-    const time_t last = time_t(uint32_t(VipModel::getInstance()->getDailyGiftRewardTime()));
+    const time_t last = time_t(uint32_t(status.getDailyGiftRewardTime()));
     m_pGetAwardBtn->setEnabled(canTakeGift(row->id, playerVip(), now, last));
 }
 

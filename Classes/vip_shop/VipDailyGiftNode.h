@@ -7,6 +7,8 @@
 
 // The VIP page's daily-gift tab: each level's daily gift, one page a level, and the button that
 // takes today's gift of the player's own level.
+class VipStatus;
+
 class VipDailyGiftNode : public VipSlideContentNode {
 public:
     static VipDailyGiftNode* create();
@@ -16,8 +18,9 @@ public:
     static bool canTakeGift(uint32_t rowId, int vip, time_t now, time_t last);
 
     engine::CCMenuItem* getAwardBtn() const { return m_pGetAwardBtn; }
-    // Offers the gift of the page shown when it may be taken now, greys the button otherwise.
-    void refreshAwardBtn();
+    // Offers the gift of the page shown when that status lets it be taken now, greys the button
+    // otherwise.
+    void refreshAwardBtn(const VipStatus& status);
     void onClickGetAward(engine::CCObject* sender);
 
 protected:

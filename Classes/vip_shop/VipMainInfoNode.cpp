@@ -65,12 +65,12 @@ VipMainInfoNode::Standing VipMainInfoNode::standingOf(int vip, uint32_t totalPoi
     return standing;
 }
 
-void VipMainInfoNode::updateInfo() {
+void VipMainInfoNode::updateInfo(const VipStatus& status) {
     showAvatar();
     const RoleInfo& role = DataManager::getInstance()->getRoleInfo();
     if (m_pName) m_pName->setString(role.name.c_str());
-    const Standing standing = standingOf(role.vip, VipModel::getInstance()->getTotalPoints(),
-                                         RechargeItemCell::priceFactor(RechargeDialog::platform()));
+    const Standing standing =
+        standingOf(role.vip, status.getTotalPoints(), RechargeItemCell::priceFactor(RechargeDialog::platform()));
     const bool top = standing.missing < 1;
     if (m_pDesc) {
         const std::string missing = formatted("%d", standing.missing);

@@ -6,6 +6,7 @@
 
 class CCAsynImageLoader;
 class CCProgress;
+class VipStatus;
 namespace engine {
 class CCLabelTTF;
 class CCSprite;
@@ -25,7 +26,8 @@ public:
     static VipMainInfoNode* create();
     ~VipMainInfoNode() override;
 
-    void updateInfo();
+    // The player's name, level and progress to the next level with the points of that status.
+    void updateInfo(const VipStatus& status);
     // The player's standing at that VIP level and those points, the points scaled by the factor.
     static Standing standingOf(int vip, uint32_t totalPoints, float factor);
 

@@ -48,7 +48,7 @@ CCNode* VipMainPage::readLayout(const char* layout) {
 }
 
 bool VipMainPage::onLoaded() {
-    if (m_pMainInfo) m_pMainInfo->updateInfo();
+    if (m_pMainInfo) m_pMainInfo->updateInfo(VipModel::getInstance()->getStatus());
     if (m_pTabBtns[0]) m_pTabBtns[0]->selected();
     showContent(VipRechargeNode::create());
     return true;
@@ -98,8 +98,9 @@ void VipMainPage::onVipDailyBoxTaken(engine::CCInteger* ret, engine::CCDictionar
     if (ret && ret->getValue() == 0 && rewards) showMessageTips(VipModel::getAwardListText(rewards).c_str());
 }
 
-void VipMainPage::onVipStatusChanged() {
-    if (m_pMainInfo) m_pMainInfo->updateInfo();
+void VipMainPage::onVipStatusChanged(VipStatus* status) {
+    if (!status) return;
+    if (m_pMainInfo) m_pMainInfo->updateInfo(*status);
     // A gift just taken is offered no more.
-    if (auto* gifts = dynamic_cast<VipDailyGiftNode*>(getContent())) gifts->refreshAwardBtn();
+    if (auto* gifts = dynamic_cast<VipDailyGiftNode*>(getContent())) gifts->refreshAwardBtn(*status);
 }

@@ -4,6 +4,7 @@
 #include "NotificationSubscription.h"
 
 class VipMainInfoNode;
+class VipStatus;
 namespace engine {
 class CCDictionary;
 class CCInteger;
@@ -36,8 +37,8 @@ public:
 private:
     // Hears kVipDailyBoxTaken.
     void onVipDailyBoxTaken(engine::CCInteger* ret, engine::CCDictionary* rewards);
-    // Hears kVipStatusChanged.
-    void onVipStatusChanged();
+    // Hears kVipStatusChanged: the points and the daily gift of the status it carries.
+    void onVipStatusChanged(VipStatus* status);
     friend class ListPageSupport;
     VipMainPage();
 

@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,10 @@ struct Posted {
 
 struct RecordingObserver : ObserverProtocol {
     std::vector<Posted> posted;
+    // Looks at each message while it is delivered, for a payload that lives only as long.
+    std::function<void(const NotificationMsg&)> inspect;
     void onNotification(NotificationMsg* message) override {
+        if (inspect) inspect(*message);
         if (message->first) message->first->retain();
         if (message->second) message->second->retain();
         posted.push_back({message->id, message->data, message->first, message->second});

@@ -319,6 +319,37 @@ TEST(NotificationCheckTest, RefusesEveryHandReadMessageAndHandMadeSubscription) 
     EXPECT_EQ(byTable.out, "");
 }
 
+// The notification check names each post that leaves empty the record its row carries as data, on
+// one line or several, and passes one that gives it, an empty post of a row without a record and an
+// id the table does not type.
+TEST(NotificationCheckTest, RefusesAPostThatLeavesItsRecordEmpty) {
+    TempDirectory tree;
+    tree.write("Classes/gamedata/NotificationIds.h",
+               "#define CLIENT_NOTIFICATIONS(N) \\\n"
+               "    N(kItemsChanged, 1298, HeldItems, void, void) \\\n"
+               "    N(kFriendsChanged, 1222, SharedRecords<const BuddyInfo>, void, void) \\\n"
+               "    N(kOpenCardEquipPage, 1126, engine::CCObject, engine::CCInteger, void) \\\n"
+               "    N(kInSept, 1300, void, void, void)\n");
+    tree.write("Classes/a/Receivers.cpp",
+               "void a() { Payloads::post<kItemsChanged>(); }\n"
+               "void b() { Payloads::post<kItemsChanged>(integer(f(1, 2)), nullptr, false, nullptr); }\n"
+               "void c() {\n"
+               "    Notification::postLater<kFriendsChanged>(\n"
+               "        nullptr, first);\n"
+               "}\n"
+               "void d() { HeldItems held = items(); Payloads::post<kItemsChanged>(nullptr, nullptr, false, &held); }\n"
+               "void e() { Notification::post<kFriendsChanged>(&friends); }\n"
+               "void f() { Notification::post<kOpenCardEquipPage>(); Payloads::post<kInSept>(); }\n");
+    const std::string script = TestPaths::sourceDir() + "/scripts/check-notifications";
+    const Outcome checked = run(script, {"--root", tree.path()});
+    EXPECT_EQ(checked.status, 1) << checked.err;
+    for (const char* line : {"Classes/a/Receivers.cpp:1: leaves empty the record kItemsChanged carries",
+                             "Classes/a/Receivers.cpp:2: leaves empty the record kItemsChanged carries",
+                             "Classes/a/Receivers.cpp:4: leaves empty the record kFriendsChanged carries"})
+        EXPECT_NE(checked.out.find(line), std::string::npos) << line << " in\n" << checked.out;
+    EXPECT_EQ(lineCount(checked.out), "3") << checked.out;
+}
+
 // The circle check names each loop of includes between the units of one library, however long,
 // with the includes that close it, and passes includes that run one way or cross libraries.
 TEST(IncludeCircleCheckTest, NamesLoopsInsideALibraryOnly) {

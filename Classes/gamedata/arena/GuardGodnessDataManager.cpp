@@ -25,9 +25,9 @@ void GuardGodnessDataManager::clearCooldown() {
     if (m_battleInfo) m_battleInfo->setCd(0);
 }
 
-int GuardGodnessDataManager::getRemainingCount() const {
+int GuardGodnessDataManager::remainingCount(const GuardGodnessBattleInfo* stage) {
     if (DataManager::getInstance()->getRoleInfo().level < kOpenLevel) return 0;
-    if (!m_battleInfo) return kCallsBeforeAnyStage;
-    const GuardGodnessCfg* stage = GuardGodnessConfig::getInstance()->getGuardGodnessCfg(m_battleInfo->getInfoId());
-    return kCallsPerDay - (m_battleInfo->getBattleFlag() ? 1 : 0) - (stage ? stage->num : 0);
+    if (!stage) return kCallsBeforeAnyStage;
+    const GuardGodnessCfg* row = GuardGodnessConfig::getInstance()->getGuardGodnessCfg(stage->getInfoId());
+    return kCallsPerDay - (stage->getBattleFlag() ? 1 : 0) - (row ? row->num : 0);
 }

@@ -15,7 +15,9 @@ public:
     GuardGodnessBattleInfo* getBattleInfo() const { return m_battleInfo.get(); }
     void clearCooldown();
     // 0 below role level 15; 5 before any stage is known.
-    int getRemainingCount() const;
+    int getRemainingCount() const { return remainingCount(m_battleInfo.get()); }
+    // The calls left with this stage (null: none known yet), as the stage's post tells it.
+    static int remainingCount(const GuardGodnessBattleInfo* stage);
 
 private:
     GuardGodnessDataManager() = default;

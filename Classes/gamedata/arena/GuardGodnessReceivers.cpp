@@ -16,8 +16,9 @@ namespace GameHandler {
 void recvGGBattleInfo(const char* body, int length) {
     brel::S2C_GGBattleInfo message;
     if (!parse(body, length, message)) return;
-    GuardGodnessDataManager::getInstance()->updateBattleInfo(message);
-    Payloads::post<kGuardGoddessInfo>();
+    GuardGodnessDataManager* store = GuardGodnessDataManager::getInstance();
+    store->updateBattleInfo(message);
+    Payloads::post<kGuardGoddessInfo>(nullptr, nullptr, false, store->getBattleInfo());
 }
 
 // The battle builder shows a failed result itself.

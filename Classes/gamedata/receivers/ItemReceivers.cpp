@@ -21,6 +21,12 @@ const int kBookCardType = 4;
 
 engine::CCInteger* integer(uint32_t value) { return engine::CCInteger::create(int(value)); }
 
+// The items as they stand now.
+void postItems() {
+    HeldItems held = DataManager::getInstance()->heldItems();
+    Payloads::post<kItemsChanged>(nullptr, nullptr, false, &held);
+}
+
 // Posts the reply's result, with what it bought or used after a success.
 template <int Id, class Message, class Detail>
 void postPurchase(const char* body, int length, Detail detail) {
@@ -51,7 +57,7 @@ void recvSetItem(const char* body, int length) {
     brel::S2C_SetItem message;
     if (!parse(body, length, message)) return;
     if (message.has_item()) DataManager::getInstance()->setItem(message.item());
-    Payloads::post<kItemsChanged>();
+    postItems();
 }
 
 void recvAddItem(const char* body, int length) {
@@ -59,7 +65,7 @@ void recvAddItem(const char* body, int length) {
     if (!parse(body, length, message)) return;
     bool all = true;
     for (const auto& item : message.item()) all = DataManager::getInstance()->addItem(item) && all;
-    if (all) Payloads::post<kItemsChanged>();
+    if (all) postItems();
 }
 
 void recvDelItem(const char* body, int length) {
@@ -67,7 +73,7 @@ void recvDelItem(const char* body, int length) {
     if (!parse(body, length, message)) return;
     bool all = true;
     for (uint32_t id : message.item_id()) all = DataManager::getInstance()->removeItem(id) && all;
-    if (all) Payloads::post<kItemsChanged>();
+    if (all) postItems();
 }
 
 void recvPurchaseSaleItem(const char* body, int length) {

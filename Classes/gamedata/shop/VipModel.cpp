@@ -272,11 +272,6 @@ VipModel::VipShopItemCfg* VipModel::getVipShopItemCfgByTag(uint32_t tag, uint32_
     return found == m_shopItemCfgs.end() ? nullptr : found->second;
 }
 
-uint32_t VipModel::getBuyCount(uint32_t id) const {
-    auto found = m_buyCounts.find(id);
-    return found == m_buyCounts.end() ? 0 : found->second.count;
-}
-
 void VipModel::setShopTime(uint64_t start, uint64_t end) {
     m_shopStartTime = start;
     m_shopEndTime = end;
@@ -284,20 +279,13 @@ void VipModel::setShopTime(uint64_t start, uint64_t end) {
 
 bool VipModel::updateVipStatus(const brel::S2C_VipStatus& message) {
     if (message.ret() != 0) return false;
-    if (message.has_total_points()) m_totalPoints = message.total_points();
-    if (message.has_daily_gift_reward_time()) m_dailyGiftRewardTime = message.daily_gift_reward_time();
-    if (message.has_bought_gifts()) {
-        m_buyCounts.clear();
-        for (const auto& gift : message.bought_gifts().list()) m_buyCounts[gift.id()] = {gift.id(), gift.count()};
-    }
-    Payloads::post<kVipStatusChanged>();
+    m_status.update(message);
+    Payloads::post<kVipStatusChanged>(nullptr, nullptr, false, &m_status);
     return true;
 }
 
 void VipModel::resetStatus() {
-    m_totalPoints = 0;
-    m_dailyGiftRewardTime = 0;
-    m_buyCounts.clear();
+    m_status.reset();
     m_shopStartTime = m_shopEndTime = 0;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "VipStatus.h"
 #include "cocoa/CCObject.h"
 
 namespace brel {
@@ -81,11 +82,6 @@ public:
         std::vector<AwardUnit> awards;
     };
 
-    struct BuyItemCount {
-        uint32_t id = 0;
-        uint32_t count = 0;
-    };
-
     static VipModel* getInstance();
     static void destroyInstance();
 
@@ -118,15 +114,17 @@ public:
     int getVipShopItemCountByTag(uint32_t tag) const;
     VipShopItemCfg* getVipShopItemCfgByTag(uint32_t tag, uint32_t index) const;
 
-    uint32_t getTotalPoints() const { return m_totalPoints; }
-    uint64_t getDailyGiftRewardTime() const { return m_dailyGiftRewardTime; }
+    const VipStatus& getStatus() const { return m_status; }
+    uint32_t getTotalPoints() const { return m_status.getTotalPoints(); }
+    uint64_t getDailyGiftRewardTime() const { return m_status.getDailyGiftRewardTime(); }
     // 0 for an offer never bought.
-    uint32_t getBuyCount(uint32_t id) const;
+    uint32_t getBuyCount(uint32_t id) const { return m_status.getBuyCount(id); }
     uint64_t getShopStartTime() const { return m_shopStartTime; }
     uint64_t getShopEndTime() const { return m_shopEndTime; }
     void setShopTime(uint64_t start, uint64_t end);
 
-    // Stores the fields the reply carries and posts 1432; a failed reply changes nothing.
+    // Stores the fields the reply carries and posts the status (kVipStatusChanged); a failed reply
+    // changes nothing.
     bool updateVipStatus(const brel::S2C_VipStatus& message);
     // Forgets the player's values (not the tables).
     void resetStatus();
@@ -145,9 +143,7 @@ private:
     std::map<uint32_t, VipCfg*> m_vipCfgs;
     std::map<uint32_t, VipShopItemCfg*> m_shopItemCfgs;
     std::map<uint32_t, std::list<uint32_t>> m_shopItemIdsByTag;
-    uint32_t m_totalPoints = 0;
-    uint64_t m_dailyGiftRewardTime = 0;
-    std::map<uint32_t, BuyItemCount> m_buyCounts;
+    VipStatus m_status;
     uint64_t m_shopStartTime = 0;
     uint64_t m_shopEndTime = 0;
 };

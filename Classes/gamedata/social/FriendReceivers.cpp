@@ -14,6 +14,7 @@
 #include "QorvLanguage.h"
 #include "MoneyTreeSenders.h"
 #include "RoleSenders.h"
+#include "SharedRecords.h"
 #include "brel.pb.h"
 #include "cocoa/CCInteger.h"
 
@@ -28,6 +29,12 @@ const int kPage = 10;
 void tip(unsigned textId) { GameServices::ui().showMessageTips(QorvLanguage::getInstance()->getText(textId)); }
 
 engine::CCInteger* integer(uint32_t value) { return engine::CCInteger::create(int(value)); }
+
+// The friends as they stand now.
+void postFriends() {
+    SharedRecords<const BuddyInfo> friends(BuddyDataManager::getInstance()->getFriendList());
+    Payloads::post<kFriendsChanged>(nullptr, nullptr, false, &friends);
+}
 
 // The money trees of the player and every friend, the player's own first.
 void requestMoneyTreeInfo() {
@@ -93,14 +100,14 @@ void recvAddFriend(const char* body, int length) {
     if (!parse(body, length, message)) return;
     BuddyDataManager::getInstance()->addFriend(message.friend_());
     RoleSenders::sendFlush(kFlushSlots);
-    Payloads::post<kFriendsChanged>();
+    postFriends();
 }
 
 void recvDeleteFriend(const char* body, int length) {
     brel::S2C_DeleteFriend message;
     if (!parse(body, length, message)) return;
     BuddyDataManager::getInstance()->removeFriend(int(message.id()));
-    Payloads::post<kFriendsChanged>();
+    postFriends();
 }
 
 void recvSearchFriend(const char* body, int length) {

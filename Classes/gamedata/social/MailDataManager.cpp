@@ -10,10 +10,7 @@ MailDataManager* MailDataManager::getInstance() {
     return instance;
 }
 
-void MailDataManager::clear() {
-    m_mails.clear();
-    m_filtered.clear();
-}
+void MailDataManager::clear() { m_mails.clear(); }
 
 std::vector<MailDataManager::Entry>::iterator MailDataManager::find(uint32_t id) {
     return std::find_if(m_mails.begin(), m_mails.end(), [id](const Entry& mail) { return mail->getId() == id; });
@@ -45,23 +42,20 @@ bool MailDataManager::updateMail(const MailInfo& mail) {
 bool MailDataManager::removeMail(uint32_t id) {
     auto it = find(id);
     if (it == m_mails.end()) return false;
-    const Entry removed = *it;
     m_mails.erase(it);
-    m_filtered.erase(std::remove(m_filtered.begin(), m_filtered.end(), removed), m_filtered.end());
     return true;
 }
 
-const std::vector<MailDataManager::Entry>& MailDataManager::getMailsByTag(int tag) {
-    m_filtered.clear();
-    for (const Entry& mail : m_mails) {
-        if (tag == 0 || (mail->getMailCfg() && mail->getMailCfg()->tag == tag)) m_filtered.push_back(mail);
-    }
-    sortFilteredByState();
-    return m_filtered;
+std::vector<MailDataManager::Entry> MailDataManager::mailsByTag(const std::vector<Entry>& mails, int tag) {
+    std::vector<Entry> filtered;
+    for (const Entry& mail : mails)
+        if (tag == 0 || (mail->getMailCfg() && mail->getMailCfg()->tag == tag)) filtered.push_back(mail);
+    sortByState(filtered);
+    return filtered;
 }
 
-int MailDataManager::countUnhandledMails(int tag) const {
-    return int(std::count_if(m_mails.begin(), m_mails.end(), [tag](const Entry& mail) {
+int MailDataManager::countUnhandled(const std::vector<Entry>& mails, int tag) {
+    return int(std::count_if(mails.begin(), mails.end(), [tag](const Entry& mail) {
         const bool waiting = mail->getState() == 1 || mail->getState() == 2;
         return waiting && (tag == 0 || (mail->getMailCfg() && mail->getMailCfg()->tag == tag));
     }));
@@ -69,12 +63,12 @@ int MailDataManager::countUnhandledMails(int tag) const {
 
 // A selection sort that takes the last of equal minima: the order of mails of equal state is
 // the one the mail page has always shown.
-void MailDataManager::sortFilteredByState() {
-    for (size_t i = 0; i + 1 < m_filtered.size(); ++i) {
+void MailDataManager::sortByState(std::vector<Entry>& mails) {
+    for (size_t i = 0; i + 1 < mails.size(); ++i) {
         size_t lowest = i;
-        for (size_t j = i; j < m_filtered.size(); ++j) {
-            if (m_filtered[j]->getState() <= m_filtered[lowest]->getState()) lowest = j;
+        for (size_t j = i; j < mails.size(); ++j) {
+            if (mails[j]->getState() <= mails[lowest]->getState()) lowest = j;
         }
-        std::swap(m_filtered[i], m_filtered[lowest]);
+        std::swap(mails[i], mails[lowest]);
     }
 }

@@ -14,7 +14,7 @@ public:
     static MailDataManager* getInstance();
     virtual ~MailDataManager() = default;
 
-    // Empties the store and the filtered list; the new-mail count stays.
+    // Empties the store; the new-mail count stays.
     void clear();
     // Null when no mail has that id.
     Entry getMailById(uint32_t id) const;
@@ -26,19 +26,20 @@ public:
     void setNewMailCount(int count) { m_newMailCount = count; }
     int getNewMailCount() const { return m_newMailCount; }
     // The mails of a tag (0: all), sorted by state, lowest first.
-    const std::vector<Entry>& getMailsByTag(int tag);
-    const std::vector<Entry>& getFilteredMails() const { return m_filtered; }
+    std::vector<Entry> getMailsByTag(int tag) const { return mailsByTag(m_mails, tag); }
     const std::vector<Entry>& getMails() const { return m_mails; }
     // The new and read mails whose row has this tag (0: of every tag, and those without a row).
-    int countUnhandledMails(int tag) const;
+    int countUnhandledMails(int tag) const { return countUnhandled(m_mails, tag); }
+    // The same of a list of mails, as the mails' post carries it.
+    static std::vector<Entry> mailsByTag(const std::vector<Entry>& mails, int tag);
+    static int countUnhandled(const std::vector<Entry>& mails, int tag);
 
 private:
     MailDataManager() = default;
 
     std::vector<Entry>::iterator find(uint32_t id);
-    void sortFilteredByState();
+    static void sortByState(std::vector<Entry>& mails);
 
     int m_newMailCount = 0;
     std::vector<Entry> m_mails;
-    std::vector<Entry> m_filtered;
 };

@@ -9,6 +9,7 @@
 #include "NotificationIds.h"
 #include "Payloads.h"
 #include "MailSenders.h"
+#include "SharedRecords.h"
 #include "brel.pb.h"
 #include "cocoa/CCInteger.h"
 
@@ -25,6 +26,12 @@ void insertSummaries(const Summaries& message) {
         mail.initWithSimpleMail(summary);
         mails->insertMail(mail);
     }
+}
+
+// The mails as they stand now.
+void postMails() {
+    SharedRecords<MailInfo> mails(MailDataManager::getInstance()->getMails());
+    Payloads::post<kMailsChanged>(nullptr, nullptr, false, &mails);
 }
 
 void setState(uint32_t id, uint32_t state) {
@@ -44,7 +51,7 @@ void recvGetSimpleMail(const char* body, int length) {
     std::vector<uint32_t> ids;
     for (const MailDataManager::Entry& mail : mails->getMailsByTag(0)) ids.push_back(mail->getId());
     MailSenders::sendGetMail(ids);
-    Payloads::post<kMailsChanged>();
+    postMails();
 }
 
 void recvAddSimpleMail(const char* body, int length) {
@@ -54,14 +61,14 @@ void recvAddSimpleMail(const char* body, int length) {
     std::vector<uint32_t> ids;
     for (const auto& summary : message.mail()) ids.push_back(summary.id());
     MailSenders::sendGetMail(ids);
-    Payloads::post<kMailsChanged>();
+    postMails();
 }
 
 void recvDelSimpleMail(const char* body, int length) {
     brel::S2C_DelSimpleMail message;
     if (!parse(body, length, message)) return;
     for (uint32_t id : message.id()) MailDataManager::getInstance()->removeMail(id);
-    Payloads::post<kMailsChanged>();
+    postMails();
 }
 
 void recvGetMailCount(const char* body, int length) {
@@ -80,14 +87,14 @@ void recvGetMail(const char* body, int length) {
         mail.initWithMail(record);
         MailDataManager::getInstance()->updateMail(mail);
     }
-    Payloads::post<kMailsChanged>();
+    postMails();
 }
 
 void recvReadMail(const char* body, int length) {
     brel::S2C_ReadMail message;
     if (!parse(body, length, message)) return;
     for (uint32_t id : message.id()) setState(id, kReadMail);
-    Payloads::post<kMailsChanged>();
+    postMails();
 }
 
 void recvProcessMail(const char* body, int length) {

@@ -6,6 +6,7 @@
 #include "ConfigDataManager.h"
 #include "CoreTableRecords.h"
 #include "DataManager.h"
+#include "HeldItems.h"
 #include "LoadingPage.h"
 #include "MessageTips.h"
 #include "Notification.h"
@@ -89,14 +90,13 @@ bool SeptDonateDialog::refresh() {
             std::to_string(ShopRebateModule::getInstance()->getRebatePrice(block, kShopPrice)).c_str());
         showSeptAvatar(m_pSpriteAvatar2, &m_imageLoader, background, block->icon_path);
     }
-    refreshCounts();
+    refreshCounts(DataManager::getInstance()->heldItems());
     return true;
 }
 
-void SeptDonateDialog::refreshCounts() {
-    DataManager* data = DataManager::getInstance();
-    const int gold = data->getItemCountByInfoId(kGoldItem);
-    const int blocks = data->getItemCountByInfoId(kGoldBlockItem);
+void SeptDonateDialog::refreshCounts(const HeldItems& items) {
+    const int gold = items.count(kGoldItem);
+    const int blocks = items.count(kGoldBlockItem);
     m_pLabelTipNum1->setString(std::to_string(gold).c_str());
     m_pUseGoldBtn->setEnabled(gold > 0);
     m_pLabelTipNum2->setString(std::to_string(blocks).c_str());
@@ -138,12 +138,15 @@ void SeptDonateDialog::onClickGetGoldBtn(CCObject*) {
 }
 
 NotificationHandlers<SeptDonateDialog> SeptDonateDialog::notifications() {
-    return {on<kItemsChanged>([](SeptDonateDialog& dialog) { dialog.showDonated(false); }),
-            on<kGoldBlockDonated>([](SeptDonateDialog& dialog) { dialog.showDonated(true); })};
+    return {on<kItemsChanged>([](SeptDonateDialog& dialog, HeldItems* items) {
+                if (items) dialog.showDonated(*items, false);
+            }),
+            on<kGoldBlockDonated>(
+                [](SeptDonateDialog& dialog) { dialog.showDonated(DataManager::getInstance()->heldItems(), true); })};
 }
 
-void SeptDonateDialog::showDonated(bool goldBlock) {
+void SeptDonateDialog::showDonated(const HeldItems& items, bool goldBlock) {
     if (LoadingPage* loading = LoadingPage::getInstance()) loading->hide();
-    refreshCounts();
+    refreshCounts(items);
     if (goldBlock) showMessageTips(QorvLanguage::getInstance()->getText(kDonatedText).c_str());
 }

@@ -5,6 +5,7 @@
 #include "SeptBaseDialog.h"
 #include "tools/CCAsynImageLoader.h"
 
+class HeldItems;
 namespace engine {
 class CCLabelTTF;
 class CCMenuItem;
@@ -34,9 +35,10 @@ public:
     engine::CCMenuItem* getUseGoldBlockBtn() const { return m_pUseGoldBlockBtn; }
 
 private:
-    // Hears kItemsChanged and kGoldBlockDonated: the counts again, and the tip after a gold block.
-    void showDonated(bool goldBlock);
-    void refreshCounts();
+    // Hears kItemsChanged and kGoldBlockDonated: the counts of those items, and the tip after a
+    // gold block.
+    void showDonated(const HeldItems& items, bool goldBlock);
+    void refreshCounts(const HeldItems& items);
     void donate(int itemInfoId);
     void onClickUseGoldBtn(engine::CCObject* sender);
     void onClickUseGoldBlockBtn(engine::CCObject* sender);

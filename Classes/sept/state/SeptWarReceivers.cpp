@@ -143,14 +143,15 @@ void recvGetSeptTechnologyList(const char* body, int length) {
     technologies->clear();
     for (const auto& technology : message.techlist()) technologies->add(technology);
     technologies->setCallNum(int(message.call_num()));
-    Payloads::post<kSeptTechnologies>();
+    Payloads::post<kSeptTechnologies>(nullptr, nullptr, false, technologies);
 }
 
 void recvUpgradeSeptTechnology(const char* body, int length) {
     brel::S2C_UpgradeSeptTechnology message;
     if (!hideAndSucceed(body, length, message)) return;
-    SeptTechnologyDataManager::getInstance()->addOrUpdate(message.tech());
-    Payloads::post<kSeptTechnologies>();
+    SeptTechnologyDataManager* technologies = SeptTechnologyDataManager::getInstance();
+    technologies->addOrUpdate(message.tech());
+    Payloads::post<kSeptTechnologies>(nullptr, nullptr, false, technologies);
 }
 
 void recvActivateSeptTechnology(const char* body, int length) {

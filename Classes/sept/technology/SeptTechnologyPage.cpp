@@ -66,17 +66,20 @@ NotificationHandlers<SeptTechnologyPage> SeptTechnologyPage::notifications() {
             on<kSeptBossOpened>(&SeptTechnologyPage::reloadRows)};
 }
 
-void SeptTechnologyPage::onSeptTechnologies() {
+void SeptTechnologyPage::onSeptTechnologies(SeptTechnologyDataManager* technologies) {
+    if (!technologies) return;
     const CCPoint offset = m_pTableViewExt->getContentOffset();
-    reloadRows();
+    showRows(*technologies);
     if (m_bShownOnce)
         m_pTableViewExt->setContentOffset(offset, false);
     else
         m_bShownOnce = true;
 }
 
-void SeptTechnologyPage::reloadRows() {
-    m_pTableViewExt->m_uRowCount = unsigned(SeptTechnologyDataManager::getInstance()->getCount());
+void SeptTechnologyPage::reloadRows() { showRows(*SeptTechnologyDataManager::getInstance()); }
+
+void SeptTechnologyPage::showRows(const SeptTechnologyDataManager& technologies) {
+    m_pTableViewExt->m_uRowCount = unsigned(technologies.getCount());
     m_pTableViewExt->reloadData();
 }
 

@@ -6,6 +6,7 @@
 #include "tools/CCTableViewExtDelegate.h"
 
 class CCTableViewExt;
+class SeptTechnologyDataManager;
 namespace engine {
 class CCScene;
 }
@@ -27,10 +28,12 @@ public:
     CCTableViewExt* getTableView() const { return m_pTableViewExt; }
 
 private:
-    // Hears kSeptTechnologies: the rows again, kept where they were scrolled after the first time.
-    void onSeptTechnologies();
+    // Hears kSeptTechnologies: the rows of the technologies it carries, kept where they were
+    // scrolled after the first time.
+    void onSeptTechnologies(SeptTechnologyDataManager* technologies);
     // Hears kSeptBossOpened: the rows again.
     void reloadRows();
+    void showRows(const SeptTechnologyDataManager& technologies);
     friend class ListPageSupport;
     SeptTechnologyPage();
 

@@ -1,7 +1,9 @@
 #include "GameDataTest.h"
 #include "NotificationIds.h"
 
+#include "HeldItems.h"
 #include "LootDataManager.h"
+#include "NotificationMsg.h"
 #include "brel.pb.h"
 #include "cocoa/CCDictionary.h"
 #include "cocoa/CCInteger.h"
@@ -68,6 +70,33 @@ TEST_F(ItemReceiversTest, ItemListsAnnounceOnlyChangesThatAllTookPlace) {
 
     deliver(brel::ID_S2C_GetItem, brel::S2C_GetItem());
     EXPECT_EQ(nullptr, store->findItemById(1));
+}
+
+// Each post carries the items held after the change: a page counts its kinds from it.
+TEST_F(ItemReceiversTest, TheItemsPostCarriesTheItemsHeldAfterTheChange) {
+    brel::S2C_GetItem all;
+    addItem(all.mutable_item(), 1, 2);
+    addItem(all.mutable_item(), 2, 5);
+    deliver(brel::ID_S2C_GetItem, all);
+    std::vector<std::vector<int>> counted;  // of kinds 501, 502 and 503 at each post
+    observer.inspect = [&](const NotificationMsg& message) {
+        const auto* held = static_cast<const HeldItems*>(message.data);
+        if (message.id == kItemsChanged)
+            counted.push_back(held ? std::vector<int>{held->count(501), held->count(502), held->count(503)}
+                                   : std::vector<int>{});
+    };
+    brel::S2C_AddItem added;
+    addItem(added.mutable_item(), 3, 4);
+    deliver(brel::ID_S2C_AddItem, added);
+    brel::S2C_SetItem changed;
+    changed.mutable_item()->set_id(2);
+    changed.mutable_item()->set_stack_size(7);
+    changed.mutable_item()->set_item_info_id(502);
+    deliver(brel::ID_S2C_SetItem, changed);
+    brel::S2C_DelItem removed;
+    removed.add_item_id(1);
+    deliver(brel::ID_S2C_DelItem, removed);
+    EXPECT_EQ((std::vector<std::vector<int>>{{2, 5, 4}, {2, 7, 4}, {0, 7, 4}}), counted);
 }
 
 TEST_F(ItemReceiversTest, PurchasesAndUsesPostTheResultAndWhatWasGot) {

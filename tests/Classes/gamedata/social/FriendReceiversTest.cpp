@@ -5,6 +5,7 @@
 #include "BuddyRoleInfo.h"
 #include "EquipmentInfo.h"
 #include "KnightInfo.h"
+#include "SharedRecords.h"
 #include "brel.pb.h"
 #include "cocoa/CCInteger.h"
 #include "testsupport/GameStateFixture.h"
@@ -49,6 +50,14 @@ TEST_F(FriendReceiversTest, TheFriendListAsksForEveryMoneyTree) {
     EXPECT_EQ((std::vector<uint32_t>{5, 8, 9}),
               std::vector<uint32_t>(request.role_id().begin(), request.role_id().end()));
 
+    // Each post carries the friends as they stand after the change.
+    std::vector<std::vector<int>> carried;
+    observer.inspect = [&](const NotificationMsg& message) {
+        std::vector<int> ids;
+        if (auto* friends = static_cast<SharedRecords<const BuddyInfo>*>(message.data))
+            for (const BuddyDataManager::Entry& entry : friends->entries()) ids.push_back(entry->getId());
+        carried.push_back(ids);
+    };
     BuddyDataManager::Entry kept = buddies->findBuddyById(9);
     brel::S2C_DeleteFriend gone;
     gone.set_id(9);
@@ -63,6 +72,10 @@ TEST_F(FriendReceiversTest, TheFriendListAsksForEveryMoneyTree) {
     EXPECT_EQ(1u, buddies->getBuddyCount());
     EXPECT_EQ(std::vector<uint32_t>{brel::ID_C2S_Flush}, connection.commands());
     EXPECT_EQ((std::vector<int>{kFriendsChanged, kFriendsChanged, kFriendsChanged}), observer.ids());
+    brel::S2C_AddFriend another;
+    buddy(another.mutable_friend_(), 10);
+    deliver(brel::ID_S2C_AddFriend, another);
+    EXPECT_EQ((std::vector<std::vector<int>>{{8}, {8}, {8}, {8, 10}}), carried);
 }
 
 TEST_F(FriendReceiversTest, SuggestionPagesMoveOnOnlyWhenFull) {

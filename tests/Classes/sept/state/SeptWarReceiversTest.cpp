@@ -210,6 +210,8 @@ TEST_F(SeptWarReceiversTest, TechnologiesAndTheirTips) {
     EXPECT_EQ(302, technologies->findByTechId(4)->getInfoId());
     EXPECT_EQ(2, technologies->getCallNum());
     EXPECT_EQ((std::vector<int>{kSeptTechnologies, kSeptTechnologies}), observer.ids());
+    // Each post carries the technologies it changed.
+    for (const Posted& posted : observer.posted) EXPECT_EQ(posted.data, technologies);
 
     brel::S2C_ReceiveSeptTechnologyMoney money;
     money.set_ret(0);

@@ -162,6 +162,8 @@ TEST_F(GuardGodnessDataManagerTest, TheWorldsStageFillsTheManager) {
     EXPECT_EQ(expected.name(), info->getName());
     EXPECT_EQ(1, info->getState());  // cooling down
     EXPECT_EQ(std::vector<int>{kGuardGoddessInfo}, observer.ids());
+    // The post carries the stage it stored.
+    EXPECT_EQ(observer.posted[0].data, info);
 }
 
 }  // namespace

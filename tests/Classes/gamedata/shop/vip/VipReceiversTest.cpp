@@ -106,6 +106,8 @@ TEST_F(VipReceiversTest, TheStatusKeepsWhatTheReplyLeavesOut) {
     deliver(brel::ID_S2C_VipStatus, status);
     EXPECT_EQ(0u, vip->getBuyCount(11));
     EXPECT_EQ((std::vector<int>{kVipStatusChanged, kVipStatusChanged, kVipStatusChanged}), observer.ids());
+    // Each post carries the status it changed.
+    for (const auto& posted : observer.posted) EXPECT_EQ(posted.data, &vip->getStatus());
     EXPECT_EQ(std::vector<int>{8}, ui.errors);
 }
 

@@ -3,6 +3,7 @@
 
 #include "MailConfigTable.h"
 #include "MailDataManager.h"
+#include "SharedRecords.h"
 #include "brel.pb.h"
 #include "cocoa/CCInteger.h"
 #include "testsupport/GameStateFixture.h"
@@ -65,6 +66,12 @@ protected:
 };
 
 TEST_F(MailReceiversTest, SummariesThenBodiesFillTheMailbox) {
+    // Each post carries the mails as they stand after the change.
+    std::vector<std::vector<uint32_t>> carried;
+    observer.inspect = [&](const NotificationMsg& message) {
+        if (auto* posted = static_cast<SharedRecords<MailInfo>*>(message.data))
+            carried.push_back(ids(posted->entries()));
+    };
     deliverSummaries(brel::ID_S2C_GetSimpleMail, {1, 2, 3});
     EXPECT_EQ((std::vector<uint32_t>{3, 2, 1}), ids(mails->getMails()));
     EXPECT_EQ((std::vector<uint32_t>{1, 3, 2}), requestedIds());  // state order, last of equal minima first
@@ -93,13 +100,13 @@ TEST_F(MailReceiversTest, SummariesThenBodiesFillTheMailbox) {
     EXPECT_EQ(3u, mails->getMailById(1)->getState());
     EXPECT_EQ((std::vector<uint32_t>{4, 1}), requestedIds());
     EXPECT_EQ((std::vector<int>{kMailsChanged, kMailsChanged, kMailsChanged}), observer.ids());
+    EXPECT_EQ((std::vector<std::vector<uint32_t>>{{3, 2, 1}, {3, 2, 1, 9}, {4, 3, 2, 1, 9}}), carried);
     EXPECT_TRUE(ui.errors.empty());
 }
 
 TEST_F(MailReceiversTest, StatesCountAndRemovalTouchOnlyHeldMails) {
     deliverSummaries(brel::ID_S2C_GetSimpleMail, {1, 2});
     MailDataManager::Entry shown = mails->getMailById(2);
-    mails->getMailsByTag(0);
     observer.clear();
 
     brel::S2C_ReadMail read;
@@ -122,7 +129,7 @@ TEST_F(MailReceiversTest, StatesCountAndRemovalTouchOnlyHeldMails) {
     removed.add_id(6);
     deliver(brel::ID_S2C_DelSimpleMail, removed);
     EXPECT_EQ(std::vector<uint32_t>{1}, ids(mails->getMails()));
-    EXPECT_EQ(std::vector<uint32_t>{1}, ids(mails->getFilteredMails()));
+    EXPECT_EQ(std::vector<uint32_t>{1}, ids(mails->getMailsByTag(0)));
     EXPECT_EQ(2u, shown->getId());  // a page's mail outlives the store's
 
     brel::S2C_GetMailCount count;
