@@ -87,7 +87,7 @@ void ActivityMainPage::onEnter() {
     m_notifications.start();
     updateGuardGodnessBadge();
     updateSevenDayBadge();
-    updateWorldBossBadge();
+    updateWorldBossBadge(WorldBossManager::getInstance()->getWorldBossBattleInfo());
     if (m_bRequested) {
         if (LoadingPage* page = loading()) page->hide();
         return;
@@ -125,7 +125,7 @@ void ActivityMainPage::onActivitiesListed() {
     updateActivityBadges();
     showActivity(m_nSelectedType, false);
     updateGuardGodnessBadge();
-    updateWorldBossBadge();
+    updateWorldBossBadge(WorldBossManager::getInstance()->getWorldBossBattleInfo());
     updateSevenDayBadge();
 }
 
@@ -135,7 +135,7 @@ void ActivityMainPage::onGuardGoddessInfo(GuardGodnessBattleInfo* stage) {
     setBadge(kGuardGoddess, GuardGodnessDataManager::remainingCount(stage));
 }
 
-void ActivityMainPage::onWorldBossInfo() { updateWorldBossBadge(); }
+void ActivityMainPage::onWorldBossInfo(WorldBossBattleInfo* boss) { updateWorldBossBadge(boss); }
 
 void ActivityMainPage::buildActivityMenus() {
     CC_SAFE_RELEASE(m_pMenuArray);
@@ -294,7 +294,6 @@ void ActivityMainPage::updateSevenDayBadge() {
     setBadge(kSevenDayGift, SevenGiftDataManager::getInstance()->getReceivableCount());
 }
 
-void ActivityMainPage::updateWorldBossBadge() {
-    WorldBossBattleInfo* info = WorldBossManager::getInstance()->getWorldBossBattleInfo();
-    setBadge(kWorldBoss, info && info->getBattleFlag() == 1 ? 1 : 0);
+void ActivityMainPage::updateWorldBossBadge(const WorldBossBattleInfo* boss) {
+    setBadge(kWorldBoss, boss && boss->isBattleOpen() ? 1 : 0);
 }

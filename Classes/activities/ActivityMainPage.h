@@ -7,6 +7,7 @@
 
 class BaseActivityPage;
 class GuardGodnessBattleInfo;
+class WorldBossBattleInfo;
 class ZintTableView;
 namespace engine {
 class CCArray;
@@ -48,7 +49,7 @@ private:
     // Hears kGuardGoddessInfo.
     void onGuardGoddessInfo(GuardGodnessBattleInfo* stage);
     // Hears kWorldBossInfo.
-    void onWorldBossInfo();
+    void onWorldBossInfo(WorldBossBattleInfo* boss);
     friend class ListPageSupport;
     ActivityMainPage();
 
@@ -67,7 +68,7 @@ private:
     void updateActivityBadges();
     void updateGuardGodnessBadge();
     void updateSevenDayBadge();
-    void updateWorldBossBadge();
+    void updateWorldBossBadge(const WorldBossBattleInfo* boss);
 
     BaseActivityPage* m_pCurrentPage = nullptr;
     engine::CCArray* m_pMenuArray = nullptr;

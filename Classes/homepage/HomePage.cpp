@@ -53,6 +53,7 @@
 #include "TipsNum.h"
 #include "TipsNumLoader.h"
 #include "UserInfoLoader.h"
+#include "WorldBossBattleInfo.h"
 #include "WorldBossManager.h"
 #include "actions/CCActionInstant.h"
 #include "actions/CCCallFuncN.h"
@@ -622,8 +623,9 @@ void HomePage::onGuardGoddessInfo(GuardGodnessBattleInfo* stage) {
                          GuardGodnessDataManager::remainingCount(stage) + worldBossCalls());
 }
 
-void HomePage::onWorldBossInfo() {
-    setActivityTipsCount(ActivityDataManager::getInstance()->countClaimableForTag(kHomeTab) + bossCalls());
+void HomePage::onWorldBossInfo(WorldBossBattleInfo* boss) {
+    setActivityTipsCount(ActivityDataManager::getInstance()->countClaimableForTag(kHomeTab) + guardGoddessCalls() +
+                         (boss && boss->isBattleOpen() ? 1 : 0));
 }
 
 void HomePage::onMailChanged() { setMailTipsCount(countUnhandledMails()); }

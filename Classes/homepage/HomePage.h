@@ -9,6 +9,7 @@
 
 class CCAsynImageLoader;
 class GuardGodnessBattleInfo;
+class WorldBossBattleInfo;
 class KnightInfo;
 class TipsNum;
 namespace engine {
@@ -94,7 +95,7 @@ private:
     // Hears kGuardGoddessInfo: the activity badge with the calls the stage it carries leaves.
     void onGuardGoddessInfo(GuardGodnessBattleInfo* stage);
     // Hears kWorldBossInfo.
-    void onWorldBossInfo();
+    void onWorldBossInfo(WorldBossBattleInfo* boss);
     // Hears kMailChanged, kMailCountChanged.
     void onMailChanged();
     // Hears kAwardModulesListed.

@@ -25,6 +25,7 @@ public:
     void setRemainTime(uint32_t seconds) { remain_time = seconds; }
     // 1 while the battle runs.
     uint32_t getBattleFlag() const { return battle_flag; }
+    bool isBattleOpen() const { return battle_flag == 1; }
     void setBattleFlag(uint32_t flag) { battle_flag = flag; }
     bool isAward() const { return is_award; }
     void setIsAward(bool award) { is_award = award; }

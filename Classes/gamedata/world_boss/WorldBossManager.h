@@ -24,7 +24,7 @@ public:
 
     // Never null: an empty record is made when there is none.
     WorldBossBattleInfo* getWorldBossBattleInfo();
-    bool isBattleOpen() const { return m_info && m_info->getBattleFlag() == 1; }
+    bool isBattleOpen() const { return m_info && m_info->isBattleOpen(); }
 
     unsigned getMessageCount() const { return unsigned(m_messages.size()); }
     WorldBossBattleMessage* getMessage(unsigned index) const;
