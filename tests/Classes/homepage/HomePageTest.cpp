@@ -20,6 +20,7 @@
 #include "MonthCardModel.h"
 #include "NoticePadDialog.h"
 #include "NoticePadModel.h"
+#include "Notification.h"
 #include "NotificationManager.h"
 #include "NotificationMsg.h"
 #include "ObserverProtocol.h"
@@ -626,14 +627,14 @@ TEST_F(HomePageTest, WhileTheWorldBossBattleIsOpenTheActivityBadgeCountsItToo) {
     const int claimable = ActivityDataManager::getInstance()->claimableForTag(4);
     NotificationManager::getInstance()->postNotification(kActivityStatesCounted, nullptr, CCInteger::create(2));
     EXPECT_EQ(activity->getNumLabel()->getString(), std::to_string(claimable + 1));
-    NotificationManager::getInstance()->postNotification(kWorldBossInfo, nullptr, nullptr);
+    Notification::post<kWorldBossInfo>(WorldBossManager::getInstance()->getWorldBossBattleInfo());
     EXPECT_EQ(activity->getNumLabel()->getString(), std::to_string(claimable + 1));
 
     battle.set_battle_flag(0);
     WorldBossManager::getInstance()->setBattleInfo(battle);
     NotificationManager::getInstance()->postNotification(kActivityStatesCounted, nullptr, CCInteger::create(2));
     EXPECT_EQ(activity->isVisible(), claimable > 0);
-    NotificationManager::getInstance()->postNotification(kWorldBossInfo, nullptr, nullptr);
+    Notification::post<kWorldBossInfo>(WorldBossManager::getInstance()->getWorldBossBattleInfo());
     EXPECT_EQ(activity->isVisible(), claimable > 0);
     if (claimable > 0) {
         EXPECT_EQ(activity->getNumLabel()->getString(), std::to_string(claimable));
