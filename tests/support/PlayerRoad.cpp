@@ -4,6 +4,7 @@
 #include "CCDirector.h"
 #include "CreateAccountPage.h"
 #include "DataManager.h"
+#include "Foundation/BackgroundWork.h"
 #include "GUI/CCEditBox/CCEditBox.h"
 #include "GameConfig.h"
 #include "GuideManager.h"
@@ -34,6 +35,9 @@ const int kFramesBetweenSkipTaps = 15;
 const int kNoticePadLevel = 12;
 // The pad's opening scale runs before its buttons take taps.
 const int kNoticePadOpeningFrames = 15;
+// The web client hands the main thread one reply a frame: the start-up's two (the server list and the
+// notice) are handled within as many frames.
+const int kFramesToHandleReplies = 2;
 // Anywhere on the presented hero.
 const CCPoint kScreenMiddle(320, 480);
 
@@ -101,15 +105,17 @@ bool awaitLoadingTables(UIDriver& driver) {
 }
 
 LoginPage* awaitLoginPage(UIDriver& driver) {
+    // The start-up notice's reply may come after the page (a slow answer, or one a frame's wait for
+    // the workers gave up on): its alert then stands over the page and takes the player's next tap.
+    // The page is at rest once no reply of the start-up is on its way any more.
     const bool shown = driver.stepUntil(
         [&] {
             answerStartupNoticeIfUp(driver);
-            return loginPageOf(driver) && GameConfig::getInstance()->isServerListLoaded();
+            return loginPageOf(driver) && GameConfig::getInstance()->isServerListLoaded() && BackgroundWork::settled();
         },
-        "the login page", kStartUpFrames);
-    if (!shown || !driver.step(2)) return nullptr;
-    // The notice's reply may come after the page: its alert stands over the page a frame later, where
-    // it would take the player's next tap.
+        "the login page at rest", kStartUpFrames);
+    // The replies in are handled on the next frames.
+    if (!shown || !driver.step(kFramesToHandleReplies)) return nullptr;
     answerStartupNoticeIfUp(driver);
     return driver.step(2) ? loginPageOf(driver) : nullptr;
 }
@@ -140,16 +146,11 @@ bool registerAccount(UIDriver& driver, LoginPage* page, const std::string& email
 
 bool logInOnAccountPage(UIDriver& driver, LoginPage* page, const std::string& email, const std::string& password) {
     AccountPage* account = nullptr;
-    const auto opened = [&] {
-        answerStartupNoticeIfUp(driver);
-        return (account = dynamic_cast<AccountPage*>(page->getChildByTag(LoginPage::kAccountPageTag)));
-    };
-    // Under load the first tap on the account row is at times lost (seen twice in whole runs on two
-    // cores, never alone; the cause is not found yet): the player taps again, and so does the road.
-    bool shown = false;
-    for (int tap = 0; tap < 3 && !shown; ++tap)
-        shown = driver.tap(driver.findByMember("m_pSpriteBG1")) && driver.stepUntil(opened, "the account page");
-    if (!shown || !driver.typeIntoBox(account->getMailBox(), email) || !driver.typeOnWindow(password) ||
+    if (!driver.tap(driver.findByMember("m_pSpriteBG1")) ||
+        !driver.stepUntil(
+            [&] { return (account = dynamic_cast<AccountPage*>(page->getChildByTag(LoginPage::kAccountPageTag))); },
+            "the account page") ||
+        !driver.typeIntoBox(account->getMailBox(), email) || !driver.typeOnWindow(password) ||
         !driver.pressKey(UIWindowKeyReturn) || !tapText(driver, "Log in"))
         return false;
     return driver.stepUntil(

@@ -15,8 +15,8 @@ class UIDriver;
 // The loading scene while it reads the tables, its percentage on screen.
 bool awaitLoadingTables(UIDriver& driver);
 
-// The end of the start-up: the start-up notice's alert answered, the server list in and the login
-// page on the loading scene; null when it does not come.
+// The end of the start-up: the server list in, the login page on the loading scene, no reply of the
+// start-up on its way any more and the start-up notice's alert answered; null when it does not come.
 LoginPage* awaitLoginPage(UIDriver& driver);
 
 // Registers a publisher account on the account pages: the account button, "New account", the
