@@ -104,13 +104,22 @@ void BackgroundWork::wakePausedWorkers() {
 bool BackgroundWork::waitUntilSettled(double maxSeconds) {
     Registry& r = registry();
     const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
-    std::vector<std::string> busy;
-    while (!settledButTheStuck(busy)) {
+    for (std::vector<std::string> busy; !settledButTheStuck(busy); busy.clear()) {
         wakePausedWorkers();
-        if (std::chrono::steady_clock::now() >= end) break;
+        if (std::chrono::steady_clock::now() >= end) return markStuck(maxSeconds);
         std::this_thread::sleep_for(kPollPause);
-        busy.clear();
     }
+    // A stuck kind the last look saw at rest is stuck no more; one still under way stays so.
+    std::lock_guard<std::mutex> lock(r.mutex);
+    return r.stuck.empty();
+}
+
+// What is under way when a wait runs out is stuck: one more look names it, so that work the wait's
+// earlier looks saw and that has come to rest since is not marked.
+bool BackgroundWork::markStuck(double maxSeconds) {
+    Registry& r = registry();
+    std::vector<std::string> busy;
+    quietRound(busy);
     std::string names;
     {
         std::lock_guard<std::mutex> lock(r.mutex);

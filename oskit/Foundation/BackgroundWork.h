@@ -49,5 +49,6 @@ private:
     // is, the stuck among them, in `busy`. A stuck kind seen at rest is stuck no more.
     static bool quietRound(std::vector<std::string>& busy);
     static bool settledButTheStuck(std::vector<std::string>& busy);
+    static bool markStuck(double maxSeconds);
     static void wakePausedWorkers();
 };

@@ -181,6 +181,25 @@ TEST(BackgroundStuckTest, WorkLeftUnderWayForGoodDoesNotCutTheNextWaitsShort) {
     EXPECT_TRUE(BackgroundWork::waitUntilSettled());
 }
 
+// Stuck work that a later wait sees come to rest is stuck no more: that wait ends settled, and the
+// next time the work is under way the waits wait for it again (a wait whose first look saw it
+// still under way marked it stuck once more, and the waits after it went on without it).
+TEST(BackgroundStuckTest, StuckWorkSeenComingToRestIsWaitedForAgain) {
+    std::atomic<bool> forGood{true};
+    std::atomic<int> busyLooks{0};
+    const int probe = BackgroundWork::addProbe("work that comes to rest",
+                                               [&] { return forGood.load() || busyLooks.fetch_sub(1) > 0; });
+    EXPECT_FALSE(BackgroundWork::waitUntilSettled(0.05));
+    busyLooks = 1;  // still under way at the next look, at rest after it
+    forGood = false;
+    EXPECT_TRUE(BackgroundWork::waitUntilSettled(60)) << "the work came to rest and is marked stuck";
+    const int kLooksUntilDone = 4000;
+    busyLooks = kLooksUntilDone;
+    EXPECT_TRUE(BackgroundWork::waitUntilSettled(60));
+    EXPECT_LE(busyLooks.load(), 0) << "the wait went on without the work under way again";
+    BackgroundWork::removeProbe(probe);
+}
+
 // An answer the server has written out is under way until the client's end holds it: a client
 // whose receive buffer is full holds back in the server's kernel what it was sent, as a loaded
 // machine holds back what it has not delivered yet.
