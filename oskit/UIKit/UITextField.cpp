@@ -8,12 +8,6 @@
 #include "UIKit/UIFont.h"
 #include "UIKit/UIImage.h"
 
-namespace {
-
-const CGFloat kBorderMargin = 7;
-
-}  // namespace
-
 UITextField::UITextField(const CGRect& frame) : UIView(frame) {}
 
 UITextField::~UITextField() {
@@ -46,15 +40,15 @@ bool UITextField::showsLeftView() const {
 
 CGRect UITextField::textRectForBounds(const CGRect& bounds) const {
     CGRect rect = bounds;
+    CGFloat left = kTextMargin;
     if (showsLeftView()) {
         const CGFloat width = leftView_->frame().origin.x + leftView_->frame().size.width;
         rect.origin.x += width;
         rect.size.width -= width;
+        if (borderStyle_ != UITextBorderStyleRoundedRect) left = 0;
     }
-    if (borderStyle_ == UITextBorderStyleRoundedRect) {
-        rect.origin.x += kBorderMargin;
-        rect.size.width -= 2 * kBorderMargin;
-    }
+    rect.origin.x += left;
+    rect.size.width -= left + kTextMargin;
     return rect;
 }
 

@@ -132,7 +132,10 @@ public:
     void addTarget(std::function<void()> action, unsigned int controlEvents);
 
     bool isEditing() const { return editing_; }
-    // The bounds less the left view and, with a rounded border, a small margin.
+    // The room, in points, the text keeps from the field's sides so that it does not touch them.
+    static constexpr CGFloat kTextMargin = 7;
+    // The bounds less the left view and the text margin on each side; a left view keeps the text
+    // clear of the left side itself unless the field draws its rounded border.
     virtual CGRect textRectForBounds(const CGRect& bounds) const;
     virtual CGRect editingRectForBounds(const CGRect& bounds) const { return textRectForBounds(bounds); }
 

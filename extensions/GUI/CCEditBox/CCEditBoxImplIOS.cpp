@@ -2,6 +2,7 @@
 
 #include "GUI/CCEditBox/EditBoxImplIOS.h"
 #include "UIKit/UIFont.h"
+#include "UIKit/UITextField.h"
 #include "cocoa/CCAffineTransform.h"
 #include "label_nodes/CCLabelTTF.h"
 #include "platform/ios/CCEGLView.h"
@@ -183,7 +184,7 @@ void CCEditBoxImplIOS::setInactiveText(const char* pText) {
     }
     // Clip on the right what does not fit in the box; lines of a box of several keep to it.
     if (m_systemControl->isMultiline()) return;
-    const float maxWidth = m_pEditBox->getContentSize().width - 10;
+    const float maxWidth = m_pEditBox->getContentSize().width - 2 * textMargin();
     CCRect clippedRect = m_pLabel->getTextureRect();
     if (clippedRect.size.width > maxWidth) {
         clippedRect.size.width = maxWidth;
@@ -243,14 +244,19 @@ void CCEditBoxImplIOS::setContentSize(const CCSize& size) {
     m_systemControl->setContentSize(fieldSize(size));
 }
 
+float CCEditBoxImplIOS::textMargin() const {
+    return static_cast<float>(UITextField::kTextMargin) * retinaDivisor() / glView()->getScaleX();
+}
+
 // One line at the middle of the box, or the lines of a box of several from its top.
 void CCEditBoxImplIOS::placeInactiveLabels() {
     const bool multiline = m_systemControl->isMultiline();
     const CCSize& size = m_tContentSize;
+    const float margin = textMargin();
     for (CCLabelTTF* label : {m_pLabel, m_pLabelPlaceHolder}) {
         label->setAnchorPoint(multiline ? CCPoint(0, 1) : CCPoint(0, 0.5f));
-        label->setPosition(multiline ? CCPoint(5, size.height - 5) : CCPoint(5, size.height * 0.5f));
-        label->setDimensions(multiline ? CCSize(size.width - 10, size.height - 10) : CCSize(0, 0));
+        label->setPosition(multiline ? CCPoint(margin, size.height - 5) : CCPoint(margin, size.height * 0.5f));
+        label->setDimensions(multiline ? CCSize(size.width - 2 * margin, size.height - 10) : CCSize(0, 0));
         label->setHorizontalAlignment(kCCTextAlignmentLeft);
         label->setVerticalAlignment(kCCVerticalTextAlignmentTop);
     }

@@ -59,6 +59,8 @@ private:
     void placeTextFieldOverBox();
     CGSize fieldSize(const CCSize& size) const;
     float retinaDivisor() const { return m_bInRetinaMode ? 2.0f : 1.0f; }
+    // The native field's text margin in design units: the shown text stands where the typed one does.
+    float textMargin() const;
 
     CCLabelTTF* m_pLabel;
     CCLabelTTF* m_pLabelPlaceHolder;

@@ -15,7 +15,7 @@ CGRect CustomUITextField::textRectForBounds(const CGRect& bounds) const { return
 CGRect CustomUITextField::insetForEditBox(const CGRect& bounds) {
     const float padding = 5.0f * CCEGLView::sharedOpenGLView()->getScaleX() /
                           static_cast<float>(EAGLView::sharedEGLView()->contentScaleFactor());
-    return CGRectMake(bounds.origin.x + padding, bounds.origin.y + padding, bounds.size.width - padding * 2,
+    return CGRectMake(bounds.origin.x + kTextMargin, bounds.origin.y + padding, bounds.size.width - kTextMargin * 2,
                       bounds.size.height - padding * 2);
 }
 

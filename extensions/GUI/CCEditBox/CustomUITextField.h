@@ -6,7 +6,8 @@
 namespace engine {
 namespace extension {
 
-// The native field of an edit box: its text inset by a margin on every side.
+// The native field of an edit box: its text inset by the field's text margin on the left and right
+// and by the edit box's margin at the top and bottom.
 class CustomUITextField : public UITextField {
 public:
     explicit CustomUITextField(const CGRect& frame) : UITextField(frame) {}
@@ -17,7 +18,7 @@ public:
     CGRect textRectForBounds(const CGRect& bounds) const override;
     CGRect editingRectForBounds(const CGRect& bounds) const override;
 
-    // The bounds inset by the edit box's margin on every side.
+    // The bounds inset by those margins.
     static CGRect insetForEditBox(const CGRect& bounds);
 };
 

@@ -185,6 +185,31 @@ TEST(DemoBundleTest, TheComboWordsJoinWithSingleSpaces) {
     }
 }
 
+// Every combo of the demo's tables reads as a player sees it on a card: each member it names is a
+// row of the tables and its bonus is a real figure (Galahad's read "horse Wooden Shield, attack +0%").
+TEST(DemoBundleTest, EveryComboNamesItsMembersAndARealBonus) {
+    useDemoBundle();
+    ASSERT_TRUE(loadStartupTables());
+    ConfigDataManager* tables = ConfigDataManager::getInstance();
+    const std::vector<unsigned> ids = rowIds("association_info.xml");
+    ASSERT_GT(ids.size(), 5u);
+    for (unsigned id : ids) {
+        const AssociationCfg* combo = tables->getAssociationCfg(id);
+        ASSERT_NE(combo, nullptr) << id;
+        std::vector<uint32_t> members;
+        for (int member : combo->info_values) {
+            if (member <= 0) continue;
+            const bool known = combo->info_type == 1 ? tables->getHeroCfg(unsigned(member)) != nullptr
+                                                     : tables->getEquipmentCfg(unsigned(member)) != nullptr;
+            EXPECT_TRUE(known) << combo->name << " names " << member;
+            members.push_back(uint32_t(member));
+        }
+        ComboMatch match;
+        formatSkillComment(match, combo, members, nullptr);
+        EXPECT_EQ(match.comment.find("+0%"), std::string::npos) << combo->name << ": " << match.comment;
+    }
+}
+
 // The bug report's contact lines read on one line as the dialog shows them: an "@" of a words text
 // is a line break, so an e-mail address written there broke in two.
 TEST(DemoBundleTest, TheBugReportsContactLinesReadWhole) {

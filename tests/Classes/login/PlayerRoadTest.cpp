@@ -14,6 +14,7 @@
 #include "OpenAnimationBubblePage.h"
 #include "PlatformHandlerVantro.h"
 #include "SceneManager.h"
+#include "ServerNoticeInfo.h"
 #include "SimpleAudioEngine.h"
 #include "UIKit/UIAlertView.h"
 #include "base/net/NetManager.h"
@@ -152,6 +153,14 @@ TEST_F(PlayerRoadTest, ANewPlayerRegistersCreatesAHeroAndReachesTheHomePage) {
     ASSERT_TRUE(driver.saveFrame(screenshot("road_select_hero_anim.png"))) << driver.lastError();
     for (const testsupport::LayoutFinding& finding : layout.checkRunningScene("select_hero_anim"))
         ADD_FAILURE() << finding.line();
+    // The server's notices pass along a band across the top of every page, over whatever stands
+    // there: the card stands below it (the band ran across the card's top).
+    engine::CCNode* card = driver.findByMember("m_pAvatarBg");
+    ASSERT_NE(card, nullptr) << driver.lastError();
+    const float cardTop = card->convertToWorldSpace(engine::CCPoint(0, card->getContentSize().height)).y;
+    const float bandBottom = driver.runningScene()->getContentSize().height * 4 / 5 -
+                             ServerNoticeInfo::getInstance()->getContentSize().height / 2;
+    EXPECT_LE(cardTop, bandBottom);
 
     // A tap takes the hero away: the home page with the new role's name and level on its bar.
     ASSERT_TRUE(testsupport::leaveHeroPresentation(driver)) << driver.lastError();

@@ -163,7 +163,7 @@ TEST_F(SettingsEndToEndTest, AProblemReportIsSentAsTypedAndARefusedOneSaysSo) {
     EXPECT_GE(line.getMinX() - plate.getMinX(), 24);
     EXPECT_GE(plate.getMaxX() - line.getMaxX(), 24);
     // The hint stands where the report will be typed: at the top left of the box drawn for its
-    // lines, not in the middle of it.
+    // lines (the text keeps its margin from the sides), not in the middle of it.
     CCNode* hint = nullptr;
     CCArray* parts = dialog->getEditBox()->getChildren();
     for (unsigned i = 0; parts && i < parts->count(); ++i) {
@@ -173,7 +173,7 @@ TEST_F(SettingsEndToEndTest, AProblemReportIsSentAsTypedAndARefusedOneSaysSo) {
     ASSERT_NE(hint, nullptr);
     const CCRect hintBox = nodeWorldRect(hint, hint->getContentSize());
     const CCRect field = nodeWorldRect(dialog->getEditBox(), dialog->getEditBox()->getContentSize());
-    EXPECT_NEAR(hintBox.getMinX(), field.getMinX(), 8);
+    EXPECT_NEAR(hintBox.getMinX(), field.getMinX(), 16);
     EXPECT_GE(field.size.height, 100) << "the field covers the box of several lines";
     EXPECT_NEAR(hintBox.getMaxY(), field.getMaxY(), 12) << "the hint on the first line";
     EXPECT_GE(hintBox.getMinY(), field.getMinY());

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CoreGraphics/CGContext.h"
@@ -169,6 +171,41 @@ TEST(UITextFieldTest, AnOverlongTextShowsItsEndWhileEditedAndItsStartOtherwise) 
                     pixels[(size_t(y) * 160 + size_t(x)) * 4 + 3] != 0 && (x < 20 || x >= 140 || y < 10 || y >= 34);
         EXPECT_EQ(outside, 0) << (editing ? "edited" : "shown");
     }
+}
+
+// The first and last columns of the bitmap drawnField fills that hold any ink.
+std::pair<int, int> inkedColumns(const std::vector<uint8_t>& pixels) {
+    std::pair<int, int> columns{160, -1};
+    for (int y = 0; y < 44; ++y)
+        for (int x = 0; x < 160; ++x)
+            if (pixels[(size_t(y) * 160 + size_t(x)) * 4 + 3] != 0)
+                columns = {std::min(columns.first, x), std::max(columns.second, x)};
+    return columns;
+}
+
+// The text keeps a few points from both sides of the field, the caret and a long text's cut end
+// too, as a text box's text does; it keeps the field's whole height, centred as before. It ran from
+// the very left side to the very right one.
+TEST(UITextFieldTest, TheTextKeepsAMarginFromBothSides) {
+    const int fieldLeft = 20, fieldRight = 140, margin = 6;
+    const std::string overlong(40, 'W');
+    const struct {
+        const char* name;
+        std::string text;
+        bool editing;
+    } cases[] = {{"short, shown", "Wide", false},
+                 {"short, edited", "Wide", true},
+                 {"overlong, shown", overlong, false},
+                 {"overlong, edited", overlong, true}};
+    for (const auto& c : cases) {
+        const std::pair<int, int> ink = inkedColumns(drawnField(c.text, c.editing));
+        EXPECT_GE(ink.first, fieldLeft + margin) << c.name;
+        if (c.text == overlong) EXPECT_LT(ink.second, fieldRight - margin) << c.name;
+    }
+    UITextField field(CGRectMake(0, 0, 120, 24));
+    const CGRect text = field.textRectForBounds(field.bounds());
+    EXPECT_FLOAT_EQ(text.origin.y, 0);
+    EXPECT_FLOAT_EQ(text.size.height, 24);
 }
 
 }  // namespace

@@ -139,12 +139,31 @@ TEST_F(CCEditBoxTest, PasswordShowsOneBulletPerByte) {
     EXPECT_EQ(field(box)->displayedText(), impl(box)->textLabel()->getString());
 }
 
-TEST_F(CCEditBoxTest, LongInactiveTextIsClippedAtTheBoxWidthLessTen) {
+// The text shown while the box is not edited stands where the native field draws the typed text: a
+// few points in from both sides of the box, a long text cut there. Both stood 2.5 points from the
+// sides, the text nearly touching the box's edges.
+TEST_F(CCEditBoxTest, ShownAndTypedTextKeepTheSameMarginFromTheBoxsSides) {
     CCEditBox* box = makeBox();
     box->setText("a rather long text that cannot fit in two hundred points");
-    EXPECT_FLOAT_EQ(impl(box)->textLabel()->getTextureRect().size.width, 190);
+    // The 2x screen at design scale 1: two design units a point.
+    const CGRect typed = field(box)->textRectForBounds(field(box)->bounds());
+    const float left = float(typed.origin.x) * 2, right = 200 - float(typed.origin.x + typed.size.width) * 2;
+    EXPECT_GE(left, 12);
+    EXPECT_FLOAT_EQ(right, left);
+    CCLabelTTF* shown = impl(box)->textLabel();
+    EXPECT_FLOAT_EQ(shown->getPositionX(), left);
+    EXPECT_FLOAT_EQ(shown->getTextureRect().size.width, 200 - left - right);
+    EXPECT_FLOAT_EQ(impl(box)->placeholderLabel()->getPositionX(), left);
     box->setText("ab");
-    EXPECT_LT(impl(box)->textLabel()->getTextureRect().size.width, 190);
+    EXPECT_LT(shown->getTextureRect().size.width, 200 - left - right);
+
+    // A box of several lines wraps them inside the same margins.
+    box->setInputMode(kEditBoxInputModeAny);
+    const CGRect lines = field(box)->textRectForBounds(field(box)->bounds());
+    EXPECT_FLOAT_EQ(float(lines.origin.x) * 2, left);
+    EXPECT_FLOAT_EQ(float(lines.size.width) * 2, 200 - left - right);
+    EXPECT_FLOAT_EQ(shown->getPositionX(), left);
+    EXPECT_FLOAT_EQ(shown->getDimensions().width, 200 - left - right);
 }
 
 TEST_F(CCEditBoxTest, FontSizeWaitsForAFontNameAndTraitsReachTheField) {
