@@ -141,10 +141,9 @@
     N(kSeptEvents, 1271, void, void, void)                                                    \
     N(kSeptTasksChanged, 1272, void, void, void)                                              \
     N(kSeptTasksMemberReset, 1273, void, void, void)                                          \
-    N(kMailChanged, 1274, void, void, void)                                                   \
     N(kMailProcessed, 1275, void, engine::CCInteger, void)                                    \
     N(kMailsChanged, 1276, SharedRecords<MailInfo>, void, void)                               \
-    N(kMailCountChanged, 1277, void, void, void)                                              \
+    N(kMailCountChanged, 1277, SharedRecords<MailInfo>, void, void)                           \
     N(kLoginRewarded, 1278, void, engine::CCInteger, engine::CCDictionary)                    \
     N(kLoginDrawn, 1279, void, engine::CCInteger, engine::CCDictionary)                       \
     N(kAwardModulesListed, 1280, void, engine::CCInteger, void)                               \

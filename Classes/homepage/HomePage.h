@@ -11,7 +11,10 @@ class CCAsynImageLoader;
 class GuardGodnessBattleInfo;
 class WorldBossBattleInfo;
 class KnightInfo;
+class MailInfo;
 class TipsNum;
+template <class Record>
+class SharedRecords;
 namespace engine {
 class CCBool;
 class CCInteger;
@@ -96,8 +99,8 @@ private:
     void onGuardGoddessInfo(GuardGodnessBattleInfo* stage);
     // Hears kWorldBossInfo.
     void onWorldBossInfo(WorldBossBattleInfo* boss);
-    // Hears kMailChanged, kMailCountChanged.
-    void onMailChanged();
+    // Hears kMailCountChanged: the mail badge counts the mails it carries.
+    void onMailCountChanged(SharedRecords<MailInfo>* mails);
     // Hears kAwardModulesListed.
     void onAwardModulesListed();
     // Hears kExtraServerStatus.

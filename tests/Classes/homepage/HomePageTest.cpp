@@ -17,6 +17,7 @@
 #include "GuideManager.h"
 #include "HomePage.h"
 #include "LocalSetting.h"
+#include "MailInfo.h"
 #include "MonthCardModel.h"
 #include "NoticePadDialog.h"
 #include "NoticePadModel.h"
@@ -25,6 +26,7 @@
 #include "ObserverProtocol.h"
 #include "RankingActivityModel.h"
 #include "SceneManager.h"
+#include "SharedRecords.h"
 #include "ServerTime.h"
 #include "SlotInfoList.h"
 #include "TipsNum.h"
@@ -45,6 +47,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -616,24 +619,42 @@ TEST_F(HomePageTest, NotificationsDriveTheBadgesAndTheDoubleExperienceButton) {
     EXPECT_EQ(page->getSynthesisTips(), page->getRootNode()->getChildByTag(HomePage::kSynthesisBadgeTag));
 }
 
+TEST_F(HomePageTest, MailBadgeCountsTheWaitingMailsTheCountPostCarries) {
+    ASSERT_TRUE(open());
+    std::vector<std::shared_ptr<MailInfo>> carried;
+    for (uint32_t state : {1u, 2u, 3u, 2u}) {
+        carried.push_back(std::make_shared<MailInfo>());
+        carried.back()->setState(state);
+    }
+    SharedRecords<MailInfo> mails(carried);
+    NotificationManager::getInstance()->postNotification(kMailCountChanged, &mails);
+    ASSERT_TRUE(page->getMailTips()->isVisible());
+    EXPECT_EQ(std::string(page->getMailTips()->getNumLabel()->getString()), "3");
+    carried.clear();
+    NotificationManager::getInstance()->postNotification(kMailCountChanged, &mails);
+    EXPECT_FALSE(page->getMailTips()->isVisible());
+}
+
 TEST_F(HomePageTest, WhileTheWorldBossBattleIsOpenTheActivityBadgeCountsItToo) {
     ASSERT_TRUE(open());
     TipsNum* activity = dynamic_cast<TipsNum*>(member("m_pActivityTips"));
     ASSERT_NE(activity, nullptr);
+    // The boss's post carries the battle the store holds.
+    WorldBossBattleInfo* boss = WorldBossManager::getInstance()->getWorldBossBattleInfo();
     brel::S2C_GetWorldBossBattleInfo battle;
     battle.set_battle_flag(1);
     WorldBossManager::getInstance()->setBattleInfo(battle);
     const int claimable = ActivityDataManager::getInstance()->claimableForTag(4);
     NotificationManager::getInstance()->postNotification(kActivityStatesCounted, nullptr, CCInteger::create(2));
     EXPECT_EQ(activity->getNumLabel()->getString(), std::to_string(claimable + 1));
-    NotificationManager::getInstance()->postNotification(kWorldBossInfo, nullptr, nullptr);
+    NotificationManager::getInstance()->postNotification(kWorldBossInfo, boss);
     EXPECT_EQ(activity->getNumLabel()->getString(), std::to_string(claimable + 1));
 
     battle.set_battle_flag(0);
     WorldBossManager::getInstance()->setBattleInfo(battle);
     NotificationManager::getInstance()->postNotification(kActivityStatesCounted, nullptr, CCInteger::create(2));
     EXPECT_EQ(activity->isVisible(), claimable > 0);
-    NotificationManager::getInstance()->postNotification(kWorldBossInfo, nullptr, nullptr);
+    NotificationManager::getInstance()->postNotification(kWorldBossInfo, boss);
     EXPECT_EQ(activity->isVisible(), claimable > 0);
     if (claimable > 0) {
         EXPECT_EQ(activity->getNumLabel()->getString(), std::to_string(claimable));
