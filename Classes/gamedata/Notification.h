@@ -23,6 +23,7 @@ class BuddyInfo;
 class BuddyRoleInfo;
 class GuardGodnessBattleInfo;
 class HeldItems;
+class LootDataManager;
 class MailInfo;
 class MapData;
 class RoleInfo;

@@ -55,7 +55,7 @@
     N(kAchievementAwardShown, 1163, void, engine::CCDictionary, void)                         \
     N(kAchievementAwardReceived, 1164, void, engine::CCDictionary, void)                      \
     N(kHandbookChanged, 1165, void, engine::CCArray, void)                                    \
-    N(kSynthesesChanged, 1166, void, void, void)                                              \
+    N(kSynthesesChanged, 1166, LootDataManager, void, void)                                   \
     N(kPieceChosen, 1167, void, engine::CCInteger, void)                                      \
     N(kLootRolesChanged, 1168, void, void, void)                                              \
     N(kNoPoster1, 1169, void, void, void)                                                     \

@@ -608,7 +608,9 @@ NotificationHandlers<HomePage> HomePage::notifications() {
             on<kActivityWindows>(&HomePage::onActivityWindows)};
 }
 
-void HomePage::onSynthesesChanged() { setSynthesisTipsCount(LootDataManager::getInstance()->countFinishedSyntheses()); }
+void HomePage::onSynthesesChanged(LootDataManager* syntheses) {
+    if (syntheses) setSynthesisTipsCount(syntheses->countFinishedSyntheses());
+}
 
 void HomePage::onCardEquipped() { buildLineupHeads(); }
 

@@ -11,6 +11,7 @@ class CCAsynImageLoader;
 class GuardGodnessBattleInfo;
 class WorldBossBattleInfo;
 class KnightInfo;
+class LootDataManager;
 class MailInfo;
 class TipsNum;
 template <class Record>
@@ -89,8 +90,8 @@ public:
     engine::CCNode* getGuideHint() const { return m_pGuideHint; }
 
 private:
-    // Hears kSynthesesChanged.
-    void onSynthesesChanged();
+    // Hears kSynthesesChanged: the synthesis badge counts the finished syntheses it carries.
+    void onSynthesesChanged(LootDataManager* syntheses);
     // Hears kCardEquipped, kSlotsListed.
     void onCardEquipped();
     // Hears kActivityStatesCounted.

@@ -120,8 +120,9 @@ void recvGetSynthesis(const char* body, int length) {
     GameServices::ui().hideLoadingPage();
     brel::S2C_GetSynthesis message;
     if (!parse(body, length, message) || message.synthesis_size() == 0) return;
-    LootDataManager::getInstance()->setSyntheses(message);
-    Payloads::post<kSynthesesChanged>();
+    LootDataManager* syntheses = LootDataManager::getInstance();
+    syntheses->setSyntheses(message);
+    Payloads::post<kSynthesesChanged>(nullptr, nullptr, false, syntheses);
 }
 
 void recvBuyDailyGift(const char* body, int length) {

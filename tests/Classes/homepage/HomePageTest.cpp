@@ -17,6 +17,7 @@
 #include "GuideManager.h"
 #include "HomePage.h"
 #include "LocalSetting.h"
+#include "LootDataManager.h"
 #include "MailInfo.h"
 #include "MonthCardModel.h"
 #include "NoticePadDialog.h"
@@ -633,6 +634,24 @@ TEST_F(HomePageTest, MailBadgeCountsTheWaitingMailsTheCountPostCarries) {
     carried.clear();
     NotificationManager::getInstance()->postNotification(kMailCountChanged, &mails);
     EXPECT_FALSE(page->getMailTips()->isVisible());
+}
+
+TEST_F(HomePageTest, SynthesisBadgeCountsTheFinishedSynthesesThePostCarries) {
+    ASSERT_TRUE(open());
+    brel::S2C_GetSynthesis list;
+    for (int remaining : {0, 30, 0}) {
+        out_base::Synthesis* synthesis = list.add_synthesis();
+        synthesis->set_id(uint32_t(list.synthesis_size()));
+        synthesis->set_remaining_duration(remaining);
+    }
+    LootDataManager* syntheses = LootDataManager::getInstance();
+    syntheses->setSyntheses(list);
+    NotificationManager::getInstance()->postNotification(kSynthesesChanged, syntheses);
+    ASSERT_TRUE(page->getSynthesisTips()->isVisible());
+    EXPECT_EQ(std::string(page->getSynthesisTips()->getNumLabel()->getString()), "2");
+    syntheses->reset();
+    NotificationManager::getInstance()->postNotification(kSynthesesChanged, syntheses);
+    EXPECT_FALSE(page->getSynthesisTips()->isVisible());
 }
 
 TEST_F(HomePageTest, WhileTheWorldBossBattleIsOpenTheActivityBadgeCountsItToo) {

@@ -147,6 +147,7 @@ TEST_F(ItemReceiversTest, SynthesesFillTheLootStoreAndHideTheLoadingPage) {
     deliver(brel::ID_S2C_GetSynthesis, brel::S2C_GetSynthesis());  // empty: keeps what is there
     EXPECT_EQ(std::vector<int>{kSynthesesChanged}, observer.ids());
     EXPECT_EQ(5u, LootDataManager::getInstance()->getSynthesisRecord(300).id);
+    EXPECT_EQ(LootDataManager::getInstance(), observer.posted[0].data);  // the post carries the syntheses
 
     brel::S2C_StartSynthesis refused;
     refused.set_ret(3);
