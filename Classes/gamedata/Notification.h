@@ -22,6 +22,7 @@ class ArenaInfo;
 class BuddyInfo;
 class BuddyRoleInfo;
 class GuardGodnessBattleInfo;
+class HappyTableManager;
 class HeldItems;
 class LootDataManager;
 class MailInfo;

@@ -89,7 +89,7 @@
     N(kCardStrengthened, 1209, GameHandler::Instance, engine::CCString, engine::CCDictionary) \
     N(kSaleItemPurchased, 1211, void, engine::CCInteger, engine::CCDictionary)                \
     N(kItemPurchased, 1212, void, engine::CCInteger, engine::CCInteger)                       \
-    N(kItemUsed, 1213, void, engine::CCInteger, engine::CCInteger)                            \
+    N(kItemUsed, 1213, HeldItems, engine::CCInteger, engine::CCInteger)                       \
     N(kActivityFinished, 1214, void, engine::CCInteger, engine::CCDictionary)                 \
     N(kActivityStatesCounted, 1215, void, engine::CCInteger, void)                            \
     N(kFriendRequestAnswered, 1216, void, void, void)                                         \
@@ -293,7 +293,7 @@
     N(kOpenRotaryTable, 1448, void, void, void)                                               \
     N(kOpenSoulShop, 1449, void, void, void)                                                  \
     N(kRotaryTableChanged, 1450, void, void, void)                                            \
-    N(kRotaryTableDrawn, 1451, void, void, void)                                              \
+    N(kRotaryTableDrawn, 1451, HappyTableManager, void, void)                                 \
     N(kActivityWindows, 1452, void, void, void)                                               \
     N(kSetElite, 1453, void, void, void)                                                      \
     N(kEliteListLoaded, 1454, void, void, void)                                               \
