@@ -57,7 +57,7 @@
     N(kHandbookChanged, 1165, void, engine::CCArray, void)                                    \
     N(kSynthesesChanged, 1166, LootDataManager, void, void)                                   \
     N(kPieceChosen, 1167, void, engine::CCInteger, void)                                      \
-    N(kLootRolesChanged, 1168, void, void, void)                                              \
+    N(kLootRolesChanged, 1168, LootDataManager, void, void)                                   \
     N(kNoPoster1, 1169, void, void, void)                                                     \
     N(kSynthesisStarted, 1171, void, engine::CCInteger, void)                                 \
     N(kSynthesisEnded, 1172, void, engine::CCInteger, void)                                   \
