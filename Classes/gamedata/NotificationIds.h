@@ -55,9 +55,9 @@
     N(kAchievementAwardShown, 1163, void, engine::CCDictionary, void)                         \
     N(kAchievementAwardReceived, 1164, void, engine::CCDictionary, void)                      \
     N(kHandbookChanged, 1165, void, engine::CCArray, void)                                    \
-    N(kSynthesesChanged, 1166, void, void, void)                                              \
+    N(kSynthesesChanged, 1166, LootDataManager, void, void)                                   \
     N(kPieceChosen, 1167, void, engine::CCInteger, void)                                      \
-    N(kLootRolesChanged, 1168, void, void, void)                                              \
+    N(kLootRolesChanged, 1168, LootDataManager, void, void)                                   \
     N(kNoPoster1, 1169, void, void, void)                                                     \
     N(kSynthesisStarted, 1171, void, engine::CCInteger, void)                                 \
     N(kSynthesisEnded, 1172, void, engine::CCInteger, void)                                   \
@@ -89,7 +89,7 @@
     N(kCardStrengthened, 1209, GameHandler::Instance, engine::CCString, engine::CCDictionary) \
     N(kSaleItemPurchased, 1211, void, engine::CCInteger, engine::CCDictionary)                \
     N(kItemPurchased, 1212, void, engine::CCInteger, engine::CCInteger)                       \
-    N(kItemUsed, 1213, void, engine::CCInteger, engine::CCInteger)                            \
+    N(kItemUsed, 1213, HeldItems, engine::CCInteger, engine::CCInteger)                       \
     N(kActivityFinished, 1214, void, engine::CCInteger, engine::CCDictionary)                 \
     N(kActivityStatesCounted, 1215, void, engine::CCInteger, void)                            \
     N(kFriendRequestAnswered, 1216, void, void, void)                                         \
@@ -141,10 +141,9 @@
     N(kSeptEvents, 1271, void, void, void)                                                    \
     N(kSeptTasksChanged, 1272, void, void, void)                                              \
     N(kSeptTasksMemberReset, 1273, void, void, void)                                          \
-    N(kMailChanged, 1274, void, void, void)                                                   \
     N(kMailProcessed, 1275, void, engine::CCInteger, void)                                    \
     N(kMailsChanged, 1276, SharedRecords<MailInfo>, void, void)                               \
-    N(kMailCountChanged, 1277, void, void, void)                                              \
+    N(kMailCountChanged, 1277, SharedRecords<MailInfo>, void, void)                           \
     N(kLoginRewarded, 1278, void, engine::CCInteger, engine::CCDictionary)                    \
     N(kLoginDrawn, 1279, void, engine::CCInteger, engine::CCDictionary)                       \
     N(kAwardModulesListed, 1280, void, engine::CCInteger, void)                               \
@@ -294,7 +293,7 @@
     N(kOpenRotaryTable, 1448, void, void, void)                                               \
     N(kOpenSoulShop, 1449, void, void, void)                                                  \
     N(kRotaryTableChanged, 1450, void, void, void)                                            \
-    N(kRotaryTableDrawn, 1451, void, void, void)                                              \
+    N(kRotaryTableDrawn, 1451, HappyTableManager, void, void)                                 \
     N(kActivityWindows, 1452, void, void, void)                                               \
     N(kSetElite, 1453, void, void, void)                                                      \
     N(kEliteListLoaded, 1454, void, void, void)                                               \

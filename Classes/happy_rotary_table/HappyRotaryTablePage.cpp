@@ -160,7 +160,9 @@ void HappyRotaryTablePage::onItemPurchased(engine::CCInteger* first, engine::CCI
     refreshTicketCount(DataManager::getInstance()->heldItems());
 }
 
-void HappyRotaryTablePage::onItemUsed() { refreshTicketCount(DataManager::getInstance()->heldItems()); }
+void HappyRotaryTablePage::onItemUsed(engine::CCInteger*, engine::CCInteger*, HeldItems* items) {
+    if (items) refreshTicketCount(*items);
+}
 
 void HappyRotaryTablePage::onItemsChanged(HeldItems* items) {
     if (items) refreshTicketCount(*items);
@@ -168,10 +170,11 @@ void HappyRotaryTablePage::onItemsChanged(HeldItems* items) {
 
 void HappyRotaryTablePage::onRotaryTableChanged() { refreshTable(); }
 
-void HappyRotaryTablePage::onRotaryTableDrawn() {
-    startDraw();
-    m_pLabelHappyMoney->setString(number(int(HappyTableManager::getInstance()->getScore())).c_str());
-    m_pLabelHappyScore->setString(number(int(HappyTableManager::getInstance()->getPoint())).c_str());
+void HappyRotaryTablePage::onRotaryTableDrawn(HappyTableManager* table) {
+    if (!table) return;
+    startDraw(table->getDrawInfo());
+    m_pLabelHappyMoney->setString(number(int(table->getScore())).c_str());
+    m_pLabelHappyScore->setString(number(int(table->getPoint())).c_str());
 }
 
 unsigned HappyRotaryTablePage::ticketsNeeded(int tableType, int drawType) {
@@ -238,8 +241,7 @@ void HappyRotaryTablePage::openTicketShop() {
         BuyItemPage::showWithItem(item, 1, -1);
 }
 
-void HappyRotaryTablePage::startDraw() {
-    DrawTurnTableInfo& draw = HappyTableManager::getInstance()->getDrawInfo();
+void HappyRotaryTablePage::startDraw(DrawTurnTableInfo& draw) {
     m_currentAward = draw.nextAward();
     if (!m_currentAward) {
         showErrorTips(int(draw.getReason()));

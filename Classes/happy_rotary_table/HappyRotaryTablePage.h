@@ -5,6 +5,8 @@
 #include "tools/CCAsynImageLoader.h"
 
 class CCTimerLabelTTF;
+class DrawTurnTableInfo;
+class HappyTableManager;
 class HeldItems;
 class TurnTableAwardInfo;
 namespace engine {
@@ -55,14 +57,14 @@ public:
 private:
     // Hears kItemPurchased.
     void onItemPurchased(engine::CCInteger* first, engine::CCInteger* second);
-    // Hears kItemUsed.
-    void onItemUsed();
+    // Hears kItemUsed: the tickets among the items it carries.
+    void onItemUsed(engine::CCInteger* result, engine::CCInteger* item, HeldItems* items);
     // Hears kItemsChanged: the tickets among the items it carries.
     void onItemsChanged(HeldItems* items);
     // Hears kRotaryTableChanged.
     void onRotaryTableChanged();
-    // Hears kRotaryTableDrawn.
-    void onRotaryTableDrawn();
+    // Hears kRotaryTableDrawn: the draw, the money and the points of the table it carries.
+    void onRotaryTableDrawn(HappyTableManager* table);
     friend class ListPageSupport;
     HappyRotaryTablePage();
 
@@ -74,7 +76,7 @@ private:
     void fillCell(unsigned awardId);
     using engine::CCLayer::draw;
     void draw(int drawType);
-    void startDraw();
+    void startDraw(DrawTurnTableInfo& draw);
     void setSpinning(bool on);
     void spinTick(float dt);
     void land();

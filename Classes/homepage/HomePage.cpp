@@ -48,6 +48,7 @@
 #include "SeptDataManager.h"
 #include "SevenDayAwardDialog.h"
 #include "SevenGiftDataManager.h"
+#include "SharedRecords.h"
 #include "SlotInfo.h"
 #include "SlotInfoList.h"
 #include "TipsNum.h"
@@ -597,8 +598,7 @@ NotificationHandlers<HomePage> HomePage::notifications() {
             on<kActivityStatesCounted>(&HomePage::onActivityStatesCounted),
             on<kGuardGoddessInfo>(&HomePage::onGuardGoddessInfo),
             on<kWorldBossInfo>(&HomePage::onWorldBossInfo),
-            on<kMailChanged>(&HomePage::onMailChanged),
-            on<kMailCountChanged>(&HomePage::onMailChanged),
+            on<kMailCountChanged>(&HomePage::onMailCountChanged),
             on<kAwardModulesListed>(&HomePage::onAwardModulesListed),
             on<kExtraServerStatus>(&HomePage::onExtraServerStatus),
             on<kSevenGiftsListed>(&HomePage::onSevenGiftsListed),
@@ -608,7 +608,9 @@ NotificationHandlers<HomePage> HomePage::notifications() {
             on<kActivityWindows>(&HomePage::onActivityWindows)};
 }
 
-void HomePage::onSynthesesChanged() { setSynthesisTipsCount(LootDataManager::getInstance()->countFinishedSyntheses()); }
+void HomePage::onSynthesesChanged(LootDataManager* syntheses) {
+    if (syntheses) setSynthesisTipsCount(syntheses->countFinishedSyntheses());
+}
 
 void HomePage::onCardEquipped() { buildLineupHeads(); }
 
@@ -628,7 +630,9 @@ void HomePage::onWorldBossInfo(WorldBossBattleInfo* boss) {
                          (boss && boss->isBattleOpen() ? 1 : 0));
 }
 
-void HomePage::onMailChanged() { setMailTipsCount(countUnhandledMails()); }
+void HomePage::onMailCountChanged(SharedRecords<MailInfo>* mails) {
+    if (mails) setMailTipsCount(MailDataManager::countUnhandled(mails->entries(), 0));
+}
 
 void HomePage::onAwardModulesListed() { setAwardTipsCount(AwardModel::getInstance()->getTipsCount()); }
 

@@ -11,7 +11,11 @@ class CCAsynImageLoader;
 class GuardGodnessBattleInfo;
 class WorldBossBattleInfo;
 class KnightInfo;
+class LootDataManager;
+class MailInfo;
 class TipsNum;
+template <class Record>
+class SharedRecords;
 namespace engine {
 class CCBool;
 class CCInteger;
@@ -86,8 +90,8 @@ public:
     engine::CCNode* getGuideHint() const { return m_pGuideHint; }
 
 private:
-    // Hears kSynthesesChanged.
-    void onSynthesesChanged();
+    // Hears kSynthesesChanged: the synthesis badge counts the finished syntheses it carries.
+    void onSynthesesChanged(LootDataManager* syntheses);
     // Hears kCardEquipped, kSlotsListed.
     void onCardEquipped();
     // Hears kActivityStatesCounted.
@@ -96,8 +100,8 @@ private:
     void onGuardGoddessInfo(GuardGodnessBattleInfo* stage);
     // Hears kWorldBossInfo.
     void onWorldBossInfo(WorldBossBattleInfo* boss);
-    // Hears kMailChanged, kMailCountChanged.
-    void onMailChanged();
+    // Hears kMailCountChanged: the mail badge counts the mails it carries.
+    void onMailCountChanged(SharedRecords<MailInfo>* mails);
     // Hears kAwardModulesListed.
     void onAwardModulesListed();
     // Hears kExtraServerStatus.

@@ -119,9 +119,10 @@ NotificationHandlers<LootPlayerDetailLayer> LootPlayerDetailLayer::notifications
             on<kPhysicalTooLow>(&LootPlayerDetailLayer::onPhysicalTooLow)};
 }
 
-void LootPlayerDetailLayer::onLootRolesChanged() {
+void LootPlayerDetailLayer::onLootRolesChanged(LootDataManager* loot) {
+    if (!loot) return;
     CCTableViewExt* table = getTableView();
-    table->m_uRowCount = unsigned(LootDataManager::getInstance()->getLootRoles().size()) + 1;
+    table->m_uRowCount = unsigned(loot->getLootRoles().size()) + 1;
     table->reloadData();
     LoadingPage::getInstance()->hide();
     if (table->getContainer() && table->getContainer()->getChildrenCount() > 0)

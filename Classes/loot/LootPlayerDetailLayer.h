@@ -8,6 +8,7 @@
 #include "tools/CCTableViewExtDelegate.h"
 
 class CCTableViewExt;
+class LootDataManager;
 class UserInfo;
 namespace engine {
 class CCLabelTTF;
@@ -41,8 +42,8 @@ public:
     CCTableViewExt* getTableView() const;
 
 private:
-    // Hears kLootRolesChanged.
-    void onLootRolesChanged();
+    // Hears kLootRolesChanged: a row for each holder it carries, and the page's last row.
+    void onLootRolesChanged(LootDataManager* loot);
     // Hears kNoPoster1, kNoPoster2.
     void onNoPoster1();
     // Hears kFightAgain.

@@ -171,9 +171,11 @@ void LootbookTableViewCell::setPiece(int index, int itemId) {
     count->getParent()->setVisible(true);
 }
 
-void LootbookTableViewCell::refreshCompoundState() {
+void LootbookTableViewCell::refreshCompoundState() { showCompoundState(*LootDataManager::getInstance()); }
+
+void LootbookTableViewCell::showCompoundState(const LootDataManager& syntheses) {
     if (!m_pBook || !m_pTimerLabelTTF) return;
-    const SynthesisRecord record = LootDataManager::getInstance()->getSynthesisRecord(uint32_t(m_pBook->id));
+    const SynthesisRecord record = syntheses.getSynthesisRecord(uint32_t(m_pBook->id));
     m_compoundId = record.id;
     if (record.id == 0 && record.equipment_info_id == 0) {
         m_pTimerLabelTTF->setVisible(false);
@@ -255,7 +257,9 @@ NotificationHandlers<LootbookTableViewCell> LootbookTableViewCell::notifications
             on<kSynthesisStarted>(&LootbookTableViewCell::onSynthesisStarted)};
 }
 
-void LootbookTableViewCell::onSynthesesChanged() { refreshCompoundState(); }
+void LootbookTableViewCell::onSynthesesChanged(LootDataManager* syntheses) {
+    if (syntheses) showCompoundState(*syntheses);
+}
 
 void LootbookTableViewCell::onSynthesisStarted(engine::CCInteger* book) {
     if (!m_pBook || !m_pCompositeBtn) return;

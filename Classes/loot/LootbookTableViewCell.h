@@ -13,6 +13,7 @@ class CCAsynImageLoader;
 class CCTimerLabelTTF;
 class ConfirmDialog;
 class GameItemCfg;
+class LootDataManager;
 struct EquipmentCfg;
 namespace engine {
 class CCInteger;
@@ -68,8 +69,9 @@ public:
     CCTimerLabelTTF* getTimer() const { return m_pTimerLabelTTF; }
 
 private:
-    // Hears kSynthesesChanged.
-    void onSynthesesChanged();
+    // Hears kSynthesesChanged: the book's synthesis as the syntheses it carries hold it.
+    void onSynthesesChanged(LootDataManager* syntheses);
+    void showCompoundState(const LootDataManager& syntheses);
     // Hears kSynthesisStarted.
     void onSynthesisStarted(engine::CCInteger* book);
     LootbookTableViewCell();

@@ -46,7 +46,7 @@ void recvDrawTurnTableInfo(const char* body, int length) {
     table->setDrawResult(message);
     table->setPoint(message.point());
     table->setScore(message.score());
-    Payloads::post<kRotaryTableDrawn>();
+    Payloads::post<kRotaryTableDrawn>(nullptr, nullptr, false, table);
 }
 
 }  // namespace GameHandler

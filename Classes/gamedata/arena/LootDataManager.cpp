@@ -55,7 +55,7 @@ void LootDataManager::setLootRoles(const brel::S2C_GetLootRole& message) {
         m_lootKnights.emplace_back();
         if (i < message.knight_size()) m_lootKnights.back().initWithMessage(message.knight(i));
     }
-    Notification::post<kLootRolesChanged>();
+    Notification::post<kLootRolesChanged>(this);
 }
 
 float LootDataManager::getLootChance(int ownLevel, int targetLevel) {

@@ -1,5 +1,7 @@
 #include "ItemReceivers.h"
 
+#include <cstddef>
+
 #include "DataManager.h"
 #include "GameHandler.h"
 #include "GameServices.h"
@@ -27,18 +29,18 @@ void postItems() {
     Payloads::post<kItemsChanged>(nullptr, nullptr, false, &held);
 }
 
-// Posts the reply's result, with what it bought or used after a success.
-template <int Id, class Message, class Detail>
-void postPurchase(const char* body, int length, Detail detail) {
+// Posts the reply's result, with what it bought or used after a success (and the data given).
+template <int Id, class Message, class Detail, class Data = std::nullptr_t>
+void postPurchase(const char* body, int length, Detail detail, Data data = nullptr) {
     Message message;
     if (!GameHandler::parse(body, length, message)) return;
     engine::CCLogInfo("the game server answered %s: result %d", Message::descriptor()->name().c_str(),
                       int(message.ret()));
     if (!GameHandler::succeeded(int(message.ret()))) {
-        Payloads::post<Id>(integer(message.ret()));
+        Payloads::post<Id>(integer(message.ret()), nullptr, false, data);
         return;
     }
-    Payloads::post<Id>(integer(message.ret()), detail(message));
+    Payloads::post<Id>(integer(message.ret()), detail(message), false, data);
 }
 
 }  // namespace
@@ -91,9 +93,11 @@ void recvPurchaseItem(const char* body, int length) {
         body, length, [](const auto& message) { return integer(message.item_info_id()); });
 }
 
+// The use's post carries the items as they stand.
 void recvUseItem(const char* body, int length) {
-    postPurchase<kItemUsed, brel::S2C_UseItem>(body, length,
-                                               [](const auto& message) { return integer(message.item_info_id()); });
+    HeldItems held = DataManager::getInstance()->heldItems();
+    postPurchase<kItemUsed, brel::S2C_UseItem>(
+        body, length, [](const auto& message) { return integer(message.item_info_id()); }, &held);
 }
 
 void recvStartSynthesis(const char* body, int length) {
@@ -120,8 +124,9 @@ void recvGetSynthesis(const char* body, int length) {
     GameServices::ui().hideLoadingPage();
     brel::S2C_GetSynthesis message;
     if (!parse(body, length, message) || message.synthesis_size() == 0) return;
-    LootDataManager::getInstance()->setSyntheses(message);
-    Payloads::post<kSynthesesChanged>();
+    LootDataManager* syntheses = LootDataManager::getInstance();
+    syntheses->setSyntheses(message);
+    Payloads::post<kSynthesesChanged>(nullptr, nullptr, false, syntheses);
 }
 
 void recvBuyDailyGift(const char* body, int length) {

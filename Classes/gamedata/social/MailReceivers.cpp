@@ -29,8 +29,10 @@ void insertSummaries(const Summaries& message) {
 }
 
 // The mails as they stand now.
+SharedRecords<MailInfo> heldMails() { return SharedRecords<MailInfo>(MailDataManager::getInstance()->getMails()); }
+
 void postMails() {
-    SharedRecords<MailInfo> mails(MailDataManager::getInstance()->getMails());
+    SharedRecords<MailInfo> mails = heldMails();
     Payloads::post<kMailsChanged>(nullptr, nullptr, false, &mails);
 }
 
@@ -75,7 +77,8 @@ void recvGetMailCount(const char* body, int length) {
     brel::S2C_GetMailCount message;
     if (!parse(body, length, message)) return;
     MailDataManager::getInstance()->setNewMailCount(int(std::min<uint32_t>(message.new_mail_count(), INT32_MAX)));
-    Payloads::post<kMailCountChanged>();
+    SharedRecords<MailInfo> mails = heldMails();
+    Payloads::post<kMailCountChanged>(nullptr, nullptr, false, &mails);
 }
 
 // The mail replies below apply whatever their result says.

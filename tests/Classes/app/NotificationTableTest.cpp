@@ -32,7 +32,7 @@ constexpr int kIds[] = {CLIENT_NOTIFICATIONS(NOTIFICATION_ID)};
 #undef NOTIFICATION_ID
 
 TEST(NotificationTableTest, NamesEachIdOnceInAscendingOrderWithinTheHubsRange) {
-    EXPECT_EQ(std::size(kIds), 310u);
+    EXPECT_EQ(std::size(kIds), 309u);
     EXPECT_EQ(std::adjacent_find(std::begin(kIds), std::end(kIds), [](int a, int b) { return a >= b; }),
               std::end(kIds));
     EXPECT_EQ(kIds[0], 1101);

@@ -156,6 +156,7 @@ TEST_F(HappyTableManagerTest, ListsRefreshesAndDrawsReachTheStore) {
 
     EXPECT_EQ((std::vector<int>{11, 12}), ui.errors);
     EXPECT_EQ((std::vector<int>{kRotaryTableChanged, kRotaryTableChanged, kRotaryTableDrawn}), observer.ids());
+    EXPECT_EQ(observer.posted[2].data, table);  // the draw's post carries the table
     // The table's state leaves the loading page alone; the refresh and both draws hide it.
     EXPECT_EQ(3, ui.loadingPageHidden);
 }

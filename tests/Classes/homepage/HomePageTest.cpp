@@ -17,6 +17,8 @@
 #include "GuideManager.h"
 #include "HomePage.h"
 #include "LocalSetting.h"
+#include "LootDataManager.h"
+#include "MailInfo.h"
 #include "MonthCardModel.h"
 #include "NoticePadDialog.h"
 #include "NoticePadModel.h"
@@ -26,6 +28,7 @@
 #include "ObserverProtocol.h"
 #include "RankingActivityModel.h"
 #include "SceneManager.h"
+#include "SharedRecords.h"
 #include "ServerTime.h"
 #include "SlotInfoList.h"
 #include "TipsNum.h"
@@ -46,6 +49,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -617,6 +621,40 @@ TEST_F(HomePageTest, NotificationsDriveTheBadgesAndTheDoubleExperienceButton) {
     EXPECT_EQ(page->getSynthesisTips(), page->getRootNode()->getChildByTag(HomePage::kSynthesisBadgeTag));
 }
 
+TEST_F(HomePageTest, MailBadgeCountsTheWaitingMailsTheCountPostCarries) {
+    ASSERT_TRUE(open());
+    std::vector<std::shared_ptr<MailInfo>> carried;
+    for (uint32_t state : {1u, 2u, 3u, 2u}) {
+        carried.push_back(std::make_shared<MailInfo>());
+        carried.back()->setState(state);
+    }
+    SharedRecords<MailInfo> mails(carried);
+    NotificationManager::getInstance()->postNotification(kMailCountChanged, &mails);
+    ASSERT_TRUE(page->getMailTips()->isVisible());
+    EXPECT_EQ(std::string(page->getMailTips()->getNumLabel()->getString()), "3");
+    carried.clear();
+    NotificationManager::getInstance()->postNotification(kMailCountChanged, &mails);
+    EXPECT_FALSE(page->getMailTips()->isVisible());
+}
+
+TEST_F(HomePageTest, SynthesisBadgeCountsTheFinishedSynthesesThePostCarries) {
+    ASSERT_TRUE(open());
+    brel::S2C_GetSynthesis list;
+    for (int remaining : {0, 30, 0}) {
+        out_base::Synthesis* synthesis = list.add_synthesis();
+        synthesis->set_id(uint32_t(list.synthesis_size()));
+        synthesis->set_remaining_duration(remaining);
+    }
+    LootDataManager* syntheses = LootDataManager::getInstance();
+    syntheses->setSyntheses(list);
+    NotificationManager::getInstance()->postNotification(kSynthesesChanged, syntheses);
+    ASSERT_TRUE(page->getSynthesisTips()->isVisible());
+    EXPECT_EQ(std::string(page->getSynthesisTips()->getNumLabel()->getString()), "2");
+    syntheses->reset();
+    NotificationManager::getInstance()->postNotification(kSynthesesChanged, syntheses);
+    EXPECT_FALSE(page->getSynthesisTips()->isVisible());
+}
+
 TEST_F(HomePageTest, WhileTheWorldBossBattleIsOpenTheActivityBadgeCountsItToo) {
     ASSERT_TRUE(open());
     TipsNum* activity = dynamic_cast<TipsNum*>(member("m_pActivityTips"));
@@ -627,6 +665,7 @@ TEST_F(HomePageTest, WhileTheWorldBossBattleIsOpenTheActivityBadgeCountsItToo) {
     const int claimable = ActivityDataManager::getInstance()->claimableForTag(4);
     NotificationManager::getInstance()->postNotification(kActivityStatesCounted, nullptr, CCInteger::create(2));
     EXPECT_EQ(activity->getNumLabel()->getString(), std::to_string(claimable + 1));
+    // The boss's post carries the battle the store holds.
     Notification::post<kWorldBossInfo>(WorldBossManager::getInstance()->getWorldBossBattleInfo());
     EXPECT_EQ(activity->getNumLabel()->getString(), std::to_string(claimable + 1));
 

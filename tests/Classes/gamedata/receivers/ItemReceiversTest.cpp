@@ -100,6 +100,15 @@ TEST_F(ItemReceiversTest, TheItemsPostCarriesTheItemsHeldAfterTheChange) {
 }
 
 TEST_F(ItemReceiversTest, PurchasesAndUsesPostTheResultAndWhatWasGot) {
+    brel::S2C_GetItem all;
+    addItem(all.mutable_item(), 1, 2);
+    deliver(brel::ID_S2C_GetItem, all);
+    // A use's post carries the items held as it is answered: a page counts its tickets from it.
+    std::vector<int> usedCarried;  // of kind 501 at each use's post, -1 when it carried none
+    observer.inspect = [&](const NotificationMsg& message) {
+        const auto* held = static_cast<const HeldItems*>(message.data);
+        if (message.id == kItemUsed) usedCarried.push_back(held ? held->count(501) : -1);
+    };
     brel::S2C_PurchaseSaleItem sale;
     sale.set_ret(0);
     sale.set_sale_item_info_id(12);
@@ -114,14 +123,18 @@ TEST_F(ItemReceiversTest, PurchasesAndUsesPostTheResultAndWhatWasGot) {
     use.set_ret(0);
     use.set_item_id(3);
     deliver(brel::ID_S2C_UseItem, use);
+    use.set_ret(9);
+    deliver(brel::ID_S2C_UseItem, use);
     brel::S2C_PurchaseItem bought;
     bought.set_ret(0);
     bought.set_item_info_id(61);
     bought.set_size(2);
     deliver(brel::ID_S2C_PurchaseItem, bought);
 
-    ASSERT_EQ((std::vector<int>{kSaleItemPurchased, kSaleItemPurchased, kSaleItemPurchased, kItemUsed, kItemPurchased}),
+    ASSERT_EQ((std::vector<int>{kSaleItemPurchased, kSaleItemPurchased, kSaleItemPurchased, kItemUsed, kItemUsed,
+                                kItemPurchased}),
               observer.ids());
+    EXPECT_EQ((std::vector<int>{2, 2}), usedCarried);
     auto* withCard = static_cast<engine::CCDictionary*>(observer.posted[0].second);
     EXPECT_EQ(12, integer(withCard->objectForKey("sale_item_info_id")));
     auto* card = static_cast<engine::CCDictionary*>(withCard->objectForKey("card"));
@@ -131,8 +144,9 @@ TEST_F(ItemReceiversTest, PurchasesAndUsesPostTheResultAndWhatWasGot) {
     EXPECT_EQ(9, integer(observer.posted[2].first));
     EXPECT_EQ(nullptr, observer.posted[2].second);
     EXPECT_EQ(0, integer(observer.posted[3].second));  // no item_info_id in the reply
-    EXPECT_EQ(61, integer(observer.posted[4].second));
-    EXPECT_EQ(std::vector<int>{9}, ui.errors);
+    EXPECT_EQ(9, integer(observer.posted[4].first));
+    EXPECT_EQ(61, integer(observer.posted[5].second));
+    EXPECT_EQ((std::vector<int>{9, 9}), ui.errors);
 }
 
 TEST_F(ItemReceiversTest, SynthesesFillTheLootStoreAndHideTheLoadingPage) {
@@ -147,6 +161,7 @@ TEST_F(ItemReceiversTest, SynthesesFillTheLootStoreAndHideTheLoadingPage) {
     deliver(brel::ID_S2C_GetSynthesis, brel::S2C_GetSynthesis());  // empty: keeps what is there
     EXPECT_EQ(std::vector<int>{kSynthesesChanged}, observer.ids());
     EXPECT_EQ(5u, LootDataManager::getInstance()->getSynthesisRecord(300).id);
+    EXPECT_EQ(LootDataManager::getInstance(), observer.posted[0].data);  // the post carries the syntheses
 
     brel::S2C_StartSynthesis refused;
     refused.set_ret(3);

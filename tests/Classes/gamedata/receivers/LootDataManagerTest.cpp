@@ -57,6 +57,7 @@ TEST_F(LootDataManagerTest, FullPagesMoveTheWindowAndAShortOneStartsOver) {
     loot->setLootRoles(page(25, 20, 0));  // a window the wrong way round wraps as unsigned: a full page
     EXPECT_EQ((std::vector<uint32_t>{7, 10, 20}), requestWindow());
     EXPECT_EQ((std::vector<int>{kLootRolesChanged, kLootRolesChanged, kLootRolesChanged}), observer.ids());
+    for (const Posted& posted : observer.posted) EXPECT_EQ(posted.data, loot);  // each carries the holders
 }
 
 TEST_F(LootDataManagerTest, LootChanceFollowsTheLevelDifference) {

@@ -132,10 +132,16 @@ TEST_F(MailReceiversTest, StatesCountAndRemovalTouchOnlyHeldMails) {
     EXPECT_EQ(std::vector<uint32_t>{1}, ids(mails->getMailsByTag(0)));
     EXPECT_EQ(2u, shown->getId());  // a page's mail outlives the store's
 
+    // The count's post carries the mails the badge counts.
+    std::vector<uint32_t> carried;
+    observer.inspect = [&](const NotificationMsg& message) {
+        if (auto* posted = static_cast<SharedRecords<MailInfo>*>(message.data)) carried = ids(posted->entries());
+    };
     brel::S2C_GetMailCount count;
     count.set_new_mail_count(UINT32_MAX);
     deliver(brel::ID_S2C_GetMailCount, count);
     EXPECT_EQ(INT32_MAX, mails->getNewMailCount());
+    EXPECT_EQ(std::vector<uint32_t>{1}, carried);
 
     EXPECT_EQ((std::vector<int>{kMailsChanged, kMailProcessed, kMailProcessed, kMailsChanged, kMailCountChanged}),
               observer.ids());
