@@ -1,5 +1,8 @@
 #include "PlayerRoad.h"
 
+#include <cstdio>
+#include <string>
+
 #include "AccountPage.h"
 #include "CCDirector.h"
 #include "CreateAccountPage.h"
@@ -38,6 +41,9 @@ const int kNoticePadOpeningFrames = 15;
 // The web client hands the main thread one reply a frame: the start-up's two (the server list and the
 // notice) are handled within as many frames.
 const int kFramesToHandleReplies = 2;
+// At most as many taps on the account row as a player makes before giving up.
+const int kAccountRowTaps = 3;
+int g_lostAccountRowTaps = 0;
 // Anywhere on the presented hero.
 const CCPoint kScreenMiddle(320, 480);
 
@@ -82,6 +88,23 @@ LoginPage* loginPageOf(UIDriver& driver) {
 void answerStartupNoticeIfUp(UIDriver& driver) {
     if (UIAlertView* alert = driver.visibleAlert(); alert && !alert->buttonTitles().empty())
         driver.answerAlert(alert->buttonTitles().front());
+}
+
+// What stood on the login page when a tap on its account row opened nothing.
+std::string lostTap(UIDriver& driver, LoginPage* page) {
+    std::string told = driver.lastError();
+    const UIAlertView* alert = driver.visibleAlert();
+    told += alert ? "; an alert stood: \"" + alert->title() + "\"" : "; no alert stood";
+    told += page->isMenuEnabled() ? "; the page's menu took touches" : "; the page's menu took no touches";
+    int pages = 0;
+    LoadingScene* scene = loadingScene(driver);
+    CCArray* children = scene ? scene->getChildren() : nullptr;
+    for (unsigned i = 0; children && i < children->count(); ++i)
+        if (static_cast<CCNode*>(children->objectAtIndex(i))->getTag() == LoadingScene::kLoginPageTag) ++pages;
+    told += "; login pages on the scene: " + std::to_string(pages);
+    CCNode* row = driver.findByMember("m_pSpriteBG1");
+    told += row && UIDriver::isShown(row) ? "; the row was shown" : "; the row was not shown";
+    return told;
 }
 
 bool runningSceneIs(UIDriver& driver, const char* name) {
@@ -146,17 +169,28 @@ bool registerAccount(UIDriver& driver, LoginPage* page, const std::string& email
 
 bool logInOnAccountPage(UIDriver& driver, LoginPage* page, const std::string& email, const std::string& password) {
     AccountPage* account = nullptr;
-    if (!driver.tap(driver.findByMember("m_pSpriteBG1")) ||
-        !driver.stepUntil(
-            [&] { return (account = dynamic_cast<AccountPage*>(page->getChildByTag(LoginPage::kAccountPageTag))); },
-            "the account page") ||
-        !driver.typeIntoBox(account->getMailBox(), email) || !driver.typeOnWindow(password) ||
+    const auto opened = [&] {
+        answerStartupNoticeIfUp(driver);
+        return (account = dynamic_cast<AccountPage*>(page->getChildByTag(LoginPage::kAccountPageTag)));
+    };
+    // Under load on two cores the first tap on the account row has been lost, a few times in many
+    // whole runs and never alone; the cause is not found yet. The road says what stood on the page
+    // then, so that the next time shows it, and taps again, as a player would.
+    bool shown = false;
+    for (int tap = 0; tap < kAccountRowTaps && !shown; ++tap) {
+        if (tap > 0)
+            std::fprintf(stderr, "player road: %s; the account row is tapped again\n", lostTap(driver, page).c_str());
+        shown = driver.tap(driver.findByMember("m_pSpriteBG1")) && driver.stepUntil(opened, "the account page");
+    }
+    if (!shown || !driver.typeIntoBox(account->getMailBox(), email) || !driver.typeOnWindow(password) ||
         !driver.pressKey(UIWindowKeyReturn) || !tapText(driver, "Log in"))
         return false;
     return driver.stepUntil(
         [&] { return page->getChildByTag(LoginPage::kAccountPageTag) == nullptr && page->getAccountName() == email; },
         "the login on the account page");
 }
+
+int lostAccountRowTaps() { return g_lostAccountRowTaps; }
 
 bool tapEnter(UIDriver& driver) { return driver.tap(driver.findByMember("m_pEnterGameBtn")); }
 

@@ -28,6 +28,8 @@ bool registerAccount(UIDriver& driver, LoginPage* page, const std::string& email
 // e-mail typed into its field and Return, which goes on to the password, the password typed and
 // Return, "Log in"; back on the login page with the account shown.
 bool logInOnAccountPage(UIDriver& driver, LoginPage* page, const std::string& email, const std::string& password);
+// How many taps on the account row opened nothing in this process, each tapped again.
+int lostAccountRowTaps();
 
 // Taps the login page's enter button.
 bool tapEnter(UIDriver& driver);

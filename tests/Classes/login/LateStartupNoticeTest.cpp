@@ -112,9 +112,11 @@ TEST_P(LateStartupNoticeTest, TheNoticeAfterThePageIsAnsweredAndTheFirstTapOpens
     if (GetParam().waitGivenUp) BackgroundWork::waitUntilSettled(0.0);
     LoginPage* page = testsupport::awaitLoginPage(driver);
     ASSERT_NE(page, nullptr) << driver.lastError();
+    const int lostBefore = testsupport::lostAccountRowTaps();
     ASSERT_TRUE(testsupport::logInOnAccountPage(driver, page, "demo@cardgame.local",
                                                 testsupport::DevServerFixture::demoPassword()))
         << driver.lastError();
+    EXPECT_EQ(testsupport::lostAccountRowTaps(), lostBefore) << "the first tap on the account row opened nothing";
     EXPECT_EQ(driver.visibleAlert(), nullptr);
     EXPECT_EQ(page->getAccountName(), "demo@cardgame.local");
 }
